@@ -1,0 +1,48 @@
+#pragma once
+// Every modal question of the program goes through Dialogs, so tests can answer them by script.
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace platform::dialogs {
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class Icon { None, Critical, Question, Warning, Information };
+enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+struct Message {
+    QString text;
+    QString title;
+    Buttons buttons = Buttons::Ok;
+    Icon icon = Icon::None;
+    int defaultButton = 0; // 0 = first button, 1 = second, 2 = third
+};
+
+struct FileRequest {
+    QString title;
+    QString filter; // "Pictures (*.jpg *.bmp)" in Qt's filter form
+    QString initialFolder;
+};
+
+struct CopyRequest { // a shell copy that asks before merging or replacing
+    QString source;
+    QString destination;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual Answer message(const Message& message) = 0;
+    // nullopt when cancelled
+    virtual std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) = 0;
+    virtual std::optional<QString> openFile(const FileRequest& request) = 0;
+    virtual std::optional<std::uint32_t> chooseColour(std::uint32_t initialBgr) = 0;
+    virtual std::optional<QString> browseFolder(const QString& title, const QString& preselected) = 0;
+};
+
+// Convenience for the common shapes.
+Answer ask(Dialogs& dialogs, const QString& text, const QString& title, Buttons buttons, Icon icon,
+           int defaultButton = 0);
+void inform(Dialogs& dialogs, const QString& text, const QString& title, Icon icon);
+
+} // namespace platform::dialogs

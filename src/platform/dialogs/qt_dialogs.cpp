@@ -1,0 +1,102 @@
+#include "platform/dialogs/qt_dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform::dialogs {
+
+namespace {
+
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    Answer answer;
+};
+
+std::vector<ButtonSpec> buttonsOf(Buttons buttons)
+{
+    using B = QMessageBox;
+    switch (buttons) {
+    case Buttons::Ok: return {{B::Ok, Answer::Ok}};
+    case Buttons::OkCancel: return {{B::Ok, Answer::Ok}, {B::Cancel, Answer::Cancel}};
+    case Buttons::YesNo: return {{B::Yes, Answer::Yes}, {B::No, Answer::No}};
+    case Buttons::YesNoCancel: return {{B::Yes, Answer::Yes}, {B::No, Answer::No}, {B::Cancel, Answer::Cancel}};
+    case Buttons::RetryCancel: return {{B::Retry, Answer::Retry}, {B::Cancel, Answer::Cancel}};
+    case Buttons::AbortRetryIgnore: return {{B::Abort, Answer::Abort}, {B::Retry, Answer::Retry}, {B::Ignore, Answer::Ignore}};
+    }
+    return {{B::Ok, Answer::Ok}};
+}
+
+QMessageBox::Icon iconOf(Icon icon)
+{
+    switch (icon) {
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Warning: return QMessageBox::Warning;
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+QWidget* QtDialogs::owner() { return QApplication::activeWindow(); }
+
+Answer QtDialogs::message(const Message& message)
+{
+    QMessageBox box(iconOf(message.icon), message.title, message.text, QMessageBox::NoButton, owner());
+    const auto specs = buttonsOf(message.buttons);
+    for (const auto& spec : specs)
+        box.addButton(spec.button);
+    const std::size_t defaultIndex = std::min<std::size_t>(std::max(message.defaultButton, 0), specs.size() - 1);
+    box.setDefaultButton(specs[defaultIndex].button);
+    const int chosen = box.exec();
+    for (const auto& spec : specs)
+        if (spec.button == chosen)
+            return spec.answer;
+    // The close box answers like Cancel where there is one, else like the last button.
+    for (const auto& spec : specs)
+        if (spec.answer == Answer::Cancel)
+            return Answer::Cancel;
+    return specs.back().answer;
+}
+
+std::optional<QString> QtDialogs::input(const QString& prompt, const QString& title, const QString& initial)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(owner(), title, prompt, QLineEdit::Normal, initial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> QtDialogs::openFile(const FileRequest& request)
+{
+    const QString path = QFileDialog::getOpenFileName(owner(), request.title, request.initialFolder, request.filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<std::uint32_t> QtDialogs::chooseColour(std::uint32_t initialBgr)
+{
+    const QColor initial(initialBgr & 0xFF, (initialBgr >> 8) & 0xFF, (initialBgr >> 16) & 0xFF);
+    const QColor chosen = QColorDialog::getColor(initial, owner());
+    if (!chosen.isValid())
+        return std::nullopt;
+    return std::uint32_t(chosen.red()) | (std::uint32_t(chosen.green()) << 8) | (std::uint32_t(chosen.blue()) << 16);
+}
+
+std::optional<QString> QtDialogs::browseFolder(const QString& title, const QString& preselected)
+{
+    const QString path = QFileDialog::getExistingDirectory(owner(), title, preselected);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+} // namespace platform::dialogs

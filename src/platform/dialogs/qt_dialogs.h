@@ -1,0 +1,21 @@
+#pragma once
+// The real dialogs of the program, over Qt's standard dialogs.
+#include "platform/dialogs/dialogs.h"
+
+class QWidget;
+
+namespace platform::dialogs {
+
+class QtDialogs : public Dialogs {
+public:
+    Answer message(const Message& message) override;
+    std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) override;
+    std::optional<QString> openFile(const FileRequest& request) override;
+    std::optional<std::uint32_t> chooseColour(std::uint32_t initialBgr) override;
+    std::optional<QString> browseFolder(const QString& title, const QString& preselected) override;
+
+private:
+    static QWidget* owner();
+};
+
+} // namespace platform::dialogs

@@ -1,0 +1,14 @@
+#include "platform/error_box.h"
+
+namespace platform {
+
+void showErrorBox(dialogs::Dialogs& dialogs, const QString& procedure, const RuntimeError& error,
+                  dialogs::Icon icon, const QString& suffix)
+{
+    QString text = QStringLiteral("ERROR No:") + QString::number(error.number()) + ' ' + error.description();
+    if (!suffix.isEmpty())
+        text += ' ' + suffix;
+    dialogs.message({text, procedure, dialogs::Buttons::Ok, icon, 0});
+}
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#include "platform/errors.h"
+
+namespace platform {
+
+QString errorDescription(int number)
+{
+    switch (number) {
+    case error::InvalidCall: return QStringLiteral("Invalid procedure call or argument");
+    case error::Overflow: return QStringLiteral("Overflow");
+    case error::Subscript: return QStringLiteral("Subscript out of range");
+    case error::TypeMismatch: return QStringLiteral("Type mismatch");
+    case error::BadFileName: return QStringLiteral("Bad file name or number");
+    case error::FileNotFound: return QStringLiteral("File not found");
+    case error::DiskFull: return QStringLiteral("Disk full");
+    case error::InputPastEnd: return QStringLiteral("Input past end of file");
+    case error::PermissionDenied: return QStringLiteral("Permission denied");
+    case error::PathFileAccess: return QStringLiteral("Path/File access error");
+    case error::PathNotFound: return QStringLiteral("Path not found");
+    default: return QStringLiteral("Application-defined or object-defined error");
+    }
+}
+
+RuntimeError::RuntimeError(int number, QString description)
+    : number_(number)
+    , description_(description.isEmpty() ? errorDescription(number) : std::move(description))
+    , what_(QString("%1 %2").arg(number_).arg(description_).toStdString())
+{
+}
+
+const char* RuntimeError::what() const noexcept { return what_.c_str(); }
+
+void raiseError(int number, const QString& description) { throw RuntimeError(number, description); }
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// Run-time errors with the classic numbers and descriptions the error box shows.
+#include <QString>
+#include <exception>
+
+namespace platform {
+
+namespace error {
+inline constexpr int InvalidCall = 5;
+inline constexpr int Overflow = 6;
+inline constexpr int Subscript = 9;
+inline constexpr int TypeMismatch = 13;
+inline constexpr int BadFileName = 52;
+inline constexpr int FileNotFound = 53;
+inline constexpr int DiskFull = 61;
+inline constexpr int InputPastEnd = 62;
+inline constexpr int PermissionDenied = 70;
+inline constexpr int PathFileAccess = 75;
+inline constexpr int PathNotFound = 76;
+} // namespace error
+
+QString errorDescription(int number);
+
+class RuntimeError : public std::exception {
+public:
+    explicit RuntimeError(int number, QString description = {});
+    int number() const { return number_; }
+    const QString& description() const { return description_; }
+    const char* what() const noexcept override;
+
+private:
+    int number_;
+    QString description_;
+    std::string what_;
+};
+
+[[noreturn]] void raiseError(int number, const QString& description = {});
+
+} // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+// Code page 932 at the file boundary: inside the program text is Unicode.
+#include <QByteArray>
+#include <QString>
+
+namespace platform::files {
+
+// Invalid or incomplete byte sequences become U+FFFD and clear *ok.
+QString decodeCp932(QByteArrayView bytes, bool* ok = nullptr);
+// Characters code page 932 cannot hold become "?" and clear *ok.
+QByteArray encodeCp932(QStringView text, bool* ok = nullptr);
+bool fitsCp932(QStringView text);
+
+} // namespace platform::files

@@ -1,0 +1,29 @@
+#pragma once
+// Text files of the program: code page 932, lines ended by CR LF.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace platform::files {
+
+// Splits at CR LF; a lone LF or a lone CR also ends a line. A final line end adds no line.
+QStringList splitLines(QStringView text);
+
+struct TextRead {
+    QStringList lines;
+    bool validEncoding = true; // false when some bytes were not code page 932
+};
+
+// nullopt when the file cannot be opened or read.
+std::optional<TextRead> readTextLines(const QString& path);
+
+// Each line followed by CR LF. Written to a temporary file in the same folder and renamed over
+// the target, so a crash or a full disk never leaves half a file. False when anything failed
+// (the old file is then unchanged).
+bool writeTextLines(const QString& path, const QStringList& lines);
+bool writeBytesAtomically(const QString& path, const QByteArray& bytes);
+
+// Appends bytes, creating the file when missing.
+bool appendBytes(const QString& path, const QByteArray& bytes);
+
+} // namespace platform::files

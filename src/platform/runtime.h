@@ -1,0 +1,20 @@
+#pragma once
+// The platform services one run of the program uses: dialogs, the end service, system facts.
+#include "platform/dialogs/dialogs.h"
+#include "platform/sys/ending.h"
+#include "platform/sys/system_info.h"
+
+namespace platform {
+
+class Runtime {
+public:
+    Runtime(sys::SystemInfo info, dialogs::Dialogs& dialogs) : info(std::move(info)), dialogs(dialogs) {}
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    sys::SystemInfo info;
+    dialogs::Dialogs& dialogs;
+    sys::Ending ending;
+};
+
+} // namespace platform

@@ -1,0 +1,5 @@
+#include "program.h"
+
+Program::Program(platform::Runtime& runtime) : runtime(runtime) {}
+
+Program::~Program() = default;

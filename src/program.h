@@ -1,0 +1,17 @@
+#pragma once
+// One run of the program: the program-wide state of every subsystem and its windows. Windows
+// are made on first use ("load") and destroyed on "unload"; nothing lives outside this object.
+#include "platform/runtime.h"
+
+class Program {
+public:
+    explicit Program(platform::Runtime& runtime);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    platform::Runtime& runtime;
+    platform::dialogs::Dialogs& dialogs() { return runtime.dialogs; }
+    const platform::sys::SystemInfo& system() const { return runtime.info; }
+    [[noreturn]] void end() { runtime.ending.endProgram(); }
+};

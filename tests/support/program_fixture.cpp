@@ -1,0 +1,62 @@
+#include "program_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void ProgramFixture::SetUp()
+{
+    ASSERT_TRUE(dir_.isValid());
+    platform::sys::SystemInfo info;
+    info.homeFolder = home();
+    info.programFolder = programFolder();
+    info.cacheFolder = home() + "/.cache/Orvanta/KVT-2700";
+    info.configFile = home() + "/.config/Orvanta/KVT-2700.conf";
+    info.runtimeFolder = dir_.path() + "/run";
+    info.country = "United Kingdom";
+    info.userName = "tester";
+    for (const QString& folder : {info.homeFolder, info.programFolder, info.runtimeFolder})
+        QDir().mkpath(folder);
+    // The shipped language files, as the build puts them beside the program.
+    QDir languages(QStringLiteral(KVT_SOURCE_DIR) + "/LANGUAGE");
+    QDir().mkpath(programFolder() + "/LANGUAGE");
+    for (const QString& name : languages.entryList(QDir::Files))
+        QFile::copy(languages.filePath(name), programFolder() + "/LANGUAGE/" + name);
+    runtime_ = std::make_unique<platform::Runtime>(info, dialogs_);
+}
+
+void ProgramFixture::TearDown()
+{
+    program_.reset();
+    for (const QString& text : dialogs_.unexpected())
+        ADD_FAILURE() << "unexpected dialog: " << text.toStdString();
+    EXPECT_FALSE(dialogs_.pending()) << "scripted answers left unused";
+}
+
+Program& ProgramFixture::program()
+{
+    if (!program_)
+        program_ = std::make_unique<Program>(*runtime_);
+    return *program_;
+}
+
+void ProgramFixture::asHandler(const std::function<void()>& handler)
+{
+    platform::sys::runHandler(runtime_->ending, handler);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// A fresh program in a temporary home for each test: its own program folder with the shipped
+// language files, settings file, data root and scripted dialogs. Nothing is shared between tests.
+#include "platform/dialogs/scripted_dialogs.h"
+#include "platform/runtime.h"
+#include "program.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class ProgramFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The program, made on first use so a test can arrange files and settings first.
+    Program& program();
+    platform::dialogs::ScriptedDialogs& dialogs() { return dialogs_; }
+    platform::sys::SystemInfo& system() { return runtime_->info; }
+    bool ended() const { return runtime_->ending.ended(); }
+
+    QString home() const { return dir_.path() + "/home"; }
+    QString programFolder() const { return dir_.path() + "/program"; }
+    QString dataRoot() const { return home() + "/data"; }
+    QString path(const QString& relative) const { return dir_.path() + '/' + relative; }
+
+    // Runs code as an event handler would: an end of the program stops it there.
+    void asHandler(const std::function<void()>& handler);
+
+private:
+    QTemporaryDir dir_;
+    platform::dialogs::ScriptedDialogs dialogs_;
+    std::unique_ptr<platform::Runtime> runtime_;
+    std::unique_ptr<Program> program_;
+};
+
+// Writes bytes to a file, making its folders.
+void writeFile(const QString& path, const QByteArray& bytes);
+QByteArray readFile(const QString& path);
