@@ -1,5 +1,5 @@
 #include "program.h"
 
-Program::Program(platform::Runtime& runtime) : runtime(runtime) {}
+Program::Program(platform::Runtime& runtime) : runtime(runtime), settings(runtime.info.configFile) {}
 
 Program::~Program() = default;

@@ -2,6 +2,9 @@
 // One run of the program: the program-wide state of every subsystem and its windows. Windows
 // are made on first use ("load") and destroyed on "unload"; nothing lives outside this object.
 #include "platform/runtime.h"
+#include "shell/settings_store.h"
+#include "shell/shell_state.h"
+#include "text/text_state.h"
 
 class Program {
 public:
@@ -14,4 +17,11 @@ public:
     platform::dialogs::Dialogs& dialogs() { return runtime.dialogs; }
     const platform::sys::SystemInfo& system() const { return runtime.info; }
     [[noreturn]] void end() { runtime.ending.endProgram(); }
+
+    // Text N of the loaded language.
+    QString langText(int number) const { return lang.LangText[number]; }
+
+    shell::SettingsStore settings;
+    shell::ShellState shell;
+    text::TextState lang;
 };

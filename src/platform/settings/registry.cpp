@@ -1,0 +1,65 @@
+#include "platform/settings/registry.h"
+
+#include "platform/numbers/number_text.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace platform::settings {
+
+Registry::Registry(QString file, QString rootKey) : file_(std::move(file)), rootKey_(std::move(rootKey)) {}
+
+QString Registry::settingsKey(const QString& keyPath, const QString& name) const
+{
+    QString path = keyPath;
+    if (path.startsWith(rootKey_, Qt::CaseInsensitive) && (path.size() == rootKey_.size() || path[rootKey_.size()] == '\\'))
+        path = path.mid(rootKey_.size());
+    QStringList parts;
+    for (const QString& part : path.split('\\', Qt::SkipEmptyParts))
+        parts << part;
+    parts << name;
+    return parts.join('/');
+}
+
+bool Registry::write(const QString& key, const QVariant& value)
+{
+    if (!QDir().mkpath(QFileInfo(file_).absolutePath()))
+        return false;
+    QSettings settings(file_, QSettings::IniFormat);
+    settings.setValue(key, value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+bool Registry::setText(const QString& keyPath, const QString& name, const QString& value)
+{
+    return write(settingsKey(keyPath, name), value);
+}
+
+bool Registry::setNumber(const QString& keyPath, const QString& name, std::int32_t value)
+{
+    return write(settingsKey(keyPath, name), value);
+}
+
+std::optional<QString> Registry::text(const QString& keyPath, const QString& name) const
+{
+    QSettings settings(file_, QSettings::IniFormat);
+    const QVariant value = settings.value(settingsKey(keyPath, name));
+    if (!value.isValid())
+        return std::nullopt;
+    // A hand-edited value with commas reads as a list: join it back as written.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(',');
+    return value.toString();
+}
+
+std::optional<std::int32_t> Registry::number(const QString& keyPath, const QString& name) const
+{
+    const std::optional<QString> stored = text(keyPath, name);
+    if (!stored)
+        return std::nullopt;
+    return numbers::parseInt32(*stored);
+}
+
+} // namespace platform::settings

@@ -1,0 +1,23 @@
+#pragma once
+// Program-wide state of the localisation: the language list and the loaded text table.
+#include "text/text_table.h"
+
+#include <QString>
+#include <vector>
+
+namespace text {
+
+struct LanguageEntry {
+    QString name;       // line 1: the display name
+    QString numberLine; // line 2, as read
+    QString file;       // file name without the folder
+};
+
+struct TextState {
+    QString LangDir;                    // the LANGUAGE folder beside the program, with a final separator
+    std::vector<LanguageEntry> LangList; // LangList and LangFile; LangCount is its size
+    TextTable LangText;
+    bool LanguageSetupBusy = false;
+};
+
+} // namespace text
