@@ -1,0 +1,127 @@
+#include "text/language_files.h"
+
+#include "platform/error_box.h"
+#include "platform/files/cp932.h"
+#include "platform/files/listing.h"
+#include "platform/files/text_file.h"
+#include "platform/numbers/number_text.h"
+#include "program.h"
+#include "shell/settings_store.h"
+
+#include <QFile>
+
+namespace text {
+
+namespace {
+
+std::optional<QStringList> readLanguageLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return languageLines(bytes);
+}
+
+std::optional<std::int32_t> languageNumber(const QString& text)
+{
+    return platform::numbers::tryRoundToInt32(platform::numbers::val(text));
+}
+
+bool listed(const std::vector<LanguageEntry>& list, int number)
+{
+    for (const LanguageEntry& entry : list)
+        if (languageNumber(entry.numberLine) == number)
+            return true;
+    return false;
+}
+
+} // namespace
+
+QStringList languageLines(const QByteArray& bytes)
+{
+    // A file saved by an editor with a UTF-8 byte-order mark is read as UTF-8, since that is
+    // what the mark says it is.
+    static constexpr char utf8Bom[] = "\xEF\xBB\xBF";
+    if (bytes.startsWith(utf8Bom))
+        return platform::files::splitLines(QString::fromUtf8(bytes.mid(3)));
+    return platform::files::splitLines(platform::files::decodeCp932(bytes));
+}
+
+void buildLanguageList(TextState& state)
+{
+    state.LangList.clear();
+    const QStringList names = platform::files::listNames(state.LangDir, QStringLiteral("*.txt"),
+                                                         platform::files::EntryKind::Files);
+    for (const QString& name : names) {
+        if (int(state.LangList.size()) == MaxLanguageFiles)
+            break;
+        const std::optional<QStringList> lines = readLanguageLines(state.LangDir + name);
+        if (!lines || lines->size() < 2)
+            continue;
+        state.LangList.push_back({lines->at(0), lines->at(1), name});
+    }
+}
+
+std::optional<int> findLanguage(const std::vector<LanguageEntry>& list, const QString& stored)
+{
+    const std::optional<std::int32_t> wanted = languageNumber(stored);
+    if (!wanted)
+        return std::nullopt;
+    for (int row = 0; row < int(list.size()); ++row)
+        if (languageNumber(list[row].numberLine) == *wanted)
+            return row;
+    return std::nullopt;
+}
+
+QString firstRunLanguage(const std::vector<LanguageEntry>& list, const QString& country)
+{
+    if (list.empty())
+        return {};
+    if (country.toUpper() == QLatin1String("JAPAN") && listed(list, JapaneseLanguage))
+        return QString::number(JapaneseLanguage);
+    if (listed(list, FallbackLanguage))
+        return QString::number(FallbackLanguage);
+    return list.front().numberLine;
+}
+
+std::optional<int> chooseLanguage(Program& program)
+{
+    const auto& list = program.lang.LangList;
+    const QString stored = program.settings.RegStrGet(shell::SystemKeyPath, QStringLiteral("Language"));
+    if (!stored.isEmpty()) {
+        if (const std::optional<int> row = findLanguage(list, stored))
+            return row;
+    }
+    // A first run, or a stored number whose file is gone: choose again as on a first run.
+    const QString chosen = firstRunLanguage(list, LanguageGet(program));
+    if (chosen.isEmpty())
+        return std::nullopt;
+    (void)program.settings.RegStrSet(shell::SystemKeyPath, QStringLiteral("Language"), chosen);
+    return findLanguage(list, chosen);
+}
+
+void LanguageRead(Program& program, int index)
+{
+    TextTable& table = program.lang.LangText;
+    table.reset();
+    platform::guarded(program.dialogs(), QStringLiteral("LanguageRead"), [&] {
+        const auto& list = program.lang.LangList;
+        if (index < 0 || index >= int(list.size()))
+            platform::raiseError(platform::error::Subscript);
+        const std::optional<QStringList> lines = readLanguageLines(program.lang.LangDir + list[index].file);
+        if (!lines)
+            platform::raiseError(platform::error::FileNotFound);
+        const int count = std::min<int>(lines->size(), TextTable::Size);
+        for (int n = 0; n < count; ++n)
+            table.set(n, lines->at(n));
+        if (lines->size() > TextTable::Size)
+            platform::raiseError(platform::error::Subscript);
+    });
+}
+
+QString LanguageGet(const Program& program) { return program.system().country; }
+
+} // namespace text
