@@ -2,6 +2,8 @@
 // The language files beside the program: listing them, choosing one and loading its texts.
 #include "text/text_state.h"
 
+#include <QStringList>
+
 #include <optional>
 
 class Program;
