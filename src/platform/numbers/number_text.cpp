@@ -2,143 +2,312 @@
 
 #include "platform/errors.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
+#include <limits>
+#include <optional>
+#include <string>
+#include <type_traits>
 
 namespace platform::numbers {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(int c) { return c >= '0' && c <= '9'; }
+int upper(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
-// Parses the leading number of an ASCII text.
-double leadingNumber(const char* begin, const char* end)
-{
-    const char* p = begin;
-    while (p < end && isBlank(*p))
-        ++p;
-    if (end - p >= 2 && p[0] == '&' && (p[1] == 'H' || p[1] == 'h' || p[1] == 'O' || p[1] == 'o')) {
-        const int base = (p[1] == 'H' || p[1] == 'h') ? 16 : 8;
-        std::int64_t value = 0;
-        std::from_chars(p + 2, end, value, base);
-        return double(value);
+// Walks a text the way the leading-number parse sees it: blanks, tabs and line feeds are not
+// there at all. Works on bytes and on UTF-16 alike; anything outside ASCII ends a number.
+template <class Char>
+class Cursor {
+public:
+    Cursor(const Char* begin, const Char* end) : p_(begin), end_(end) {}
+
+    // The next significant character, or -1 at the end.
+    int peek()
+    {
+        while (p_ < end_ && (*p_ == ' ' || *p_ == '\t' || *p_ == '\n'))
+            ++p_;
+        if (p_ == end_)
+            return -1;
+        const auto c = static_cast<std::make_unsigned_t<Char>>(*p_);
+        return c < 0x80 ? int(c) : 0;
     }
-    // Collect sign, digits, point and exponent as far as they form a number.
-    char buffer[64];
-    std::size_t n = 0;
-    bool negative = false;
-    if (p < end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
+    void next() { ++p_; }
+    // The value of the digit here, taken; -1 when there is none. Digit runs are the hot path.
+    int takeDigit()
+    {
+        if (p_ < end_ && unsigned(*p_ - '0') <= 9)
+            return *p_++ - '0';
+        const int c = peek();
+        if (!isDigit(c))
+            return -1;
+        ++p_;
+        return c - '0';
     }
-    bool digits = false;
-    const char* start = p;
-    while (p < end && isDigit(*p)) {
-        ++p;
-        digits = true;
-    }
-    if (p < end && *p == '.') {
-        ++p;
-        while (p < end && isDigit(*p)) {
-            ++p;
-            digits = true;
+    bool atEnd() { return peek() < 0; }
+    const Char* position() const { return p_; }
+    void rewind(const Char* position) { p_ = position; }
+
+private:
+    const Char* p_;
+    const Char* end_;
+};
+
+// The significant characters of a decimal number, kept on the stack unless very long.
+class NumberText {
+public:
+    void push(char c)
+    {
+        if (long_.empty() && size_ < sizeof short_) {
+            short_[size_++] = c;
+            return;
         }
+        if (long_.empty())
+            long_.assign(short_, size_);
+        long_.push_back(c);
+    }
+    const char* begin() const { return long_.empty() ? short_ : long_.data(); }
+    const char* end() const { return begin() + (long_.empty() ? size_ : long_.size()); }
+
+private:
+    char short_[64];
+    std::size_t size_ = 0;
+    std::string long_;
+};
+
+struct Scan {
+    double value = 0;
+    bool number = false; // digits were found
+};
+
+template <class Char>
+Scan scanRadix(Cursor<Char>& cursor, int base)
+{
+    std::uint64_t value = 0;
+    bool digits = false;
+    for (int c = cursor.peek();; c = cursor.peek()) {
+        const int u = upper(c);
+        const int digit = isDigit(u) ? u - '0' : (base == 16 && u >= 'A' && u <= 'F') ? u - 'A' + 10 : base;
+        if (digit >= base)
+            break;
+        value = value * unsigned(base) + unsigned(digit);
+        if (value > 0xFFFFFFFFu)
+            return {}; // wider than the classic 32-bit integer
+        digits = true;
+        cursor.next();
     }
     if (!digits)
-        return 0.0;
-    const char* mantissaEnd = p;
-    if (p < end && (*p == 'e' || *p == 'E' || *p == 'd' || *p == 'D')) {
-        const char* q = p + 1;
-        if (q < end && (*q == '+' || *q == '-'))
-            ++q;
-        if (q < end && isDigit(*q)) {
-            while (q < end && isDigit(*q))
-                ++q;
-            p = q;
+        return {};
+    if (value <= 0xFFFFu)
+        return {double(std::int16_t(std::uint16_t(value))), true};
+    return {double(std::int32_t(std::uint32_t(value))), true};
+}
+
+// The parts of a decimal number as read, for the exact quick conversion and for the full one.
+template <class Char>
+struct DecimalParts {
+    const Char* begin = nullptr; // first character after the sign
+    const Char* end = nullptr;   // just after the last character of the number
+    std::uint64_t mantissa = 0;  // all digits as one integer, while there are at most 19 of them
+    int significantDigits = 0;   // from the first non-zero digit
+    int wholeDigits = 0;         // before the point, from the first non-zero digit
+    int leadingZeros = 0;        // after the point, before the first non-zero digit
+    int fractionDigits = 0;
+    int exponent = 0;
+};
+
+// Exact when the digits and the power of ten are both exact doubles: one correctly rounded
+// multiplication or division then gives the nearest double.
+std::optional<double> quickValue(std::uint64_t mantissa, int significantDigits, int power)
+{
+    constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (significantDigits > 19 || mantissa > (std::uint64_t(1) << 53) || power < -22 || power > 22)
+        return std::nullopt;
+    return power < 0 ? double(mantissa) / powers[-power] : double(mantissa) * powers[power];
+}
+
+template <class Char>
+double fullValue(const DecimalParts<Char>& parts)
+{
+    NumberText text;
+    Cursor<Char> cursor(parts.begin, parts.end);
+    for (int c = cursor.peek(); c >= 0; c = cursor.peek()) {
+        const int u = upper(c);
+        if (u == 'E' || u == 'D')
+            text.push('e');
+        else if (u != '+')
+            text.push(char(u));
+        cursor.next();
+    }
+    double value = 0;
+    if (std::from_chars(text.begin(), text.end(), value).ec == std::errc::result_out_of_range) {
+        const int magnitude = (parts.wholeDigits > 0 ? parts.wholeDigits : -parts.leadingZeros) + parts.exponent;
+        value = magnitude > 0 ? std::numeric_limits<double>::max() : 0.0;
+    }
+    return value;
+}
+
+template <class Char>
+void scanDigit(DecimalParts<Char>& parts, int digit)
+{
+    if (parts.significantDigits > 0 || digit != 0)
+        ++parts.significantDigits;
+    if (parts.significantDigits <= 19)
+        parts.mantissa = parts.mantissa * 10 + unsigned(digit);
+}
+
+// Reads the leading number; the cursor stops after it.
+template <class Char>
+Scan scanNumber(Cursor<Char>& cursor)
+{
+    int c = cursor.peek();
+    if (c == '&') {
+        cursor.next();
+        const int kind = upper(cursor.peek());
+        if (kind != 'H' && kind != 'O')
+            return {};
+        cursor.next();
+        return scanRadix(cursor, kind == 'H' ? 16 : 8);
+    }
+    bool negative = false;
+    if (c == '+' || c == '-') {
+        negative = c == '-';
+        cursor.next();
+        c = cursor.peek();
+    }
+    DecimalParts<Char> parts;
+    parts.begin = cursor.position();
+    bool digits = false;
+    for (int d; (d = cursor.takeDigit()) >= 0;) {
+        scanDigit(parts, d);
+        parts.wholeDigits = parts.significantDigits;
+        digits = true;
+    }
+    c = cursor.peek();
+    if (c == '.') {
+        cursor.next();
+        for (int d; (d = cursor.takeDigit()) >= 0;) {
+            scanDigit(parts, d);
+            parts.leadingZeros += parts.significantDigits == 0;
+            ++parts.fractionDigits;
+            digits = true;
+        }
+        c = cursor.peek();
+    }
+    if (!digits)
+        return {};
+    parts.end = cursor.position();
+    if (const int e = upper(c); e == 'E' || e == 'D') {
+        cursor.next();
+        const int sign = cursor.peek();
+        if (sign == '+' || sign == '-')
+            cursor.next();
+        if (isDigit(cursor.peek())) {
+            for (int d; (d = cursor.takeDigit()) >= 0;)
+                parts.exponent = std::min(parts.exponent * 10 + d, 100000);
+            if (sign == '-')
+                parts.exponent = -parts.exponent;
+            parts.end = cursor.position();
+        } else {
+            cursor.rewind(parts.end); // "1E" or "1E+": the letter is not part of the number
         }
     }
-    const std::size_t length = std::size_t(p - start);
-    if (length + 1 >= sizeof buffer) {
-        // Very long digit runs: from_chars copes with any length, but needs "e" not "d".
-        std::string copy(start, p);
-        for (char& c : copy)
-            if (c == 'd' || c == 'D')
-                c = 'e';
-        double value = 0;
-        std::from_chars(copy.data(), copy.data() + copy.size(), value);
-        return negative ? -value : value;
-    }
-    for (const char* q = start; q < p; ++q)
-        buffer[n++] = (*q == 'd' || *q == 'D') ? 'e' : *q;
-    (void)mantissaEnd;
-    double value = 0;
-    std::from_chars(buffer, buffer + n, value);
-    return negative ? -value : value;
+    const int power = parts.exponent - parts.fractionDigits;
+    const std::optional<double> quick = quickValue(parts.mantissa, parts.significantDigits, power);
+    double value = quick ? *quick : fullValue(parts);
+    value = negative ? -value : value;
+    return {value + 0.0, true}; // + 0.0 turns -0 into 0
+}
+
+template <class Char>
+double leadingValue(const Char* begin, const Char* end)
+{
+    Cursor<Char> cursor(begin, end);
+    return scanNumber(cursor).value;
+}
+
+// Fifteen significant decimal digits of |value| and the decimal exponent of the first one.
+struct Decimal {
+    char digits[15];
+    int exponent;
+};
+
+Decimal decimal15(double value)
+{
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific, 14);
+    // "d.ddddddddddddde+XX"
+    Decimal d{};
+    d.digits[0] = text[0];
+    std::copy(text + 2, text + 16, d.digits + 1);
+    std::from_chars(text + 17 + (text[17] == '+'), written.ptr, d.exponent);
+    return d;
 }
 
 } // namespace
 
-double val(std::string_view text) { return leadingNumber(text.data(), text.data() + text.size()); }
+double val(std::string_view text) { return leadingValue(text.data(), text.data() + text.size()); }
 
 double val(QStringView text)
 {
-    char buffer[128];
-    const qsizetype size = std::min<qsizetype>(text.size(), sizeof buffer);
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = text[i].unicode();
-        buffer[i] = c < 0x80 ? char(c) : '\x7f';
-    }
-    if (text.size() <= qsizetype(sizeof buffer))
-        return leadingNumber(buffer, buffer + size);
-    const QByteArray latin = text.toLatin1();
-    return leadingNumber(latin.constData(), latin.constData() + latin.size());
+    const auto* begin = reinterpret_cast<const char16_t*>(text.utf16());
+    return leadingValue(begin, begin + text.size());
 }
 
 QString general(double value)
 {
     if (value == 0 || !std::isfinite(value))
         return QStringLiteral("0");
-    char buffer[40];
-    const double magnitude = std::fabs(value);
-    if (magnitude >= 1e15 || magnitude < 1e-4) {
-        // Mantissa with up to 15 significant digits, then E+NN / E-NN.
-        std::snprintf(buffer, sizeof buffer, "%.14E", value);
-        char* e = std::strchr(buffer, 'E');
-        std::string mantissa(buffer, e);
-        if (mantissa.find('.') != std::string::npos) {
-            while (mantissa.back() == '0')
-                mantissa.pop_back();
-            if (mantissa.back() == '.')
-                mantissa.pop_back();
-        }
-        const int exponent = std::atoi(e + 1);
-        char tail[16];
-        std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        return QString::fromLatin1(mantissa + tail);
-    }
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    return QString::fromLatin1(buffer);
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
+    std::replace(text, written.ptr, 'e', 'E');
+    return QString::fromLatin1(text, written.ptr - text);
 }
 
 QString fixed(double value, int decimals)
 {
     decimals = std::clamp(decimals, 0, 3);
-    // Round the decimal value as written with 15 significant digits, halves away from zero.
-    char digits[48];
-    std::snprintf(digits, sizeof digits, "%.14e", value);
-    const double decimal = std::strtod(digits, nullptr);
-    const double scale = std::pow(10.0, decimals);
-    double scaled = decimal * scale;
-    char check[48];
-    std::snprintf(check, sizeof check, "%.14e", scaled);
-    scaled = std::strtod(check, nullptr);
-    const double rounded = std::copysign(std::floor(std::fabs(scaled) + 0.5), scaled) / scale;
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, rounded == 0 ? 0.0 : rounded);
-    return QString::fromLatin1(buffer);
+    if (!std::isfinite(value))
+        value = 0;
+    Decimal d = decimal15(value);
+    // Round at the last kept place, halves away from zero: the digits are of the magnitude.
+    const int kept = d.exponent + 1 + decimals; // digits of d.digits that stay
+    if (kept < 0) {
+        std::fill(std::begin(d.digits), std::end(d.digits), '0');
+    } else if (kept < 15) {
+        const bool up = d.digits[kept] >= '5';
+        std::fill(d.digits + kept, std::end(d.digits), '0');
+        int i = kept - 1;
+        for (; up && i >= 0 && d.digits[i] == '9'; --i)
+            d.digits[i] = '0';
+        if (up && i >= 0) {
+            ++d.digits[i];
+        } else if (up) { // carried past the first digit (9.996 -> 10.00, 0.5 -> 1): all are zeros now
+            d.digits[0] = '1';
+            ++d.exponent;
+        }
+    }
+    const auto digitAt = [&](int i) { return i >= 0 && i < 15 ? d.digits[i] : '0'; };
+    // Up to 309 whole digits for the largest double, a sign, a point and 3 decimals.
+    char text[320];
+    char* out = text;
+    const bool zero = std::all_of(std::begin(d.digits), std::end(d.digits), [](char c) { return c == '0'; });
+    if (value < 0 && !zero)
+        *out++ = '-';
+    const int whole = d.exponent + 1; // digits before the point
+    if (whole <= 0)
+        *out++ = '0';
+    for (int i = 0; i < whole; ++i)
+        *out++ = digitAt(i);
+    if (decimals > 0) {
+        *out++ = '.';
+        for (int i = 0; i < decimals; ++i)
+            *out++ = digitAt(whole + i);
+    }
+    return QString::fromLatin1(text, out - text);
 }
 
 std::optional<std::int32_t> tryRoundToInt32(double value)
@@ -160,19 +329,12 @@ std::int32_t roundToInt32(double value)
 
 std::optional<std::int32_t> parseInt32(QStringView text)
 {
-    const QString trimmed = text.trimmed().toString();
-    if (trimmed.isEmpty())
+    const auto* begin = reinterpret_cast<const char16_t*>(text.utf16());
+    Cursor<char16_t> cursor(begin, begin + text.size());
+    const Scan scan = scanNumber(cursor);
+    if (!scan.number || !cursor.atEnd())
         return std::nullopt;
-    const QByteArray ascii = trimmed.toLatin1();
-    const char* begin = ascii.constData();
-    const char* end = begin + ascii.size();
-    if (*begin == '+')
-        ++begin;
-    double value = 0;
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return tryRoundToInt32(value);
+    return tryRoundToInt32(scan.value);
 }
 
 double roundUp(double value)
