@@ -34,7 +34,11 @@ bool matchFrom(QStringView name, QStringView pattern)
 
 } // namespace
 
-bool matchesPattern(QStringView name, QStringView pattern) { return matchFrom(name, pattern); }
+bool matchesPattern(QStringView name, QStringView pattern)
+{
+    // As on a Windows disk, "*.*" also takes names without an extension.
+    return pattern == u"*.*" || matchFrom(name, pattern);
+}
 
 bool windowsNameLess(const QString& a, const QString& b)
 {
@@ -46,6 +50,8 @@ bool windowsNameLess(const QString& a, const QString& b)
 
 QStringList listNames(const QString& folder, const QString& pattern, EntryKind kind)
 {
+    if (folder.isEmpty()) // QDir would list the working folder
+        return {};
     QDir::Filters filters = QDir::NoDotAndDotDot;
     if (kind != EntryKind::Folders)
         filters |= QDir::Files;

@@ -12,6 +12,7 @@ enum class EntryKind { Files, Folders, Both };
 // Names (not paths) in `folder` matching `pattern`; empty when the folder is missing.
 QStringList listNames(const QString& folder, const QString& pattern, EntryKind kind);
 
+// "*" any run, "?" one character; "*.*" takes every name, with or without an extension.
 bool matchesPattern(QStringView name, QStringView pattern);
 // Case-insensitive ordinal order: by upper-cased UTF-16 code units, then ordinal.
 bool windowsNameLess(const QString& a, const QString& b);

@@ -26,6 +26,26 @@ QStringList splitLines(QStringView text)
     return lines;
 }
 
+std::optional<qint64> countLineEnds(QIODevice& device)
+{
+    qint64 count = 0;
+    bool afterCr = false; // a CR LF split across two reads is one line end
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 got = device.read(buffer, sizeof buffer);
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            return count;
+        for (qint64 i = 0; i < got; ++i) {
+            const char c = buffer[i];
+            if (c == '\r' || (c == '\n' && !afterCr))
+                ++count;
+            afterCr = c == '\r';
+        }
+    }
+}
+
 std::optional<TextRead> readTextLines(const QString& path)
 {
     QFile file(path);
@@ -66,7 +86,7 @@ bool appendBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     if (!file.open(QIODevice::Append))
         return false;
-    return file.write(bytes) == bytes.size();
+    return file.write(bytes) == bytes.size() && file.flush();
 }
 
 } // namespace platform::files

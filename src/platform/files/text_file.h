@@ -1,5 +1,6 @@
 #pragma once
 // Text files of the program: code page 932, lines ended by CR LF.
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -8,6 +9,10 @@ namespace platform::files {
 
 // Splits at CR LF; a lone LF or a lone CR also ends a line. A final line end adds no line.
 QStringList splitLines(QStringView text);
+
+// Line ends by the same rule, counted on the bytes as they are read (a code page 932 trail
+// byte is never CR or LF); nullopt when the device fails while reading.
+std::optional<qint64> countLineEnds(QIODevice& device);
 
 struct TextRead {
     QStringList lines;

@@ -1,0 +1,242 @@
+#include "platform/files/cp932.h"
+#include "platform/files/listing.h"
+#include "platform/files/path_map.h"
+#include "platform/files/text_file.h"
+#include "support/program_fixture.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace platform::files;
+
+namespace {
+
+struct Cp932Case {
+    const char* name;
+    QByteArray bytes;
+    QStringList lines;
+};
+
+// Byte-exact through the program's read and write: what is read is written back unchanged.
+TEST(Cp932, FilesRoundTripByteForByte)
+{
+    const Cp932Case cases[] = {
+        {"circled digit", "\x87\x40\r\n", {QString(QChar(0x2460))}},
+        {"fullwidth tilde", "\x81\x60\r\n", {QString(QChar(0xFF5E))}},
+        {"backslash stays a backslash", "C:\\DATA\\A\r\n", {"C:\\DATA\\A"}},
+        {"0x5C as a trail byte", "\x95\x5C\r\n", {QString(QChar(0x8868))}},
+        {"memo of several lines", "Memo\r\n\x83\x81\x83\x82\r\n\r\nend\r\n",
+         {"Memo", QString(QChar(0x30E1)) + QChar(0x30E2), "", "end"}},
+    };
+    QTemporaryDir dir;
+    for (const Cp932Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString in = dir.filePath("in.txt"), out = dir.filePath("out.txt");
+        writeFile(in, c.bytes);
+        const auto read = readTextLines(in);
+        ASSERT_TRUE(read);
+        EXPECT_TRUE(read->validEncoding);
+        EXPECT_EQ(read->lines, c.lines);
+        ASSERT_TRUE(writeTextLines(out, read->lines));
+        EXPECT_EQ(readFile(out), c.bytes);
+    }
+}
+
+TEST(Cp932, InvalidBytesBecomeReplacementCharacters)
+{
+    const struct {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"\x81", QString(QChar(0xFFFD))},
+        {"a\x81\x20" "b", QString("a") + QChar(0xFFFD) + " b"},
+        {"\x87\x40\x82", QString(QChar(0x2460)) + QChar(0xFFFD)},
+    };
+    for (const auto& c : cases) {
+        bool ok = true;
+        EXPECT_EQ(decodeCp932(c.bytes, &ok), c.text) << c.bytes.toHex().toStdString();
+        EXPECT_FALSE(ok);
+    }
+}
+
+TEST(Cp932, CharactersOutsideTheCodePageAreFlagged)
+{
+    EXPECT_TRUE(fitsCp932(QString(QChar(0x2460)) + QChar(0xFF5E) + "\\~"));
+    const QString emoji = QString::fromUtf8("a\xF0\x9F\x98\x80" "b");
+    bool ok = true;
+    EXPECT_EQ(encodeCp932(emoji, &ok), "a?b");
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(fitsCp932(emoji));
+}
+
+TEST(TextFile, LineEndsAreCountedAsTheyAreSplit)
+{
+    const struct {
+        QByteArray text;
+        QStringList lines;
+        qint64 lineEnds;
+    } cases[] = {
+        {"", {}, 0},
+        {"a\r\nb\r\n", {"a", "b"}, 2},
+        {"a\r\nb", {"a", "b"}, 1},
+        {"a\nb\n", {"a", "b"}, 2}, // lone LF
+        {"a\rb", {"a", "b"}, 1},   // lone CR
+        {"a\r\r\nb", {"a", "", "b"}, 2},
+        {"\r\n\r\n", {"", ""}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(splitLines(QString::fromLatin1(c.text)), c.lines);
+        QBuffer buffer;
+        buffer.setData(c.text);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        EXPECT_EQ(countLineEnds(buffer), c.lineEnds);
+    }
+}
+
+TEST(TextFile, CrLfSplitAcrossReadsCountsOnce)
+{
+    QByteArray text(64 * 1024 - 1, 'x');
+    text += "\r\n";
+    QBuffer buffer(&text);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    EXPECT_EQ(countLineEnds(buffer), 1);
+}
+
+// Restores the file size limit and the signal it raises when the test ends.
+struct FileSizeLimit {
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    rlimit saved{};
+    void (*previousHandler)(int) = nullptr;
+};
+
+TEST(TextFile, FailedWriteLeavesTheOldFileWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("UserData.csv");
+    writeFile(path, "old\r\n");
+    const QStringList big(2000, QString(40, 'x'));
+    {
+        // A write that runs out of room part-way, as on a full disk; root is held to it too.
+        const FileSizeLimit limit(4096);
+        EXPECT_FALSE(writeTextLines(path, big));
+    }
+    EXPECT_EQ(readFile(path), "old\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"UserData.csv"});
+
+    ASSERT_TRUE(writeTextLines(path, {"new"}));
+    EXPECT_EQ(readFile(path), "new\r\n");
+}
+
+TEST(TextFile, WriteIntoReadOnlyFolderFailsAndKeepsTheOldFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into a read-only folder regardless of its mode";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.txt");
+    writeFile(path, "old\r\n");
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_FALSE(writeTextLines(path, {"new"}));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(readFile(path), "old\r\n");
+}
+
+TEST(Listing, NamesInWindowsOrderWithHiddenLeftOut)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"b.txt", "a2.TXT", "A.txt", "_x.txt", ".hidden.txt", "c.csv", "README"})
+        writeFile(dir.filePath(name), "");
+    QDir(dir.path()).mkdir("Sub.txt");
+    QDir(dir.path()).mkdir(".git");
+
+    const struct {
+        const char* pattern;
+        EntryKind kind;
+        QStringList names;
+    } cases[] = {
+        {"*.txt", EntryKind::Files, {"A.txt", "a2.TXT", "b.txt", "_x.txt"}},
+        {"*.TXT", EntryKind::Folders, {"Sub.txt"}},
+        {"*.txt", EntryKind::Both, {"A.txt", "a2.TXT", "b.txt", "Sub.txt", "_x.txt"}},
+        {"?.*", EntryKind::Files, {"A.txt", "b.txt", "c.csv"}},
+        {"*.*", EntryKind::Files, {"A.txt", "a2.TXT", "b.txt", "c.csv", "README", "_x.txt"}},
+        {"*.dat", EntryKind::Both, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(listNames(dir.path(), c.pattern, c.kind), c.names) << c.pattern;
+    EXPECT_TRUE(listNames(dir.filePath("missing"), "*", EntryKind::Both).isEmpty());
+    EXPECT_TRUE(listNames("", "*", EntryKind::Both).isEmpty());
+}
+
+TEST(Listing, MeasurementFilePattern)
+{
+    // Pieced together so no "??-" reads as a trigraph.
+    const QString pattern = QString("??????_??????_????") + "-" + "??" + "-" + "??.csv";
+    const struct {
+        const char* name;
+        bool matches;
+    } cases[] = {
+        {"240131_235959_0001-02-03.csv", true},
+        {"240131_235959_0001-02-03.CSV", true},
+        {"240131_235959_0001-02-3.csv", false},
+        {"240131_235959_0001-02-03.csv.bak", false},
+        {"MeasData.csv", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(matchesPattern(QString(c.name), pattern), c.matches) << c.name;
+}
+
+TEST(PathMap, WindowsPathsLandInHomeAndCache)
+{
+    const PathMap map("/home/u/", "/home/u/.cache/Orvanta/KVT-2700");
+    const struct {
+        const char* program;
+        const char* native;
+    } cases[] = {
+        {"C:\\DURID_ERAZ\\KVL_SOFTWARE", "/home/u/DURID_ERAZ/KVL_SOFTWARE"},
+        {"c:\\QTA.MOT", "/home/u/QTA.MOT"},
+        {"C:\\", "/home/u/"},
+        {"C:", "/home/u"},
+        {"C:\\ProgramData\\tmp.bmp", "/home/u/.cache/Orvanta/KVT-2700/tmp.bmp"},
+        {"C:\\programdata\\", "/home/u/.cache/Orvanta/KVT-2700/"},
+        {"C:\\ProgramDataX\\a", "/home/u/ProgramDataX/a"},
+        {"D:\\B\\", ""},
+        {"/home/u/data/USER_DATA", "/home/u/data/USER_DATA"},
+        {"USER_DATA\\0001_Name", "USER_DATA/0001_Name"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(map.toNative(QString(c.program)), QString(c.native)) << c.program;
+}
+
+TEST(PathMap, JoinKeepsOneSeparatorBetweenParts)
+{
+    EXPECT_EQ(joinPath({u"/data", u"USER_DATA", u"0001_A"}), "/data/USER_DATA/0001_A");
+    EXPECT_EQ(joinPath({u"/data/", u"\\USER_DATA\\"}), "/data/USER_DATA/");
+    EXPECT_EQ(joinPath({u"/data", u"1_Roof\\MeasData.csv"}), "/data/1_Roof/MeasData.csv");
+    EXPECT_EQ(joinPath({u"/data", u""}), "/data");
+}
+
+TEST(PathMap, LimitIsTwoHundredFiftySixCharacters)
+{
+    EXPECT_TRUE(withinPathLimit(QString(255, 'a')));
+    EXPECT_FALSE(withinPathLimit(QString(256, 'a')));
+}
+
+} // namespace
