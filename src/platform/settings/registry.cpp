@@ -8,6 +8,21 @@
 
 namespace platform::settings {
 
+namespace {
+
+// A settings file marked read-only stays as it is, also for an administrator (whom the system
+// would let replace it), as on Windows where the mark binds everyone.
+bool mayWrite(const QString& file)
+{
+    const QFileInfo info(file);
+    if (!info.exists())
+        return QDir().mkpath(info.absolutePath());
+    const QFileDevice::Permissions anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return info.isFile() && info.isWritable() && (info.permissions() & anyWrite);
+}
+
+} // namespace
+
 Registry::Registry(QString file, QString rootKey) : file_(std::move(file)), rootKey_(std::move(rootKey)) {}
 
 QString Registry::settingsKey(const QString& keyPath, const QString& name) const
@@ -15,21 +30,28 @@ QString Registry::settingsKey(const QString& keyPath, const QString& name) const
     QString path = keyPath;
     if (path.startsWith(rootKey_, Qt::CaseInsensitive) && (path.size() == rootKey_.size() || path[rootKey_.size()] == '\\'))
         path = path.mid(rootKey_.size());
-    QStringList parts;
-    for (const QString& part : path.split('\\', Qt::SkipEmptyParts))
-        parts << part;
+    QStringList parts = path.split('\\', Qt::SkipEmptyParts);
     parts << name;
     return parts.join('/');
 }
 
 bool Registry::write(const QString& key, const QVariant& value)
 {
-    if (!QDir().mkpath(QFileInfo(file_).absolutePath()))
+    if (!mayWrite(file_))
         return false;
     QSettings settings(file_, QSettings::IniFormat);
+    const QVariant before = settings.value(key);
     settings.setValue(key, value);
     settings.sync();
-    return settings.status() == QSettings::NoError;
+    if (settings.status() == QSettings::NoError)
+        return true;
+    // QSettings keeps an unsaved change in its per-process cache and would show it to later
+    // reads: put the old value back so what is read matches the file.
+    if (before.isValid())
+        settings.setValue(key, before);
+    else
+        settings.remove(key);
+    return false;
 }
 
 bool Registry::setText(const QString& keyPath, const QString& name, const QString& value)

@@ -1,7 +1,8 @@
 #pragma once
 // The registry stand-in: keys and values of one settings file (QSettings, INI form). Key paths
 // use "\" as on Windows; the part under `rootKey` becomes the file's groups ("System",
-// "System/Report/Color/PV"). Nothing is cached: every call reads or writes the file.
+// "System/Report/Color/PV"). Nothing is cached: every call reads or writes the file. Texts of
+// any length are kept; a number that is not a whole 32-bit value reads as missing.
 #include <QString>
 #include <optional>
 
@@ -11,7 +12,8 @@ class Registry {
 public:
     Registry(QString file, QString rootKey);
 
-    // False when the value could not be written (the file or its folder is not writable).
+    // False when the value could not be written (the file or its folder is not writable, or the
+    // file is marked read-only); the file is then unchanged.
     bool setText(const QString& keyPath, const QString& name, const QString& value);
     bool setNumber(const QString& keyPath, const QString& name, std::int32_t value);
     // nullopt when the key or value is missing.

@@ -2,10 +2,37 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
-#include <QStandardPaths>
+
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
 
 namespace platform::sys {
+
+namespace {
+
+// The account of the running process; the environment only when the account database has no
+// entry for it (some containers).
+QString currentUserName()
+{
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name)
+        return QFile::decodeName(found->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
+// English name of the territory of the system locale, as Windows gives its country.
+QString systemCountry()
+{
+    const QLocale::Territory territory = QLocale::system().territory();
+    return territory == QLocale::AnyTerritory ? QString() : QLocale::territoryToString(territory);
+}
+
+} // namespace
 
 SystemInfo SystemInfo::detect()
 {
@@ -16,9 +43,8 @@ SystemInfo SystemInfo::detect()
     info.configFile = QDir::homePath() + "/.config/Orvanta/KVT-2700.conf";
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     info.runtimeFolder = runtime.isEmpty() ? QDir::tempPath() : runtime;
-    const QLocale::Territory territory = QLocale::system().territory();
-    info.country = territory == QLocale::AnyTerritory ? QString() : QLocale::territoryToString(territory);
-    info.userName = qEnvironmentVariable("USER");
+    info.country = systemCountry();
+    info.userName = currentUserName();
     return info;
 }
 

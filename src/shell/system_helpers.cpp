@@ -1,0 +1,41 @@
+#include "shell/system_helpers.h"
+
+#include "platform/files/cp932.h"
+#include "platform/files/text_file.h"
+#include "platform/sys/event_pump.h"
+
+#include <QDate>
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace shell {
+
+QString UserNameGet(const platform::sys::SystemInfo& system)
+{
+    return system.userName;
+}
+
+void ShellOpen(const QString& target)
+{
+    const QString trimmed = target.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    QDesktopServices::openUrl(QUrl::fromUserInput(trimmed));
+}
+
+bool Wait(std::int32_t milliseconds)
+{
+    platform::sys::waitPumpingEvents(milliseconds);
+    return true;
+}
+
+void DebugOut(const platform::sys::SystemInfo& system, const QString& marker)
+{
+    const QDate today = QDate::currentDate();
+    const QString line = QString::asprintf("%04d/%02d/%02d,", today.year(), today.month(), today.day()) + marker
+        + QStringLiteral("\r\n");
+    platform::files::appendBytes(system.programFolder + QStringLiteral("/debug_out.txt"),
+                                 platform::files::encodeCp932(line));
+}
+
+} // namespace shell
