@@ -5,7 +5,6 @@
 #include "platform/sys/event_pump.h"
 
 #include <QDate>
-#include <QDesktopServices>
 #include <QUrl>
 
 namespace shell {
@@ -15,12 +14,12 @@ QString UserNameGet(const platform::sys::SystemInfo& system)
     return system.userName;
 }
 
-void ShellOpen(const QString& target)
+bool ShellOpen(platform::sys::ShellOpen& opener, const QString& target)
 {
     const QString trimmed = target.trimmed();
     if (trimmed.isEmpty())
-        return;
-    QDesktopServices::openUrl(QUrl::fromUserInput(trimmed));
+        return true;
+    return opener.open(trimmed);
 }
 
 bool Wait(std::int32_t milliseconds)

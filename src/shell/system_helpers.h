@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the system, opening a document or web page, the event-pumping wait and the
 // diagnostic log.
+#include "platform/sys/shell_open.h"
 #include "platform/sys/system_info.h"
 
 #include <QString>
@@ -15,8 +16,8 @@ constexpr int WindowsVersionGet() { return 0; }
 QString UserNameGet(const platform::sys::SystemInfo& system);
 
 // Has the desktop open an address or document with its associated program. Empty or blank
-// text does nothing; a failure to open is not reported.
-void ShellOpen(const QString& target);
+// text does nothing; gives False when the desktop could not open it.
+bool ShellOpen(platform::sys::ShellOpen& opener, const QString& target);
 
 // Lets events run for `milliseconds` (none for 0 or less), then gives True. Any handler of the
 // program may run meanwhile.

@@ -87,3 +87,11 @@ TEST(Wait, ZeroReturnsWithoutHandlingEvents)
     QCoreApplication::processEvents();
     EXPECT_EQ(queued, 1);
 }
+
+TEST(ShellOpen, AsksTheDesktopWithTheTrimmedTextAndIgnoresBlanks)
+{
+    platform::sys::RecordingShellOpen opener;
+    EXPECT_TRUE(shell::ShellOpen(opener, "   "));
+    EXPECT_TRUE(shell::ShellOpen(opener, "  https://example.com/download  "));
+    EXPECT_EQ(opener.opened, QStringList{"https://example.com/download"});
+}

@@ -39,6 +39,10 @@ void ProgramFixture::SetUp()
     for (const QString& name : languages.entryList(QDir::Files))
         QFile::copy(languages.filePath(name), programFolder() + "/LANGUAGE/" + name);
     runtime_ = std::make_unique<platform::Runtime>(info, dialogs_);
+    // No test may start a real program on the desktop.
+    auto opener = std::make_unique<platform::sys::RecordingShellOpen>();
+    shellOpened_ = opener.get();
+    runtime_->shellOpen = std::move(opener);
 }
 
 void ProgramFixture::TearDown()

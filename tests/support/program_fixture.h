@@ -19,6 +19,8 @@ protected:
     platform::dialogs::ScriptedDialogs& dialogs() { return dialogs_; }
     platform::sys::SystemInfo& system() { return runtime_->info; }
     bool ended() const { return runtime_->ending.ended(); }
+    // What the program asked the desktop to open.
+    const QStringList& shellOpened() const { return shellOpened_->opened; }
 
     QString home() const { return dir_.path() + "/home"; }
     QString programFolder() const { return dir_.path() + "/program"; }
@@ -33,6 +35,7 @@ private:
     platform::dialogs::ScriptedDialogs dialogs_;
     std::unique_ptr<platform::Runtime> runtime_;
     std::unique_ptr<Program> program_;
+    platform::sys::RecordingShellOpen* shellOpened_ = nullptr;
 };
 
 // Writes bytes to a file, making its folders.
