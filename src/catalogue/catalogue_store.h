@@ -1,0 +1,37 @@
+#pragma once
+// Storing one model: its file is rewritten first, atomically, and only then the entry in memory,
+// so a failed write leaves both the old file and the old entry.
+#include "catalogue/catalogue_model.h"
+
+#include <QString>
+
+namespace catalogue {
+
+// Notices of the store, as text numbers.
+enum class StoreNotice {
+    None = 0,
+    PmTempCoefNotNegative = 737, // a warning: the store goes on
+    NoModelChosen = 777,         // a refusal: nothing is stored
+};
+
+// NoModelChosen unless the slots name a model with a maker name and a model name.
+StoreNotice storeRefusal(const ModuleTable& table, std::int32_t maker, std::int32_t model);
+StoreNotice storeRefusal(const PowConTable& table, std::int32_t maker, std::int32_t model);
+
+// PmTempCoefNotNegative when the text reads as 0 or more (empty and non-numeric text read as 0).
+StoreNotice pmTempCoefWarning(QStringView pmTempCoef);
+
+enum class StoreOutcome { Stored, NoModelChosen, FolderMissing, WriteFailed };
+
+// The run-time error number to report for a failed store (76, 75), 0 otherwise.
+int errorNumberOf(StoreOutcome outcome);
+
+// Takes the editable fields of `edited` (all but the name, the photo and the reserved field)
+// into the model in the given slots and writes its file; memory changes only when the file was
+// written.
+StoreOutcome storeModuleModel(ModuleTable& table, const QString& saveFolder, std::int32_t maker,
+                              std::int32_t model, const ModuleModel& edited);
+StoreOutcome storePowConModel(PowConTable& table, const QString& saveFolder, std::int32_t maker,
+                              std::int32_t model, const PowConModel& edited);
+
+} // namespace catalogue
