@@ -1,0 +1,110 @@
+#include "customers/customer_files.h"
+
+#include "customers/customer_formats.h"
+#include "customers/customer_io.h"
+#include "customers/customer_names.h"
+#include "customers/history_read.h"
+#include "text/text_table.h"
+
+namespace customers {
+
+namespace {
+
+void clearStoredArray(ArrayLayout& layout)
+{
+    layout.PmMaxText.clear();
+    layout.ExDataText.clear();
+    layout.Maker.fill({});
+    layout.Row.fill({});
+    layout.Tail.fill({});
+}
+
+void clearHistories(CustomerState& state)
+{
+    state.WorkHistoryList.fill({});
+    state.ContractorList.fill({});
+    state.HistoryFolderNames.fill({});
+    state.WorkHistoryCount = 0;
+    state.DamagedFiles.clear();
+}
+
+void noteDamage(CustomerState& state, ReadReport& report, const QString& path, const QString& fileName, bool clean)
+{
+    report.damaged << path;
+    if (!clean)
+        state.DamagedFiles.insert(damagedFileKey(-1, fileName));
+}
+
+} // namespace
+
+QString readWarning(const ReadReport& report, const text::TextTable& texts)
+{
+    if (!report.needsWarning())
+        return {};
+    return (QStringList{texts[940]} + report.missing + report.damaged + report.notStored).join(u'\n');
+}
+
+UserFileRead readUserFile(const QString& customerFolder)
+{
+    UserFileRead read;
+    const auto lines = readCustomerLines(customerFolder + u'/' + formats::UserDataFile);
+    if (!lines)
+        return read;
+    read.found = true;
+    read.clean = lines->clean;
+    read.user = formats::parseUserData(lines->lines, &read.complete);
+    return read;
+}
+
+ReadReport UserDataRead(CustomerState& state, const CustomerPlace& place, const QString& folderName)
+{
+    ReadReport report;
+    state.CurUser = {};
+    clearStoredArray(state.CurArray);
+    clearHistories(state);
+    const QString folder = place.customer(folderName);
+    if (!isDirectChildName(folderName)) {
+        report.missing << folder;
+        return report;
+    }
+
+    const UserFileRead user = readUserFile(folder);
+    if (!user.found) {
+        report.missing << folder + u'/' + formats::UserDataFile;
+        return report;
+    }
+    report.customerFound = true;
+    state.CurUser = user.user;
+    if (!user.complete || !user.clean)
+        noteDamage(state, report, folder + u'/' + formats::UserDataFile, formats::UserDataFile, user.clean);
+
+    const QString makerPath = folder + u'/' + formats::MakerDataFile;
+    if (const auto maker = readCustomerLines(makerPath)) {
+        bool complete = false;
+        formats::parseMakerData(maker->lines, state.CurArray, &complete);
+        if (!complete || !maker->clean)
+            noteDamage(state, report, makerPath, formats::MakerDataFile, maker->clean);
+    } else {
+        report.missing << makerPath;
+    }
+
+    state.HistoryFolderNames = historyFoldersBySlot(folder, place.names);
+    for (int slot = HistorySlots - 1; slot >= 0; --slot)
+        if (!state.HistoryFolderNames[slot].isEmpty()) {
+            state.WorkHistoryCount = slot + 1;
+            break;
+        }
+    readHistories(state, folder, place.names, report);
+    return report;
+}
+
+void UserMemoryClear(CustomerState& state)
+{
+    state.CurUser = {};
+    clearStoredArray(state.CurArray);
+    state.CurArray.StringTotalPm.fill({});
+    clearHistories(state);
+    state.WorkHistoryCur = 0;
+}
+
+} // namespace customers

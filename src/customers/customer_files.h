@@ -1,0 +1,62 @@
+#pragma once
+// Reading, saving and emptying the open customer.
+#include "customers/customer_model.h"
+#include "customers/customer_tree.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace customers {
+
+// Where the customer tree lies and the language-given names inside it.
+struct CustomerPlace {
+    QString SaveFolder; // the data root
+    TreeNames names;
+    QString users() const { return usersFolder(SaveFolder); }
+    QString customer(const QString& folderName) const { return users() + u'/' + folderName; }
+};
+
+// What a read met besides the data: shown once as one warning (readWarning).
+struct ReadReport {
+    bool customerFound = false; // the folder held "UserData.csv"
+    QStringList missing;        // files a customer always has
+    QStringList damaged;        // files cut short or holding bytes outside code page 932
+    QStringList notStored;      // pictures or files the read could not store, with the reason
+    bool needsWarning() const { return !missing.isEmpty() || !damaged.isEmpty() || !notStored.isEmpty(); }
+};
+// Text 940 followed by the files concerned; empty when there is nothing to say.
+QString readWarning(const ReadReport& report, const text::TextTable& texts);
+
+struct UserFileRead {
+    UserRecord user;
+    bool found = false;
+    bool complete = false; // all ten field lines were there
+    bool clean = false;    // every byte was code page 932
+};
+// "UserData.csv" of one customer folder (as the customer list reads it).
+UserFileRead readUserFile(const QString& customerFolder);
+
+// Reads the customer of `folderName` (number_name) into `state`: details, array layout,
+// construction histories with contractors. Starts from empty records, so nothing of the customer
+// read before remains. Pictures named in the head of an old "MeasData.csv" are stored as copies in
+// the history's picture folder and the lines that named them emptied.
+ReadReport UserDataRead(CustomerState& state, const CustomerPlace& place, const QString& folderName);
+
+// Why a save was refused before anything was written: the text to show and what it concerns.
+struct Refusal {
+    int text;
+    QString subject;
+};
+
+// Writes the records of `state` as the customer `folderName`, creating its folder and documents
+// folder when missing, and renaming or creating each named history folder. `keyChanged`: the
+// customer folder is new or was just renamed (the history's "PictureData.csv" then stays as it
+// is). Every check comes before the first write; a disk failure after that throws a run-time
+// error, leaving what was written so far.
+std::optional<Refusal> UserDataSave(CustomerState& state, const CustomerPlace& place, const QString& folderName,
+                                    bool keyChanged);
+
+// No customer open: empty records, no histories.
+void UserMemoryClear(CustomerState& state);
+
+} // namespace customers

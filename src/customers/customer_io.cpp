@@ -1,0 +1,36 @@
+#include "customers/customer_io.h"
+
+#include "platform/errors.h"
+#include "platform/files/cp932.h"
+#include "platform/files/text_file.h"
+
+#include <QFileInfo>
+
+namespace customers {
+
+std::optional<LinesRead> readCustomerLines(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    auto read = platform::files::readTextLines(path);
+    if (!read)
+        return std::nullopt;
+    return LinesRead{std::move(read->lines), read->validEncoding};
+}
+
+void writeCustomerLines(const QString& path, const QStringList& lines)
+{
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    bool fits = true;
+    const QByteArray bytes = platform::files::encodeCp932(text, &fits);
+    if (!fits)
+        platform::raiseError(platform::error::PathFileAccess,
+                             QStringLiteral("Text that code page 932 cannot hold: ") + path);
+    if (!platform::files::writeBytesAtomically(path, bytes))
+        platform::raiseError(platform::error::PathFileAccess, platform::errorDescription(platform::error::PathFileAccess)
+                                                                  + QStringLiteral(": ") + path);
+}
+
+} // namespace customers

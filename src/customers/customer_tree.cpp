@@ -1,0 +1,73 @@
+#include "customers/customer_tree.h"
+
+#include "customers/customer_names.h"
+#include "platform/files/listing.h"
+#include "text/text_table.h"
+
+namespace customers {
+
+namespace {
+
+constexpr int MaxPathCharacters = 255;
+const QString MeasurementFileSample = QStringLiteral("000000_000000_0000-00-00.csv");
+
+} // namespace
+
+TreeNames TreeNames::fromTexts(const text::TextTable& texts) { return {texts[520], texts[521], texts[540]}; }
+
+QString usersFolder(const QString& saveFolder) { return saveFolder + QStringLiteral("/USER_DATA"); }
+
+int historyNumber(QStringView folderName)
+{
+    const qsizetype bar = folderName.indexOf(u'_');
+    if (bar < 1 || bar > 3 || folderName[0] == u'0')
+        return 0;
+    int number = 0;
+    for (QChar c : folderName.left(bar)) {
+        if (c < u'0' || c > u'9')
+            return 0;
+        number = number * 10 + (c.unicode() - u'0');
+    }
+    return number <= HistorySlots ? number : 0;
+}
+
+QString historyFolderName(int number, const QString& title) { return QString::number(number) + u'_' + title; }
+
+QString titleOfFolder(const QString& folderName) { return folderName.section(u'_', 1); }
+
+std::vector<HistoryFolder> historyFolders(const QString& customerFolder, const TreeNames& names)
+{
+    std::vector<HistoryFolder> folders;
+    for (const QString& name : platform::files::listNames(customerFolder, QStringLiteral("*_*"),
+                                                          platform::files::EntryKind::Folders)) {
+        if (name.compare(names.DocumentsFolder, Qt::CaseInsensitive) == 0 || !isDirectChildName(name))
+            continue;
+        if (const int number = historyNumber(name))
+            folders.push_back({number, name});
+    }
+    return folders;
+}
+
+std::array<QString, HistorySlots> historyFoldersBySlot(const QString& customerFolder, const TreeNames& names)
+{
+    std::array<QString, HistorySlots> bySlot;
+    for (const HistoryFolder& folder : historyFolders(customerFolder, names))
+        if (bySlot[folder.number - 1].isEmpty())
+            bySlot[folder.number - 1] = folder.name;
+    return bySlot;
+}
+
+bool customerPathTooLong(const QString& saveFolder, const QString& customerFolderName)
+{
+    const QString path = usersFolder(saveFolder) + u'/' + customerFolderName + QStringLiteral("/UserData.csv");
+    return path.size() > MaxPathCharacters;
+}
+
+bool historyPathTooLong(const QString& saveFolder, const QString& customerFolderName, const QString& title)
+{
+    const QString path = usersFolder(saveFolder) + u'/' + customerFolderName + QStringLiteral("/99_") + title + u'/'
+        + MeasurementFileSample;
+    return path.size() > MaxPathCharacters;
+}
+
+} // namespace customers

@@ -1,0 +1,48 @@
+#pragma once
+// The customer folder tree: USER_DATA/<number>_<name>/<n>_<title>/<picture folder>, with the
+// names that come from the language in use.
+#include "customers/customer_model.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace text {
+class TextTable;
+}
+
+namespace customers {
+
+struct TreeNames {
+    QString DocumentsFolder; // the customer's documents folder
+    QString DocumentsMarker; // the marker file inside it
+    QString PictureFolder;   // the pictures of one construction history
+
+    static TreeNames fromTexts(const text::TextTable& texts);
+};
+
+QString usersFolder(const QString& saveFolder);
+
+// The number of a history folder ("12_roof" -> 12): a plain decimal 1 to 100 before the first
+// "_"; 0 for any other name.
+int historyNumber(QStringView folderName);
+QString historyFolderName(int number, const QString& title);
+// The title a history folder's name carries: all after its first "_".
+QString titleOfFolder(const QString& folderName);
+
+struct HistoryFolder {
+    int number;
+    QString name;
+};
+// The history folders of a customer folder in listing order: sub-folders with a history number,
+// other than the documents folder.
+std::vector<HistoryFolder> historyFolders(const QString& customerFolder, const TreeNames& names);
+// The same by slot (number - 1); of two folders with one number the first listed counts.
+std::array<QString, HistorySlots> historyFoldersBySlot(const QString& customerFolder, const TreeNames& names);
+
+// Paths the program keeps within 255 characters: a customer file, and a measurement file in a
+// history of the given title.
+bool customerPathTooLong(const QString& saveFolder, const QString& customerFolderName);
+bool historyPathTooLong(const QString& saveFolder, const QString& customerFolderName, const QString& title);
+
+} // namespace customers

@@ -1,0 +1,126 @@
+#include "customers/history_read.h"
+
+#include "customers/customer_formats.h"
+#include "customers/customer_io.h"
+#include "customers/picture_storage.h"
+#include "platform/errors.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace customers {
+
+namespace {
+
+struct HistoryFiles {
+    int slot;
+    QString folder;        // the history folder
+    QString pictureFolder; // its picture folder
+    QString path(const QString& file) const { return folder + u'/' + file; }
+};
+
+void noteDamage(CustomerState& state, ReadReport& report, const HistoryFiles& files, const QString& file)
+{
+    report.damaged << files.path(file);
+    state.DamagedFiles.insert(damagedFileKey(files.slot, file));
+}
+
+bool tryWrite(const QString& path, const QStringList& lines, QStringList* notStored)
+{
+    try {
+        writeCustomerLines(path, lines);
+        return true;
+    } catch (const platform::RuntimeError& error) {
+        if (notStored)
+            *notStored << path + QStringLiteral(": ") + error.description();
+        return false;
+    }
+}
+
+// Pictures named by full path on lines 6 to 9 of an old head file become copies in the picture
+// folder, recorded in "PictureData.csv"; only the lines so taken over are emptied. A slot that
+// "PictureData.csv" already fills keeps its line untouched.
+void takeOverPictures(CustomerState& state, const HistoryFiles& files, const LinesRead& meas, ReadReport& report)
+{
+    WorkHistory& history = state.WorkHistoryList[files.slot];
+    const QString picturePath = files.path(formats::PictureDataFile);
+    const auto pictureData = readCustomerLines(picturePath);
+    if (pictureData && !pictureData->clean)
+        noteDamage(state, report, files, formats::PictureDataFile);
+    const bool mayRewrite = meas.clean && (!pictureData || pictureData->clean);
+
+    const std::array<QString, PictureSlots> listed =
+        formats::parsePictureData(pictureData ? pictureData->lines : QStringList{});
+    QStringList pictureLines = pictureData ? pictureData->lines : QStringList{};
+    while (pictureLines.size() < PictureSlots)
+        pictureLines << QString();
+
+    std::array<bool, PictureSlots> takenOver{};
+    for (int j = 0; j < PictureSlots; ++j) {
+        if (!listed[j].isEmpty()) {
+            history.Picture[j] = files.pictureFolder + u'/' + listed[j];
+            continue;
+        }
+        const QString old = history.Picture[j];
+        if (old.isEmpty() || !mayRewrite || !pictureLines[j].isEmpty() || !QFileInfo(old).isFile())
+            continue;
+        try {
+            if (const auto copy = storePictureCopy(old, files.pictureFolder)) {
+                history.Picture[j] = copy->path;
+                pictureLines[j] = copy->fileName;
+                takenOver[j] = true;
+            }
+        } catch (const platform::RuntimeError& error) {
+            report.notStored << old + QStringLiteral(": ") + error.description();
+        }
+    }
+
+    const bool anyTaken = std::find(takenOver.begin(), takenOver.end(), true) != takenOver.end();
+    if (!anyTaken) {
+        if (!pictureData)
+            tryWrite(picturePath, pictureLines, nullptr); // an empty record; nothing lost without it
+        return;
+    }
+    if (!tryWrite(picturePath, pictureLines, &report.notStored))
+        return; // the head keeps naming the pictures, so the next read tries again
+    QStringList measLines = meas.lines;
+    for (int j = 0; j < PictureSlots; ++j)
+        if (takenOver[j])
+            measLines[5 + j].clear();
+    tryWrite(files.path(formats::MeasDataFile), measLines, &report.notStored);
+}
+
+void readHistory(CustomerState& state, const HistoryFiles& files, const QString& folderName, ReadReport& report)
+{
+    if (const auto meas = readCustomerLines(files.path(formats::MeasDataFile))) {
+        WorkHistory& history = state.WorkHistoryList[files.slot];
+        formats::parseMeasData(meas->lines, history);
+        if (history.Title.isEmpty())
+            history.Title = titleOfFolder(folderName);
+        if (!meas->clean)
+            noteDamage(state, report, files, formats::MeasDataFile);
+        QDir().mkpath(files.pictureFolder);
+        takeOverPictures(state, files, *meas, report);
+    }
+    if (const auto contractors = readCustomerLines(files.path(formats::ContractorFile))) {
+        state.ContractorList[files.slot] = formats::parseContractors(contractors->lines);
+        if (!contractors->clean)
+            noteDamage(state, report, files, formats::ContractorFile);
+    }
+}
+
+} // namespace
+
+void readHistories(CustomerState& state, const QString& customerFolder, const TreeNames& names, ReadReport& report)
+{
+    for (int slot = 0; slot < HistorySlots; ++slot) {
+        const QString& name = state.HistoryFolderNames[slot];
+        if (name.isEmpty())
+            continue;
+        const QString folder = customerFolder + u'/' + name;
+        readHistory(state, {slot, folder, folder + u'/' + names.PictureFolder}, name, report);
+    }
+}
+
+} // namespace customers

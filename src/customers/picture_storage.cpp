@@ -1,0 +1,83 @@
+#include "customers/picture_storage.h"
+
+#include "platform/error_box.h"
+#include "platform/files/text_file.h"
+#include "platform/jpeg/picture_reduce.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace customers {
+
+namespace {
+
+constexpr int JpegQuality = 100;
+// The window background of the reduced picture's margin.
+const QColor Background = Qt::white;
+
+QString baseName(const QString& fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    return dot < 0 ? fileName : fileName.left(dot);
+}
+
+// base.jpg, or base_2.jpg, ... when another file holds the name; `readFrom` itself may be replaced.
+QString freeCopyName(const QDir& folder, const QString& base, const QString& readFrom)
+{
+    const QString self = QFileInfo(readFrom).canonicalFilePath();
+    QString name = base + QStringLiteral(".jpg");
+    for (int n = 2; QFileInfo::exists(folder.filePath(name)) && QFileInfo(folder.filePath(name)).canonicalFilePath() != self; ++n)
+        name = base + QStringLiteral("_%1.jpg").arg(n);
+    return name;
+}
+
+} // namespace
+
+std::optional<PictureCopy> storePictureCopy(const QString& sourcePath, const QString& destFolder)
+{
+    const QFileInfo source(sourcePath);
+    if (sourcePath.isEmpty() || !source.isFile())
+        return std::nullopt;
+    const QFileInfo destInfo(destFolder);
+    if (!destInfo.isDir())
+        platform::raiseError(platform::error::PathNotFound,
+                             platform::errorDescription(platform::error::PathNotFound) + QStringLiteral(": ") + destFolder);
+    const QDir folder(destInfo.absoluteFilePath());
+    const QString name = source.fileName();
+    const QString base = baseName(name);
+    if (base.isEmpty())
+        platform::raiseError(platform::error::BadFileName);
+
+    // Decoded and encoded before anything on disk changes, so a failure leaves all as it was.
+    QString readFrom = source.absoluteFilePath();
+    const QByteArray jpeg = platform::jpeg::encodeJpeg(platform::jpeg::fitPicture(readFrom, PictureBox, Background), JpegQuality);
+    if (source.absoluteDir().canonicalPath() == folder.canonicalPath()) {
+        // The chosen file already lies in the picture folder: it is kept under "_" + its name.
+        const QString kept = folder.filePath(QLatin1Char('_') + name);
+        if (!QFileInfo::exists(kept)) {
+            if (!QFile::rename(readFrom, kept))
+                platform::raiseError(platform::error::PathFileAccess);
+            readFrom = kept;
+        }
+    }
+    const QString copyName = freeCopyName(folder, base, readFrom);
+    const QString copyPath = folder.filePath(copyName);
+    if (!platform::files::writeBytesAtomically(copyPath, jpeg))
+        platform::raiseError(platform::error::PathFileAccess,
+                             platform::errorDescription(platform::error::PathFileAccess) + QStringLiteral(": ") + copyPath);
+    return PictureCopy{copyName, copyPath};
+}
+
+std::optional<PictureCopy> PicCopySizeDown(platform::dialogs::Dialogs& dialogs, const QString& sourcePath,
+                                           const QString& destFolder)
+{
+    try {
+        return storePictureCopy(sourcePath, destFolder);
+    } catch (const platform::RuntimeError& error) {
+        platform::showErrorBox(dialogs, QStringLiteral("PicCopySizeDown"), error, platform::dialogs::Icon::Warning);
+        return std::nullopt;
+    }
+}
+
+} // namespace customers
