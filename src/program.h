@@ -2,6 +2,7 @@
 // One run of the program: the program-wide state of every subsystem and its windows. Windows
 // are made on first use ("load") and destroyed on "unload"; nothing lives outside this object.
 #include "catalogue/catalogue_model.h"
+#include "customers/customer_model.h"
 #include "platform/runtime.h"
 #include "shell/settings_store.h"
 #include "shell/shell_state.h"
@@ -26,4 +27,5 @@ public:
     shell::ShellState shell;
     text::TextState lang;
     catalogue::CatalogueState catalogue;
+    customers::CustomerState customers;
 };
