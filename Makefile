@@ -17,6 +17,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
+	@bash scripts/install-udev-rule.sh
 	@QT_QPA_PLATFORM= $(BUILD)/kvt2700
 
 test: build

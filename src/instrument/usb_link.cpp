@@ -1,0 +1,171 @@
+#include "instrument/usb_link.h"
+
+#include "platform/error_box.h"
+#include "platform/files/cp932.h"
+#include "program.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace instrument {
+
+using platform::dialogs::Answer;
+using platform::dialogs::Buttons;
+using platform::dialogs::Icon;
+using platform::usb::Pipe;
+
+namespace texts {
+constexpr int ClearQuestion = 548;
+constexpr int FaultTitle = 563;
+constexpr int ReplyPipeFailed = 565;
+constexpr int CommandPipeFailed = 566;
+constexpr int WriteFailed = 567;
+constexpr int ReadFailed = 568;
+constexpr int MemoryCleared = 677;
+} // namespace text
+
+QByteArray replyText(QByteArrayView packet, ReplyRule rule)
+{
+    QByteArray text = packet.toByteArray();
+    if (rule == ReplyRule::SkippingZeros)
+        text.replace('\0', QByteArray());
+    return text;
+}
+
+void waitPumpingEvents(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        QCoreApplication::processEvents();
+        const qint64 left = milliseconds - timer.elapsed();
+        if (left <= 0)
+            return;
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, 5)));
+    }
+}
+
+UsbLink::UsbLink(Program& program, platform::usb::Transport& transport, WaitFunction wait)
+    : program_(program), transport_(transport), wait_(std::move(wait))
+{
+}
+
+void UsbLink::showFault(int number, const QString& detail) const
+{
+    platform::dialogs::inform(program_.dialogs(), program_.langText(number) + detail,
+                              program_.langText(texts::FaultTitle), Icon::Critical);
+}
+
+void UsbLink::showReadFailure(const std::optional<QString>& reply) const
+{
+    showFault(texts::ReadFailed, reply ? "\n\n[" + *reply + "]" : QString());
+}
+
+bool UsbLink::findDevice()
+{
+    for (int attempt = 0; attempt < OpenAttempts; ++attempt) {
+        bool found = transport_.openDevice(platform::usb::knownDevices.front());
+        wait_(OpenWaitMs);
+        for (std::size_t pair = 1; pair < platform::usb::knownDevices.size() && !found; ++pair)
+            found = transport_.openDevice(platform::usb::knownDevices[pair]);
+        if (found)
+            return true;
+        if (attempt + 1 < OpenAttempts)
+            wait_(OpenWaitMs);
+    }
+    return false;
+}
+
+bool UsbLink::IV_TRACER_DEVICE_OPEN(bool showMessages)
+{
+    // A second open would otherwise leave the first device claimed.
+    IV_TRACER_DEVICE_CLOSE();
+    if (!findDevice())
+        return false;
+    if (!transport_.openPipe(Pipe::Replies)) {
+        if (showMessages)
+            showFault(texts::ReplyPipeFailed);
+        transport_.closeDevice();
+        return false;
+    }
+    if (!transport_.openPipe(Pipe::Commands)) {
+        if (showMessages)
+            showFault(texts::CommandPipeFailed);
+        transport_.closePipe(Pipe::Replies);
+        transport_.closeDevice();
+        return false;
+    }
+    connected_ = true;
+    return true;
+}
+
+void UsbLink::IV_TRACER_DEVICE_CLOSE()
+{
+    if (connected_) {
+        transport_.closePipe(Pipe::Commands);
+        transport_.closePipe(Pipe::Replies);
+        transport_.closeDevice();
+    }
+    connected_ = false;
+}
+
+bool UsbLink::IV_TRACER_DEVICE_CHECK()
+{
+    if (IV_TRACER_DEVICE_OPEN(true))
+        IV_TRACER_DEVICE_CLOSE();
+    return true;
+}
+
+bool UsbLink::SolarSend(const QString& command)
+{
+    return platform::guarded(program_.dialogs(), QStringLiteral("SolarSend"), false, [&] {
+        if (command.size() > SendBufferSize)
+            platform::raiseError(platform::error::Subscript);
+        bool fits = true;
+        const QByteArray bytes = platform::files::encodeCp932(command, &fits);
+        if (!fits || bytes.size() != command.size())
+            platform::raiseError(platform::error::Overflow); // a character needs more than one byte
+        if (!transport_.write(bytes)) {
+            showFault(texts::WriteFailed);
+            return false;
+        }
+        return true;
+    });
+}
+
+std::optional<QByteArray> UsbLink::readPacket() { return transport_.read(readTimeout_); }
+
+BusyQuery UsbLink::askWhileBusy(const QString& command)
+{
+    for (int asked = 0; asked <= MaxBusyReplies; ++asked) {
+        if (!SolarSend(command))
+            return {BusyQuery::Outcome::SendFailed, {}};
+        const std::optional<QByteArray> packet = readPacket();
+        if (!packet)
+            return {BusyQuery::Outcome::ReadFailed, {}};
+        QByteArray reply = replyText(*packet, ReplyRule::SkippingZeros);
+        if (reply != "#FREE")
+            return {BusyQuery::Outcome::Answered, std::move(reply)};
+    }
+    return {BusyQuery::Outcome::StillBusy, {}};
+}
+
+bool clearInstrumentMemory(Program& program, UsbLink& link)
+{
+    link.IV_TRACER_DEVICE_CHECK();
+    if (!link.IV_TRACER_DEVICE_OPEN(false))
+        return false;
+    bool cleared = false;
+    if (platform::dialogs::ask(program.dialogs(), program.langText(texts::ClearQuestion), QString(), Buttons::YesNo,
+                               Icon::Warning, 1) == Answer::Yes) {
+        cleared = link.SolarSend(QStringLiteral("#DELETE"));
+        if (cleared)
+            platform::dialogs::inform(program.dialogs(), program.langText(texts::MemoryCleared), QString(),
+                                      Icon::Information);
+    }
+    link.IV_TRACER_DEVICE_CLOSE();
+    return cleared;
+}
+
+} // namespace instrument

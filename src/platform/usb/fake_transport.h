@@ -1,0 +1,46 @@
+#pragma once
+// A scripted instrument for tests: replies queue in order (a missing reply is a failed read,
+// as from a silent device), and every call is logged.
+#include "platform/usb/transport.h"
+
+#include <QList>
+#include <deque>
+#include <set>
+
+namespace platform::usb {
+
+class FakeTransport : public Transport {
+public:
+    // Set up
+    bool present = true;            // a device answers to the first known identifiers
+    std::set<Pipe> refusedPipes;    // pipes that cannot be opened
+    bool writesFail = false;
+    FakeTransport& reply(QByteArray packet);
+    FakeTransport& failRead();
+
+    // Log
+    QList<QByteArray> writes;
+    int deviceOpens = 0;          // successful opens
+    int openAttempts = 0;         // every call, found or not
+    int deviceCloses = 0;         // closes of an open device
+    int pipeCloses = 0;
+    int reads = 0;
+    std::chrono::milliseconds lastTimeout{0};
+    bool deviceOpen() const { return deviceOpen_; }
+    bool pipeOpen(Pipe pipe) const { return openPipes_.count(pipe) != 0; }
+    bool repliesLeft() const { return !replies_.empty(); }
+
+    bool openDevice(DeviceId id) override;
+    bool openPipe(Pipe pipe) override;
+    void closePipe(Pipe pipe) override;
+    void closeDevice() override;
+    bool write(QByteArrayView command) override;
+    std::optional<QByteArray> read(std::chrono::milliseconds timeout) override;
+
+private:
+    std::deque<std::optional<QByteArray>> replies_;
+    bool deviceOpen_ = false;
+    std::set<Pipe> openPipes_;
+};
+
+} // namespace platform::usb

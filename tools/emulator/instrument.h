@@ -1,0 +1,34 @@
+#pragma once
+// The emulated curve tracer: its stored records, its clock and what the host wrote to it. It
+// turns each message from the host into the packets it answers with.
+#include "description.h"
+
+namespace emulator {
+
+class Instrument {
+public:
+    explicit Instrument(Setup setup);
+
+    QList<QByteArray> answer(const QByteArray& message);
+
+    const QByteArray& stored() const { return stored_; }
+    void setStored(QByteArray stored) { stored_ = std::move(stored); }
+    const QDateTime& clock() const { return setup_.instrument.clock; }
+    const QList<QByteArray>& hostLog() const { return hostLog_; }
+    Faults& faults() { return setup_.faults; }
+    const Faults& faults() const { return setup_.faults; }
+
+private:
+    QList<QByteArray> answerCommand(const QByteArray& command);
+    QList<QByteArray> busyOr(int& freeLeft, QByteArray reply);
+    QByteArray dateReply() const;
+
+    Setup setup_;
+    QByteArray stored_;
+    QList<QByteArray> hostLog_;
+    int freeBeforeDate_;
+    int freeBeforeInformation_;
+    bool awaitingClock_ = false;
+};
+
+} // namespace emulator

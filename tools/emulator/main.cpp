@@ -1,0 +1,88 @@
+// The emulated instrument, for demonstrations and for running the program without hardware.
+//
+//   kvt2700-emulator [--socket PATH] [DESCRIPTION-FILE ...] [--set section.key=value ...]
+//                    [--record "key=value;key=value" ...] [--records N]
+//
+// Serves until interrupted; prints what the host wrote when it ends.
+#include "emulator_server.h"
+#include "record_encoder.h"
+
+#include "platform/sys/system_info.h"
+#include "platform/usb/emulator_socket.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+int usage()
+{
+    std::fputs("usage: kvt2700-emulator [--socket PATH] [FILE ...] [--set section.key=value ...]\n"
+               "                        [--record \"key=value;...\" ...] [--records N]\n",
+               stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments().mid(1);
+    QString socketPath = platform::usb::emulatorSocketPath(platform::sys::SystemInfo::detect().runtimeFolder);
+    emulator::Setup setup;
+    try {
+        for (qsizetype i = 0; i < arguments.size(); ++i) {
+            const QString& argument = arguments[i];
+            const bool hasValue = i + 1 < arguments.size();
+            if (argument == "--socket" && hasValue)
+                socketPath = arguments[++i];
+            else if (argument == "--set" && hasValue)
+                emulator::applySetting(arguments[++i], setup);
+            else if (argument == "--record" && hasValue)
+                setup.records.append(emulator::parseRecordDescription(arguments[++i]));
+            else if (argument == "--records" && hasValue) {
+                const int count = arguments[++i].toInt();
+                for (int n = 0; n < count; ++n)
+                    setup.records.append(emulator::numbered({}, n));
+            } else if (argument.startsWith("--"))
+                return usage();
+            else {
+                QFile file(argument);
+                if (!file.open(QIODevice::ReadOnly)) {
+                    std::fprintf(stderr, "cannot read %s\n", qPrintable(argument));
+                    return 1;
+                }
+                emulator::readDescription(QString::fromUtf8(file.readAll()), setup);
+            }
+        }
+    } catch (const emulator::DescriptionError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 2;
+    }
+
+    // Wait for the end signal in this thread while the server runs in its own.
+    sigset_t ending;
+    sigemptyset(&ending);
+    sigaddset(&ending, SIGINT);
+    sigaddset(&ending, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &ending, nullptr);
+
+    const qsizetype records = setup.records.size();
+    emulator::EmulatorServer server(emulator::Instrument(std::move(setup)), socketPath);
+    QString error;
+    if (!server.start(&error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("instrument with %lld records on %s\n", static_cast<long long>(records), qPrintable(socketPath));
+    std::fflush(stdout);
+    int signal = 0;
+    sigwait(&ending, &signal);
+    server.stop();
+    for (const QByteArray& message : server.hostLog())
+        std::printf("host: %s\n", message.toPercentEncoding(" #,:/").constData());
+    return 0;
+}
