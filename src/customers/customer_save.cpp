@@ -12,13 +12,15 @@
 
 namespace customers {
 
-namespace {
+namespace texts {
+constexpr int BadName = 575;
+constexpr int BadHistoryName = 558;
+constexpr int PathTooLong = 586;
+constexpr int FolderExists = 687;
+constexpr int DamagedFile = 941;
+} // namespace texts
 
-constexpr int TextBadName = 575;
-constexpr int TextBadHistoryName = 558;
-constexpr int TextPathTooLong = 586;
-constexpr int TextFolderExists = 687;
-constexpr int TextDamagedFile = 941;
+namespace {
 
 struct HistoryPlan {
     int slot;
@@ -29,7 +31,7 @@ struct HistoryPlan {
 std::optional<Refusal> damaged(const CustomerState& state, int slot, const QString& folder, const QString& file)
 {
     if (state.DamagedFiles.contains(damagedFileKey(slot, file)))
-        return Refusal{TextDamagedFile, folder + u'/' + file};
+        return Refusal{texts::DamagedFile, folder + u'/' + file};
     return std::nullopt;
 }
 
@@ -68,9 +70,9 @@ std::optional<Refusal> UserDataSave(CustomerState& state, const CustomerPlace& p
                                     bool keyChanged)
 {
     if (!isSafeFolderName(folderName))
-        return Refusal{TextBadName, folderName};
+        return Refusal{texts::BadName, folderName};
     if (customerPathTooLong(place.SaveFolder, folderName))
-        return Refusal{TextPathTooLong, folderName};
+        return Refusal{texts::PathTooLong, folderName};
     const QString customer = place.customer(folderName);
     for (const QString& file : {formats::UserDataFile, formats::MakerDataFile})
         if (auto refusal = damaged(state, -1, customer, file))
@@ -83,16 +85,16 @@ std::optional<Refusal> UserDataSave(CustomerState& state, const CustomerPlace& p
         if (title.isEmpty())
             continue;
         if (!isSafeFolderName(title))
-            return Refusal{TextBadHistoryName, title};
+            return Refusal{texts::BadHistoryName, title};
         if (historyPathTooLong(place.SaveFolder, folderName, title))
-            return Refusal{TextPathTooLong, title};
+            return Refusal{texts::PathTooLong, title};
         HistoryPlan plan{slot, onDisk[slot], historyFolderName(slot + 1, title)};
         for (const QString& file : {formats::MeasDataFile, formats::PictureDataFile, formats::ContractorFile})
             if (auto refusal = damaged(state, slot, customer + u'/' + (plan.current.isEmpty() ? plan.target : plan.current), file))
                 return refusal;
         const QFileInfo target(customer + u'/' + plan.target);
         if (plan.current != plan.target && target.exists() && (!plan.current.isEmpty() || !target.isDir()))
-            return Refusal{TextFolderExists, plan.target};
+            return Refusal{texts::FolderExists, plan.target};
         plans.push_back(plan);
     }
 

@@ -23,7 +23,7 @@ constexpr int CommandPipeFailed = 566;
 constexpr int WriteFailed = 567;
 constexpr int ReadFailed = 568;
 constexpr int MemoryCleared = 677;
-} // namespace text
+} // namespace texts
 
 QByteArray replyText(QByteArrayView packet, ReplyRule rule)
 {

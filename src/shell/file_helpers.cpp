@@ -16,9 +16,11 @@ namespace shell {
 
 using namespace platform;
 
-namespace {
-
+namespace texts {
 constexpr int FileInUseQuestion = 775;
+} // namespace texts
+
+namespace {
 
 QString withoutFinalSlash(const QString& path)
 {
@@ -94,7 +96,7 @@ std::int32_t GetFileLine(Program& program, const QString& path)
                     raiseError(error::Overflow);
                 return std::int32_t(*ends + 1);
             }
-            const auto answer = dialogs::ask(program.dialogs(), program.langText(FileInUseQuestion),
+            const auto answer = dialogs::ask(program.dialogs(), program.langText(texts::FileInUseQuestion),
                                              QStringLiteral("GetFileLine"), dialogs::Buttons::RetryCancel,
                                              dialogs::Icon::Question);
             if (answer != dialogs::Answer::Retry)

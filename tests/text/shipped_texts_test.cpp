@@ -9,10 +9,21 @@
 
 namespace {
 
-// Literal lookups: program.langText(N), LangText[N] and texts[N].
+// Texts the code reaches through tables and enumerations rather than by a literal lookup.
+const std::set<int> textsUsedIndirectly{
+    213, 214, 215, 216, 681, 682, // cell types of a module model
+    541, 542,                     // photo folders of the catalogue makers
+    737, 777,                     // catalogue store notices
+};
+
+// Literal lookups (program.langText(N), LangText[N], texts[N]) and the constants of every
+// "namespace texts" block.
 std::set<int> textNumbersInSources()
 {
     static const QRegularExpression lookup(QStringLiteral(R"((?:langText\(|LangText\[|texts\[)\s*(\d+)\s*[\)\]])"));
+    static const QRegularExpression block(QStringLiteral(R"(namespace texts \{(.*?)\}\s*// namespace texts)"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression constant(QStringLiteral(R"(=\s*(\d+)\s*;)"));
     std::set<int> numbers;
     QDirIterator it(QStringLiteral(KVT_SOURCE_DIR) + "/src", {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -22,7 +33,11 @@ std::set<int> textNumbersInSources()
         const QString source = QString::fromUtf8(file.readAll());
         for (const auto& match : lookup.globalMatch(source))
             numbers.insert(match.captured(1).toInt());
+        for (const auto& texts : block.globalMatch(source))
+            for (const auto& match : constant.globalMatch(texts.captured(1)))
+                numbers.insert(match.captured(1).toInt());
     }
+    numbers.insert(textsUsedIndirectly.begin(), textsUsedIndirectly.end());
     return numbers;
 }
 
@@ -44,6 +59,13 @@ TEST(ShippedTexts, BothLanguagesHoldEveryTextTheCodeUses)
         for (int number : used)
             EXPECT_FALSE(texts.value(number).isEmpty()) << file << ": text " << number;
     }
+}
+
+TEST(ShippedTexts, TheScanFindsTheTextsOfTheCode)
+{
+    const std::set<int> used = textNumbersInSources();
+    for (int number : {568, 575, 775})
+        EXPECT_TRUE(used.count(number)) << number;
 }
 
 TEST(ShippedTexts, NumbersIdentifyTheLanguages)
