@@ -95,8 +95,11 @@ struct MeasRecord {
         if (k < 0 || k >= MaxPoints)
             return;
         auto& points = Points[row];
-        if (k >= int(points.size()))
+        if (k >= int(points.size())) {
+            if (points.capacity() == 0)
+                points.reserve(ClassicPoints); // one allocation for a whole classic curve
             points.resize(k + 1);
+        }
         points[k] = std::move(text);
     }
 

@@ -5,6 +5,7 @@
 #include "platform/numbers/number_text.h"
 
 #include <QSet>
+#include <cstdio>
 #include <string_view>
 
 namespace instrument {
@@ -128,6 +129,33 @@ void readDateTime(const Fields& in, MeasRecord& out, DecodeState& state, const C
 // A current outside 0 up to (not including) 60 A is no reading.
 bool isValidCurrent(double amps) { return amps >= 0 && amps < MaxCurrent; }
 
+// A curve value divided by 10^decimals, written with exactly that many decimals. This is the
+// text of the fixed patterns, which need no rounding here; the curve is read point by point, so
+// it skips their general work.
+QString scaledFixed(unsigned value, int decimals)
+{
+    char buffer[16];
+    int divisor = 1;
+    for (int i = 0; i < decimals; ++i)
+        divisor *= 10;
+    const int length = decimals == 0 ? std::snprintf(buffer, sizeof buffer, "%u", value)
+                                     : std::snprintf(buffer, sizeof buffer, "%u.%0*u", value / divisor, decimals, value % divisor);
+    return QString::fromLatin1(buffer, length);
+}
+
+// The same in the shortest form: trailing zeros and a bare point dropped.
+QString scaledGeneral(unsigned value, int decimals)
+{
+    QString text = scaledFixed(value, decimals);
+    if (decimals > 0) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    return text;
+}
+
 // Each point becomes the mean of itself and the next two; points past the last count as 0.
 void smooth(MeasRecord& record, int voltageDecimals)
 {
@@ -146,9 +174,9 @@ void readPlainCurve(const Fields& in, MeasRecord& out, int first)
 {
     const int count = out.pointCount();
     for (int i = 0; i < count; ++i) {
-        out.setPoint(R::RowVoltage, i, general(in.hex(first + 4 * i)));
-        const double amps = in.hex(first + CurrentOffset + 4 * i) / 1000.0;
-        out.setPoint(R::RowCurrent, i, isValidCurrent(amps) ? general(amps) : QStringLiteral("0"));
+        out.setPoint(R::RowVoltage, i, scaledGeneral(in.hex(first + 4 * i), 0));
+        const unsigned milliamps = in.hex(first + CurrentOffset + 4 * i);
+        out.setPoint(R::RowCurrent, i, isValidCurrent(milliamps / 1000.0) ? scaledGeneral(milliamps, 3) : QStringLiteral("0"));
     }
 }
 
@@ -157,9 +185,9 @@ void readScaledCurve(const Fields& in, MeasRecord& out)
 {
     const int count = out.pointCount();
     for (int i = 0; i < count; ++i) {
-        out.setPoint(R::RowVoltage, i, fixed(in.hex(LongCurve + 4 * i) / 10.0, 1));
-        const double amps = in.hex(LongCurve + CurrentOffset + 4 * i) / 1000.0;
-        out.setPoint(R::RowCurrent, i, fixed(isValidCurrent(amps) ? amps : 0.0, 3));
+        out.setPoint(R::RowVoltage, i, scaledFixed(in.hex(LongCurve + 4 * i), 1));
+        const unsigned milliamps = in.hex(LongCurve + CurrentOffset + 4 * i);
+        out.setPoint(R::RowCurrent, i, scaledFixed(isValidCurrent(milliamps / 1000.0) ? milliamps : 0, 3));
     }
 }
 
