@@ -1,0 +1,48 @@
+#include "instrument/meas_file_name.h"
+
+namespace instrument {
+
+QString slCoCut(QStringView text)
+{
+    QString cut;
+    cut.reserve(text.size());
+    for (QChar c : text)
+        if (c != u'/' && c != u':')
+            cut += c;
+    return cut;
+}
+
+QString measFileName(const MeasRecord& record)
+{
+    return slCoCut(record[MeasRecord::Date]) + u'_' + slCoCut(record[MeasRecord::Time]) + u'_'
+        + record[MeasRecord::Code] + QStringLiteral(".csv");
+}
+
+bool isNameSafe(std::string_view bytes, bool separators)
+{
+    for (char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte > 0x7e)
+            return false;
+        switch (c) {
+        case '/':
+        case ':':
+            if (!separators)
+                return false;
+            break;
+        case '\\':
+        case '*':
+        case '?':
+        case '"':
+        case '<':
+        case '>':
+        case '|':
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+} // namespace instrument

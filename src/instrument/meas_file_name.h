@@ -1,0 +1,25 @@
+#pragma once
+// Names of measurement files: date YYMMDD, "_", time HHNNSS, "_", measurement number, ".csv".
+#include "instrument/meas_record.h"
+
+#include <QString>
+#include <QStringView>
+#include <string_view>
+
+namespace instrument {
+
+// The pattern the folders of measurement files are listed with.
+inline constexpr char MeasFilePattern[] = "??????_??????_???\?-?\?-??.csv"; // escaped: no trigraphs
+
+// The text with every "/" and ":" removed.
+QString slCoCut(QStringView text);
+
+// The file name of a record from its date, time and measurement number.
+QString measFileName(const MeasRecord& record);
+
+// True when every byte may stand in a file name on every system the data folder may travel to:
+// printable ASCII other than \ / : * ? " < > |. With `separators`, "/" and ":" are allowed too,
+// since the name drops them from dates and times.
+bool isNameSafe(std::string_view bytes, bool separators = false);
+
+} // namespace instrument
