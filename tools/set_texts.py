@@ -3,14 +3,14 @@
 
 Usage: tools/set_texts.py TEXTS.tsv [...]   (lines: number<TAB>English<TAB>Japanese)
 
-The files keep one line per text (line N + 1 holds text N, 1,000 lines); the English file is
-written in ASCII, the Japanese file in code page 932, both with CR LF.
+The files keep one line per text (line N + 1 holds text N, 1,000 lines), in code page 932 with
+CR LF, as the program reads them.
 """
 import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent / "LANGUAGE"
-FILES = {"en": (ROOT / "English.txt", "ascii"), "ja": (ROOT / "Japanese.txt", "cp932")}
+FILES = {"en": (ROOT / "English.txt", "cp932"), "ja": (ROOT / "Japanese.txt", "cp932")}
 SIZE = 1000
 
 
