@@ -2,9 +2,28 @@
 // One run of the program: the program-wide state of every subsystem and its windows. Windows
 // are made on first use ("load") and destroyed on "unload"; nothing lives outside this object.
 #include "platform/runtime.h"
+#include "platform/ui/window_slot.h"
 #include "shell/settings_store.h"
 #include "shell/shell_state.h"
 #include "text/text_state.h"
+
+class Program;
+
+namespace shell {
+class FrmLoading;
+class FrmMessWindow;
+class FrmSplash;
+} // namespace shell
+
+// One slot per window: `windows.FrmMessWindow.get()` loads the window when it is not loaded,
+// `.loaded()` gives it only when loaded, `.unload()` unloads it from code.
+struct ProgramWindows {
+    explicit ProgramWindows(Program& program);
+
+    platform::ui::WindowSlot<shell::FrmSplash> frmSplash;
+    platform::ui::WindowSlot<shell::FrmLoading> FrmLoading;
+    platform::ui::WindowSlot<shell::FrmMessWindow> FrmMessWindow;
+};
 
 class Program {
 public:
@@ -24,4 +43,5 @@ public:
     shell::SettingsStore settings;
     shell::ShellState shell;
     text::TextState lang;
+    ProgramWindows windows; // last: windows go before the state they show
 };

@@ -1,0 +1,18 @@
+#pragma once
+// Window geometry is given in twips: 1,440 to the inch, so 15 twips = 1 pixel at 96 dpi.
+#include <cmath>
+
+namespace platform::ui {
+
+inline constexpr int TwipsPerPixel = 15;
+
+// Nearest pixel; halves round away from zero, as the forms always placed their controls.
+constexpr int twipsToPixels(double twips)
+{
+    const double pixels = twips / TwipsPerPixel;
+    return int(pixels < 0 ? pixels - 0.5 : pixels + 0.5);
+}
+
+constexpr int pixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
+
+} // namespace platform::ui
