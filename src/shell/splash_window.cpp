@@ -36,10 +36,10 @@ FrmSplash::FrmSplash(Program& program) : Form(program.runtime), program_(program
         double points;
         Alignment alignment;
     } lines[] = {
-        {lblCompanyProduct, 360, 450, 18, Alignment::Center},
-        {lblProductName, 900, 780, 32, Alignment::Center},
-        {LblLoadingMess, 1860, 375, 14, Alignment::Center},
-        {lblVersion, 2760, 330, 12, Alignment::Right},
+        {lblCompanyProduct, 180, 900, 18, Alignment::Center},
+        {lblProductName, 1140, 780, 32, Alignment::Center},
+        {LblLoadingMess, 2040, 375, 14, Alignment::Center},
+        {lblVersion, 2820, 330, 12, Alignment::Right},
     };
     for (const auto& line : lines) {
         line.label.Move(TextLeft, line.top, TextWidth, line.height);
@@ -47,6 +47,7 @@ FrmSplash::FrmSplash(Program& program) : Form(program.runtime), program_(program
         line.label.setFont(fonts::PGothic, line.points, true);
         line.label.setAlignment(line.alignment);
     }
+    lblCompanyProduct.setWordWrap(true); // a long description takes a second line
     LblLoadingMess.setForeColor(rgb(255, 128, 0));
 }
 

@@ -248,8 +248,8 @@ TEST_F(UiTest, GeometryIsInTwipsAndVisibleIsTheControlsOwnFlag)
         int readWidth;
     } cases[] = {
         {15, 30, 1500, 300, QRect(1, 2, 100, 20), 1500},
-        {0, 0, 100, 7, QRect(0, 0, 7, 0), 105},
-        {7, 8, 22, 23, QRect(0, 1, 1, 2), 15},
+        {0, 0, 100, 7, QRect(0, 0, 7, 0), 100}, // stored twips read back while the pixels agree
+        {7, 8, 22, 23, QRect(0, 1, 1, 2), 22},
     };
     for (const auto& c : cases) {
         form().button.Move(c.left, c.top, c.width, c.height);
@@ -259,6 +259,8 @@ TEST_F(UiTest, GeometryIsInTwipsAndVisibleIsTheControlsOwnFlag)
     form().setClientSize(7380, 3270);
     EXPECT_EQ(form().widget()->size(), QSize(492, 218));
     EXPECT_EQ(form().ScaleWidth(), 7380);
+    form().widget()->resize(100, 50); // as the user would
+    EXPECT_EQ(form().ScaleWidth(), 1500);
 
     EXPECT_FALSE(form().Visible());
     EXPECT_TRUE(form().button.Visible()); // on a window not shown

@@ -24,22 +24,22 @@ Control::~Control()
     delete widget_.data();
 }
 
-int Control::Left() const { return pixelsToTwips(widget_->x()); }
-int Control::Top() const { return pixelsToTwips(widget_->y()); }
-int Control::Width() const { return pixelsToTwips(widget_->width()); }
-int Control::Height() const { return pixelsToTwips(widget_->height()); }
+int Control::Left() const { return left_.read(widget_->x()); }
+int Control::Top() const { return top_.read(widget_->y()); }
+int Control::Width() const { return width_.read(widget_->width()); }
+int Control::Height() const { return height_.read(widget_->height()); }
 
 void Control::Move(int left, int top, int width, int height)
 {
-    widget_->setGeometry(twipsToPixels(left), twipsToPixels(top), std::max(0, twipsToPixels(width)),
-                         std::max(0, twipsToPixels(height)));
+    widget_->setGeometry(left_.store(left), top_.store(top), width_.store(std::max(0, width)),
+                         height_.store(std::max(0, height)));
 }
 
-void Control::Move(int left, int top) { widget_->move(twipsToPixels(left), twipsToPixels(top)); }
+void Control::Move(int left, int top) { widget_->move(left_.store(left), top_.store(top)); }
 void Control::setLeft(int twips) { Move(twips, Top()); }
 void Control::setTop(int twips) { Move(Left(), twips); }
-void Control::setWidth(int twips) { widget_->resize(std::max(0, twipsToPixels(twips)), widget_->height()); }
-void Control::setHeight(int twips) { widget_->resize(widget_->width(), std::max(0, twipsToPixels(twips))); }
+void Control::setWidth(int twips) { widget_->resize(width_.store(std::max(0, twips)), widget_->height()); }
+void Control::setHeight(int twips) { widget_->resize(widget_->width(), height_.store(std::max(0, twips))); }
 
 void Control::setEnabled(bool enabled)
 {

@@ -3,6 +3,7 @@
 // its own Enabled and Visible flags, colours as &H00BBGGRR, font, and the two ways a handler runs:
 // nested in the code that stored a value, or from the user at the event boundary.
 #include "platform/ui/container.h"
+#include "platform/ui/twips.h"
 
 #include <QPointer>
 #include <QString>
@@ -79,6 +80,7 @@ protected:
 private:
     Container& parent_;
     QPointer<QWidget> widget_;
+    TwipsLength left_, top_, width_, height_;
     bool enabled_ = true;
     bool visible_ = true;
     std::uint32_t foreColor_;

@@ -23,6 +23,7 @@ Form::Form(Runtime& runtime)
 Form::~Form()
 {
     *alive_ = false;
+    unloaded_ = true; // no handler runs while the widgets go
     if (widget_)
         for (QObject* child : widget_->children())
             if (auto* owned = qobject_cast<QWidget*>(child); owned && owned->isWindow())
@@ -39,28 +40,41 @@ void Form::setCaption(const QString& caption) { widget_->setWindowTitle(caption)
 int Form::frameExtraWidth() const { return widget_->frameGeometry().width() - widget_->width(); }
 int Form::frameExtraHeight() const { return widget_->frameGeometry().height() - widget_->height(); }
 
-int Form::Left() const { return pixelsToTwips(widget_->x()); }
-int Form::Top() const { return pixelsToTwips(widget_->y()); }
-int Form::Width() const { return pixelsToTwips(widget_->frameGeometry().width()); }
-int Form::Height() const { return pixelsToTwips(widget_->frameGeometry().height()); }
-int Form::ScaleWidth() const { return pixelsToTwips(widget_->width()); }
-int Form::ScaleHeight() const { return pixelsToTwips(widget_->height()); }
+int Form::Left() const { return left_.read(widget_->x()); }
+int Form::Top() const { return top_.read(widget_->y()); }
+int Form::Width() const { return width_.read(widget_->frameGeometry().width()); }
+int Form::Height() const { return height_.read(widget_->frameGeometry().height()); }
+int Form::ScaleWidth() const { return scaleWidth_.read(widget_->width()); }
+int Form::ScaleHeight() const { return scaleHeight_.read(widget_->height()); }
 
-void Form::setLeft(int twips) { widget_->move(twipsToPixels(twips), widget_->y()); }
-void Form::setTop(int twips) { widget_->move(widget_->x(), twipsToPixels(twips)); }
-void Form::Move(int left, int top) { widget_->move(twipsToPixels(left), twipsToPixels(top)); }
+void Form::setLeft(int twips) { Move(twips, Top()); }
+void Form::setTop(int twips) { Move(Left(), twips); }
+void Form::Move(int left, int top) { widget_->move(left_.store(left), top_.store(top)); }
 
 void Form::setClientSize(int width, int height)
 {
-    const QSize size(std::max(0, twipsToPixels(width)), std::max(0, twipsToPixels(height)));
+    const QSize size(scaleWidth_.store(std::max(0, width)), scaleHeight_.store(std::max(0, height)));
+    width_.store(pixelsToTwips(size.width() + frameExtraWidth()));
+    height_.store(pixelsToTwips(size.height() + frameExtraHeight()));
     if (borderStyle_ == BorderStyle::Sizable)
         widget_->resize(size);
     else
         widget_->setFixedSize(size);
 }
 
-void Form::setWidth(int twips) { setClientSize(pixelsToTwips(twipsToPixels(twips) - frameExtraWidth()), ScaleHeight()); }
-void Form::setHeight(int twips) { setClientSize(ScaleWidth(), pixelsToTwips(twipsToPixels(twips) - frameExtraHeight())); }
+void Form::setWidth(int twips)
+{
+    const int extra = frameExtraWidth();
+    setClientSize(extra == 0 ? twips : pixelsToTwips(twipsToPixels(twips) - extra), ScaleHeight());
+    width_.store(twips);
+}
+
+void Form::setHeight(int twips)
+{
+    const int extra = frameExtraHeight();
+    setClientSize(ScaleWidth(), extra == 0 ? twips : pixelsToTwips(twipsToPixels(twips) - extra));
+    height_.store(twips);
+}
 
 void Form::setBackColor(std::uint32_t bgr)
 {

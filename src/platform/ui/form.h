@@ -5,6 +5,7 @@
 // WindowSlot is destroyed when it unloads; the next use makes and loads a fresh one.
 #include "platform/runtime.h"
 #include "platform/ui/container.h"
+#include "platform/ui/twips.h"
 
 #include <QPointer>
 #include <QString>
@@ -119,6 +120,7 @@ private:
 
     Runtime& runtime_;
     QPointer<FormWidget> widget_;
+    TwipsLength left_, top_, width_, height_, scaleWidth_, scaleHeight_;
     std::unique_ptr<QHash<QWidget*, Control*>> controls_;
     std::function<void()> unloader_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

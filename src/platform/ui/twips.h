@@ -16,3 +16,22 @@ constexpr int twipsToPixels(double twips)
 constexpr int pixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
 
 } // namespace platform::ui
+
+namespace platform::ui {
+
+// A length that code stores in twips and the screen shows in whole pixels: reading gives back
+// what was stored while the pixels still agree with it, else the pixels' twips.
+class TwipsLength {
+public:
+    int read(int pixels) const { return twipsToPixels(twips_) == pixels ? twips_ : pixelsToTwips(pixels); }
+    int store(int twips)
+    {
+        twips_ = twips;
+        return twipsToPixels(twips);
+    }
+
+private:
+    int twips_ = 0;
+};
+
+} // namespace platform::ui
