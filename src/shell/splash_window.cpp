@@ -3,21 +3,16 @@
 #include "platform/ui/colour.h"
 #include "platform/ui/fonts.h"
 #include "program.h"
+#include "shell/program_identity.h"
 
 namespace shell {
 
 using namespace platform::ui;
 
 namespace {
-constexpr char ProductName[] = "KVT-2700";
 constexpr std::uint32_t Grey = rgb(192, 192, 192);
 constexpr int TextLeft = 2520, TextWidth = 4740;
 } // namespace
-
-QString versionTag()
-{
-    return QStringLiteral("[Version.%1.%2.%3]").arg(KVT_VERSION_MAJOR).arg(KVT_VERSION_MINOR).arg(KVT_VERSION_PATCH);
-}
 
 FrmSplash::FrmSplash(Program& program) : Form(program.runtime), program_(program)
 {
@@ -54,7 +49,7 @@ FrmSplash::FrmSplash(Program& program) : Form(program.runtime), program_(program
 void FrmSplash::Form_Load()
 {
     lblCompanyProduct.setCaption(program_.langText(510));
-    lblProductName.setCaption(QString::fromLatin1(ProductName));
+    lblProductName.setCaption(ProgramTitle);
     LblLoadingMess.setCaption(program_.langText(776));
     lblVersion.setCaption(versionTag());
 }

@@ -12,9 +12,6 @@ class Program;
 
 namespace shell {
 
-// "[Version.major.minor.revision]" of this build, without leading zeros.
-QString versionTag();
-
 class FrmSplash : public platform::ui::Form {
 public:
     explicit FrmSplash(Program& program);
