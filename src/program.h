@@ -5,6 +5,7 @@
 #include "customers/customer_model.h"
 #include "platform/runtime.h"
 #include "platform/ui/window_slot.h"
+#include "plot/curve_colours.h"
 #include "shell/settings_store.h"
 #include "shell/shell_state.h"
 #include "text/text_state.h"
@@ -12,7 +13,9 @@
 class Program;
 
 namespace shell {
+class FrmFolderList;
 class FrmLoading;
+class FrmMain;
 class FrmMessWindow;
 class FrmSplash;
 } // namespace shell
@@ -22,6 +25,8 @@ class FrmSplash;
 struct ProgramWindows {
     explicit ProgramWindows(Program& program);
 
+    platform::ui::WindowSlot<shell::FrmMain> FrmMain;
+    platform::ui::WindowSlot<shell::FrmFolderList> FrmFolderList;
     platform::ui::WindowSlot<shell::FrmSplash> frmSplash;
     platform::ui::WindowSlot<shell::FrmLoading> FrmLoading;
     platform::ui::WindowSlot<shell::FrmMessWindow> FrmMessWindow;
@@ -47,5 +52,6 @@ public:
     text::TextState lang;
     catalogue::CatalogueState catalogue;
     customers::CustomerState customers;
+    plot::PlotState plot;
     ProgramWindows windows; // last: windows go before the state they show
 };
