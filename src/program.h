@@ -3,6 +3,7 @@
 // are made on first use ("load") and destroyed on "unload"; nothing lives outside this object.
 #include "catalogue/catalogue_model.h"
 #include "customers/customer_model.h"
+#include "instrument/instrument_state.h"
 #include "platform/runtime.h"
 #include "shell/settings_store.h"
 #include "shell/shell_state.h"
@@ -28,4 +29,5 @@ public:
     text::TextState lang;
     catalogue::CatalogueState catalogue;
     customers::CustomerState customers;
+    instrument::InstrumentState instrument{*this};
 };

@@ -4,10 +4,6 @@
 #include "platform/files/cp932.h"
 #include "program.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
-
 namespace instrument {
 
 using platform::dialogs::Answer;
@@ -31,19 +27,6 @@ QByteArray replyText(QByteArrayView packet, ReplyRule rule)
     if (rule == ReplyRule::SkippingZeros)
         text.replace('\0', QByteArray());
     return text;
-}
-
-void waitPumpingEvents(int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    for (;;) {
-        QCoreApplication::processEvents();
-        const qint64 left = milliseconds - timer.elapsed();
-        if (left <= 0)
-            return;
-        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, 5)));
-    }
 }
 
 UsbLink::UsbLink(Program& program, platform::usb::Transport& transport, WaitFunction wait)
