@@ -1,5 +1,25 @@
 #include "program.h"
 
-Program::Program(platform::Runtime& runtime) : runtime(runtime), settings(runtime.info.configFile) {}
+#include "shell/message_window.h"
+#include "shell/progress_window.h"
+#include "shell/splash_window.h"
+
+namespace {
+
+template <class Window>
+platform::ui::WindowSlotBase::Factory maker(Program& program)
+{
+    return [&program] { return std::make_unique<Window>(program); };
+}
+
+} // namespace
+
+ProgramWindows::ProgramWindows(Program& program)
+    : frmSplash(maker<shell::FrmSplash>(program)), FrmLoading(maker<shell::FrmLoading>(program)),
+      FrmMessWindow(maker<shell::FrmMessWindow>(program))
+{
+}
+
+Program::Program(platform::Runtime& runtime) : runtime(runtime), settings(runtime.info.configFile), windows(*this) {}
 
 Program::~Program() = default;

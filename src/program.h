@@ -5,9 +5,28 @@
 #include "customers/customer_model.h"
 #include "instrument/instrument_state.h"
 #include "platform/runtime.h"
+#include "platform/ui/window_slot.h"
 #include "shell/settings_store.h"
 #include "shell/shell_state.h"
 #include "text/text_state.h"
+
+class Program;
+
+namespace shell {
+class FrmLoading;
+class FrmMessWindow;
+class FrmSplash;
+} // namespace shell
+
+// One slot per window: `windows.FrmMessWindow.get()` loads the window when it is not loaded,
+// `.loaded()` gives it only when loaded, `.unload()` unloads it from code.
+struct ProgramWindows {
+    explicit ProgramWindows(Program& program);
+
+    platform::ui::WindowSlot<shell::FrmSplash> frmSplash;
+    platform::ui::WindowSlot<shell::FrmLoading> FrmLoading;
+    platform::ui::WindowSlot<shell::FrmMessWindow> FrmMessWindow;
+};
 
 class Program {
 public:
@@ -30,4 +49,5 @@ public:
     catalogue::CatalogueState catalogue;
     customers::CustomerState customers;
     instrument::InstrumentState instrument{*this};
+    ProgramWindows windows; // last: windows go before the state they show
 };

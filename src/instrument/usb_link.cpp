@@ -3,6 +3,7 @@
 #include "platform/error_box.h"
 #include "platform/files/cp932.h"
 #include "program.h"
+#include "shell/program_identity.h"
 
 namespace instrument {
 
@@ -140,11 +141,11 @@ bool clearInstrumentMemory(Program& program, UsbLink& link)
     if (!link.IV_TRACER_DEVICE_OPEN(false))
         return false;
     bool cleared = false;
-    if (platform::dialogs::ask(program.dialogs(), program.langText(texts::ClearQuestion), QString(), Buttons::YesNo,
+    if (platform::dialogs::ask(program.dialogs(), program.langText(texts::ClearQuestion), shell::ProgramTitle, Buttons::YesNo,
                                Icon::Warning, 1) == Answer::Yes) {
         cleared = link.SolarSend(QStringLiteral("#DELETE"));
         if (cleared)
-            platform::dialogs::inform(program.dialogs(), program.langText(texts::MemoryCleared), QString(),
+            platform::dialogs::inform(program.dialogs(), program.langText(texts::MemoryCleared), shell::ProgramTitle,
                                       Icon::Information);
     }
     link.IV_TRACER_DEVICE_CLOSE();

@@ -80,8 +80,30 @@ void applyFault(const QString& key, const QString& value, Faults& faults)
         faults.garbage = toBool(value);
     else if (key.startsWith("answer."))
         faults.answers[key.mid(7).toLatin1()] = packetList(value);
+    else if (key == "refuse_at")
+        faults.firmware.refuseAt = parseStepFault(value);
+    else if (key == "silent_at")
+        faults.firmware.silentAt = parseStepFault(value);
+    else if (key == "refusal")
+        faults.firmware.refusal = packetList(value);
     else
         throw DescriptionError(("unknown fault key: " + key).toStdString());
+}
+
+void applyFirmware(const QString& key, const QString& value, FirmwareSettings& settings)
+{
+    if (key == "image") {
+        settings.image = value;
+        return;
+    }
+    const QMap<QString, QList<QByteArray>*> replies{{"flash_reply", &settings.flashReply},
+                                                    {"erase_reply", &settings.eraseReply},
+                                                    {"erase_step_reply", &settings.eraseStepReply},
+                                                    {"write_reply", &settings.writeReply},
+                                                    {"record_reply", &settings.recordReply}};
+    if (!replies.contains(key))
+        throw DescriptionError(("unknown firmware key: " + key).toStdString());
+    *replies[key] = packetList(value);
 }
 
 void checkRecordKey(const QString& key)
@@ -171,6 +193,8 @@ void applySetting(const QString& setting, Setup& setup)
         applyTransfer(key, value, setup.transfer);
     else if (section == "faults")
         applyFault(key, value, setup.faults);
+    else if (section == "firmware")
+        applyFirmware(key, value, setup.firmware);
     else
         throw DescriptionError(("unknown section: " + section).toStdString());
 }

@@ -4,11 +4,17 @@
 //   [instrument]   date, family, clock (YYMMDDHHNNSS), information, free_before_date,
 //                  free_before_information (-1: busy for ever), before_ack (packets, "|" between)
 //   [transfer]     packet_size, busy_first, busy_every, padding, empty_every, end_tail
-//   [faults]       silent, disconnect_after (packets), garbage, answer.<COMMAND> (packets)
+//   [faults]       silent, disconnect_after (packets), garbage, answer.<COMMAND> (packets),
+//                  refuse_at, silent_at (a firmware step: flash, erase, erase_step N, write,
+//                  record N), refusal (packets answering a refused step)
+//   [firmware]     flash_reply, erase_reply, erase_step_reply, write_reply, record_reply
+//                  (packets), image (the file the received image should match)
 //   [record]       one stored record; keys in record_encoder.h; repeat = N makes N of them
 //
 // Values may hold "\0", "\xNN" and "\\" escapes for raw bytes. Lines starting ";" or "#" are
 // comments.
+#include "firmware.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -42,6 +48,7 @@ struct Faults {
     int disconnectAfter = -1; // the instrument vanishes after this many packets
     bool garbage = false;     // every packet is replaced by bytes of no meaning
     QMap<QByteArray, QList<QByteArray>> answers; // wrong replies, by command
+    FirmwareFaults firmware;
 };
 
 using RecordDescription = QMap<QString, QString>;
@@ -50,6 +57,7 @@ struct Setup {
     InstrumentSettings instrument;
     TransferShape transfer;
     Faults faults;
+    FirmwareSettings firmware;
     QList<RecordDescription> records; // one per stored record, repeats expanded
 };
 

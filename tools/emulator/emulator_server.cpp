@@ -92,6 +92,9 @@ void EmulatorServer::unplug()
     {
         std::lock_guard lock(mutex_);
         unplugged_ = true;
+        // Gone from the runtime folder at once, so that no host can find it again meanwhile.
+        if (listener_ >= 0)
+            ::unlink(socketPath_.toLocal8Bit().constData());
     }
     const char wake = 'u';
     [[maybe_unused]] const ssize_t written = ::write(wakePipe_[1], &wake, 1);
@@ -123,8 +126,11 @@ void EmulatorServer::serve()
         pollfd waiting[2] = {{wakePipe_[0], POLLIN, 0}, {listener, POLLIN, 0}};
         if (::poll(waiting, listener >= 0 ? 2 : 1, -1) < 0 && errno != EINTR)
             return;
-        if (waiting[0].revents && stopRequested())
-            return;
+        if (waiting[0].revents) {
+            if (stopRequested())
+                return;
+            continue; // unplugged: the listener goes before any waiting host is taken
+        }
         if (listener >= 0 && (waiting[1].revents & POLLIN)) {
             const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
             if (connection >= 0) {
@@ -220,6 +226,18 @@ QDateTime EmulatorServer::clock() const
 {
     std::lock_guard lock(mutex_);
     return instrument_.clock();
+}
+
+QList<QByteArray> EmulatorServer::firmwareRecords() const
+{
+    std::lock_guard lock(mutex_);
+    return instrument_.firmware().records();
+}
+
+bool EmulatorServer::firmwareComplete() const
+{
+    std::lock_guard lock(mutex_);
+    return instrument_.firmware().complete();
 }
 
 void EmulatorServer::setFaults(const Faults& faults)

@@ -28,6 +28,9 @@ public:
     QList<QByteArray> hostLog() const;
     QByteArray stored() const;
     QDateTime clock() const;
+    // The firmware records received since the last "#WRITE", and whether they reached the end.
+    QList<QByteArray> firmwareRecords() const;
+    bool firmwareComplete() const;
     void setFaults(const Faults& faults);
     // Waits until the host has written `count` messages; false when `limit` passed first.
     bool waitForHostMessages(qsizetype count, std::chrono::milliseconds limit) const;

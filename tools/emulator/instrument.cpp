@@ -36,6 +36,8 @@ QList<QByteArray> Instrument::answer(const QByteArray& message)
     }
     if (const auto wrong = setup_.faults.answers.constFind(message); wrong != setup_.faults.answers.constEnd())
         return *wrong;
+    if (std::optional<QList<QByteArray>> update = firmware_.answer(message, setup_.firmware, setup_.faults.firmware))
+        return *update;
     return answerCommand(message);
 }
 

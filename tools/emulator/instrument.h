@@ -15,6 +15,7 @@ public:
     void setStored(QByteArray stored) { stored_ = std::move(stored); }
     const QDateTime& clock() const { return setup_.instrument.clock; }
     const QList<QByteArray>& hostLog() const { return hostLog_; }
+    const FirmwareReceiver& firmware() const { return firmware_; }
     Faults& faults() { return setup_.faults; }
     const Faults& faults() const { return setup_.faults; }
 
@@ -26,6 +27,7 @@ private:
     Setup setup_;
     QByteArray stored_;
     QList<QByteArray> hostLog_;
+    FirmwareReceiver firmware_;
     int freeBeforeDate_;
     int freeBeforeInformation_;
     bool awaitingClock_ = false;

@@ -25,6 +25,25 @@ int usage()
     return 2;
 }
 
+// What the host wrote as firmware, against the image file when one was named.
+void reportFirmware(const emulator::EmulatorServer& server, const QString& imageFile)
+{
+    const QList<QByteArray> received = server.firmwareRecords();
+    if (received.isEmpty() && imageFile.isEmpty())
+        return;
+    std::printf("firmware: %lld records%s\n", static_cast<long long>(received.size()),
+                server.firmwareComplete() ? ", complete" : ", incomplete");
+    if (imageFile.isEmpty())
+        return;
+    QFile file(imageFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::printf("firmware: cannot read %s\n", qPrintable(imageFile));
+        return;
+    }
+    const bool same = emulator::expectedRecords(file.readAll()) == received;
+    std::printf("firmware: %s %s\n", same ? "matches" : "differs from", qPrintable(imageFile));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -71,6 +90,7 @@ int main(int argc, char* argv[])
     pthread_sigmask(SIG_BLOCK, &ending, nullptr);
 
     const qsizetype records = setup.records.size();
+    const QString firmwareImage = setup.firmware.image;
     emulator::EmulatorServer server(emulator::Instrument(std::move(setup)), socketPath);
     QString error;
     if (!server.start(&error)) {
@@ -84,5 +104,6 @@ int main(int argc, char* argv[])
     server.stop();
     for (const QByteArray& message : server.hostLog())
         std::printf("host: %s\n", message.toPercentEncoding(" #,:/").constData());
+    reportFirmware(server, firmwareImage);
     return 0;
 }

@@ -1,0 +1,25 @@
+// The firmware image reader on arbitrary files: it must never crash, and what it accepts must be
+// safe to send: records that fit the instrument's buffer, ending with one termination record.
+#include "instrument/srecord_image.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const instrument::SRecordReading reading = instrument::readSRecordImage(bytes);
+    const auto* image = std::get_if<instrument::SRecordImage>(&reading);
+    if (!image)
+        return 0;
+    const QList<QByteArray>& records = image->records();
+    if (records.isEmpty() || !instrument::isTermination(records.last()) || image->fileLength() != bytes.size())
+        __builtin_trap();
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const QByteArray& record = records[i];
+        if (record.size() > instrument::SRecordImage::MaxLineLength || record.size() % 2 != 0 ||
+            (i + 1 < records.size() && instrument::isTermination(record)) || record.contains('\r') || record.contains('\n'))
+            __builtin_trap();
+    }
+    return 0;
+}

@@ -1,0 +1,129 @@
+#include "instrument/firmware_check.h"
+
+#include "instrument/usb_link.h"
+#include "platform/files/cp932.h"
+#include "platform/files/path_map.h"
+#include "platform/numbers/number_text.h"
+#include "program.h"
+#include "shell/file_helpers.h"
+
+#include <QRegularExpression>
+#include <array>
+
+namespace instrument {
+
+namespace {
+
+struct BoardImage {
+    QLatin1StringView prefix;
+    QLatin1StringView file;
+};
+
+// The first matching prefix wins.
+constexpr std::array<BoardImage, 4> boardImages{{
+    {QLatin1StringView("T914_V1.0"), QLatin1StringView("C:\\QTC400.MOT")},
+    {QLatin1StringView("T914_V2.0"), QLatin1StringView("C:\\QTC500.MOT")},
+    {QLatin1StringView("T919"), QLatin1StringView("C:\\QTC1000.MOT")},
+    {QLatin1StringView("T926"), QLatin1StringView("C:\\QTC2000.MOT")},
+}};
+
+// The answer to a query that may be busy; nullopt when the link failed and start-up goes on.
+std::optional<QString> ask(Program& program, UsbLink& link, const QString& command)
+{
+    const BusyQuery query = link.askWhileBusy(command);
+    switch (query.outcome) {
+    case BusyQuery::Outcome::Answered:
+        return platform::files::decodeCp932(query.reply);
+    case BusyQuery::Outcome::SendFailed:
+        return std::nullopt; // already reported by the send
+    case BusyQuery::Outcome::ReadFailed:
+    case BusyQuery::Outcome::StillBusy:
+        break;
+    }
+    link.showReadFailure();
+    program.end();
+}
+
+FirmwareDecision noUpdate(UsbLink& link, int family = 0)
+{
+    link.IV_TRACER_DEVICE_CLOSE();
+    FirmwareDecision decision;
+    decision.FamilyFlag = family;
+    return decision;
+}
+
+} // namespace
+
+DateReply parseDateReply(const QString& reply)
+{
+    const QStringList fields = reply.split(',');
+    DateReply parsed{fields.front(), 0};
+    if (fields.size() > 1)
+        parsed.family = platform::numbers::val(fields[1]) < 5 ? 1 : 0;
+    return parsed;
+}
+
+QString firmwareFileFor(int family, const QString& boardCode)
+{
+    if (family != 1)
+        return QStringLiteral("C:\\QTA.MOT");
+    const QString board = boardCode.toUpper();
+    for (const BoardImage& entry : boardImages)
+        if (board.startsWith(entry.prefix))
+            return entry.file;
+    return {};
+}
+
+std::optional<QDateTime> parseInstrumentDate(QStringView text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^(\d{4}|\d{2})([/-])(\d{1,2})\2(\d{1,2})(?: +(\d{1,2}):(\d{2})(?::(\d{2}))?)?$)"));
+    const QRegularExpressionMatch match = pattern.match(text.trimmed().toString());
+    if (!match.hasMatch())
+        return std::nullopt;
+    int year = match.captured(1).toInt();
+    if (match.capturedLength(1) == 2)
+        year += 2000;
+    const QDate date(year, match.captured(3).toInt(), match.captured(4).toInt());
+    const QTime time(match.captured(5).toInt(), match.captured(6).toInt(), match.captured(7).toInt());
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    // Both times are read on the instrument's clock; no zone or summer time applies.
+    return QDateTime(date, time, Qt::UTC);
+}
+
+bool imageIsNewer(const QString& fileTime, const QString& instrumentDate)
+{
+    const std::optional<QDateTime> file = parseInstrumentDate(fileTime);
+    const std::optional<QDateTime> date = parseInstrumentDate(instrumentDate);
+    return file && date && *file > date->addSecs(60);
+}
+
+FirmwareDecision checkFirmwareDate(Program& program, UsbLink& link)
+{
+    if (!link.IV_TRACER_DEVICE_OPEN(false))
+        return noUpdate(link);
+    const std::optional<QString> dateReply = ask(program, link, QStringLiteral("#DATE"));
+    if (!dateReply)
+        return noUpdate(link);
+    const DateReply date = parseDateReply(*dateReply);
+    QString boardCode;
+    if (date.family == 1) {
+        const std::optional<QString> information = ask(program, link, QStringLiteral("#INFORMATION_READ"));
+        if (!information)
+            return noUpdate(link, date.family);
+        if (!information->contains(',')) {
+            link.showReadFailure(*information);
+            program.end();
+        }
+        boardCode = information->section(',', 0, 0);
+    }
+    const QString firmwareFile = firmwareFileFor(date.family, boardCode);
+    const QString imagePath = platform::files::PathMap(program.system()).toNative(firmwareFile);
+    if (firmwareFile.isEmpty() || shell::FileCheck(imagePath).isEmpty() ||
+        !imageIsNewer(shell::FileTimeGet(imagePath), date.dateText))
+        return noUpdate(link, date.family);
+    return {true, date.family, firmwareFile, imagePath};
+}
+
+} // namespace instrument

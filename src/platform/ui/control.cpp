@@ -1,0 +1,121 @@
+#include "platform/ui/control.h"
+
+#include "platform/ui/click_watcher.h"
+#include "platform/ui/colour.h"
+#include "platform/ui/form.h"
+#include "platform/ui/twips.h"
+
+#include <QWidget>
+
+namespace platform::ui {
+
+Control::Control(Container& parent, QWidget* widget)
+    : parent_(parent), widget_(widget), foreColor_(fromQColor(widget->palette().color(QPalette::WindowText))),
+      backColor_(fromQColor(widget->palette().color(QPalette::Window)))
+{
+    widget->setParent(parent.host());
+    widget->show();
+    parent.form().registerControl(widget, this);
+}
+
+Control::~Control()
+{
+    form().unregisterControl(widget_);
+    delete widget_.data();
+}
+
+int Control::Left() const { return left_.read(widget_->x()); }
+int Control::Top() const { return top_.read(widget_->y()); }
+int Control::Width() const { return width_.read(widget_->width()); }
+int Control::Height() const { return height_.read(widget_->height()); }
+
+void Control::Move(int left, int top, int width, int height)
+{
+    widget_->setGeometry(left_.store(left), top_.store(top), width_.store(std::max(0, width)),
+                         height_.store(std::max(0, height)));
+}
+
+void Control::Move(int left, int top) { widget_->move(left_.store(left), top_.store(top)); }
+void Control::setLeft(int twips) { Move(twips, Top()); }
+void Control::setTop(int twips) { Move(Left(), twips); }
+void Control::setWidth(int twips) { widget_->resize(width_.store(std::max(0, twips)), widget_->height()); }
+void Control::setHeight(int twips) { widget_->resize(widget_->width(), height_.store(std::max(0, twips))); }
+
+void Control::setEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    widget_->setEnabled(enabled);
+}
+
+void Control::setVisible(bool visible)
+{
+    visible_ = visible;
+    widget_->setVisible(visible);
+}
+
+void Control::setForeColor(std::uint32_t bgr)
+{
+    foreColor_ = bgr;
+    applyColours();
+}
+
+void Control::setBackColor(std::uint32_t bgr)
+{
+    backColor_ = bgr;
+    applyColours();
+}
+
+void Control::applyColours()
+{
+    QPalette palette = widget_->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, toQColor(foreColor_));
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, toQColor(backColor_));
+    widget_->setPalette(palette);
+    widget_->setAutoFillBackground(true);
+}
+
+QString Control::FontName() const { return widget_->font().family(); }
+double Control::FontSize() const { return widget_->font().pointSizeF(); }
+bool Control::FontBold() const { return widget_->font().bold(); }
+
+void Control::setFont(const QString& name, double points, bool bold)
+{
+    QFont font = widget_->font();
+    font.setFamily(name);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    widget_->setFont(font);
+    fontChanged();
+}
+
+void Control::setFontName(const QString& name) { setFont(name, FontSize(), FontBold()); }
+void Control::setFontSize(double points) { setFont(FontName(), points, FontBold()); }
+void Control::setFontBold(bool bold) { setFont(FontName(), FontSize(), bold); }
+
+QString Control::ToolTipText() const { return widget_->toolTip(); }
+void Control::setToolTipText(const QString& text) { widget_->setToolTip(text); }
+
+void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+void Control::Refresh() { widget_->repaint(); }
+void Control::ZOrder() { widget_->raise(); }
+
+void Control::fire(const std::function<void()>& handler)
+{
+    if (handler)
+        handler();
+}
+
+void Control::fireFromUser(const std::function<void()>& handler)
+{
+    if (handler)
+        form().userEvent(handler);
+}
+
+void Control::watchClicks(std::function<void()> onClick, std::function<void()> onDoubleClick)
+{
+    new ClickWatcher(widget_, std::move(onClick), std::move(onDoubleClick));
+}
+
+} // namespace platform::ui

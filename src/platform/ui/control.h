@@ -1,0 +1,90 @@
+#pragma once
+// The shared part of every control: one Qt widget placed on a container, geometry in twips,
+// its own Enabled and Visible flags, colours as &H00BBGGRR, font, and the two ways a handler runs:
+// nested in the code that stored a value, or from the user at the event boundary.
+#include "platform/ui/container.h"
+#include "platform/ui/twips.h"
+
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class QWidget;
+
+namespace platform::ui {
+
+class Control {
+public:
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control();
+
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void setLeft(int twips);
+    void setTop(int twips);
+    void setWidth(int twips);
+    void setHeight(int twips);
+    void Move(int left, int top, int width, int height);
+    void Move(int left, int top);
+
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // The control's own flag: a control of a hidden window is still Visible.
+    bool Visible() const { return visible_; }
+    void setVisible(bool visible);
+
+    std::uint32_t ForeColor() const { return foreColor_; }
+    void setForeColor(std::uint32_t bgr);
+    std::uint32_t BackColor() const { return backColor_; }
+    void setBackColor(std::uint32_t bgr);
+
+    QString FontName() const;
+    double FontSize() const;
+    bool FontBold() const;
+    void setFontName(const QString& name);
+    void setFontSize(double points);
+    void setFontBold(bool bold);
+    void setFont(const QString& name, double points, bool bold);
+
+    QString ToolTipText() const;
+    void setToolTipText(const QString& text);
+
+    void SetFocus();
+    void Refresh();
+    void ZOrder(); // to the front of its siblings
+
+    // Keys for this control, after the window's key preview. Setting keyCode or keyAscii to 0
+    // swallows the key.
+    std::function<void(int& keyCode, int shift)> KeyDown;
+    std::function<void(int& keyAscii)> KeyPress;
+
+    Form& form() { return parent_.form(); }
+    QWidget* widget() const { return widget_; }
+
+protected:
+    Control(Container& parent, QWidget* widget);
+
+    // A handler after a store by code: runs at once, and an end of the program passes through.
+    static void fire(const std::function<void()>& handler);
+    // A handler after the user's action: runs at the event boundary of the program's runtime.
+    void fireFromUser(const std::function<void()>& handler);
+    // Calls `onClick` / `onDoubleClick` for mouse clicks on the widget itself, not its children.
+    void watchClicks(std::function<void()> onClick, std::function<void()> onDoubleClick);
+    virtual void fontChanged() {}
+    virtual void applyColours();
+
+private:
+    Container& parent_;
+    QPointer<QWidget> widget_;
+    TwipsLength left_, top_, width_, height_;
+    bool enabled_ = true;
+    bool visible_ = true;
+    std::uint32_t foreColor_;
+    std::uint32_t backColor_;
+};
+
+} // namespace platform::ui

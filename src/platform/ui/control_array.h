@@ -1,0 +1,69 @@
+#pragma once
+// A control array: controls of one kind addressed by their established indexes (not necessarily
+// from 0 or without gaps), sharing each handler, which takes the index.
+//
+//   ControlArray<CommandButton> CmdBtn;
+//   CmdBtn.add(3, form).setCaption(...);
+//   CmdBtn.on(&CommandButton::Click, [this](int index) { CmdBtn_Click(index); });
+#include "platform/errors.h"
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace platform::ui {
+
+class Container;
+
+template <class T>
+class ControlArray {
+public:
+    // Loads element `index` on `parent` (error 360 when it exists).
+    template <class... Args>
+    T& add(int index, Container& parent, Args&&... args)
+    {
+        if (elements_.count(index))
+            raiseError(360, QStringLiteral("Object already loaded"));
+        auto& element = elements_[index] = std::make_unique<T>(parent, std::forward<Args>(args)...);
+        for (const auto& bind : bindings_)
+            bind(*element, index);
+        return *element;
+    }
+    void remove(int index) { elements_.erase(index); }
+
+    // Element `index` (error 340 when there is none).
+    T& operator[](int index) const
+    {
+        const auto found = elements_.find(index);
+        if (found == elements_.end())
+            raiseError(340, QStringLiteral("Control array element '%1' doesn't exist").arg(index));
+        return *found->second;
+    }
+    bool contains(int index) const { return elements_.count(index) != 0; }
+    int count() const { return int(elements_.size()); }
+    std::vector<int> indexes() const
+    {
+        std::vector<int> result;
+        for (const auto& [index, element] : elements_)
+            result.push_back(index);
+        return result;
+    }
+
+    // Routes one event of every element, present and later loaded, to `handler(index)`.
+    void on(std::function<void()> T::*event, std::function<void(int)> handler)
+    {
+        bindings_.push_back([event, handler](T& element, int index) {
+            element.*event = [handler, index] { handler(index); };
+        });
+        for (const auto& [index, element] : elements_)
+            bindings_.back()(*element, index);
+    }
+
+private:
+    std::map<int, std::unique_ptr<T>> elements_;
+    std::vector<std::function<void(T&, int)>> bindings_;
+};
+
+} // namespace platform::ui

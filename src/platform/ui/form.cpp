@@ -1,0 +1,280 @@
+#include "platform/ui/form.h"
+
+#include "platform/ui/colour.h"
+#include "platform/ui/control.h"
+#include "platform/ui/form_widget.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/twips.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
+
+namespace platform::ui {
+
+Form::Form(Runtime& runtime)
+    : runtime_(runtime), widget_(new FormWidget(*this)), controls_(std::make_unique<QHash<QWidget*, Control*>>()),
+      backColor_(fromQColor(widget_->palette().color(QPalette::Window)))
+{
+}
+
+Form::~Form()
+{
+    *alive_ = false;
+    unloaded_ = true; // no handler runs while the widgets go
+    if (widget_)
+        for (QObject* child : widget_->children())
+            if (auto* owned = qobject_cast<QWidget*>(child); owned && owned->isWindow())
+                owned->setParent(nullptr, owned->windowFlags()); // owned windows outlive their owner's widget
+    delete widget_.data();
+}
+
+QWidget* Form::host() { return widget_; }
+QWidget* Form::widget() const { return widget_; }
+
+QString Form::Caption() const { return widget_->windowTitle(); }
+void Form::setCaption(const QString& caption) { widget_->setWindowTitle(caption); }
+
+int Form::frameExtraWidth() const { return widget_->frameGeometry().width() - widget_->width(); }
+int Form::frameExtraHeight() const { return widget_->frameGeometry().height() - widget_->height(); }
+
+int Form::Left() const { return left_.read(widget_->x()); }
+int Form::Top() const { return top_.read(widget_->y()); }
+int Form::Width() const { return width_.read(widget_->frameGeometry().width()); }
+int Form::Height() const { return height_.read(widget_->frameGeometry().height()); }
+int Form::ScaleWidth() const { return scaleWidth_.read(widget_->width()); }
+int Form::ScaleHeight() const { return scaleHeight_.read(widget_->height()); }
+
+void Form::setLeft(int twips) { Move(twips, Top()); }
+void Form::setTop(int twips) { Move(Left(), twips); }
+void Form::Move(int left, int top) { widget_->move(left_.store(left), top_.store(top)); }
+
+void Form::setClientSize(int width, int height)
+{
+    const QSize size(scaleWidth_.store(std::max(0, width)), scaleHeight_.store(std::max(0, height)));
+    width_.store(pixelsToTwips(size.width() + frameExtraWidth()));
+    height_.store(pixelsToTwips(size.height() + frameExtraHeight()));
+    if (borderStyle_ == BorderStyle::Sizable)
+        widget_->resize(size);
+    else
+        widget_->setFixedSize(size);
+}
+
+void Form::setWidth(int twips)
+{
+    const int extra = frameExtraWidth();
+    setClientSize(extra == 0 ? twips : pixelsToTwips(twipsToPixels(twips) - extra), ScaleHeight());
+    width_.store(twips);
+}
+
+void Form::setHeight(int twips)
+{
+    const int extra = frameExtraHeight();
+    setClientSize(ScaleWidth(), extra == 0 ? twips : pixelsToTwips(twipsToPixels(twips) - extra));
+    height_.store(twips);
+}
+
+void Form::setBackColor(std::uint32_t bgr)
+{
+    backColor_ = bgr;
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::Window, toQColor(bgr));
+    widget_->setPalette(palette);
+    widget_->setAutoFillBackground(true);
+}
+
+void Form::setFont(const QString& name, double points, bool bold)
+{
+    QFont font(name);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    widget_->setFont(font);
+}
+
+void Form::setBorderStyle(BorderStyle style)
+{
+    borderStyle_ = style;
+    Qt::WindowFlags flags = Qt::Window;
+    switch (style) {
+    case BorderStyle::None:
+        flags |= Qt::FramelessWindowHint;
+        break;
+    case BorderStyle::FixedSingle:
+    case BorderStyle::FixedDialog:
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint;
+        break;
+    case BorderStyle::Sizable:
+        break;
+    }
+    widget_->setWindowFlags(flags);
+    if (style == BorderStyle::Sizable) {
+        widget_->setMinimumSize(0, 0);
+        widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        widget_->setFixedSize(widget_->size());
+    }
+}
+
+bool Form::Enabled() const { return widget_->isEnabled(); }
+void Form::setEnabled(bool enabled) { widget_->setEnabled(enabled); }
+
+void Form::adopt(Form* owner)
+{
+    QWidget* ownerWidget = owner ? owner->widget() : nullptr;
+    if (widget_->parentWidget() != ownerWidget)
+        widget_->setParent(ownerWidget, widget_->windowFlags());
+}
+
+void Form::placeForFirstShow(Form* owner)
+{
+    QRect area;
+    if (startUpPosition_ == StartUpPosition::CenterOwner && owner && owner->Visible())
+        area = owner->widget()->frameGeometry();
+    else if (startUpPosition_ != StartUpPosition::Manual && QGuiApplication::primaryScreen())
+        area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (area.isValid())
+        widget_->move(area.center() - QPoint(widget_->width() / 2, widget_->height() / 2));
+}
+
+void Form::Show(Form* owner)
+{
+    if (visible_) {
+        ZOrder();
+        return;
+    }
+    adopt(owner);
+    if (!shownOnce_) {
+        placeForFirstShow(owner);
+        shownOnce_ = true;
+    }
+    visible_ = true;
+    widget_->show();
+}
+
+void Form::ShowModal(Form* owner)
+{
+    widget_->setWindowModality(Qt::ApplicationModal);
+    Show(owner);
+    const std::shared_ptr<bool> alive = alive_;
+    // Each pass handles the events at hand, so a hide, an unload or an end is seen at once.
+    while (*alive && visible_ && !unloaded_ && !runtime_.ending.ended())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (*alive)
+        widget_->setWindowModality(Qt::NonModal);
+    if (runtime_.ending.ended())
+        throw sys::ProgramEnded{};
+}
+
+void Form::Hide()
+{
+    visible_ = false;
+    widget_->hide();
+}
+
+void Form::Refresh() { widget_->repaint(); }
+
+void Form::ZOrder()
+{
+    widget_->raise();
+    widget_->activateWindow();
+}
+
+void Form::load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    Form_Load();
+}
+
+bool Form::requestClose(CloseReason reason)
+{
+    if (unloaded_)
+        return true;
+    bool cancel = false;
+    Form_QueryUnload(cancel, reason);
+    if (cancel)
+        return false;
+    Form_Unload();
+    const bool ended = retire();
+    if (unloader_)
+        unloader_(); // may hand this window over for destruction; touch nothing after it
+    if (ended)
+        throw sys::ProgramEnded{};
+    return true;
+}
+
+bool Form::retire()
+{
+    unloaded_ = true;
+    for (QTimer* timer : widget_->findChildren<QTimer*>())
+        timer->stop();
+    Hide();
+    // Owned windows hear that their owner closes; an end of the program they decide on still
+    // lets this window finish unloading first.
+    bool ended = false;
+    const QObjectList children = widget_->children();
+    for (QObject* child : children) {
+        auto* owned = dynamic_cast<FormWidget*>(child);
+        if (!owned)
+            continue;
+        try {
+            owned->form().requestClose(CloseReason::Owner);
+        } catch (const sys::ProgramEnded&) {
+            ended = true;
+        }
+        if (owned->parentWidget() == widget_)
+            owned->setParent(nullptr, owned->windowFlags());
+    }
+    return ended;
+}
+
+void Form::userEvent(const std::function<void()>& handler)
+{
+    if (unloaded_)
+        return;
+    sys::runHandler(runtime_.ending, handler);
+}
+
+void Form::registerControl(QWidget* widget, Control* control) { controls_->insert(widget, control); }
+void Form::unregisterControl(QWidget* widget) { controls_->remove(widget); }
+
+Control* Form::controlOf(QWidget* widget) const
+{
+    for (QWidget* w = widget; w && w != widget_; w = w->parentWidget())
+        if (Control* control = controls_->value(w))
+            return control;
+    return nullptr;
+}
+
+bool Form::dispatchKey(QWidget* receiver, const QKeyEvent& event)
+{
+    Control* control = controlOf(receiver);
+    const bool formSees = keyPreview_ || !control;
+    const int originalCode = keyCodeOf(event);
+    const int originalAscii = keyAsciiOf(event);
+    const int shift = shiftStateOf(event);
+    bool swallowed = true; // also when the program ends or the window unloads meanwhile
+    const std::shared_ptr<bool> alive = alive_;
+    userEvent([&] {
+        int keyCode = originalCode;
+        if (keyCode != 0 && formSees)
+            Form_KeyDown(keyCode, shift);
+        if (keyCode != 0 && control && control->KeyDown)
+            control->KeyDown(keyCode, shift);
+        if (originalCode != 0 && keyCode == 0)
+            return;
+        int keyAscii = originalAscii;
+        if (keyAscii != 0 && formSees)
+            Form_KeyPress(keyAscii);
+        if (keyAscii != 0 && control && control->KeyPress)
+            control->KeyPress(keyAscii);
+        swallowed = originalAscii != 0 && keyAscii == 0;
+    });
+    return swallowed || !*alive || unloaded_;
+}
+
+} // namespace platform::ui

@@ -1,0 +1,30 @@
+#pragma once
+// An image control: shows a picture at its own size, or stretched to the control's size.
+#include "platform/ui/control.h"
+
+#include <QPixmap>
+
+class QLabel;
+
+namespace platform::ui {
+
+class Image : public Control {
+public:
+    explicit Image(Container& parent);
+
+    bool Stretch() const { return stretch_; }
+    void setStretch(bool stretch);
+    void setPicture(const QString& path); // errors of loadPicture
+    void setPicture(const QPixmap& picture);
+    const QPixmap& Picture() const { return picture_; }
+
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+
+private:
+    QLabel* label_;
+    QPixmap picture_;
+    bool stretch_ = false;
+};
+
+} // namespace platform::ui

@@ -1,0 +1,36 @@
+#include "platform/ui/timer.h"
+
+#include "platform/ui/form.h"
+
+namespace platform::ui {
+
+Timer::Timer(Form& form) : form_(form), timer_(form.widget())
+{
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        if (Tick)
+            form_.userEvent(Tick);
+    });
+}
+
+void Timer::setInterval(int milliseconds)
+{
+    interval_ = std::max(0, milliseconds);
+    apply();
+}
+
+void Timer::setEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    apply();
+}
+
+// As with the forms' timers, storing Interval or Enabled starts the count again.
+void Timer::apply()
+{
+    if (enabled_ && interval_ > 0 && !form_.unloaded())
+        timer_.start(interval_);
+    else
+        timer_.stop();
+}
+
+} // namespace platform::ui

@@ -1,0 +1,42 @@
+#include "shell/message_window.h"
+
+#include "platform/ui/colour.h"
+#include "platform/ui/fonts.h"
+#include "program.h"
+
+namespace shell {
+
+using namespace platform::ui;
+
+FrmMessWindow::FrmMessWindow(Program& program) : Form(program.runtime), program_(program)
+{
+    setBorderStyle(BorderStyle::None);
+    setStartUpPosition(StartUpPosition::CenterOwner);
+    setClientSize(7275, 900);
+    setBackColor(rgb(255, 255, 0));
+    LblMess.Move(360, 240);
+    LblMess.setAutoSize(true);
+    LblMess.setTransparent(true);
+    LblMess.setForeColor(rgb(0, 0, 0));
+    LblMess.setFont(fonts::Gothic, 20, true);
+    TimClose.setEnabled(false);
+    TimClose.Tick = [this] { TimClose_Timer(); };
+}
+
+void FrmMessWindow::Form_Load()
+{
+    LblMess.setCaption(program_.shell.MessText);
+    setWidth(LblMess.Width() + 1000);
+    TimClose.setInterval(1000);
+    TimClose.setEnabled(true);
+}
+
+void FrmMessWindow::TimClose_Timer() { Unload(); }
+
+void FrmMessWindow::Form_QueryUnload(bool&, CloseReason reason)
+{
+    if (reason == CloseReason::System)
+        program_.end();
+}
+
+} // namespace shell

@@ -1,0 +1,16 @@
+#pragma once
+// The program's own name and version, as its windows and message boxes show them.
+#include <QString>
+
+namespace shell {
+
+// The title of the program's own message boxes.
+inline const QString ProgramTitle = QStringLiteral("KVT-2700");
+
+// "[Version.major.minor.revision]" of this build, without leading zeros.
+inline QString versionTag()
+{
+    return QStringLiteral("[Version.%1.%2.%3]").arg(KVT_VERSION_MAJOR).arg(KVT_VERSION_MINOR).arg(KVT_VERSION_PATCH);
+}
+
+} // namespace shell

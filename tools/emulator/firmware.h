@@ -1,0 +1,65 @@
+#pragma once
+// The emulated instrument's side of a firmware update: flash, erase in fourteen steps, write the
+// image one record per message. It keeps the records it was sent, so that they can be checked
+// against the image file, and refuses or falls silent at a chosen step.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace emulator {
+
+struct FirmwareSettings {
+    // What each step is answered with, packet by packet.
+    QList<QByteArray> flashReply{"#READY"};
+    QList<QByteArray> eraseReply{"INIT.SUCCESS"};
+    QList<QByteArray> eraseStepReply{"ERASE SUCCESS"};
+    QList<QByteArray> writeReply{"INIT.SUCCESS"};
+    QList<QByteArray> recordReply{"WRITE SUCCESS"};
+    QString image; // the file the received image should match (reported by the stand-alone program)
+};
+
+enum class FirmwareStep { None, Flash, Erase, EraseStep, Write, Record };
+
+// One step of the exchange: the erase step (1 to 14) or the record (1 for the first one sent).
+struct StepFault {
+    FirmwareStep step = FirmwareStep::None;
+    int index = 0;
+    bool matches(FirmwareStep at, int number) const { return step == at && (index == 0 || index == number); }
+};
+
+// "flash", "erase", "erase_step N", "write", "record N" (without N: every erase step or record).
+StepFault parseStepFault(const QString& text);
+
+struct FirmwareFaults {
+    StepFault refuseAt;
+    StepFault silentAt;
+    QList<QByteArray> refusal{"NG"};
+};
+
+class FirmwareReceiver {
+public:
+    // The packets answering `message`, or nullopt when the message is no part of an update.
+    std::optional<QList<QByteArray>> answer(const QByteArray& message, const FirmwareSettings& settings,
+                                            const FirmwareFaults& faults);
+
+    // The records received since the last "#WRITE", as sent.
+    const QList<QByteArray>& records() const { return records_; }
+    // Whether a termination record has arrived after them.
+    bool complete() const { return state_ == State::Written; }
+
+private:
+    enum class State { Idle, Erasing, Erased, Writing, Written };
+    std::optional<QList<QByteArray>> step(FirmwareStep at, int number, const QList<QByteArray>& reply,
+                                          const FirmwareFaults& faults) const;
+
+    State state_ = State::Idle;
+    int erased_ = 0; // erase steps done
+    QList<QByteArray> records_;
+};
+
+// The records an instrument should receive for an image file: every line after the header (S0)
+// records up to and including the first S7, S8 or S9 record.
+QList<QByteArray> expectedRecords(const QByteArray& imageFile);
+
+} // namespace emulator
