@@ -6,12 +6,15 @@
 
 #include "instrument/measurement_file.h"
 #include "instrument/record_transfer.h"
+#include "instrument/record_transfer_window.h"
 #include "platform/usb/emulator_socket.h"
 #include "platform/usb/fake_transport.h"
+#include "shell/progress_window.h"
 #include "support/program_fixture.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QWidget> // completes the controls of the progress window
 
 using platform::dialogs::Answer;
 
@@ -178,6 +181,31 @@ TEST_F(TransferTest, ProgressCyclesOncePerDataPacket)
     ASSERT_EQ(progress_.steps.size(), 40);
     EXPECT_EQ(progress_.steps.mid(16, 4), (QList<double>{17, 18, 0, 1}));
     EXPECT_EQ(progress_.steps.last(), 2);
+    EXPECT_EQ(received().size(), 1);
+}
+
+TEST_F(TransferTest, ProgressWindowShowsTheTransferUntilTheUserClosesIt)
+{
+    auto& slot = app().windows.FrmLoading;
+    slot.get().LblMess.setCaption("left from earlier");
+    slot->pBar.setValue(7);
+    instrument::ProgressWindowTransfer progress(app());
+    progress.show(18.5, "T171");
+    ASSERT_NE(slot.loaded(), nullptr);
+    EXPECT_TRUE(slot->Visible());
+    EXPECT_EQ(slot->LblMess.Caption(), "T171");
+    EXPECT_FLOAT_EQ(slot->pBar.Max(), 18.5f);
+    EXPECT_FLOAT_EQ(slot->pBar.Value(), 0);
+    progress.step(3);
+    EXPECT_FLOAT_EQ(slot->pBar.Value(), 3);
+    slot.unload(); // the user closes it
+    progress.step(4);
+    EXPECT_EQ(slot.loaded(), nullptr);
+
+    serve("[record]\n");
+    dialogs().answer(Answer::Ok, "T676");
+    EXPECT_TRUE(instrument::QtaForwordData(app(), progress));
+    EXPECT_EQ(slot.loaded(), nullptr);
     EXPECT_EQ(received().size(), 1);
 }
 
