@@ -113,7 +113,7 @@ void writeFiles(const QString& folder, const std::vector<MeasFile>& files)
     for (const MeasFile& file : files) {
         const QString partial = folder + u'.' + file.name + QStringLiteral(".part");
         QFile out(partial);
-        bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        const bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate)
             && out.write(file.bytes) == file.bytes.size() && out.flush();
         out.close();
         std::error_code error;
