@@ -1,15 +1,25 @@
 #include "platform/dialogs/qt_dialogs.h"
 #include "platform/runtime.h"
+#include "platform/ui/fonts.h"
 #include "program.h"
+#include "shell/startup.h"
 
 #include <QApplication>
+#include <QFont>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The program ends only through its end service, never because its last window hid.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setFont(QFont(platform::ui::fonts::Gothic, 9));
     platform::dialogs::QtDialogs dialogs;
     platform::Runtime runtime(platform::sys::SystemInfo::detect(), dialogs);
     runtime.ending.setOnEnd([] { QCoreApplication::exit(0); });
     Program program(runtime);
-    return 0;
+    bool windowOpen = false;
+    platform::sys::runHandler(runtime.ending, [&] { windowOpen = shell::Main(program); });
+    if (!windowOpen || runtime.ending.ended())
+        return 0;
+    return app.exec();
 }

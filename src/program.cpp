@@ -1,5 +1,7 @@
 #include "program.h"
 
+#include "shell/folder_window.h"
+#include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "shell/progress_window.h"
 #include "shell/splash_window.h"
@@ -15,7 +17,8 @@ platform::ui::WindowSlotBase::Factory maker(Program& program)
 } // namespace
 
 ProgramWindows::ProgramWindows(Program& program)
-    : frmSplash(maker<shell::FrmSplash>(program)), FrmLoading(maker<shell::FrmLoading>(program)),
+    : FrmMain(maker<shell::FrmMain>(program)), FrmFolderList(maker<shell::FrmFolderList>(program)),
+      frmSplash(maker<shell::FrmSplash>(program)), FrmLoading(maker<shell::FrmLoading>(program)),
       FrmMessWindow(maker<shell::FrmMessWindow>(program))
 {
 }

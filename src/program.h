@@ -6,6 +6,7 @@
 #include "instrument/instrument_state.h"
 #include "platform/runtime.h"
 #include "platform/ui/window_slot.h"
+#include "plot/curve_colours.h"
 #include "shell/settings_store.h"
 #include "shell/shell_state.h"
 #include "text/text_state.h"
@@ -13,7 +14,9 @@
 class Program;
 
 namespace shell {
+class FrmFolderList;
 class FrmLoading;
+class FrmMain;
 class FrmMessWindow;
 class FrmSplash;
 } // namespace shell
@@ -23,6 +26,8 @@ class FrmSplash;
 struct ProgramWindows {
     explicit ProgramWindows(Program& program);
 
+    platform::ui::WindowSlot<shell::FrmMain> FrmMain;
+    platform::ui::WindowSlot<shell::FrmFolderList> FrmFolderList;
     platform::ui::WindowSlot<shell::FrmSplash> frmSplash;
     platform::ui::WindowSlot<shell::FrmLoading> FrmLoading;
     platform::ui::WindowSlot<shell::FrmMessWindow> FrmMessWindow;
@@ -48,6 +53,7 @@ public:
     text::TextState lang;
     catalogue::CatalogueState catalogue;
     customers::CustomerState customers;
+    plot::PlotState plot;
     instrument::InstrumentState instrument{*this};
     ProgramWindows windows; // last: windows go before the state they show
 };

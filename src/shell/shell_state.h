@@ -1,8 +1,11 @@
 #pragma once
 // Program-wide state of the shell.
+#include "platform/sys/instance_lock.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace shell {
 
@@ -14,6 +17,7 @@ struct ShellState {
     std::int32_t SortContition = 0;
     std::array<bool, 4> EditFlags{}; // one unsaved-edit flag per main-window page
     QString MessText;                // the text of the one-second message window
+    std::unique_ptr<platform::sys::InstanceLock> instanceLock; // held for the whole run
 };
 
 } // namespace shell

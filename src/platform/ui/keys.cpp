@@ -32,6 +32,16 @@ int keyCodeOf(const QKeyEvent& event)
     const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
         return keypad ? key::Numpad0 + (qtKey - Qt::Key_0) : qtKey;
+    if (keypad) {
+        switch (qtKey) {
+        case Qt::Key_Asterisk: return key::Numpad0 + 10;
+        case Qt::Key_Plus: return key::Numpad0 + 11;
+        case Qt::Key_Minus: return key::Numpad0 + 13;
+        case Qt::Key_Period: case Qt::Key_Comma: return key::Numpad0 + 14;
+        case Qt::Key_Slash: return key::Numpad0 + 15;
+        default: break;
+        }
+    }
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || qtKey == Qt::Key_Space)
         return qtKey;
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)

@@ -1,0 +1,40 @@
+#include "plot/curve_colours.h"
+
+#include "platform/numbers/number_text.h"
+#include "shell/settings_store.h"
+
+namespace plot {
+
+namespace {
+const QString* colourKeys[2] = {&shell::PvColourKeyPath, &shell::IvColourKeyPath};
+}
+
+std::uint32_t defaultCurveColour(int k)
+{
+    // Entries 9 to 13 of the 16-colour palette, as RGB values (red + 256 green + 65536 blue).
+    static constexpr std::uint32_t palette[5] = {0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF};
+    return palette[(k - 1) % 5];
+}
+
+WaveColorTable loadCurveColours(shell::SettingsStore& settings)
+{
+    WaveColorTable table{};
+    if (settings.RegStrGet(shell::PvColourKeyPath, QStringLiteral("1")).isEmpty()) {
+        for (int k = 1; k <= CurveCount; ++k) {
+            const QString value = QString::number(defaultCurveColour(k));
+            (void)settings.RegStrSet(shell::PvColourKeyPath, QString::number(k), value);
+            (void)settings.RegStrSet(shell::IvColourKeyPath, QString::number(k), value);
+            table[PvCurve][k - 1] = table[IvCurve][k - 1] = defaultCurveColour(k);
+        }
+        return table;
+    }
+    for (int kind : {PvCurve, IvCurve})
+        for (int j = 0; j < CurveCount; ++j) {
+            const QString stored = settings.RegStrGet(*colourKeys[kind], QString::number(j + 1));
+            table[kind][j] = std::uint32_t(
+                platform::numbers::tryRoundToInt32(platform::numbers::val(stored)).value_or(0));
+        }
+    return table;
+}
+
+} // namespace plot

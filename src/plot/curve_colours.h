@@ -1,0 +1,29 @@
+#pragma once
+// WaveColor: the P-V and I-V colour of each of the 20 curve numbers of the report charts, kept
+// in the settings as decimal texts of RGB values.
+#include <array>
+#include <cstdint>
+
+namespace shell {
+class SettingsStore;
+}
+
+namespace plot {
+
+inline constexpr int CurveCount = 20;
+enum CurveKind { PvCurve = 0, IvCurve = 1 };
+
+using WaveColorTable = std::array<std::array<std::uint32_t, CurveCount + 1>, 2>; // (kind, curve)
+
+struct PlotState {
+    WaveColorTable WaveColor{};
+};
+
+// The default colour of curve value k (1 to 20): light blue, green, cyan, red, magenta in turn.
+std::uint32_t defaultCurveColour(int k);
+
+// Writes the default colours when the P-V value "1" is empty, then reads the table. When the
+// defaults cannot be written the table still holds them for this run.
+WaveColorTable loadCurveColours(shell::SettingsStore& settings);
+
+} // namespace plot

@@ -1,0 +1,22 @@
+#include "shell/data_root.h"
+
+#include "platform/files/path_map.h"
+#include "shell/file_helpers.h"
+
+namespace shell {
+
+namespace {
+const QString DefaultDataRoot = QStringLiteral("C:\\DURID_ERAZ\\KVL_SOFTWARE");
+}
+
+QString firstRunDataRoot(const platform::sys::SystemInfo& system)
+{
+    if (!FolderCheck(system.programFolder).isEmpty() && SubFolderExists(system.programFolder, UserDataFolder))
+        return system.programFolder;
+    QString root = platform::files::PathMap(system).toNative(DefaultDataRoot);
+    if (root.size() > 1 && root.endsWith('/'))
+        root.chop(1);
+    return root;
+}
+
+} // namespace shell

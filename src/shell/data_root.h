@@ -1,0 +1,19 @@
+#pragma once
+// The data root and its folder tree.
+#include "platform/sys/system_info.h"
+
+#include <QString>
+
+namespace shell {
+
+inline const QString UserDataFolder = QStringLiteral("USER_DATA");
+inline const QString ModuleDataFolder = QStringLiteral("MODULE_DATA");
+inline const QString PowConDataFolder = QStringLiteral("POWER_CONDITIONER_DATA");
+inline const QString ForwardDataFolder = QStringLiteral("FORWARD_DATA");
+inline const QString BackupDataFolder = QStringLiteral("BACKUP_DATA");
+
+// The data root chosen on a first run: the program folder when it holds USER_DATA, else the
+// program's fixed default folder.
+QString firstRunDataRoot(const platform::sys::SystemInfo& system);
+
+} // namespace shell

@@ -1,0 +1,129 @@
+#include "shell/folder_window.h"
+
+#include "platform/ui/colour.h"
+#include "platform/ui/fonts.h"
+#include "program.h"
+#include "shell/data_folder_choice.h"
+#include "shell/file_helpers.h"
+#include "shell/main_window.h"
+#include "shell/program_identity.h"
+
+namespace shell {
+
+using namespace platform::ui;
+using platform::dialogs::Icon;
+
+namespace texts {
+constexpr int NoFolderGiven = 589;
+constexpr int WindowTitle = 590;
+constexpr int Ok = 591;
+constexpr int Cancel = 592;
+constexpr int FolderChanged = 595;
+constexpr int CurrentFolder = 669;
+constexpr int Browse = 727;
+constexpr int NewFolder = 728;
+constexpr int CannotCreate = 735;
+constexpr int SettingNotSaved = 802;
+} // namespace texts
+
+FrmFolderList::FrmFolderList(Program& program) : Form(program.runtime), program_(program)
+{
+    setBorderStyle(BorderStyle::FixedSingle);
+    setStartUpPosition(StartUpPosition::CenterScreen);
+    setClientSize(7635, 2205);
+    setFont(fonts::Gothic, 12);
+    LblFolder.add(0, *this).Move(120, 120, 7395, 270);
+    TxtDefaultFolder.Move(120, 420, 7395, 360);
+    TxtDefaultFolder.setBackColor(rgb(255, 255, 192));
+    TxtDefaultFolder.setLocked(true);
+    LblFolder.add(1, *this).Move(120, 900, 7395, 270);
+    TxtFolderIn.Move(120, 1200, 6135, 360);
+    CmdFolChange.Move(6375, 1185, 1140, 390);
+    cmdOK.Move(5040, 1695, 1200, 420);
+    cmdCancel.Move(6315, 1695, 1200, 420);
+    CmdFolChange.Click = [this] { CmdFolChange_Click(); };
+    cmdOK.Click = [this] { cmdOK_Click(); };
+    cmdCancel.Click = [this] { cmdCancel_Click(); };
+}
+
+void FrmFolderList::Form_Load()
+{
+    setCaption(program_.langText(texts::WindowTitle));
+    cmdOK.setCaption(program_.langText(texts::Ok));
+    cmdCancel.setCaption(program_.langText(texts::Cancel));
+    LblFolder[0].setCaption(program_.langText(texts::CurrentFolder));
+    TxtDefaultFolder.setText(program_.shell.SaveFolder);
+    CmdFolChange.setCaption(program_.langText(texts::Browse));
+    LblFolder[1].setCaption(program_.langText(texts::NewFolder));
+    TxtFolderIn.setText(QString());
+}
+
+void FrmFolderList::CmdFolChange_Click()
+{
+    const auto chosen = program_.dialogs().browseFolder(program_.langText(texts::WindowTitle), program_.shell.SaveFolder);
+    if (chosen && !chosen->isEmpty())
+        TxtFolderIn.setText(*chosen);
+}
+
+void FrmFolderList::refuse(int text)
+{
+    platform::dialogs::inform(program_.dialogs(), program_.langText(text), ProgramTitle, Icon::Warning);
+}
+
+void FrmFolderList::cmdOK_Click()
+{
+    const QString entry = TxtFolderIn.Text();
+    // Every check comes before the folder is made, so a refused entry leaves nothing behind.
+    if (const std::optional<int> refusal = dataFolderRefusal(entry))
+        return refuse(*refusal);
+    if (!MkFol(entry))
+        return refuse(texts::CannotCreate);
+    // The program ends here: edits waiting on the main window are offered for saving first.
+    if (FrmMain* main = program_.windows.FrmMain.loaded(); main && !main->askClosingSaveQuestions())
+        return;
+    const QString folder = dataFolderToStore(entry);
+    if (!program_.settings.RegStrSet(SystemKeyPath, QStringLiteral("SaveFolder"), folder))
+        return refuse(texts::SettingNotSaved);
+    program_.shell.SaveFolder = folder;
+    platform::dialogs::inform(program_.dialogs(), program_.langText(texts::FolderChanged), ProgramTitle, Icon::Warning);
+    program_.end();
+}
+
+void FrmFolderList::backToMainWindow()
+{
+    program_.windows.FrmMain->Show();
+}
+
+void FrmFolderList::cmdCancel_Click()
+{
+    if (program_.shell.SaveFolder.isEmpty())
+        return refuse(texts::NoFolderGiven);
+    backToMainWindow();
+    Unload();
+}
+
+void FrmFolderList::Form_QueryUnload(bool& cancel, CloseReason reason)
+{
+    const bool rootSet = !program_.shell.SaveFolder.isEmpty();
+    switch (reason) {
+    case CloseReason::CloseBox:
+        if (!rootSet)
+            program_.end();
+        backToMainWindow();
+        break;
+    case CloseReason::Code:
+        if (rootSet) {
+            if (!program_.windows.FrmMain.loaded() || !program_.windows.FrmMain->Visible())
+                backToMainWindow();
+        } else {
+            refuse(texts::NoFolderGiven);
+            cancel = true;
+        }
+        break;
+    case CloseReason::System:
+    case CloseReason::Owner:
+        program_.end();
+    }
+}
+
+} // namespace shell

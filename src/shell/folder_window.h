@@ -1,0 +1,39 @@
+#pragma once
+// FrmFolderList: choosing another data root. Accepting stores it and ends the program, so the
+// next start works on the new root; cancelling goes back to the main window on the old one.
+#include "platform/ui/command_button.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/form.h"
+#include "platform/ui/label.h"
+#include "platform/ui/text_box.h"
+
+class Program;
+
+namespace shell {
+
+class FrmFolderList : public platform::ui::Form {
+public:
+    explicit FrmFolderList(Program& program);
+
+    platform::ui::ControlArray<platform::ui::Label> LblFolder;
+    platform::ui::TextBox TxtDefaultFolder{*this};
+    platform::ui::TextBox TxtFolderIn{*this};
+    platform::ui::CommandButton CmdFolChange{*this};
+    platform::ui::CommandButton cmdOK{*this};
+    platform::ui::CommandButton cmdCancel{*this};
+
+    void CmdFolChange_Click();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(bool& cancel, platform::ui::CloseReason reason) override;
+
+private:
+    void refuse(int text);
+    void backToMainWindow();
+    Program& program_;
+};
+
+} // namespace shell

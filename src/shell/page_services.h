@@ -1,0 +1,18 @@
+#pragma once
+// What the main window's frame asks of its pages: saving the open customer and storing the
+// catalogue entry shown. Each page answers in its own subsystem.
+class Program;
+
+namespace shell::pages {
+
+// Saves the open customer (with the "Save OK" message when asked); false when the save was
+// refused or failed.
+bool saveCustomer(Program& program, bool showMessage);
+
+// The catalogue sheet shown (0 modules, 1 power conditioners), whether a model is chosen on it,
+// and storing that model's entry; false when the store was refused or failed.
+int catalogueSheet(const Program& program);
+bool catalogueModelChosen(const Program& program, int sheet);
+bool storeCatalogueEntry(Program& program, int sheet);
+
+} // namespace shell::pages
