@@ -3,6 +3,7 @@
 // are made on first use ("load") and destroyed on "unload"; nothing lives outside this object.
 #include "catalogue/catalogue_model.h"
 #include "customers/customer_model.h"
+#include "instrument/instrument_state.h"
 #include "platform/runtime.h"
 #include "platform/ui/window_slot.h"
 #include "plot/curve_colours.h"
@@ -53,5 +54,6 @@ public:
     catalogue::CatalogueState catalogue;
     customers::CustomerState customers;
     plot::PlotState plot;
+    instrument::InstrumentState instrument{*this};
     ProgramWindows windows; // last: windows go before the state they show
 };
