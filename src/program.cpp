@@ -23,6 +23,12 @@ ProgramWindows::ProgramWindows(Program& program)
 {
 }
 
+void ProgramWindows::unloadForLanguageSetup()
+{
+    FrmLoading.unload();
+    FrmMessWindow.unload();
+}
+
 Program::Program(platform::Runtime& runtime) : runtime(runtime), settings(runtime.info.configFile), windows(*this) {}
 
 Program::~Program() = default;

@@ -26,6 +26,9 @@ class FrmSplash;
 struct ProgramWindows {
     explicit ProgramWindows(Program& program);
 
+    // The windows the main window's caption set-up closes, when they are loaded.
+    void unloadForLanguageSetup();
+
     platform::ui::WindowSlot<shell::FrmMain> FrmMain;
     platform::ui::WindowSlot<shell::FrmFolderList> FrmFolderList;
     platform::ui::WindowSlot<shell::FrmSplash> frmSplash;

@@ -82,6 +82,8 @@ struct CustomerState {
     std::vector<UserListEntry> UserList;
     std::int32_t UserListCur = 0;
     std::int32_t UserGridRow = 0; // 0 = none
+    // The construction-history name was touched since the last save or rename check.
+    bool WorkNameEdited = false;
 
     // Files of the open customer that held bytes outside code page 932: they are never
     // rewritten. Keys as made by damagedFileKey.

@@ -1,14 +1,19 @@
 #include "shell/main_window.h"
 
+#include "catalogue/catalogue_page.h"
+#include "customers/customer_page.h"
+#include "history/data_view_page.h"
 #include "platform/error_box.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/keys.h"
 #include "plot/curve_colours.h"
 #include "program.h"
+#include "received/received_page.h"
 #include "shell/folder_window.h"
 #include "shell/page_services.h"
 #include "shell/program_identity.h"
 #include "shell/system_helpers.h"
+#include "text/language_files.h"
 
 namespace shell {
 
@@ -20,7 +25,6 @@ using platform::dialogs::Icon;
 namespace texts {
 constexpr int EndQuestion = 516;
 constexpr int ProductDescription = 510;
-constexpr int SaveQuestion = 578;
 constexpr int PageCannotOpen = 803;
 } // namespace texts
 
@@ -42,6 +46,28 @@ FrmMain::FrmMain(Program& program) : Form(program.runtime), program_(program)
     setClientSize(15270, 10230);
     setFont(fonts::Gothic, 9);
     setKeyPreview(true);
+    SSTab.Move(0, 0, 15270, 10230);
+    customerPage_ = std::make_unique<customers::CustomerPage>(program, *this, SSTab.page(PageCustomers));
+    dataViewPage_ = std::make_unique<history::DataViewPage>(program, *this, SSTab.page(PageDataView));
+    receivedPage_ = std::make_unique<received::ReceivedPage>(program, *this, SSTab.page(PageReceived));
+    cataloguePage_ = std::make_unique<catalogue::CataloguePage>(program, *this, SSTab.page(PageCatalogue));
+    SSTab.Click = [this](int previous) { SSTab_Click(previous); };
+    buildMenus();
+}
+
+FrmMain::~FrmMain() = default;
+
+void FrmMain::buildMenus()
+{
+    MnuEnd.Click = [this] { MnuEnd_Click(); };
+    MnuSaveFolderSel.Click = [this] { MnuSaveFolderSel_Click(); };
+    MnuBackup.Click = [this] { MnuBackup_Click(); };
+    MnuInport.Click = [this] { MnuInport_Click(); };
+    MnuUpdateInternet.Click = [this] { MnuUpdateInternet_Click(); };
+    MnuChangeLanguage.Click = [this](int index) { MnuChangeLanguage_Click(index); };
+    MnuPicDel.setVisible(false);
+    MnuCopyPasteMenu.setVisible(false);
+    MnuCopyPaste.Load(1).setCaption(QStringLiteral("Paste(&P)"));
 }
 
 void FrmMain::Form_Load()
@@ -52,7 +78,15 @@ void FrmMain::Form_Load()
         PicBoxHeight = 2400;
         PhotoBoxWidth = 4800;
         PhotoBoxHeight = 3600;
-        FormInitial();
+        loadLanguageMenu();
+        const std::optional<int> row = text::findLanguage(
+            program_.lang.LangList, program_.settings.RegStrGet(SystemKeyPath, QStringLiteral("Language")));
+        if (row) {
+            MnuChangeLanguage[*row + 1].setChecked(true);
+            LanguageSetup(*row);
+        } else {
+            FormInitial();
+        }
         program_.plot.WaveColor = plot::loadCurveColours(program_.settings);
         Move(0, 0);
     });
@@ -62,37 +96,35 @@ void FrmMain::FormInitial()
 {
     platform::guarded(program_.dialogs(), QStringLiteral("FormInitial"), [&] {
         setCaption(program_.langText(texts::ProductDescription) + QStringLiteral("    ") + versionTag());
+        cataloguePage().ModuleDataRead();
+        cataloguePage().PowConDataRead();
+        customerPage().UserListIni(true);
+        cataloguePage().MakerListIni();
+        cataloguePage().PowConListIni();
+        cataloguePage().SSTab2.setTab(0);
+        SSTab.setTab(PageCustomers);
+        GridWheelHookSet();
     });
 }
 
 void FrmMain::Form_KeyDown(int& keyCode, int shift)
 {
     if (shift == 0 && marksEdit(keyCode))
-        program_.shell.EditFlags[currentPage_] = true;
+        program_.shell.EditFlags[SSTab.Tab()] = true;
 }
 
 bool FrmMain::askClosingSaveQuestions()
 {
     auto& flags = program_.shell.EditFlags;
-    auto ask = [&] {
-        return platform::dialogs::ask(program_.dialogs(), program_.langText(texts::SaveQuestion), ProgramTitle,
-                                      Buttons::YesNo, Icon::Question)
-            == Answer::Yes;
-    };
     if (flags[PageCustomers]) {
         flags[PageCustomers] = false;
-        if (ask() && !pages::saveCustomer(program_, true)) {
-            flags[PageCustomers] = true;
+        if (!askCustomerSave())
             return false;
-        }
     }
     if (flags[PageCatalogue]) {
         flags[PageCatalogue] = false;
-        const int sheet = pages::catalogueSheet(program_);
-        if (pages::catalogueModelChosen(program_, sheet) && ask() && !pages::storeCatalogueEntry(program_, sheet)) {
-            flags[PageCatalogue] = true;
+        if (!askCatalogueSave())
             return false;
-        }
     }
     return true;
 }
@@ -108,16 +140,17 @@ bool FrmMain::confirmEnd()
 
 void FrmMain::MnuEnd_Click()
 {
-    if (confirmEnd())
+    if (confirmEnd()) {
+        GridWheelHookClear();
         program_.end();
+    }
 }
 
 void FrmMain::Form_QueryUnload(bool& cancel, CloseReason reason)
 {
     if (reason != CloseReason::CloseBox)
         program_.end();
-    if (confirmEnd())
-        program_.end();
+    MnuEnd_Click();
     cancel = true;
 }
 
@@ -132,6 +165,12 @@ void FrmMain::MnuSaveFolderSel_Click()
 {
     Hide();
     program_.windows.FrmFolderList->Show();
+}
+
+void FrmMain::showImportMenu(bool visible)
+{
+    MnuInport.setVisible(visible);
+    MnuInportBar.setVisible(visible);
 }
 
 } // namespace shell

@@ -17,6 +17,7 @@ struct ShellState {
     std::int32_t SortContition = 0;
     std::array<bool, 4> EditFlags{}; // one unsaved-edit flag per main-window page
     QString MessText;                // the text of the one-second message window
+    int WheelHookGrid = 0;           // the grid taking the wheel: 0 none, 1 customers, 2 measurements, 3 received, 4 catalogue page
     std::unique_ptr<platform::sys::InstanceLock> instanceLock; // held for the whole run
 };
 

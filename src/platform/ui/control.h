@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <functional>
 
-class QWidget;
+#include <QWidget>
 
 namespace platform::ui {
 

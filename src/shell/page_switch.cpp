@@ -1,0 +1,212 @@
+// The main window's page switch and its unsaved-edit guards.
+#include "catalogue/catalogue_page.h"
+#include "customers/customer_page.h"
+#include "history/data_view_page.h"
+#include "platform/error_box.h"
+#include "program.h"
+#include "received/received_page.h"
+#include "shell/main_window.h"
+#include "shell/page_services.h"
+#include "shell/program_identity.h"
+
+namespace shell {
+
+using platform::dialogs::Answer;
+using platform::dialogs::Buttons;
+using platform::dialogs::Icon;
+
+namespace texts {
+constexpr int NoCustomerOpen = 545;
+constexpr int CustomerLost = 546;
+constexpr int NoHistoryName = 576;
+constexpr int SaveQuestion = 578;
+} // namespace texts
+
+namespace {
+
+bool askSave(Program& program)
+{
+    return platform::dialogs::ask(program.dialogs(), program.langText(texts::SaveQuestion), ProgramTitle,
+                                  Buttons::YesNo, Icon::Question)
+        == Answer::Yes;
+}
+
+void inform(Program& program, int text)
+{
+    platform::dialogs::inform(program.dialogs(), program.langText(text), ProgramTitle, Icon::Information);
+}
+
+// Chooses `index` in a combo only when the combo holds it.
+void chooseIfListed(platform::ui::ComboBox& combo, int index)
+{
+    if (index >= 0 && index < combo.ListCount())
+        combo.setListIndex(index);
+}
+
+} // namespace
+
+// A failed save keeps its edited flag, so nothing that follows can lose the edits.
+bool FrmMain::askCustomerSave()
+{
+    if (askSave(program_) && !customerPage().CmdBtn0_Click(true)) {
+        program_.shell.EditFlags[PageCustomers] = true;
+        return false;
+    }
+    return true;
+}
+
+bool FrmMain::askCatalogueSave()
+{
+    const int sheet = cataloguePage().SSTab2.Tab();
+    if (pages::catalogueModelChosen(program_, sheet) && askSave(program_)
+        && !cataloguePage().CmdModuleReg_Click(sheet)) {
+        program_.shell.EditFlags[PageCatalogue] = true;
+        return false;
+    }
+    return true;
+}
+
+void FrmMain::SSTab_Click(int)
+{
+    if (program_.lang.LanguageSetupBusy)
+        return;
+    platform::guarded(program_.dialogs(), QStringLiteral("SSTab_Click"), [&] {
+        dataViewPage().SSTab3.setTab(0);
+        switch (SSTab.Tab()) {
+        case PageCustomers: return switchToCustomers();
+        case PageDataView: return switchToDataView();
+        case PageReceived: return switchToReceived();
+        case PageCatalogue: return switchToCatalogue();
+        }
+    });
+}
+
+void FrmMain::switchToCustomers()
+{
+    auto& flags = program_.shell.EditFlags;
+    if (flags[PageCatalogue]) {
+        flags[PageCatalogue] = false;
+        SSTab.setTab(PageCatalogue);
+        GridWheelHookSet();
+        if (!askCatalogueSave())
+            return;
+        SSTab.setTab(PageCustomers);
+        GridWheelHookSet();
+    }
+    if (program_.customers.UserGridRow > 0)
+        customerPage().MfgUserList_Click();
+    GridWheelHookSet();
+    showImportMenu(false);
+}
+
+// Pages 1 and 2 need an open customer with a named construction history.
+bool FrmMain::refuseMeasurementPage()
+{
+    int refusal = 0;
+    if (program_.customers.UserGridRow <= 0)
+        refusal = texts::NoCustomerOpen;
+    else if (customerPage().TxtIn[11].Text().isEmpty())
+        refusal = texts::NoHistoryName;
+    if (refusal == 0)
+        return false;
+    SSTab.setTab(PageCustomers);
+    GridWheelHookSet();
+    inform(program_, refusal);
+    return true;
+}
+
+void FrmMain::switchToDataView()
+{
+    if (refuseMeasurementPage())
+        return;
+    auto& flags = program_.shell.EditFlags;
+    for (const int page : {PageCustomers, PageCatalogue}) {
+        if (!flags[page])
+            continue;
+        flags[page] = false;
+        GridWheelHookSet();
+        if (!(page == PageCustomers ? askCustomerSave() : askCatalogueSave()))
+            return SSTab.setTab(page);
+        SSTab.setTab(PageDataView);
+        GridWheelHookSet();
+    }
+    history::DataViewPage& view = dataViewPage();
+    view.DataViewDisplayInitial();
+    view.LblCodeName[0].setCaption(view.CmbCodeName[0].Text());
+    chooseIfListed(view.CmbCodeName[0], program_.customers.UserListCur);
+    view.LblCodeName[0].setCaption(view.CmbCodeName[0].Text());
+    chooseIfListed(view.CmbHistorySel[0], program_.customers.WorkHistoryCur);
+    view.SSTab1.setTab(0);
+    GridWheelHookSet();
+    showImportMenu(false);
+}
+
+void FrmMain::switchToReceived()
+{
+    if (refuseMeasurementPage())
+        return;
+    auto& flags = program_.shell.EditFlags;
+    for (const int page : {PageCustomers, PageCatalogue}) {
+        if (!flags[page])
+            continue;
+        flags[page] = false;
+        GridWheelHookSet();
+        if (!(page == PageCustomers ? askCustomerSave() : askCatalogueSave()))
+            return SSTab.setTab(page);
+        SSTab.setTab(PageReceived);
+        GridWheelHookSet();
+    }
+    if (program_.customers.WorkNameEdited && !customerPage().CmdBtn0_Click(false))
+        return SSTab.setTab(PageCustomers);
+    if (program_.customers.UserGridRow <= 0) {
+        SSTab.setTab(PageCustomers);
+        GridWheelHookSet();
+        return inform(program_, texts::CustomerLost);
+    }
+    received::ReceivedPage& page = receivedPage();
+    page.ForwordDisplayInitial();
+    chooseIfListed(page.CmbCodeName[1], program_.customers.UserListCur);
+    page.LblCodeName[1].setCaption(page.CmbCodeName[1].Text());
+    if (page.CmbCodeName[1].Click)
+        page.CmbCodeName[1].Click();
+    chooseIfListed(page.CmbHistorySel[1], program_.customers.WorkHistoryCur);
+    GridWheelHookSet();
+    showImportMenu(false);
+}
+
+void FrmMain::switchToCatalogue()
+{
+    auto& flags = program_.shell.EditFlags;
+    if (flags[PageCustomers]) {
+        flags[PageCustomers] = false;
+        SSTab.setTab(PageCustomers);
+        GridWheelHookSet();
+        if (!askCustomerSave())
+            return;
+        SSTab.setTab(PageCatalogue);
+        GridWheelHookSet();
+    }
+    GridWheelHookSet();
+    showImportMenu(true);
+}
+
+void FrmMain::GridWheelHookSet()
+{
+    GridWheelHookClear();
+    int& hooked = program_.shell.WheelHookGrid;
+    switch (SSTab.Tab()) {
+    case PageCustomers: customerPage().MfgUserList.setWheelHooked(true), hooked = 1; break;
+    case PageDataView: dataViewPage().MfgMeasList.setWheelHooked(true), hooked = 2; break;
+    case PageReceived: receivedPage().MfgForwardList.setWheelHooked(true), hooked = 3; break;
+    default: hooked = 4;
+    }
+}
+
+void FrmMain::GridWheelHookClear()
+{
+    customerPage().MfgUserList.setWheelHooked(false);
+    dataViewPage().MfgMeasList.setWheelHooked(false);
+    receivedPage().MfgForwardList.setWheelHooked(false);
+}
+
+} // namespace shell

@@ -1,0 +1,125 @@
+// The main window's language menu and the putting of a language on the main window.
+#include "catalogue/catalogue_page.h"
+#include "customers/customer_page.h"
+#include "history/data_view_page.h"
+#include "platform/error_box.h"
+#include "platform/sys/event_pump.h"
+#include "program.h"
+#include "received/received_page.h"
+#include "shell/main_window.h"
+#include "shell/program_identity.h"
+#include "text/language_files.h"
+
+namespace shell {
+
+using platform::dialogs::Icon;
+
+namespace texts {
+constexpr int MenuFile = 4;
+constexpr int MenuSaveFolder = 6;
+constexpr int MenuTools = 7;
+constexpr int MenuBackup = 8;
+constexpr int MenuEnd = 9;
+constexpr int PageCustomersCaption = 10;
+constexpr int MenuUpdate = 55;
+constexpr int MenuUpdateInternet = 56;
+constexpr int PageDataViewCaption = 70;
+constexpr int PageReceivedCaption = 130;
+constexpr int PageCatalogueCaption = 180;
+constexpr int LanguageChanged = 583;
+constexpr int MenuPicDelete = 724;
+constexpr int MenuCopy = 725;
+constexpr int MenuPaste = 726;
+constexpr int MenuImport = 733;
+constexpr int SettingNotSaved = 802;
+constexpr int MenuLanguage = 809;
+} // namespace texts
+
+void FrmMain::loadLanguageMenu()
+{
+    MnuChangeLanguage[0].setVisible(true);
+    while (MnuChangeLanguage.UBound() > 0)
+        MnuChangeLanguage.Unload(MnuChangeLanguage.UBound());
+    for (const text::LanguageEntry& language : program_.lang.LangList)
+        CmdInsertLanguage(language.name);
+}
+
+void FrmMain::CmdInsertLanguage(const QString& cmdName)
+{
+    platform::guarded(program_.dialogs(), QStringLiteral("CmdInsertLanguage"), [&] {
+        platform::ui::MenuItem& item = MnuChangeLanguage.Load(MnuChangeLanguage.UBound() + 1);
+        item.setCaption(cmdName);
+        item.setVisible(true);
+        MnuChangeLanguage[0].setVisible(false);
+    });
+}
+
+void FrmMain::MnuChangeLanguage_Click(int index)
+{
+    const auto& list = program_.lang.LangList;
+    if (index < 1 || index > int(list.size()))
+        return;
+    // The program ends for the new language: edits waiting on the pages are offered first.
+    if (!askClosingSaveQuestions())
+        return;
+    if (!program_.settings.RegStrSet(SystemKeyPath, QStringLiteral("Language"), list[index - 1].numberLine)) {
+        platform::dialogs::inform(program_.dialogs(), program_.langText(texts::SettingNotSaved), ProgramTitle,
+                                  Icon::Warning);
+        return;
+    }
+    for (int i = 1; i <= int(list.size()); ++i)
+        MnuChangeLanguage[i].setChecked(i == index);
+    platform::dialogs::inform(program_.dialogs(), program_.langText(texts::LanguageChanged), ProgramTitle, Icon::None);
+    program_.end();
+}
+
+void FrmMain::LanguageSetup(int row)
+{
+    Hide();
+    program_.lang.LanguageSetupBusy = true;
+    platform::sys::pumpEvents();
+    platform::guarded(program_.dialogs(), QStringLiteral("LanguageSetup"), [&] {
+        text::LanguageRead(program_, row);
+        program_.windows.unloadForLanguageSetup();
+        FormInitial();
+
+        const auto caption = [&](platform::ui::MenuItem& item, int text) { item.setCaption(program_.langText(text)); };
+        caption(MnuSystem, texts::MenuFile);
+        caption(MnuEnd, texts::MenuEnd);
+        caption(MnuSaveFolderSel, texts::MenuSaveFolder);
+        caption(MnuTools, texts::MenuTools);
+        caption(MnuBackup, texts::MenuBackup);
+        caption(MnuLanguage, texts::MenuLanguage);
+        caption(MnuPicDelete, texts::MenuPicDelete);
+        caption(MnuCopyPaste[0], texts::MenuCopy);
+        caption(MnuCopyPaste[1], texts::MenuPaste);
+        MnuCopyPaste[1].setEnabled(false);
+        caption(MnuInport, texts::MenuImport);
+        showImportMenu(false);
+        caption(MnuUpdate, texts::MenuUpdate);
+        caption(MnuUpdateInternet, texts::MenuUpdateInternet);
+
+        const std::pair<int, int> pageCaptions[] = {{PageCustomers, texts::PageCustomersCaption},
+                                                    {PageDataView, texts::PageDataViewCaption},
+                                                    {PageReceived, texts::PageReceivedCaption},
+                                                    {PageCatalogue, texts::PageCatalogueCaption}};
+        for (const auto& [page, text] : pageCaptions) {
+            SSTab.setTab(page);
+            GridWheelHookSet();
+            SSTab.setTabCaption(page, program_.langText(text));
+            switch (page) {
+            case PageCustomers: customerPage().applyCaptions(); break;
+            case PageDataView: dataViewPage().applyCaptions(); break;
+            case PageReceived: receivedPage().applyCaptions(); break;
+            case PageCatalogue: cataloguePage().applyCaptions(); break;
+            }
+        }
+        cataloguePage().SSTab2.setTab(0);
+        SSTab.setTab(PageCustomers);
+        GridWheelHookSet();
+    });
+    Show();
+    program_.lang.LanguageSetupBusy = false;
+}
+
+} // namespace shell
