@@ -4,6 +4,7 @@
 #include "catalogue/catalogue_model.h"
 #include "customers/customer_model.h"
 #include "instrument/firmware_update_state.h"
+#include "instrument/instrument_state.h"
 #include "platform/runtime.h"
 #include "platform/ui/window_slot.h"
 #include "plot/curve_colours.h"
@@ -70,5 +71,6 @@ public:
     customers::CustomerState customers;
     instrument::FirmwareUpdateState firmware;
     plot::PlotState plot;
+    instrument::InstrumentState instrument{*this};
     ProgramWindows windows; // last: windows go before the state they show
 };

@@ -21,11 +21,7 @@ QString startScreenCaption(int major, int minor, int revision)
            QStringLiteral("】");
 }
 
-void closeWizardLink(Program& program)
-{
-    if (UsbLink* link = program.firmware.link)
-        link->IV_TRACER_DEVICE_CLOSE();
-}
+void closeWizardLink(Program& program) { program.instrument.link().IV_TRACER_DEVICE_CLOSE(); }
 
 void leaveWizard(Program& program)
 {
@@ -35,7 +31,7 @@ void leaveWizard(Program& program)
 
 FirmwareTransfer::Outcome runWizardTransfer(Program& program, FirmwareTransfer::ProgressFunction progress)
 {
-    FirmwareTransfer transfer(program, *program.firmware.link, std::move(progress), [] { platform::sys::pumpEvents(); });
+    FirmwareTransfer transfer(program, program.instrument.link(), std::move(progress), [] { platform::sys::pumpEvents(); });
     return transfer.FirmwareWrite(program.firmware.imagePath);
 }
 

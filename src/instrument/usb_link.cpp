@@ -5,10 +5,6 @@
 #include "program.h"
 #include "shell/program_identity.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
-
 namespace instrument {
 
 using platform::dialogs::Answer;
@@ -32,19 +28,6 @@ QByteArray replyText(QByteArrayView packet, ReplyRule rule)
     if (rule == ReplyRule::SkippingZeros)
         text.replace('\0', QByteArray());
     return text;
-}
-
-void waitPumpingEvents(int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    for (;;) {
-        QCoreApplication::processEvents();
-        const qint64 left = milliseconds - timer.elapsed();
-        if (left <= 0)
-            return;
-        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, 5)));
-    }
 }
 
 UsbLink::UsbLink(Program& program, platform::usb::Transport& transport, WaitFunction wait)

@@ -2,6 +2,7 @@
 // The command link to the curve tracer: open the device and its two pipes, send one command,
 // read reply packets, close. One exchange at a time, all on the user-interface thread; every
 // user opens the link for one job and closes it when the job is done.
+#include "platform/sys/event_pump.h"
 #include "platform/usb/transport.h"
 
 #include <QByteArray>
@@ -23,7 +24,6 @@ QByteArray replyText(QByteArrayView packet, ReplyRule rule);
 
 // Waits the given milliseconds while window events go on being handled.
 using WaitFunction = std::function<void(int milliseconds)>;
-void waitPumpingEvents(int milliseconds);
 
 // The outcome of a command that the instrument may answer "#FREE" (busy: ask again).
 struct BusyQuery {
@@ -40,7 +40,7 @@ public:
     static constexpr int MaxBusyReplies = 1000; // "#FREE" answers before a query gives up
     static constexpr int SendBufferSize = 65;
 
-    UsbLink(Program& program, platform::usb::Transport& transport, WaitFunction wait = waitPumpingEvents);
+    UsbLink(Program& program, platform::usb::Transport& transport, WaitFunction wait = platform::sys::waitPumpingEvents);
 
     // Opens the device and both pipes; with showMessages a pipe that cannot be opened is
     // reported. A link that is still open is closed first.

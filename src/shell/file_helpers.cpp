@@ -73,10 +73,12 @@ std::int32_t DlFol(Program& program, const QString& path)
     }
 }
 
-bool FolCopy(Program& program, const QString& source, const QString& destination, bool overwrite)
+bool FolCopy(Program& program, const QString& source, const QString& destination, bool overwrite,
+             const std::function<void()>& afterEach)
 {
     return guarded(program.dialogs(), QStringLiteral("FolCopy"), false, [&] {
-        files::copyFolderTree(withoutFinalSlash(source), withoutFinalSlash(destination), overwrite);
+        files::copyFolderTree(withoutFinalSlash(source), withoutFinalSlash(destination),
+                              overwrite ? files::ExistingFiles::Replace : files::ExistingFiles::Refuse, afterEach);
         return true;
     });
 }

@@ -4,6 +4,7 @@
 // may end with "/" or not. The existence tests answer with a name, "" meaning missing.
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class Program;
 
@@ -21,7 +22,9 @@ bool MkFol(const QString& path);
 // entry anywhere in it refuses the deletion before anything is deleted.
 std::int32_t DlFol(Program& program, const QString& path);
 // Copies the content of `source` into `destination` itself; false after the error box.
-bool FolCopy(Program& program, const QString& source, const QString& destination, bool overwrite);
+// `afterEach` runs after every copied entry.
+bool FolCopy(Program& program, const QString& source, const QString& destination, bool overwrite,
+             const std::function<void()>& afterEach = {});
 // The line number at the end of a text file: its line ends plus one. A file that cannot be read
 // asks to retry or to end the program; a missing file shows the error box and gives 0.
 std::int32_t GetFileLine(Program& program, const QString& path);

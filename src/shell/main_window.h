@@ -23,6 +23,8 @@ public:
     void MnuEnd_Click();
     void MnuUpdateInternet_Click();
     void MnuSaveFolderSel_Click();
+    void MnuBackup_Click();
+    void MnuInport_Click();
 
     int currentPage() const { return currentPage_; }
 

@@ -1,5 +1,6 @@
 #include "shell/page_services.h"
 
+#include "catalogue/catalogue_files.h"
 #include "program.h"
 
 namespace shell::pages {
@@ -17,5 +18,14 @@ bool catalogueModelChosen(const Program& program, int sheet)
 }
 
 bool storeCatalogueEntry(Program&, int) { return true; }
+
+void reloadCatalogue(Program& program, int sheet)
+{
+    auto& catalogue = program.catalogue;
+    if (sheet == 0)
+        catalogue.ModuleCatalog = catalogue::readModuleCatalog(program.shell.SaveFolder).table;
+    else
+        catalogue.PowConCatalog = catalogue::readPowConCatalog(program.shell.SaveFolder).table;
+}
 
 } // namespace shell::pages

@@ -14,5 +14,7 @@ bool saveCustomer(Program& program, bool showMessage);
 int catalogueSheet(const Program& program);
 bool catalogueModelChosen(const Program& program, int sheet);
 bool storeCatalogueEntry(Program& program, int sheet);
+// Reads the sheet's catalogue again and rebuilds its lists.
+void reloadCatalogue(Program& program, int sheet);
 
 } // namespace shell::pages

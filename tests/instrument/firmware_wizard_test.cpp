@@ -99,8 +99,6 @@ protected:
                 return;
             const Step step = steps.takeFirst();
             asHandler([&] { step.act(windows); });
-            if (steps.isEmpty())
-                linkOpenAtEnd = program().firmware.link && program().firmware.link->UsbConnected();
         });
         driver.start();
         bool windowOpen = false;
@@ -114,15 +112,13 @@ protected:
         ProgramWindows& windows = program().windows;
         EXPECT_FALSE(ended());
         EXPECT_FALSE(program().firmware.UpdateRunning);
-        EXPECT_EQ(linkOpenAtEnd, false);
+        EXPECT_FALSE(program().instrument.link().UsbConnected());
         for (const bool loaded : {windows.WMenuS.isLoaded(), windows.WMenu1.isLoaded(), windows.WMenu2.isLoaded(),
                                   windows.WMenu3.isLoaded(), windows.WMenu4.isLoaded(), windows.WMenu5.isLoaded()})
             EXPECT_FALSE(loaded);
         ASSERT_TRUE(windows.FrmMain.loaded());
         EXPECT_TRUE(windows.FrmMain->Visible());
     }
-
-    std::optional<bool> linkOpenAtEnd;
 
 private:
     std::unique_ptr<emulator::EmulatorServer> server_;

@@ -14,6 +14,7 @@ const std::set<int> textsUsedIndirectly{
     213, 214, 215, 216, 681, 682, // cell types of a module model
     541, 542,                     // photo folders of the catalogue makers
     737, 777,                     // catalogue store notices
+    782, 783,                     // warnings of the record decoder
 };
 
 // Literal lookups (program.langText(N), LangText[N], texts[N]) and the constants of every

@@ -99,7 +99,7 @@ fs::file_status presentStatus(const fs::path& path)
     return fs::symlink_status(path, ignored);
 }
 
-void copyEntry(const fs::path& from, const fs::file_status& status, const fs::path& to, bool overwrite)
+void copyEntry(const fs::path& from, const fs::file_status& status, const fs::path& to, ExistingFiles policy)
 {
     std::error_code code;
     if (fs::is_directory(status)) {
@@ -112,7 +112,9 @@ void copyEntry(const fs::path& from, const fs::file_status& status, const fs::pa
         return;
     const fs::file_status existing = presentStatus(to);
     if (fs::exists(existing)) {
-        if (!overwrite)
+        if (policy == ExistingFiles::Keep)
+            return;
+        if (policy == ExistingFiles::Refuse)
             raiseError(FileAlreadyExists, QStringLiteral("File already exists"));
         if (fs::is_directory(existing))
             raiseError(error::PathFileAccess);
@@ -154,7 +156,8 @@ void removeFolderTree(const QString& folder)
     check(code);
 }
 
-void copyFolderTree(const QString& source, const QString& destination, bool overwrite)
+void copyFolderTree(const QString& source, const QString& destination, ExistingFiles existing,
+                    const std::function<void()>& afterEach)
 {
     const fs::path from = existingFolder(source);
     const fs::path to = toPath(destination);
@@ -169,9 +172,27 @@ void copyFolderTree(const QString& source, const QString& destination, bool over
         const fs::file_status status = it->symlink_status(code);
         if (code)
             break;
-        copyEntry(it->path(), status, to / it->path().lexically_relative(from), overwrite);
+        copyEntry(it->path(), status, to / it->path().lexically_relative(from), existing);
+        if (afterEach)
+            afterEach();
     }
     check(code);
+}
+
+bool copyWouldMeetFiles(const QString& source, const QString& destination)
+{
+    const fs::path from = existingFolder(source);
+    const fs::path to = toPath(destination);
+    std::error_code code;
+    fs::recursive_directory_iterator it(from, code), end;
+    for (; !code && it != end; it.increment(code)) {
+        const fs::file_status status = it->symlink_status(code);
+        if (code || fs::is_directory(status))
+            continue;
+        if (fs::exists(presentStatus(to / it->path().lexically_relative(from))))
+            return true;
+    }
+    return false;
 }
 
 } // namespace platform::files

@@ -3,6 +3,7 @@
 // the classic number: 76 a missing folder, 70 a refused entry, 58 a file already there, 61 a
 // full disk, 75 anything else. Symbolic links inside a tree are never followed.
 #include <QString>
+#include <functional>
 
 namespace platform::files {
 
@@ -11,10 +12,21 @@ namespace platform::files {
 // through); the whole tree is checked before anything is deleted, so a refusal deletes nothing.
 void removeFolderTree(const QString& folder);
 
+// What a copy does with a file that is already at the destination.
+enum class ExistingFiles {
+    Refuse,  // stop with error 58
+    Replace, // through a temporary file, so a failed copy leaves the old one whole
+    Keep,    // leave it as it is
+};
+
 // Copies the content of `source` into the folder at `destination` itself, created when missing,
-// merging with what is there. An existing file is replaced only when `overwrite` is set, and
-// then through a temporary file, so a failed copy leaves the old one whole. Links are copied as
-// links; pipes, sockets and devices are skipped. A destination inside the source is refused.
-void copyFolderTree(const QString& source, const QString& destination, bool overwrite);
+// merging with what is there. Links are copied as links; pipes, sockets and devices are
+// skipped. A destination inside the source is refused. `afterEach` runs after every entry, so
+// a long copy can let events run.
+void copyFolderTree(const QString& source, const QString& destination, ExistingFiles existing,
+                    const std::function<void()>& afterEach = {});
+
+// Whether some file of `source` already stands at its place under `destination`.
+bool copyWouldMeetFiles(const QString& source, const QString& destination);
 
 } // namespace platform::files

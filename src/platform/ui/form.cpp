@@ -31,21 +31,25 @@ Form::~Form()
     delete widget_.data();
 }
 
-QWidget* Form::host() { return widget_; }
+QWidget* Form::host() { return widget_->client(); }
 QWidget* Form::widget() const { return widget_; }
+QMenuBar* Form::menuBar() { return widget_->menuBar(); }
 
 QString Form::Caption() const { return widget_->windowTitle(); }
 void Form::setCaption(const QString& caption) { widget_->setWindowTitle(caption); }
 
 int Form::frameExtraWidth() const { return widget_->frameGeometry().width() - widget_->width(); }
-int Form::frameExtraHeight() const { return widget_->frameGeometry().height() - widget_->height(); }
+int Form::frameExtraHeight() const
+{
+    return widget_->frameGeometry().height() - widget_->height() + widget_->menuBarHeight();
+}
 
 int Form::Left() const { return left_.read(widget_->x()); }
 int Form::Top() const { return top_.read(widget_->y()); }
 int Form::Width() const { return width_.read(widget_->frameGeometry().width()); }
 int Form::Height() const { return height_.read(widget_->frameGeometry().height()); }
 int Form::ScaleWidth() const { return scaleWidth_.read(widget_->width()); }
-int Form::ScaleHeight() const { return scaleHeight_.read(widget_->height()); }
+int Form::ScaleHeight() const { return scaleHeight_.read(widget_->height() - widget_->menuBarHeight()); }
 
 void Form::setLeft(int twips) { Move(twips, Top()); }
 void Form::setTop(int twips) { Move(Left(), twips); }
@@ -53,13 +57,15 @@ void Form::Move(int left, int top) { widget_->move(left_.store(left), top_.store
 
 void Form::setClientSize(int width, int height)
 {
-    const QSize size(scaleWidth_.store(std::max(0, width)), scaleHeight_.store(std::max(0, height)));
-    width_.store(pixelsToTwips(size.width() + frameExtraWidth()));
-    height_.store(pixelsToTwips(size.height() + frameExtraHeight()));
+    const QSize client(scaleWidth_.store(std::max(0, width)), scaleHeight_.store(std::max(0, height)));
+    const QSize size = client + QSize(0, widget_->menuBarHeight());
+    width_.store(pixelsToTwips(client.width() + frameExtraWidth()));
+    height_.store(pixelsToTwips(client.height() + frameExtraHeight()));
     if (borderStyle_ == BorderStyle::Sizable)
         widget_->resize(size);
     else
         widget_->setFixedSize(size);
+    widget_->layoutClient();
 }
 
 void Form::setWidth(int twips)

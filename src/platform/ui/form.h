@@ -14,6 +14,7 @@
 #include <memory>
 
 class QKeyEvent;
+class QMenuBar;
 
 namespace platform::ui {
 
@@ -44,6 +45,10 @@ public:
 
     QString Caption() const;
     void setCaption(const QString& caption);
+
+    // The window's menu bar, made on first use. It lies above the client area and takes room
+    // only while one of its menus is visible; the outer size stays, the client area gives way.
+    QMenuBar* menuBar();
 
     // The outer frame of the window, in twips.
     int Left() const;

@@ -5,10 +5,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 
 namespace platform::ui {
 
-FormWidget::FormWidget(Form& form) : QWidget(nullptr, Qt::Window), form_(form)
+FormWidget::FormWidget(Form& form) : QWidget(nullptr, Qt::Window), form_(form), client_(new QWidget(this))
 {
     // Keys reach the key preview before any widget of the window sees them.
     qApp->installEventFilter(this);
@@ -22,14 +23,50 @@ void FormWidget::closeEvent(QCloseEvent* event)
     form_.userEvent([this, reason] { form_.requestClose(reason); });
 }
 
+QMenuBar* FormWidget::menuBar()
+{
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        layoutClient();
+    }
+    return menuBar_;
+}
+
+int FormWidget::menuBarHeight() const
+{
+    if (!menuBar_)
+        return 0;
+    for (const QAction* action : menuBar_->actions())
+        if (action->isVisible())
+            return menuBar_->sizeHint().height();
+    return 0;
+}
+
+void FormWidget::layoutClient()
+{
+    const int barHeight = menuBarHeight();
+    if (menuBar_) {
+        menuBar_->setGeometry(0, 0, width(), barHeight);
+        menuBar_->setVisible(barHeight > 0);
+    }
+    client_->setGeometry(0, barHeight, width(), height() - barHeight);
+}
+
 void FormWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    layoutClient();
     form_.userEvent([this] { form_.Form_Resize(); });
 }
 
 bool FormWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == menuBar_) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::ActionAdded || type == QEvent::ActionChanged || type == QEvent::ActionRemoved)
+            layoutClient();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto* receiver = static_cast<QWidget*>(watched);

@@ -1,6 +1,9 @@
 #pragma once
-// The Qt side of a Form: close requests, keys for the key preview, resizes.
+// The Qt side of a Form: close requests, keys for the key preview, resizes, and the client area
+// under an optional menu bar.
 #include <QWidget>
+
+class QMenuBar;
 
 namespace platform::ui {
 
@@ -10,6 +13,10 @@ class FormWidget : public QWidget {
 public:
     explicit FormWidget(Form& form);
     Form& form() { return form_; }
+    QWidget* client() const { return client_; }
+    QMenuBar* menuBar();
+    int menuBarHeight() const; // 0 while no menu of the bar is visible
+    void layoutClient();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -18,6 +25,8 @@ protected:
 
 private:
     Form& form_;
+    QWidget* client_;
+    QMenuBar* menuBar_ = nullptr;
 };
 
 } // namespace platform::ui

@@ -1,0 +1,149 @@
+// The transfer of a full instrument (1199 records of 1184 characters): receiving it from the
+// emulated instrument against the same packets over a bare socket, and filing it against
+// writing the same file bytes with plain stream writes.
+#include "bench_report.h"
+#include "emulator_server.h"
+#include "instrument.h"
+#include "transfer_packets.h"
+
+#include "instrument/record_transfer.h"
+#include "platform/dialogs/scripted_dialogs.h"
+#include "platform/usb/emulator_socket.h"
+#include "platform/usb/emulator_transport.h"
+#include "program.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+constexpr int Records = 1199;
+
+struct NoProgress : instrument::TransferProgress {
+    void show(double, const QString&) override {}
+    void step(double) override {}
+    void close() override {}
+};
+
+emulator::Setup fullInstrument()
+{
+    emulator::Setup setup;
+    emulator::readDescription(QStringLiteral("[record]\nrepeat = %1\n").arg(Records), setup);
+    return setup;
+}
+
+// The emulator's packets sent by a plain thread and read with plain receives.
+QByteArray bareRoundTrip(const QList<QByteArray>& packets)
+{
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) != 0)
+        return {};
+    std::thread instrument([&] {
+        char request[64];
+        if (::recv(ends[1], request, sizeof request, 0) <= 0)
+            return;
+        for (const QByteArray& packet : packets) {
+            const QByteArray message = platform::usb::PacketMark + packet;
+            if (::send(ends[1], message.constData(), size_t(message.size()), MSG_NOSIGNAL) != message.size())
+                return;
+        }
+    });
+    QByteArray text;
+    [[maybe_unused]] const ssize_t sent = ::send(ends[0], "#E2P_READ", 9, MSG_NOSIGNAL);
+    char buffer[platform::usb::PacketSize + 1];
+    for (;;) {
+        const ssize_t received = ::recv(ends[0], buffer, sizeof buffer, 0);
+        if (received <= 0 || QByteArrayView(buffer + 1, received - 1).startsWith("#END"))
+            break;
+        text.append(buffer + 1, received - 1);
+    }
+    instrument.join();
+    ::close(ends[0]);
+    ::close(ends[1]);
+    return text;
+}
+
+void writePlainly(const QString& folder, const QStringList& names, const QList<QByteArray>& contents)
+{
+    QDir().mkpath(folder);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        std::ofstream out((folder + names[i]).toStdString(), std::ios::binary);
+        out.write(contents[i].constData(), contents[i].size());
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    platform::sys::SystemInfo info;
+    info.runtimeFolder = dir.path();
+    info.configFile = dir.path() + "/settings.conf";
+    platform::dialogs::ScriptedDialogs dialogs; // the completion message goes unanswered
+    platform::Runtime runtime(info, dialogs);
+    Program program(runtime);
+    program.lang.LangText.reset();
+    for (int n = 0; n < text::TextTable::Size; ++n)
+        program.lang.LangText.set(n, QStringLiteral("Caption %1").arg(n));
+
+    // Receiving.
+    const QString socket = platform::usb::emulatorSocketPath(dir.path());
+    const emulator::Setup setup = fullInstrument();
+    emulator::EmulatorServer server(emulator::Instrument(setup), socket);
+    if (!server.start())
+        return 1;
+    const QList<QByteArray> packets = emulator::transferPackets(server.stored(), setup.transfer);
+    program.instrument.useTransport(std::make_unique<platform::usb::EmulatorTransport>(socket), [](int) {});
+    instrument::UsbLink& link = program.instrument.link();
+    NoProgress progress;
+    QByteArray received;
+    const double viaLink = bench::bestSeconds([&] {
+        link.IV_TRACER_DEVICE_OPEN(false);
+        received = instrument::receiveStoredRecords(link, progress).text;
+        link.IV_TRACER_DEVICE_CLOSE();
+    });
+    QByteArray bare;
+    const double viaSocket = bench::bestSeconds([&] { bare = bareRoundTrip(packets); });
+    if (received != server.stored() || bare != received) {
+        std::fputs("received text differs\n", stderr);
+        return 1;
+    }
+    bench::report("transfer", viaLink, viaSocket, 1.5);
+
+    // Filing: decoding and writing every file and its backup, each round in a new data folder.
+    int round = 0;
+    const double filing = bench::bestSeconds([&] {
+        program.shell.SaveFolder = dir.path() + QStringLiteral("/filed%1").arg(round++);
+        instrument::fileReceivedText(program, received);
+    });
+    const QString forward = instrument::forwardDataFolder(dir.path() + "/filed0");
+    const QStringList names = QDir(forward).entryList(QDir::Files, QDir::Name);
+    if (names.size() != Records) {
+        std::fputs("the files were not written\n", stderr);
+        return 1;
+    }
+    QList<QByteArray> contents;
+    for (const QString& name : names) {
+        QFile file(forward + name);
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        contents.append(file.readAll());
+    }
+    round = 0;
+    const double plain = bench::bestSeconds([&] {
+        const QString root = dir.path() + QStringLiteral("/plain%1").arg(round++);
+        writePlainly(root + "/FORWARD_DATA/", names, contents);
+        writePlainly(root + "/BACKUP_DATA/20250101_000000/", names, contents);
+    });
+    bench::report("transfer_files", filing, plain, 3.0);
+    return 0;
+}

@@ -1,0 +1,34 @@
+#include "instrument/instrument_state.h"
+
+#include "platform/usb/instrument_transport.h"
+#include "program.h"
+
+namespace instrument {
+
+InstrumentState::InstrumentState(Program& program) : program_(program) {}
+
+InstrumentState::~InstrumentState() = default;
+
+platform::usb::Transport& InstrumentState::transport()
+{
+    if (!transport_)
+        useTransport(std::make_unique<platform::usb::InstrumentTransport>(program_.system().runtimeFolder));
+    return *transport_;
+}
+
+UsbLink& InstrumentState::link()
+{
+    transport();
+    return *link_;
+}
+
+void InstrumentState::useTransport(std::unique_ptr<platform::usb::Transport> transport, WaitFunction wait)
+{
+    if (link_)
+        link_->IV_TRACER_DEVICE_CLOSE();
+    link_.reset();
+    transport_ = std::move(transport);
+    link_ = std::make_unique<UsbLink>(program_, *transport_, std::move(wait));
+}
+
+} // namespace instrument

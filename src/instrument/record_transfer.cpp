@@ -1,0 +1,296 @@
+#include "instrument/record_transfer.h"
+
+#include "instrument/meas_file_name.h"
+#include "instrument/measurement_file.h"
+#include "instrument/record_layouts.h"
+#include "platform/error_box.h"
+#include "platform/sys/event_pump.h"
+#include "program.h"
+#include "shell/file_helpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace instrument {
+
+using platform::dialogs::Icon;
+
+namespace texts {
+constexpr int Receiving = 171;
+constexpr int FaultTitle = 563;
+constexpr int BadLength = 569;
+constexpr int Completed = 676;
+constexpr int TooManyFiles = 705;
+constexpr int NothingStored = 781;
+constexpr int SensorMissing = 787;
+constexpr int SensorMissingCheck = 788;
+constexpr int SensorMissingAdvice = 789;
+} // namespace texts
+
+namespace {
+
+const QString ProcedureName = QStringLiteral("QtaForwordData");
+constexpr double ProgressMaximum = 18.5;
+constexpr int ClockDigitsWaitMs = 10;
+// More text than this cannot fit the received-data folder at either record size.
+constexpr qsizetype MaxReceivedText = qsizetype(MaxReceivedFiles) * LongRecordSize;
+
+// Closes the link on every way out of an exchange.
+class LinkSession {
+public:
+    explicit LinkSession(UsbLink& link) : link_(link) {}
+    ~LinkSession() { link_.IV_TRACER_DEVICE_CLOSE(); }
+    LinkSession(const LinkSession&) = delete;
+    LinkSession& operator=(const LinkSession&) = delete;
+
+private:
+    UsbLink& link_;
+};
+
+// The progress shown while records arrive, gone on every way out.
+class ProgressShown {
+public:
+    ProgressShown(TransferProgress& progress, const QString& label) : progress_(progress)
+    {
+        progress_.show(ProgressMaximum, label);
+    }
+    ~ProgressShown() { progress_.close(); }
+    ProgressShown(const ProgressShown&) = delete;
+    ProgressShown& operator=(const ProgressShown&) = delete;
+
+private:
+    TransferProgress& progress_;
+};
+
+bool isBusyReply(const QByteArray& reply)
+{
+    return reply.startsWith("#FREE") || reply.startsWith("#BUSY") || reply.startsWith("#READY");
+}
+
+void tell(Program& program, int text, Icon icon, bool faultTitle = false)
+{
+    platform::dialogs::inform(program.dialogs(), program.langText(text),
+                              faultTitle ? program.langText(texts::FaultTitle) : QString(), icon);
+}
+
+qsizetype filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).size();
+}
+
+void makeFolder(const QString& folder)
+{
+    if (!shell::MkFol(folder))
+        platform::raiseError(platform::error::PathNotFound);
+}
+
+struct MeasFile {
+    QString name;
+    QByteArray bytes;
+};
+
+// Flushes everything written to the folder's file system to the disk.
+void flushToDisk(const QString& folder)
+{
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool flushed = descriptor >= 0 && ::syncfs(descriptor) == 0;
+    if (descriptor >= 0)
+        ::close(descriptor);
+    if (!flushed)
+        platform::raiseError(platform::error::PathFileAccess);
+}
+
+// Each file is written under a temporary name and renamed over its own, so none is ever seen
+// half written. The disk is flushed once for the whole folder: once per file would keep the
+// user waiting seconds for a full instrument.
+void writeFiles(const QString& folder, const std::vector<MeasFile>& files)
+{
+    makeFolder(folder);
+    for (const MeasFile& file : files) {
+        const QString partial = folder + u'.' + file.name + QStringLiteral(".part");
+        QFile out(partial);
+        const bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && out.write(file.bytes) == file.bytes.size() && out.flush();
+        out.close();
+        std::error_code error;
+        if (written)
+            std::filesystem::rename(QFile::encodeName(partial).toStdString(),
+                                    QFile::encodeName(folder + file.name).toStdString(), error);
+        if (!written || error) {
+            QFile::remove(partial);
+            platform::raiseError(platform::error::PathFileAccess);
+        }
+    }
+    flushToDisk(folder);
+}
+
+enum class ClockOutcome { Set, OpenFailed, Failed };
+
+// "#RTC_SET", a short wait, then the PC's date and time as twelve digits; the instrument
+// acknowledges with "#ACK", and other packets before it mean nothing.
+ClockOutcome setInstrumentClock(InstrumentState& state)
+{
+    UsbLink& link = state.link();
+    if (!link.IV_TRACER_DEVICE_OPEN(true))
+        return ClockOutcome::OpenFailed;
+    bool acknowledged = false;
+    {
+        LinkSession session(link);
+        if (!link.SolarSend(QStringLiteral("#RTC_SET")))
+            return ClockOutcome::Failed;
+        platform::sys::waitPumpingEvents(ClockDigitsWaitMs);
+        if (!link.SolarSend(state.now().toString(QStringLiteral("yyMMddHHmmss"))))
+            return ClockOutcome::Failed;
+        for (int ignored = 0; ignored <= MaxIdlePackets && !acknowledged; ++ignored) {
+            const std::optional<QByteArray> packet = link.readPacket();
+            if (!packet)
+                break;
+            acknowledged = replyText(*packet, ReplyRule::SkippingZeros).startsWith("#ACK");
+        }
+    }
+    if (!acknowledged) {
+        link.showReadFailure();
+        return ClockOutcome::Failed;
+    }
+    return ClockOutcome::Set;
+}
+
+// The steps after receiving; run-time errors go to the caller.
+bool fileText(Program& program, const QByteArray& text)
+{
+    InstrumentState& state = program.instrument;
+    if (text.isEmpty()) {
+        tell(program, texts::NothingStored, Icon::Information);
+        return true;
+    }
+
+    DecodeState decoding;
+    DecodedText decoded = decodeRecords(text, decoding, state.now);
+    if (decoded.recordSize == 0) {
+        tell(program, texts::BadLength, Icon::Warning, true);
+        return false;
+    }
+    state.RecordSize = decoded.recordSize;
+
+    const QString forward = forwardDataFolder(program.shell.SaveFolder);
+    makeFolder(forward);
+    if (qsizetype(decoded.records.size()) + filesIn(forward) > MaxReceivedFiles) {
+        tell(program, texts::TooManyFiles, Icon::Warning);
+        return false;
+    }
+    for (int warning : decoding.warnings)
+        tell(program, warning, Icon::Warning);
+    // Only whole records become files; a cut-off last one is reported, not written.
+    if (decoded.partialBytes > 0)
+        tell(program, texts::BadLength, Icon::Warning, true);
+
+    MeasWriteOptions options;
+    options.layout = decoded.recordSize == ShortRecordSize ? MeasLayout::LineC : MeasLayout::Ver;
+    options.aux18Caption = Aux18Caption::ByModelCode;
+    std::vector<MeasFile> files;
+    files.reserve(decoded.records.size());
+    for (MeasRecord& record : decoded.records)
+        files.push_back({measFileName(record), measFileBytes(record, options, program.lang.LangText)});
+    writeFiles(forward, files);
+    const QString backup = backupDataFolder(program.shell.SaveFolder)
+        + state.now().toString(QStringLiteral("yyyyMMdd_HHmmss")) + u'/';
+    writeFiles(backup, files);
+
+    if (decoding.RtcSetRequest) {
+        const ClockOutcome clock = setInstrumentClock(state);
+        if (clock == ClockOutcome::OpenFailed)
+            state.ForwardOpenFailed = true;
+        if (clock != ClockOutcome::Set)
+            return false;
+    }
+
+    if (decoding.SensorMissing)
+        platform::dialogs::inform(program.dialogs(),
+                                  program.langText(texts::SensorMissing) + QStringLiteral("\n\n")
+                                      + program.langText(texts::SensorMissingCheck) + QStringLiteral("\n\n")
+                                      + program.langText(texts::SensorMissingAdvice),
+                                  QString(), Icon::Information);
+    else
+        tell(program, texts::Completed, Icon::Information);
+    return true;
+}
+
+bool transfer(Program& program, TransferProgress& progress)
+{
+    InstrumentState& state = program.instrument;
+    UsbLink& link = state.link();
+    if (!link.IV_TRACER_DEVICE_OPEN(true)) {
+        state.ForwardOpenFailed = true;
+        return false;
+    }
+    Reception reception;
+    {
+        LinkSession session(link);
+        ProgressShown shown(progress, program.langText(texts::Receiving));
+        reception = receiveStoredRecords(link, progress);
+    }
+    switch (reception.outcome) {
+    case Reception::Outcome::Received:
+        return fileText(program, reception.text);
+    case Reception::Outcome::SendFailed: // already reported by the send
+        return false;
+    case Reception::Outcome::ReadFailed:
+        link.showReadFailure();
+        return false;
+    case Reception::Outcome::TooLong:
+        tell(program, texts::TooManyFiles, Icon::Warning);
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
+Reception receiveStoredRecords(UsbLink& link, TransferProgress& progress)
+{
+    if (!link.SolarSend(QStringLiteral("#E2P_READ")))
+        return {Reception::Outcome::SendFailed, {}};
+    Reception reception{Reception::Outcome::Received, {}};
+    double bar = 0;
+    int idle = 0;
+    for (;;) {
+        const std::optional<QByteArray> packet = link.readPacket();
+        if (!packet)
+            return {Reception::Outcome::ReadFailed, {}};
+        const QByteArray reply = replyText(*packet, ReplyRule::SkippingZeros);
+        if (reply.startsWith("#END"))
+            return reception;
+        const bool busy = isBusyReply(reply);
+        idle = busy || reply.isEmpty() ? idle + 1 : 0;
+        if (idle > MaxIdlePackets)
+            return {Reception::Outcome::ReadFailed, {}};
+        if (busy)
+            continue;
+        reception.text += reply;
+        if (reception.text.size() > MaxReceivedText)
+            return {Reception::Outcome::TooLong, {}};
+        bar = bar + 1 >= ProgressMaximum ? 0 : bar + 1;
+        progress.step(bar);
+        platform::sys::pumpEvents();
+    }
+}
+
+bool fileReceivedText(Program& program, const QByteArray& text)
+{
+    return platform::guarded(program.dialogs(), ProcedureName, false, [&] { return fileText(program, text); });
+}
+
+QString forwardDataFolder(const QString& saveFolder) { return saveFolder + QStringLiteral("/FORWARD_DATA/"); }
+
+QString backupDataFolder(const QString& saveFolder) { return saveFolder + QStringLiteral("/BACKUP_DATA/"); }
+
+bool QtaForwordData(Program& program, TransferProgress& progress)
+{
+    return platform::guarded(program.dialogs(), ProcedureName, false, [&] { return transfer(program, progress); });
+}
+
+} // namespace instrument

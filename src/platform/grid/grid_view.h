@@ -1,0 +1,71 @@
+#pragma once
+// The Qt side of a list grid: a table whose header row is the grid's fixed row. It reports
+// mouse presses, moves and clicks on cells and on the header row alike, keeps a press on a
+// cell from scrolling, and scrolls one line per wheel step while its wheel is hooked.
+#include <QTableWidget>
+#include <functional>
+
+namespace platform::grid {
+
+struct GridMouse {
+    int button; // 1 left, 2 right, 4 middle; for a move, the buttons held
+    int shift;  // 1 Shift, 2 Ctrl, 4 Alt
+    QPoint at;  // pixels from the grid's top left corner
+};
+
+class GridView : public QTableWidget {
+public:
+    GridView();
+
+    std::function<void(const GridMouse&)> onMouseDown;
+    std::function<void(const GridMouse&)> onMouseMove;
+    std::function<void()> onClick;
+    std::function<void()> onDblClick;
+    // The view scrolled by itself: the user, or a size change. Called from the event loop.
+    std::function<void()> onScrolled;
+
+    bool wheelHooked() const { return wheelHooked_; }
+    void setWheelHooked(bool hooked) { wheelHooked_ = hooked; }
+    bool hasVerticalScrollBar() const;
+
+    // Brings the scroll ranges up to date with the rows and columns at once.
+    void settle();
+
+    // While the program's own stores move the view: they report scrolls themselves and keep
+    // the current cell.
+    bool quiet() const { return quiet_; }
+    class Quiet {
+    public:
+        explicit Quiet(GridView& view) : view_(view), was_(view.quiet_) { view.quiet_ = true; }
+        ~Quiet() { view_.quiet_ = was_; }
+        Quiet(const Quiet&) = delete;
+        Quiet& operator=(const Quiet&) = delete;
+
+    private:
+        GridView& view_;
+        bool was_;
+    };
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    GridMouse mouseOf(const QMouseEvent& event, QWidget* from, bool held) const;
+    void press(const QMouseEvent& event, QWidget* from);
+    void release(const QMouseEvent& event, QWidget* from);
+    void doubleClick(const QMouseEvent& event);
+    void scrolled();
+
+    bool wheelHooked_ = false;
+    bool quiet_ = false;
+    bool leftPressed_ = false;
+    bool afterDoubleClick_ = false;
+    bool scrollReportPending_ = false;
+};
+
+} // namespace platform::grid

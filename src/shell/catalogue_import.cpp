@@ -1,0 +1,65 @@
+#include "shell/catalogue_import.h"
+
+#include "platform/error_box.h"
+#include "platform/files/folder_tree.h"
+#include "platform/files/path_map.h"
+#include "platform/sys/event_pump.h"
+#include "program.h"
+#include "shell/program_identity.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace shell {
+
+namespace texts {
+constexpr int OwnCatalogueFolder = 804;
+constexpr int MergeQuestion = 805;
+constexpr int ReplaceQuestion = 806;
+} // namespace texts
+
+using platform::dialogs::Answer;
+using platform::dialogs::Buttons;
+using platform::dialogs::Icon;
+
+std::optional<int> importSourceRefusal(const QString& saveFolder, const QString& chosen, const QString& requiredName,
+                                       int wrongNameText)
+{
+    const QString folder = QDir::cleanPath(chosen);
+    if (folder.section('/', -1).toUpper() != requiredName)
+        return wrongNameText;
+    const QString own = QFileInfo(platform::files::joinPath({saveFolder, requiredName})).canonicalFilePath();
+    if (!own.isEmpty() && QFileInfo(folder).canonicalFilePath() == own)
+        return texts::OwnCatalogueFolder;
+    return std::nullopt;
+}
+
+ImportOutcome importCatalogueFolder(Program& program, const QString& chosen, const QString& requiredName)
+{
+    const QString destination = platform::files::joinPath({program.shell.SaveFolder, requiredName});
+    auto ask = [&](int text, Buttons buttons) {
+        return platform::dialogs::ask(program.dialogs(), program.langText(text), ProgramTitle, buttons,
+                                      Icon::Question, 1);
+    };
+    auto existing = platform::files::ExistingFiles::Refuse;
+    try {
+        if (QFileInfo(destination).isDir()) {
+            if (ask(texts::MergeQuestion, Buttons::YesNo) != Answer::Yes)
+                return ImportOutcome::Cancelled;
+            if (platform::files::copyWouldMeetFiles(chosen, destination)) {
+                const Answer replace = ask(texts::ReplaceQuestion, Buttons::YesNoCancel);
+                if (replace == Answer::Cancel)
+                    return ImportOutcome::Cancelled;
+                existing = replace == Answer::Yes ? platform::files::ExistingFiles::Replace
+                                                  : platform::files::ExistingFiles::Keep;
+            }
+        }
+        platform::files::copyFolderTree(chosen, destination, existing, [] { platform::sys::pumpEvents(); });
+        return ImportOutcome::Imported;
+    } catch (const platform::RuntimeError& error) {
+        platform::showErrorBox(program.dialogs(), QStringLiteral("MnuInport_Click"), error);
+        return ImportOutcome::Failed;
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,64 @@
+#include "shell/full_backup.h"
+
+#include "platform/files/path_map.h"
+#include "program.h"
+#include "shell/data_root.h"
+#include "shell/file_helpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace shell {
+
+namespace texts {
+constexpr int BackupInsideData = 807;
+} // namespace texts
+
+namespace {
+
+QString canonical(const QString& path)
+{
+    const QString resolved = QFileInfo(path).canonicalFilePath();
+    return resolved.isEmpty() ? QDir::cleanPath(QDir(path).absolutePath()) : resolved;
+}
+
+bool sameOrInside(const QString& inner, const QString& outer)
+{
+    return inner == outer || inner.startsWith(outer + '/');
+}
+
+} // namespace
+
+QStringList backedUpFolders() { return {UserDataFolder, ModuleDataFolder, PowConDataFolder, ForwardDataFolder}; }
+
+QString FullBackupFolderName(const QDateTime& now)
+{
+    return QStringLiteral("KVT") + now.toString(QStringLiteral("yyyyMMdd_HHmmss"));
+}
+
+std::optional<int> backupDestinationRefusal(const QString& saveFolder, const QString& destination)
+{
+    const QString target = canonical(destination);
+    for (const QString& folder : backedUpFolders())
+        if (sameOrInside(target, canonical(platform::files::joinPath({saveFolder, folder}))))
+            return texts::BackupInsideData;
+    return std::nullopt;
+}
+
+bool copyDataFolders(Program& program, const QString& target, const std::function<void(int)>& step,
+                     const std::function<void()>& afterEach)
+{
+    // A folder that is already there is another backup: never merge into it.
+    if (QFileInfo::exists(target) || !QDir().mkdir(target))
+        return false;
+    bool complete = true;
+    int done = 0;
+    for (const QString& folder : backedUpFolders()) {
+        const QString source = platform::files::joinPath({program.shell.SaveFolder, folder});
+        complete &= FolCopy(program, source, platform::files::joinPath({target, folder}), false, afterEach);
+        step(++done);
+    }
+    return complete;
+}
+
+} // namespace shell

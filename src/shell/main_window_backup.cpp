@@ -1,0 +1,84 @@
+// The main window's backup and import commands.
+#include "platform/files/path_map.h"
+#include "platform/sys/event_pump.h"
+#include "program.h"
+#include "shell/catalogue_import.h"
+#include "shell/data_root.h"
+#include "shell/full_backup.h"
+#include "shell/main_window.h"
+#include "shell/page_services.h"
+#include "shell/program_identity.h"
+#include "shell/progress_window.h"
+
+namespace shell {
+
+using platform::dialogs::Icon;
+
+namespace texts {
+constexpr int BackupTitle = 561;
+constexpr int BackupDone = 680;
+constexpr int ImportModulesTitle = 729;
+constexpr int ImportPowConTitle = 730;
+constexpr int NotModuleFolder = 731;
+constexpr int NotPowConFolder = 732;
+constexpr int ImportDone = 734;
+constexpr int BackupFailed = 808;
+} // namespace texts
+
+void FrmMain::MnuBackup_Click()
+{
+    auto tell = [&](int text, Icon icon) {
+        platform::dialogs::inform(program_.dialogs(), program_.langText(text), ProgramTitle, icon);
+    };
+    const auto chosen = program_.dialogs().browseFolder(program_.langText(texts::BackupTitle), QString());
+    if (!chosen || chosen->isEmpty())
+        return;
+    if (const std::optional<int> refusal = backupDestinationRefusal(program_.shell.SaveFolder, *chosen))
+        return tell(*refusal, Icon::Warning);
+    const QString target = platform::files::joinPath({*chosen, FullBackupFolderName(QDateTime::currentDateTime())});
+
+    program_.windows.FrmLoading.unload();
+    FrmLoading& progress = program_.windows.FrmLoading.get();
+    progress.Show(this);
+    progress.pBar.setMax(4);
+    progress.pBar.setMin(0);
+    progress.pBar.setValue(0);
+    const bool complete = copyDataFolders(
+        program_, target,
+        [&](int step) {
+            progress.pBar.setValue(float(step));
+            progress.Refresh();
+            Refresh();
+        },
+        [] { platform::sys::pumpEvents(); });
+    program_.windows.FrmLoading.unload();
+    if (complete)
+        tell(texts::BackupDone, Icon::Information);
+    else
+        tell(texts::BackupFailed, Icon::Warning);
+}
+
+void FrmMain::MnuInport_Click()
+{
+    const int sheet = pages::catalogueSheet(program_);
+    const bool modules = sheet == 0;
+    const QString required = modules ? ModuleDataFolder : PowConDataFolder;
+    const auto chosen = program_.dialogs().browseFolder(
+        program_.langText(modules ? texts::ImportModulesTitle : texts::ImportPowConTitle), program_.shell.SaveFolder);
+    if (!chosen || chosen->isEmpty())
+        return;
+    const int wrongName = modules ? texts::NotModuleFolder : texts::NotPowConFolder;
+    if (const std::optional<int> refusal = importSourceRefusal(program_.shell.SaveFolder, *chosen, required, wrongName)) {
+        platform::dialogs::inform(program_.dialogs(), program_.langText(*refusal), ProgramTitle, Icon::Warning);
+        return;
+    }
+    const ImportOutcome outcome = importCatalogueFolder(program_, *chosen, required);
+    if (outcome == ImportOutcome::Cancelled)
+        return;
+    pages::reloadCatalogue(program_, sheet);
+    if (outcome == ImportOutcome::Imported)
+        platform::dialogs::inform(program_.dialogs(), program_.langText(texts::ImportDone), ProgramTitle,
+                                  Icon::Information);
+}
+
+} // namespace shell

@@ -1,0 +1,111 @@
+#include "shell/main_window.h"
+#include "support/program_fixture.h"
+#include "text/language_files.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+using platform::dialogs::Answer;
+using platform::dialogs::Icon;
+
+namespace {
+
+class BackupImportTest : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        program().lang.LangDir = programFolder() + "/LANGUAGE/";
+        text::buildLanguageList(program().lang);
+        text::LanguageRead(program(), 0);
+        program().shell.SaveFolder = dataRoot();
+        for (const char* folder : {"USER_DATA/1_A", "MODULE_DATA/Maker", "POWER_CONDITIONER_DATA", "FORWARD_DATA",
+                                   "BACKUP_DATA/20260101_000000"})
+            QDir().mkpath(dataRoot() + "/" + folder);
+        writeFile(dataRoot() + "/MODULE_DATA/Maker/M1.dat", "VER.8\r\n");
+    }
+    shell::FrmMain& mainWindow() { return program().windows.FrmMain.get(); }
+    // The folder is chosen first; the messages that follow get `answers` in order.
+    void backupInto(const QString& folder, std::initializer_list<Answer> answers)
+    {
+        dialogs().answerFolder(folder);
+        for (Answer answer : answers)
+            dialogs().answer(answer);
+        asHandler([&] { mainWindow().MnuBackup_Click(); });
+    }
+    void importFrom(const QString& folder, std::initializer_list<Answer> answers)
+    {
+        dialogs().answerFolder(folder);
+        for (Answer answer : answers)
+            dialogs().answer(answer);
+        asHandler([&] { mainWindow().MnuInport_Click(); });
+    }
+    QString lastMessage() { return dialogs().log().back().text; }
+};
+
+} // namespace
+
+TEST_F(BackupImportTest, BackupCopiesTheFourFoldersIntoAStampedFolder)
+{
+    QDir().mkpath(path("backups"));
+    backupInto(path("backups"), {Answer::Ok});
+    EXPECT_EQ(lastMessage(), program().langText(680));
+    const QStringList made = QDir(path("backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_TRUE(QRegularExpression("^KVT\\d{8}_\\d{6}$").match(made[0]).hasMatch()) << made[0].toStdString();
+    const QDir backup(path("backups/" + made[0]));
+    EXPECT_EQ(backup.entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              (QStringList{"FORWARD_DATA", "MODULE_DATA", "POWER_CONDITIONER_DATA", "USER_DATA"}));
+    EXPECT_EQ(readFile(backup.filePath("MODULE_DATA/Maker/M1.dat")), "VER.8\r\n");
+    EXPECT_TRUE(QDir(backup.filePath("USER_DATA/1_A")).exists());
+}
+
+TEST_F(BackupImportTest, FailedBackupNeverSaysItIsComplete)
+{
+    QDir(dataRoot() + "/FORWARD_DATA").removeRecursively();
+    backupInto(path(""), {Answer::Ok, Answer::Ok});
+    EXPECT_TRUE(dialogs().texts().at(1).startsWith("ERROR No:76"));
+    EXPECT_EQ(lastMessage(), program().langText(808));
+    dialogs().clear();
+    backupInto(path("no/such/place"), {Answer::Ok});
+    EXPECT_NE(lastMessage(), program().langText(680));
+}
+
+TEST_F(BackupImportTest, BackupInsideACopiedFolderIsRefused)
+{
+    backupInto(dataRoot() + "/USER_DATA/1_A", {Answer::Ok});
+    EXPECT_EQ(lastMessage(), program().langText(807));
+    EXPECT_EQ(QDir(dataRoot() + "/USER_DATA/1_A").entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{});
+}
+
+TEST_F(BackupImportTest, ImportTakesAFolderNamedLikeTheCatalogueInAnyCase)
+{
+    writeFile(path("other/module_data/NewMaker/N1.dat"), "VER.8\r\n");
+    importFrom(path("other/module_data"), {Answer::Yes /* add to the existing catalogue */, Answer::Ok});
+    EXPECT_EQ(lastMessage(), program().langText(734));
+    EXPECT_TRUE(QFile::exists(dataRoot() + "/MODULE_DATA/NewMaker/N1.dat"));
+    EXPECT_EQ(program().catalogue.ModuleCatalog.makerNames(), (QStringList{"Maker", "NewMaker"}));
+}
+
+TEST_F(BackupImportTest, ImportRefusesOtherNamesAndTheDataRootsOwnFolder)
+{
+    QDir().mkpath(path("other/MODULE_DATA_OLD"));
+    for (const auto& [folder, text] : {std::pair{path("other/MODULE_DATA_OLD"), 731}, std::pair{path("other"), 731},
+                                       std::pair{dataRoot() + "/MODULE_DATA", 804}}) {
+        importFrom(folder, {Answer::Ok});
+        EXPECT_EQ(lastMessage(), program().langText(text)) << folder.toStdString();
+        EXPECT_EQ(dialogs().log().back().icon, Icon::Warning);
+    }
+}
+
+TEST_F(BackupImportTest, CancelledImportSaysNothingAndKeepsExistingFiles)
+{
+    writeFile(path("other/MODULE_DATA/Maker/M1.dat"), "imported\r\n");
+    importFrom(path("other/MODULE_DATA"), {Answer::No /* no merge */});
+    EXPECT_EQ(dialogs().texts(), (QStringList{program().langText(729), program().langText(805)}));
+    dialogs().clear();
+    importFrom(path("other/MODULE_DATA"), {Answer::Yes, Answer::No /* keep existing files */, Answer::Ok});
+    EXPECT_EQ(dialogs().texts(), (QStringList{program().langText(729), program().langText(805),
+                                              program().langText(806), program().langText(734)}));
+    EXPECT_EQ(readFile(dataRoot() + "/MODULE_DATA/Maker/M1.dat"), "VER.8\r\n");
+}
