@@ -1,5 +1,7 @@
 #include "program.h"
 
+#include "instrument/firmware_wizard_progress.h"
+#include "instrument/firmware_wizard_screens.h"
 #include "shell/folder_window.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -19,7 +21,10 @@ platform::ui::WindowSlotBase::Factory maker(Program& program)
 ProgramWindows::ProgramWindows(Program& program)
     : FrmMain(maker<shell::FrmMain>(program)), FrmFolderList(maker<shell::FrmFolderList>(program)),
       frmSplash(maker<shell::FrmSplash>(program)), FrmLoading(maker<shell::FrmLoading>(program)),
-      FrmMessWindow(maker<shell::FrmMessWindow>(program))
+      FrmMessWindow(maker<shell::FrmMessWindow>(program)), WMenuS(maker<instrument::WMenuS>(program)),
+      WMenu1(maker<instrument::WMenu1>(program)), WMenu2(maker<instrument::WMenu2>(program)),
+      WMenu3(maker<instrument::WMenu3>(program)), WMenu4(maker<instrument::WMenu4>(program)),
+      WMenu5(maker<instrument::WMenu5>(program))
 {
 }
 

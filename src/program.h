@@ -3,6 +3,7 @@
 // are made on first use ("load") and destroyed on "unload"; nothing lives outside this object.
 #include "catalogue/catalogue_model.h"
 #include "customers/customer_model.h"
+#include "instrument/firmware_update_state.h"
 #include "instrument/instrument_state.h"
 #include "platform/runtime.h"
 #include "platform/ui/window_slot.h"
@@ -12,6 +13,15 @@
 #include "text/text_state.h"
 
 class Program;
+
+namespace instrument {
+class WMenuS;
+class WMenu1;
+class WMenu2;
+class WMenu3;
+class WMenu4;
+class WMenu5;
+} // namespace instrument
 
 namespace shell {
 class FrmFolderList;
@@ -34,6 +44,12 @@ struct ProgramWindows {
     platform::ui::WindowSlot<shell::FrmSplash> frmSplash;
     platform::ui::WindowSlot<shell::FrmLoading> FrmLoading;
     platform::ui::WindowSlot<shell::FrmMessWindow> FrmMessWindow;
+    platform::ui::WindowSlot<instrument::WMenuS> WMenuS;
+    platform::ui::WindowSlot<instrument::WMenu1> WMenu1;
+    platform::ui::WindowSlot<instrument::WMenu2> WMenu2;
+    platform::ui::WindowSlot<instrument::WMenu3> WMenu3;
+    platform::ui::WindowSlot<instrument::WMenu4> WMenu4;
+    platform::ui::WindowSlot<instrument::WMenu5> WMenu5;
 };
 
 class Program {
@@ -56,6 +72,7 @@ public:
     text::TextState lang;
     catalogue::CatalogueState catalogue;
     customers::CustomerState customers;
+    instrument::FirmwareUpdateState firmware;
     plot::PlotState plot;
     instrument::InstrumentState instrument{*this};
     ProgramWindows windows; // last: windows go before the state they show

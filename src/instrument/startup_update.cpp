@@ -1,8 +1,34 @@
 #include "instrument/startup_update.h"
 
+#include "instrument/firmware_check.h"
+#include "instrument/firmware_wizard_screens.h"
+#include "platform/sys/event_pump.h"
+#include "program.h"
+
 namespace instrument {
 
-// Start-up goes on as when no instrument answers until the update wizard is wired in here.
-void runStartupFirmwareCheck(Program&) {}
+namespace {
+// How often the wait looks whether the wizard is over.
+constexpr int WizardPollMs = 20;
+} // namespace
+
+void runStartupFirmwareCheck(Program& program)
+{
+    const FirmwareDecision decision = checkFirmwareDate(program, program.instrument.link());
+    if (!decision.update)
+        return;
+
+    FirmwareUpdateState& state = program.firmware;
+    state.FamilyFlag = std::uint8_t(decision.FamilyFlag);
+    state.FirmwareFile = decision.FirmwareFile;
+    state.imagePath = decision.imagePath;
+    state.UpdateRunning = true;
+    program.windows.WMenuS->Show();
+    while (state.UpdateRunning && !program.runtime.ending.ended())
+        platform::sys::waitPumpingEvents(WizardPollMs);
+    // A fault of the transfer ended the program inside the wizard: start-up stops here too.
+    if (program.runtime.ending.ended())
+        program.end();
+}
 
 } // namespace instrument

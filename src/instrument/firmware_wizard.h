@@ -1,0 +1,30 @@
+#pragma once
+// The firmware update wizard's own rules, apart from its screens: which text a screen shows for
+// the instrument's family, the start screen's caption, the ways out and the transfer it runs.
+#include "instrument/firmware_transfer.h"
+
+#include <QString>
+
+class Program;
+
+namespace instrument {
+
+// Texts of the family that answers "#INFORMATION_READ" are 100 higher.
+inline constexpr int WizardTextBase = 650;
+int wizardTextNumber(int familyFlag, int offset);
+QString wizardText(const Program& program, int offset);
+
+// The design caption of every screen, and the start screen's with the program's version.
+inline const QString WizardCaption = QStringLiteral("Firmware update");
+QString startScreenCaption(int major, int minor, int revision);
+
+// Leaving the wizard without an update, or after it: the link is closed (again) and start-up
+// goes on.
+void closeWizardLink(Program& program);
+void leaveWizard(Program& program);
+
+// The transfer of the image start-up found, over the link it left open. Refusals end the
+// program inside; an image that is not sound is reported and nothing is sent.
+FirmwareTransfer::Outcome runWizardTransfer(Program& program, FirmwareTransfer::ProgressFunction progress);
+
+} // namespace instrument

@@ -1,0 +1,235 @@
+#include "emulator_server.h"
+#include "firmware.h"
+#include "instrument.h"
+
+#include "instrument/firmware_wizard.h"
+#include "instrument/firmware_wizard_progress.h"
+#include "instrument/firmware_wizard_screens.h"
+#include "instrument/usb_link.h"
+#include "platform/usb/emulator_socket.h"
+#include "shell/main_window.h"
+#include "shell/settings_store.h"
+#include "shell/startup.h"
+#include "support/program_fixture.h"
+
+#include <QDir>
+#include <QProgressBar>
+#include <QTimer>
+#include <type_traits>
+
+using namespace instrument;
+using platform::ui::CloseReason;
+using platform::ui::Form;
+using platform::ui::WindowSlot;
+
+namespace {
+
+// A sound image: header, four data records, termination, and a line that must never be sent.
+const QByteArray Image = "S00600004844521B\r\n"
+                         "S1131000000102030405060708090A0B0C0D0E0F64\r\n"
+                         "S11310100102030405060708090A0B0C0D0E0F1044\r\n"
+                         "S113102002030405060708090A0B0C0D0E0F101124\r\n"
+                         "S1131030030405060708090A0B0C0D0E0F10111204\r\n"
+                         "S9030000FC\r\n"
+                         "after\r\n";
+
+// One user action on a wizard screen, taken once that screen is up (and `when` holds).
+struct Step {
+    std::function<Form*(ProgramWindows&)> screen;
+    std::function<void(ProgramWindows&)> act;
+    std::function<bool(ProgramWindows&)> when = [](ProgramWindows&) { return true; };
+};
+
+template <class Screen>
+Step on(WindowSlot<Screen> ProgramWindows::*slot, std::type_identity_t<std::function<void(Screen&)>> act)
+{
+    return {[slot](ProgramWindows& windows) -> Form* { return (windows.*slot).loaded(); },
+            [slot, act](ProgramWindows& windows) { act(*(windows.*slot).loaded()); }};
+}
+
+void startUpdate(WMenuS& screen) { screen.CmdBtn.Click(); }
+void next(WMenu1& screen) { screen.Command1.Click(); }
+void update(WMenu2& screen) { screen.Command1.Click(); }
+template <class Screen>
+void closeBox(Screen& screen)
+{
+    screen.requestClose(CloseReason::CloseBox);
+}
+
+// The program started against the emulated instrument, with the user's actions on the wizard
+// taken as its screens come up while start-up waits.
+class WizardTest : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        QDir().mkpath(dataRoot());
+        ASSERT_TRUE(program().settings.RegStrSet(shell::SystemKeyPath, "SaveFolder", dataRoot()));
+    }
+    void TearDown() override
+    {
+        server_.reset();
+        ProgramFixture::TearDown();
+    }
+
+    // An instrument whose firmware is older than the image in the home folder.
+    void serve(const QString& faults = {})
+    {
+        emulator::Setup setup;
+        emulator::readDescription("[instrument]\ndate = 2020/01/01 00:00:00\n" + faults, setup);
+        server_ = std::make_unique<emulator::EmulatorServer>(emulator::Instrument(std::move(setup)),
+                                                             platform::usb::emulatorSocketPath(system().runtimeFolder));
+        QString error;
+        ASSERT_TRUE(server_->start(&error)) << error.toStdString();
+        writeFile(home() + "/QTA.MOT", Image);
+    }
+    emulator::EmulatorServer& server() { return *server_; }
+
+    // Runs start-up; each step is taken in turn from the event loop start-up pumps.
+    bool runMain(QList<Step> steps)
+    {
+        QTimer driver;
+        driver.setInterval(0);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            ProgramWindows& windows = program().windows;
+            if (steps.isEmpty())
+                return;
+            const Form* screen = steps.front().screen(windows);
+            if (!screen || !screen->Visible() || !steps.front().when(windows))
+                return;
+            const Step step = steps.takeFirst();
+            asHandler([&] { step.act(windows); });
+        });
+        driver.start();
+        bool windowOpen = false;
+        asHandler([&] { windowOpen = shell::Main(program()); });
+        EXPECT_TRUE(steps.isEmpty()) << steps.size() << " actions not taken";
+        return windowOpen;
+    }
+
+    void expectStartUpWentOn()
+    {
+        ProgramWindows& windows = program().windows;
+        EXPECT_FALSE(ended());
+        EXPECT_FALSE(program().firmware.UpdateRunning);
+        EXPECT_FALSE(program().instrument.link().UsbConnected());
+        for (const bool loaded : {windows.WMenuS.isLoaded(), windows.WMenu1.isLoaded(), windows.WMenu2.isLoaded(),
+                                  windows.WMenu3.isLoaded(), windows.WMenu4.isLoaded(), windows.WMenu5.isLoaded()})
+            EXPECT_FALSE(loaded);
+        ASSERT_TRUE(windows.FrmMain.loaded());
+        EXPECT_TRUE(windows.FrmMain->Visible());
+    }
+
+private:
+    std::unique_ptr<emulator::EmulatorServer> server_;
+};
+
+struct LeaveCase {
+    const char* name;
+    QList<Step> steps;
+};
+
+class LeavingTheWizard : public WizardTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeavingTheWizard, SendsNothingAndStartUpGoesOn)
+{
+    serve();
+    EXPECT_TRUE(runMain(GetParam().steps));
+    expectStartUpWentOn();
+    EXPECT_EQ(server().hostLog(), QList<QByteArray>{"#DATE"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LeavingTheWizard,
+    ::testing::Values(
+        LeaveCase{"SecondOption",
+                  {on(&ProgramWindows::WMenuS, startUpdate), on(&ProgramWindows::WMenu1, [](WMenu1& screen) {
+                       screen.OptSel[1].setValue(true);
+                       screen.Command1.Click();
+                   })}},
+        LeaveCase{"CancelTheChoice",
+                  {on(&ProgramWindows::WMenuS, startUpdate),
+                   on(&ProgramWindows::WMenu1, [](WMenu1& screen) { screen.Command2.Click(); })}},
+        LeaveCase{"CancelTheConfirmation",
+                  {on(&ProgramWindows::WMenuS, startUpdate), on(&ProgramWindows::WMenu1, next),
+                   on(&ProgramWindows::WMenu2, [](WMenu2& screen) { screen.Command2.Click(); })}},
+        LeaveCase{"CloseTheStart", {on(&ProgramWindows::WMenuS, closeBox<WMenuS>)}},
+        LeaveCase{"CloseTheChoice", {on(&ProgramWindows::WMenuS, startUpdate), on(&ProgramWindows::WMenu1, closeBox<WMenu1>)}},
+        LeaveCase{"CloseTheConfirmation",
+                  {on(&ProgramWindows::WMenuS, startUpdate), on(&ProgramWindows::WMenu1, next),
+                   on(&ProgramWindows::WMenu2, closeBox<WMenu2>)}}),
+    [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WizardTest, UpdateWritesTheImageAndTheProgressScreenStaysUntilItIsDone)
+{
+    serve();
+    QList<float> bar;
+    std::optional<bool> closedDuringTransfer;
+    const auto watchBar = [&](WMenu2& screen) {
+        screen.Command1.Click();
+        WMenu3& progress = *program().windows.WMenu3.loaded();
+        QObject::connect(qobject_cast<QProgressBar*>(progress.ProgressBar1.widget()), &QProgressBar::valueChanged,
+                         [&bar, &progress] { bar.append(progress.ProgressBar1.Value()); });
+    };
+    Step tryToClose = on(&ProgramWindows::WMenu3,
+                                 [&](WMenu3& screen) { closedDuringTransfer = screen.requestClose(CloseReason::CloseBox); });
+    tryToClose.when = [](ProgramWindows& windows) { return windows.WMenu3.loaded()->transferRunning(); };
+
+    EXPECT_TRUE(runMain({on(&ProgramWindows::WMenuS, startUpdate), on(&ProgramWindows::WMenu1, next),
+                         on(&ProgramWindows::WMenu2, watchBar), tryToClose,
+                         on(&ProgramWindows::WMenu4, [](WMenu4& screen) { screen.Command1.Click(); }),
+                         on(&ProgramWindows::WMenu5, [](WMenu5& screen) { screen.Command1.Click(); })}));
+    expectStartUpWentOn();
+    EXPECT_EQ(closedDuringTransfer, false);
+    EXPECT_EQ(server().firmwareRecords(), emulator::expectedRecords(Image));
+    EXPECT_TRUE(server().firmwareComplete());
+    ASSERT_FALSE(bar.isEmpty());
+    EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end()));
+    EXPECT_EQ(bar.last(), 100);
+}
+
+TEST_F(WizardTest, RefusedFlashEndsTheProgramBeforeTheMainWindow)
+{
+    serve("[faults]\nrefuse_at = flash\n");
+    dialogs().answer(platform::dialogs::Answer::Ok);
+    EXPECT_FALSE(runMain({on(&ProgramWindows::WMenuS, startUpdate), on(&ProgramWindows::WMenu1, next),
+                          on(&ProgramWindows::WMenu2, update)}));
+    EXPECT_TRUE(ended());
+    EXPECT_EQ(dialogs().log().back().text, program().langText(572));
+    EXPECT_FALSE(program().windows.FrmMain.isLoaded());
+    EXPECT_FALSE(program().windows.WMenu4.isLoaded());
+}
+
+class WizardTextsTest : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        program().lang.LangText.reset();
+        for (const int base : {650, 750})
+            for (int offset = 0; offset <= 18; ++offset)
+                program().lang.LangText.set(base + offset, QString("T%1").arg(base + offset));
+    }
+};
+
+TEST_F(WizardTextsTest, FamilyOneShowsTheTextsAHundredHigher)
+{
+    for (const auto& [family, title, button] : {std::tuple{0, "T650", "T652"}, std::tuple{1, "T750", "T752"}}) {
+        program().firmware.FamilyFlag = std::uint8_t(family);
+        WMenuS& start = program().windows.WMenuS.get();
+        EXPECT_EQ(start.TxtTitle.Text(), title);
+        EXPECT_EQ(start.CmdBtn.Caption(), button);
+        program().windows.WMenuS.unload();
+        WMenu1& choice = program().windows.WMenu1.get();
+        EXPECT_TRUE(choice.OptSel[0].Value());
+        EXPECT_EQ(choice.OptSel[1].Caption(), QString("T%1").arg(655 + 100 * family));
+        program().windows.WMenu1.unload();
+    }
+}
+
+TEST(WizardCaption, StartScreenCarriesTheVersion)
+{
+    EXPECT_EQ(startScreenCaption(2, 1, 15), QString::fromUtf8("Firmware update 【Ver2.1.15】"));
+}
+
+} // namespace
