@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue_page.h"
 #include "customers/customer_page.h"
+#include "customers/main_buttons.h"
 #include "history/data_view_page.h"
 #include "platform/error_box.h"
 #include "platform/ui/fonts.h"
@@ -52,6 +53,7 @@ FrmMain::FrmMain(Program& program) : Form(program.runtime), program_(program)
     receivedPage_ = std::make_unique<received::ReceivedPage>(program, *this, SSTab.page(PageReceived));
     cataloguePage_ = std::make_unique<catalogue::CataloguePage>(program, *this, SSTab.page(PageCatalogue));
     SSTab.Click = [this](int previous) { SSTab_Click(previous); };
+    CmdBtn.on(&CommandButton::Click, [this](int index) { customers::CmdBtn_Click(program_, *this, index); });
     buildMenus();
 }
 
