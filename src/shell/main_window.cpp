@@ -53,6 +53,8 @@ FrmMain::FrmMain(Program& program) : Form(program.runtime), program_(program)
     receivedPage_ = std::make_unique<received::ReceivedPage>(program, *this, SSTab.page(PageReceived));
     cataloguePage_ = std::make_unique<catalogue::CataloguePage>(program, *this, SSTab.page(PageCatalogue));
     SSTab.Click = [this](int previous) { SSTab_Click(previous); };
+    // Text that reaches a box without a key (an input method, pasting with the mouse) is an edit too.
+    UserEdited = [this] { program_.shell.EditFlags[SSTab.Tab()] = true; };
     CmdBtn.on(&CommandButton::Click, [this](int index) { customers::CmdBtn_Click(program_, *this, index); });
     buildMenus();
 }

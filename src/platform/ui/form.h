@@ -102,6 +102,10 @@ public:
     // runs for an unloaded window.
     void userEvent(const std::function<void()>& handler);
 
+    // Runs when the user changed the text of one of the window's text boxes, however the text
+    // came (keys, an input method, pasting with the mouse); never for stores by code.
+    std::function<void()> UserEdited;
+
 protected:
     virtual void Form_Load() {}
     virtual void Form_QueryUnload(bool& /*cancel*/, CloseReason /*reason*/) {}

@@ -1,5 +1,7 @@
 #include "platform/ui/text_box.h"
 
+#include "platform/ui/form.h"
+
 #include "platform/files/cp932.h"
 
 #include <QLineEdit>
@@ -41,6 +43,7 @@ TextBox::TextBox(Container& parent, TextLines lines) : Control(parent, makeWidge
         line_->setValidator(new EditValidator(line_, *this));
         QObject::connect(line_, &QLineEdit::textEdited, [this](const QString& text) {
             accepted_ = text;
+            fireFromUser(form().UserEdited);
             fireFromUser(Change);
         });
     } else {
@@ -70,6 +73,7 @@ void TextBox::userChangedMultiLine()
         return;
     }
     accepted_ = text;
+    fireFromUser(form().UserEdited);
     fireFromUser(Change);
 }
 
