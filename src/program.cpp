@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "catalogue/array_window.h"
 #include "shell/folder_window.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -19,7 +20,7 @@ platform::ui::WindowSlotBase::Factory maker(Program& program)
 ProgramWindows::ProgramWindows(Program& program)
     : FrmMain(maker<shell::FrmMain>(program)), FrmFolderList(maker<shell::FrmFolderList>(program)),
       frmSplash(maker<shell::FrmSplash>(program)), FrmLoading(maker<shell::FrmLoading>(program)),
-      FrmMessWindow(maker<shell::FrmMessWindow>(program))
+      FrmMessWindow(maker<shell::FrmMessWindow>(program)), FrmArraySet(maker<catalogue::FrmArraySet>(program))
 {
 }
 

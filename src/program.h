@@ -13,6 +13,10 @@
 
 class Program;
 
+namespace catalogue {
+class FrmArraySet;
+} // namespace catalogue
+
 namespace shell {
 class FrmFolderList;
 class FrmLoading;
@@ -31,6 +35,7 @@ struct ProgramWindows {
     platform::ui::WindowSlot<shell::FrmSplash> frmSplash;
     platform::ui::WindowSlot<shell::FrmLoading> FrmLoading;
     platform::ui::WindowSlot<shell::FrmMessWindow> FrmMessWindow;
+    platform::ui::WindowSlot<catalogue::FrmArraySet> FrmArraySet;
 };
 
 class Program {
