@@ -2,6 +2,7 @@
 
 #include "instrument/firmware_wizard_progress.h"
 #include "instrument/firmware_wizard_screens.h"
+#include "catalogue/array_window.h"
 #include "shell/folder_window.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -24,12 +25,13 @@ ProgramWindows::ProgramWindows(Program& program)
       FrmMessWindow(maker<shell::FrmMessWindow>(program)), WMenuS(maker<instrument::WMenuS>(program)),
       WMenu1(maker<instrument::WMenu1>(program)), WMenu2(maker<instrument::WMenu2>(program)),
       WMenu3(maker<instrument::WMenu3>(program)), WMenu4(maker<instrument::WMenu4>(program)),
-      WMenu5(maker<instrument::WMenu5>(program))
+      WMenu5(maker<instrument::WMenu5>(program)), FrmArraySet(maker<catalogue::FrmArraySet>(program))
 {
 }
 
 void ProgramWindows::unloadForLanguageSetup()
 {
+    FrmArraySet.unload();
     FrmLoading.unload();
     FrmMessWindow.unload();
 }

@@ -22,6 +22,9 @@ class WMenu3;
 class WMenu4;
 class WMenu5;
 } // namespace instrument
+namespace catalogue {
+class FrmArraySet;
+} // namespace catalogue
 
 namespace shell {
 class FrmFolderList;
@@ -50,6 +53,7 @@ struct ProgramWindows {
     platform::ui::WindowSlot<instrument::WMenu3> WMenu3;
     platform::ui::WindowSlot<instrument::WMenu4> WMenu4;
     platform::ui::WindowSlot<instrument::WMenu5> WMenu5;
+    platform::ui::WindowSlot<catalogue::FrmArraySet> FrmArraySet;
 };
 
 class Program {

@@ -8,6 +8,9 @@ namespace shell::pages {
 // The customer page comes with the customer windows; until then there is nothing to save.
 bool saveCustomer(Program&, bool) { return true; }
 
+// The customer page comes with the customer windows; until then there is no label to set.
+void setModulePmMax(Program&, const QString&) {}
+
 // The catalogue page comes with the catalogue windows; until then no entry is shown.
 int catalogueSheet(const Program&) { return 0; }
 

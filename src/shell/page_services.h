@@ -1,6 +1,8 @@
 #pragma once
 // What the main window's frame asks of its pages: saving the open customer and storing the
 // catalogue entry shown. Each page answers in its own subsystem.
+#include <QString>
+
 class Program;
 
 namespace shell::pages {
@@ -8,6 +10,9 @@ namespace shell::pages {
 // Saves the open customer (with the "Save OK" message when asked); false when the save was
 // refused or failed.
 bool saveCustomer(Program& program, bool showMessage);
+
+// The customer page's rated total of the array (`LblModulePmMax`), which the customer save reads.
+void setModulePmMax(Program& program, const QString& text);
 
 // The catalogue sheet shown (0 modules, 1 power conditioners), whether a model is chosen on it,
 // and storing that model's entry; false when the store was refused or failed.

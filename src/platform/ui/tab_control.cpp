@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 
 #include <QFrame>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTabBar>
 
@@ -24,6 +25,25 @@ protected:
     }
 };
 
+// The strip of tabs: reports every button pressed on it before choosing a tab.
+class TabStrip : public QTabBar {
+public:
+    explicit TabStrip(QWidget* parent) : QTabBar(parent) {}
+    std::function<void(int button, int shift)> onPress;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        const Qt::KeyboardModifiers held = event->modifiers();
+        const int shift = (held & Qt::ShiftModifier ? 1 : 0) | (held & Qt::ControlModifier ? 2 : 0)
+            | (held & Qt::AltModifier ? 4 : 0);
+        const int button = event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2 : 4;
+        if (onPress)
+            onPress(button, shift);
+        QTabBar::mousePressEvent(event);
+    }
+};
+
 } // namespace
 
 class TabPage : public Container {
@@ -39,8 +59,14 @@ private:
 };
 
 TabControl::TabControl(Container& parent, int tabs)
-    : Control(parent, new TabWidget), bar_(new QTabBar(widget())), frame_(new QFrame(widget()))
+    : Control(parent, new TabWidget), bar_(new TabStrip(widget())), frame_(new QFrame(widget()))
 {
+    static_cast<TabStrip*>(bar_)->onPress = [this](int button, int shift) {
+        fireFromUser([this, button, shift] {
+            if (MouseDown)
+                MouseDown(button, shift);
+        });
+    };
     static_cast<QFrame*>(frame_)->setFrameShape(QFrame::StyledPanel);
     bar_->setDrawBase(false);
     bar_->setExpanding(false);

@@ -3,7 +3,7 @@
 // Left/Top measured from the tab control's own top left corner; the controls of a tab that is not
 // current are hidden with their page and keep their own Visible flag. A store into Tab by code
 // that changes it runs Click(previous tab) at once, nested, so a handler may store Tab again; the
-// user's choice of a tab runs it from the event boundary.
+// user's choice of a tab runs it from the event boundary. A press on the strip runs MouseDown.
 #include "platform/ui/control.h"
 
 #include <memory>
@@ -34,6 +34,8 @@ public:
     Container& page(int tab);
 
     std::function<void(int previousTab)> Click;
+    // A mouse button pressed on the tab strip: button 1 left, 2 right, 4 middle; shift as for keys.
+    std::function<void(int button, int shift)> MouseDown;
 
 private:
     void checkTab(int tab) const;

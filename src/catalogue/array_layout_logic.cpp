@@ -1,0 +1,83 @@
+#include "catalogue/array_layout_logic.h"
+
+#include "platform/numbers/number_text.h"
+#include "platform/ui/keys.h"
+
+namespace catalogue {
+
+using platform::numbers::val;
+
+namespace {
+
+double countedParallel(double parallel) { return parallel == 0 ? 1 : parallel; }
+
+} // namespace
+
+LayoutTotals layoutTotals(const std::array<CountedRow, customers::RowCount>& rows)
+{
+    LayoutTotals totals;
+    for (int i = 0; i < customers::RowCount; ++i) {
+        const CountedRow& row = rows[std::size_t(i)];
+        const double pm = val(row.Pm);
+        const double series = val(row.Series);
+        const double parallel = val(row.Parallel);
+        totals.total += pm * series * countedParallel(parallel);
+        const double strings = parallel == 0 ? 1 : platform::numbers::tryRoundToInt32(parallel).value_or(0);
+        totals.groups[std::size_t(i / customers::RowsPerBlock)] += pm * series * strings;
+    }
+    return totals;
+}
+
+QString totalText(double total) { return platform::numbers::general(total); }
+
+bool parallelCountAccepted(QStringView text)
+{
+    return platform::numbers::tryRoundToInt32(val(text)).has_value();
+}
+
+std::optional<int> groupNumberPosition(QStringView text)
+{
+    const std::optional<std::int32_t> number = platform::numbers::parseInt32(text);
+    if (!number || double(*number) != val(text) || *number < 1 || *number > customers::BlockCount)
+        return std::nullopt;
+    return *number - 1;
+}
+
+int findIgnoringCase(const QStringList& entries, const QString& name)
+{
+    if (name.isEmpty())
+        return -1;
+    const QString wanted = name.toUpper();
+    for (int index = 0; index < entries.size(); ++index)
+        if (entries[index].toUpper() == wanted)
+            return index;
+    return -1;
+}
+
+int existingPositionOrNone(int position, int listCount) { return position >= 0 && position < listCount ? position : -1; }
+
+void setGroupCoefficients(customers::ArrayLayout& layout, int group, const ModuleModel& model)
+{
+    const auto g = std::size_t(group);
+    layout.PmTempCoef[g] = model.PmTempCoef;
+    layout.Alpha[g] = model.Alpha;
+    layout.Beta[g] = model.Beta;
+    layout.Rs[g] = model.Rs;
+    layout.K[g] = model.K;
+    layout.CellsV[g] = model.CellsV;
+    layout.CellsH[g] = model.CellsH;
+}
+
+void clearGroupCoefficients(customers::ArrayLayout& layout, int group) { setGroupCoefficients(layout, group, {}); }
+
+bool marksArrayEdit(int keyCode, int shift)
+{
+    if (shift != 0)
+        return false;
+    namespace key = platform::ui::key;
+    return (keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9')
+        || (keyCode >= key::Numpad0 && keyCode <= key::Numpad0 + 15) || keyCode == key::Space || keyCode == key::Delete
+        || keyCode == key::Back || keyCode == key::Return;
+}
+
+} // namespace catalogue

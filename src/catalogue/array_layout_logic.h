@@ -1,0 +1,67 @@
+#pragma once
+// The calculations of the array-layout window, free of widgets: rated-power totals, the group
+// coefficients taken from a module model, stored names and group numbers found in lists, the
+// copy buffer of one group, and the keys that mark the window edited.
+#include "catalogue/catalogue_model.h"
+#include "customers/customer_model.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <array>
+#include <optional>
+
+namespace catalogue {
+
+// The texts of one module row that the totals read.
+struct CountedRow {
+    QString Pm, Series, Parallel;
+};
+
+struct LayoutTotals {
+    double total = 0;                               // parallel count as entered
+    std::array<double, customers::BlockCount> groups{}; // parallel count rounded to a whole number
+};
+
+// An empty or zero parallel count counts as one string. The overall total takes the count as
+// entered (2.5 counts 2.5 times), a group total takes it rounded half to even; a count too large
+// to round adds nothing to its group (the window refuses such counts before they get here).
+LayoutTotals layoutTotals(const std::array<CountedRow, customers::RowCount>& rows);
+
+// The shown form of a total: plain decimal, no thousands separators, up to 15 digits.
+QString totalText(double total);
+
+// Whether a parallel count can be taken: its rounded value must fit a 32-bit integer.
+bool parallelCountAccepted(QStringView text);
+
+// The list position of a stored power-conditioner group number: whole numbers 1 to 10 only
+// ("3" -> 2); any other text shows no group.
+std::optional<int> groupNumberPosition(QStringView text);
+
+// The first entry equal to `name` in upper case; -1 when none is, or when `name` is empty.
+int findIgnoringCase(const QStringList& entries, const QString& name);
+
+// `position` when the list still has it, else -1 (no choice).
+int existingPositionOrNone(int position, int listCount);
+
+// The group's correction coefficients in the layout, copied from the model as the catalogue
+// holds them.
+void setGroupCoefficients(customers::ArrayLayout& layout, int group, const ModuleModel& model);
+void clearGroupCoefficients(customers::ArrayLayout& layout, int group);
+
+// Letters, digits, the number pad, Space, Delete, Backspace and Enter mark the window edited,
+// only with no Shift, Ctrl or Alt held.
+bool marksArrayEdit(int keyCode, int shift);
+
+// One group as copied from the tab's menu: list positions of the choices (-1 none) and the two
+// counts of each row. Positions are valid only while the catalogue lists stay as they were.
+struct GroupCopy {
+    int maker = -1;
+    std::array<int, customers::RowsPerBlock> models{-1, -1, -1, -1, -1};
+    std::array<QString, customers::RowsPerBlock> series, parallel;
+    int groupNumber = -1;
+    int pcMaker = -1;
+    int pcModel = -1;
+};
+
+} // namespace catalogue

@@ -1,0 +1,111 @@
+#pragma once
+// FrmArraySet: the array layout of the open customer's site. Ten string groups, one per tab,
+// each with a module maker, five module rows (model, series and parallel counts, the model's Pm,
+// Voc and Isc), the group's correction coefficients and a power conditioner; outside the tabs
+// the rated total and a free text on other equipment. The window holds the editing copy of
+// `CurArray`; choosing a model in a group's first row writes that group's coefficients into
+// `CurArray` at once. Loaded hidden for the whole run; leaving it hides it.
+#include "catalogue/array_layout_logic.h"
+#include "catalogue/catalogue_model.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/form.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/label.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/tab_control.h"
+#include "platform/ui/text_box.h"
+#include "shell/page_services.h"
+
+#include <functional>
+
+class Program;
+
+namespace catalogue {
+
+class FrmArraySet : public platform::ui::Form {
+public:
+    explicit FrmArraySet(Program& program);
+
+    // Group g is tab g; row i = 5g + r is row r of group g.
+    platform::ui::TabControl SSTab1{*this, customers::BlockCount};
+    platform::ui::ControlArray<platform::ui::Frame> FraStringSel, FraArrayModule, Frame1, FraCorrect, FraArrayPowCon;
+    platform::ui::ControlArray<platform::ui::ComboBox> CmbMaker, CmbModSel, CmbNoSel, CmbPowConMaker, CmbPowConSerial;
+    platform::ui::ControlArray<platform::ui::TextBox> TxtCnt, TxtCntH;
+    platform::ui::ControlArray<platform::ui::Label> LblPm, LblVoc, LblIsc, LblStringTotalPm, LblStringPm;
+    platform::ui::ControlArray<platform::ui::Label> LblPmTemp, LblAlpha, LblBeta, LblRs, LblK;
+    platform::ui::ControlArray<platform::ui::Label> LblPmTempCorrectTitle, LblAlphaTitle, LblBetaTitle, LblRsTitle, LblKTitle;
+    platform::ui::ControlArray<platform::ui::Label> LblArrayMess; // 0, then 10g + 1 to 10g + 10
+    platform::ui::Frame FraArrayExt{*this};
+    platform::ui::TextBox TxtExData{FraArrayExt, platform::ui::TextLines::Multi};
+    platform::ui::Label LblTotalPm{*this};
+    platform::ui::ControlArray<platform::ui::CommandButton> CmdBtn; // 0 save, 1 cancel
+    platform::ui::MenuItem MnuCopyPasteMenu{*this, QStringLiteral("CopyPaste")};
+    platform::ui::MenuArray MnuCopyPaste{MnuCopyPasteMenu, QString()}; // 0 copy, 1 paste
+
+    // What the window asks of the customer page; the page answers through the shell's page
+    // services (tests listen here).
+    struct CustomerPageLink {
+        std::function<bool(Program&, bool showMessage)> saveCustomer = shell::pages::saveCustomer;
+        std::function<void(Program&, const QString&)> setModulePmMax = shell::pages::setModulePmMax;
+    };
+    CustomerPageLink customerPage;
+
+    // Unsaved edits: set by an edit key and by a paste, cleared only when the save question is
+    // asked.
+    bool ArraySetEdited = false;
+
+    // The maker lists of every group offer these makers (the catalogue reader's refill); the
+    // choices are dropped.
+    void fillMakerLists(Kind kind, const QStringList& makers);
+
+    // The row's model to no choice, then its counts and values emptied.
+    void emptyRow(int row);
+    void setCoefficientLabels(int group, const ModuleModel& model);
+
+    void CmbMaker_Click(int group);
+    void CmbPowConMaker_Click(int group);
+    void CmdBtn_Click(int index);
+    void MnuCopyPaste_Click(int index);
+    void SSTab1_MouseDown(int button, int shift);
+    void LanguageInitial();
+
+protected:
+    void Form_Load() override;
+    void Form_KeyDown(int& keyCode, int shift) override;
+    void Form_QueryUnload(bool& cancel, platform::ui::CloseReason reason) override;
+
+private:
+    void layOutGroup(int group);
+    void layOutRows(int group);
+    void layOutCoefficients(int group);
+    void layOutPowerConditioner(int group);
+    void layOutOutside();
+    void connectHandlers();
+
+    void CmbModSel_Click(int row);
+    void CmbModSel_KeyDown(int row, int keyCode);
+    void TxtCnt_Change(int row);
+    void TxtCntH_Change(int row);
+    void CmbMaker_KeyDown(int group, int keyCode);
+    void CmbPowConMaker_KeyDown(int group, int keyCode);
+    void CmbNoSel_KeyDown(int group, int keyCode);
+    void recomputeTotals();
+    void blankRowValues(int row);
+
+    // Asks whether to save when there are unsaved edits, clearing the mark; true for Yes.
+    bool askSaveQuestion();
+    void save();
+    void cancel();
+    void closingSteps();
+    void copyGroup();
+    void pasteGroup();
+
+    Program& program_;
+    GroupCopy copied_;
+    // The last parallel count of each row that could be taken: a refused count goes back to it.
+    std::array<QString, customers::RowCount> acceptedParallel_;
+};
+
+} // namespace catalogue

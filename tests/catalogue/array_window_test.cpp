@@ -1,0 +1,508 @@
+#include "catalogue/array_window.h"
+#include "catalogue/array_window_display.h"
+#include "catalogue/catalogue_files.h"
+#include "platform/ui/keys.h"
+#include "shell/main_window.h"
+#include "support/program_fixture.h"
+
+#include <QMenu>
+#include <QTabBar>
+#include <QTest>
+
+using catalogue::FrmArraySet;
+using platform::dialogs::Answer;
+
+namespace {
+
+catalogue::ModuleModel module(const QString& name, const QString& pm, const QString& pmTempCoef)
+{
+    catalogue::ModuleModel m;
+    m.Name = name;
+    m.Pm = pm;
+    m.Voc = name + "-voc";
+    m.Isc = name + "-isc";
+    m.PmTempCoef = pmTempCoef;
+    m.Alpha = name + "-alpha";
+    m.Beta = name + "-beta";
+    m.Rs = name + "-rs";
+    m.K = name + "-k";
+    m.CellsV = name + "-v";
+    m.CellsH = name + "-h";
+    return m;
+}
+
+catalogue::PowConMaker powConMaker(const QString& name, const QStringList& models)
+{
+    catalogue::PowConMaker maker{name, {}};
+    for (const QString& model : models) {
+        maker.Model.emplace_back();
+        maker.Model.back().Name = model;
+    }
+    return maker;
+}
+
+constexpr int SaveQuestion = 578;
+constexpr int ParallelTooLarge = 840;
+
+class ArrayWindowTest : public ProgramFixture {
+protected:
+    // Makers "Sunrise" (SR-200, SR-250, and Legacy-1 read from a file without the Pm temperature
+    // coefficient) and "Blue Panel"; power conditioners "Inverto" (IV-4, IV-5) and "Grid Co".
+    FrmArraySet& window()
+    {
+        if (!window_) {
+            auto& catalogue = program().catalogue;
+            catalogue.ModuleCatalog.addMaker(
+                {"Sunrise", {module("SR-200", "200", "-0.45"), module("SR-250", "250", "-0.41"), module("Legacy-1", "180", "")}});
+            catalogue.ModuleCatalog.addMaker({"Blue Panel", {module("BP-1", "100", "-0.5"), module("BP-2", "120", "-0.5")}});
+            catalogue.PowConCatalog.addMaker(powConMaker("Inverto", {"IV-4", "IV-5"}));
+            catalogue.PowConCatalog.addMaker(powConMaker("Grid Co", {"GC-1"}));
+            program().lang.LangText.reset();
+            program().lang.LangText.set(SaveQuestion, "Save the changes?");
+            program().lang.LangText.set(ParallelTooLarge, "Too many strings in parallel.");
+            window_ = &program().windows.FrmArraySet.get();
+            fillMakerLists();
+            // As the customer save: it takes the choices from the window, then chooses the
+            // customer again, which refills the window.
+            window_->customerPage.saveCustomer = [this](Program& p, bool showMessage) {
+                EXPECT_FALSE(showMessage);
+                ++customerSaves;
+                for (int g = 0; g < customers::BlockCount; ++g) {
+                    const auto slot = std::size_t(g);
+                    stored().Maker[slot] = window_->CmbMaker[g].Text();
+                    stored().Tail[slot] = {window_->CmbNoSel[g].Text(), window_->CmbPowConMaker[g].Text(),
+                                           window_->CmbPowConSerial[g].Text()};
+                }
+                catalogue::ArraySetDisplay(p);
+                return true;
+            };
+            window_->customerPage.setModulePmMax = [this](Program&, const QString& text) { modulePmMax = text; };
+        }
+        return *window_;
+    }
+    void fillMakerLists()
+    {
+        for (auto kind : {catalogue::Kind::Module, catalogue::Kind::PowCon})
+            window_->fillMakerLists(kind, catalogue::makerNames(program().catalogue, kind));
+    }
+    customers::ArrayLayout& stored() { return program().customers.CurArray; }
+    void refill()
+    {
+        asHandler([this] { catalogue::ArraySetDisplay(program()); });
+    }
+    // Maker, then the model in each listed row of group 0, counts after.
+    void chooseInGroup0(int maker, std::initializer_list<int> models)
+    {
+        asHandler([&] {
+            window().CmbMaker[0].setListIndex(maker);
+            int row = 0;
+            for (int model : models)
+                window().CmbModSel[row++].setListIndex(model);
+        });
+    }
+    void pressDelete(platform::ui::ComboBox& list)
+    {
+        asHandler([&] {
+            int keyCode = platform::ui::key::Delete;
+            list.KeyDown(keyCode, 0);
+        });
+    }
+    QStringList entries(const platform::ui::ComboBox& list)
+    {
+        QStringList result;
+        for (int i = 0; i < list.ListCount(); ++i)
+            result << list.List(i);
+        return result;
+    }
+    void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        window().Show();
+        window().TxtCnt[0].SetFocus();
+        QTest::keyClick(window().TxtCnt[0].widget(), key, modifiers);
+    }
+    // A stored layout for group 0 with a maker and model spelt in another case.
+    void storeGroup0()
+    {
+        stored().Maker[0] = "sunrise";
+        stored().Row[0] = {"sr-250", "10", "2", "245", "stored-voc", "stored-isc"};
+        stored().Tail[0] = {"3", "INVERTO", "iv-5"};
+        stored().PmMaxText = "4900";
+        stored().StringTotalPm[0] = "4900";
+        stored().ExDataText = "Lightning arrester";
+    }
+
+    int customerSaves = 0;
+    QString modulePmMax;
+
+private:
+    FrmArraySet* window_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(ArrayWindowTest, ParallelCountsInTheTotals)
+{
+    chooseInGroup0(0, {0}); // SR-200, Pm 200
+    struct Case {
+        const char* parallel;
+        const char* total;
+        const char* group;
+    };
+    for (const Case& c : {Case{"", "0", "0"}, Case{"0", "0", "0"}}) { // no series count yet
+        asHandler([&] { window().TxtCntH[0].setText(c.parallel); });
+        EXPECT_EQ(window().LblTotalPm.Caption(), c.total);
+    }
+    asHandler([&] { window().TxtCnt[0].setText("10"); });
+    for (const Case& c : {Case{"", "2000", "2000"}, Case{"0", "2000", "2000"}, Case{"2.5", "5000", "4000"},
+                          Case{"3.5", "7000", "8000"}}) {
+        asHandler([&] { window().TxtCntH[0].setText(c.parallel); });
+        EXPECT_EQ(window().LblTotalPm.Caption(), c.total) << c.parallel;
+        EXPECT_EQ(window().LblStringTotalPm[0].Caption(), c.group) << c.parallel;
+        EXPECT_EQ(window().LblStringTotalPm[1].Caption(), "0");
+    }
+    // A count too large to round is refused with a message, not an error box.
+    dialogs().answer(Answer::Ok, "Too many strings");
+    asHandler([&] { window().TxtCntH[0].setText("1e12"); });
+    EXPECT_EQ(window().TxtCntH[0].Text(), "3.5");
+    EXPECT_EQ(window().LblTotalPm.Caption(), "7000");
+    EXPECT_EQ(window().LblStringTotalPm[0].Caption(), "8000");
+}
+
+TEST_F(ArrayWindowTest, FirstRowModelWritesTheGroupCoefficientsOthersOnlyTheirRow)
+{
+    chooseInGroup0(0, {0, 1});
+    auto& w = window();
+    EXPECT_EQ(w.LblPm[0].Caption(), "200");
+    EXPECT_EQ(w.LblVoc[0].Caption(), "SR-200-voc");
+    EXPECT_EQ(w.LblIsc[1].Caption(), "SR-250-isc");
+    const std::pair<platform::ui::Label*, QString> labels[] = {
+        {&w.LblPmTemp[0], "-0.45"}, {&w.LblAlpha[0], "SR-200-alpha"}, {&w.LblBeta[0], "SR-200-beta"},
+        {&w.LblRs[0], "SR-200-rs"}, {&w.LblK[0], "SR-200-k"}};
+    for (const auto& [label, text] : labels)
+        EXPECT_EQ(label->Caption(), text);
+    const customers::ArrayLayout& layout = stored();
+    EXPECT_EQ(layout.PmTempCoef[0], "-0.45");
+    EXPECT_EQ(layout.Alpha[0], "SR-200-alpha");
+    EXPECT_EQ(layout.Beta[0], "SR-200-beta");
+    EXPECT_EQ(layout.Rs[0], "SR-200-rs");
+    EXPECT_EQ(layout.K[0], "SR-200-k");
+    EXPECT_EQ(layout.CellsV[0], "SR-200-v");
+    EXPECT_EQ(layout.CellsH[0], "SR-200-h");
+
+    asHandler([&] { w.CmbModSel[0].setListIndex(2); }); // the legacy file has no Pm coefficient
+    EXPECT_EQ(w.LblPmTemp[0].Caption(), "");
+    EXPECT_EQ(layout.PmTempCoef[0], "");
+    EXPECT_EQ(layout.Alpha[0], "Legacy-1-alpha");
+    EXPECT_TRUE(layout.Alpha[1].isEmpty());
+}
+
+TEST_F(ArrayWindowTest, MakerChoiceRefillsTheGroupsModelListsAndBlanksItsRows)
+{
+    chooseInGroup0(0, {0, 1});
+    asHandler([&] {
+        window().TxtCnt[1].setText("4");
+        window().TxtCntH[1].setText("2");
+        window().CmbMaker[1].setListIndex(0);
+    });
+    asHandler([&] { window().CmbMaker[0].setListIndex(1); });
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(entries(window().CmbModSel[i]), (QStringList{"BP-1", "BP-2"})) << i;
+        EXPECT_EQ(window().CmbModSel[i].ListIndex(), -1);
+        for (const QString& text : {window().TxtCnt[i].Text(), window().TxtCntH[i].Text(), window().LblPm[i].Caption(),
+                                    window().LblVoc[i].Caption(), window().LblIsc[i].Caption()})
+            EXPECT_TRUE(text.isEmpty()) << i;
+    }
+    EXPECT_EQ(entries(window().CmbModSel[5]), (QStringList{"SR-200", "SR-250", "Legacy-1"}));
+    EXPECT_EQ(window().LblTotalPm.Caption(), "0");
+    // The coefficients wait for a model in the first row.
+    EXPECT_EQ(window().LblAlpha[0].Caption(), "SR-200-alpha");
+    EXPECT_EQ(stored().Alpha[0], "SR-200-alpha");
+}
+
+TEST_F(ArrayWindowTest, DeleteClearsAMakerOrAGroupNumberWithWhatHangsOnIt)
+{
+    chooseInGroup0(0, {0});
+    asHandler([&] {
+        window().CmbNoSel[0].setListIndex(4);
+        window().CmbPowConMaker[0].setListIndex(0);
+        window().CmbPowConSerial[0].setListIndex(1);
+    });
+    pressDelete(window().CmbMaker[0]);
+    EXPECT_EQ(window().CmbMaker[0].ListIndex(), -1);
+    EXPECT_EQ(window().CmbModSel[0].ListCount(), 0);
+    EXPECT_EQ(window().LblAlpha[0].Caption(), "");
+    EXPECT_EQ(stored().Alpha[0], "SR-200-alpha"); // the layout keeps them until a refill
+    EXPECT_EQ(window().LblTotalPm.Caption(), "0");
+
+    pressDelete(window().CmbPowConMaker[0]);
+    EXPECT_EQ(window().CmbNoSel[0].ListIndex(), 4);
+    EXPECT_EQ(window().CmbPowConSerial[0].ListCount(), 0);
+    asHandler([&] { window().CmbPowConMaker[0].setListIndex(1); });
+    pressDelete(window().CmbNoSel[0]);
+    EXPECT_EQ(window().CmbNoSel[0].ListIndex(), -1);
+    EXPECT_EQ(window().CmbNoSel[0].ListCount(), 10);
+    EXPECT_EQ(window().CmbPowConMaker[0].ListIndex(), -1);
+    EXPECT_EQ(window().CmbPowConSerial[0].ListCount(), 0);
+}
+
+TEST_F(ArrayWindowTest, RefillChoosesStoredNamesIgnoringCaseAndShowsTheStoredRow)
+{
+    storeGroup0();
+    stored().Maker[1] = "Blue Panel";
+    stored().Row[5] = {"", "3", "", "", "", ""};            // empty model in the first row
+    stored().Row[6] = {"BP-2", "3", "", "120", "v", "i"};   // shown, but gives no coefficients
+    stored().Row[1] = {"Gone-9", "8", "1", "300", "x", "y"}; // deleted from the catalogue
+    stored().Maker[2] = "Vanished Maker";
+    stored().Row[10] = {"SR-200", "5", "", "200", "", ""};
+    stored().Alpha[3] = "stale";
+    const std::pair<const char*, int> groups[] = {{"10", 9}, {"11", -1}, {"2.5", -1}, {"0", -1}, {"", -1}, {"x", -1}};
+    for (int g = 1; g <= 6; ++g)
+        stored().Tail[std::size_t(g)].Group = groups[g - 1].first;
+    asHandler([&] { window().TxtExData.setText("typed"); });
+
+    refill();
+    auto& w = window();
+    EXPECT_EQ(w.CmbMaker[0].Text(), "Sunrise");
+    EXPECT_EQ(w.CmbModSel[0].Text(), "SR-250");
+    EXPECT_EQ(w.LblPm[0].Caption(), "245");
+    EXPECT_EQ(w.LblVoc[0].Caption(), "stored-voc");
+    EXPECT_EQ(w.LblIsc[0].Caption(), "stored-isc");
+    EXPECT_EQ(w.TxtCnt[0].Text(), "10");
+    EXPECT_EQ(w.TxtCntH[0].Text(), "2");
+    EXPECT_EQ(stored().Alpha[0], "SR-250-alpha");
+    EXPECT_EQ(w.LblAlpha[0].Caption(), "SR-250-alpha");
+    EXPECT_EQ(w.CmbModSel[1].ListIndex(), -1);
+    EXPECT_EQ(w.TxtCnt[1].Text(), "");
+    EXPECT_EQ(w.LblPm[1].Caption(), "");
+    EXPECT_EQ(w.CmbNoSel[0].Text(), "3");
+    EXPECT_EQ(w.CmbPowConMaker[0].Text(), "Inverto");
+    EXPECT_EQ(w.CmbPowConSerial[0].Text(), "IV-5");
+
+    EXPECT_EQ(w.CmbModSel[6].Text(), "BP-2");
+    EXPECT_EQ(w.LblAlpha[1].Caption(), "");
+    EXPECT_EQ(stored().Alpha[1], "");
+    EXPECT_EQ(w.CmbMaker[2].ListIndex(), -1);
+    EXPECT_EQ(w.CmbModSel[10].ListIndex(), -1);
+    EXPECT_EQ(w.TxtCnt[10].Text(), "");
+    EXPECT_EQ(stored().Alpha[3], "");
+    for (int g = 1; g <= 6; ++g)
+        EXPECT_EQ(w.CmbNoSel[g].ListIndex(), groups[g - 1].second) << groups[g - 1].first;
+
+    EXPECT_EQ(w.LblTotalPm.Caption(), "5260"); // 245 x 10 x 2 + 120 x 3 recomputed
+    EXPECT_EQ(w.LblStringTotalPm[0].Caption(), "4900");
+    EXPECT_EQ(w.TxtExData.Text(), "Lightning arrester");
+    EXPECT_EQ(modulePmMax, "4900");
+    EXPECT_EQ(customerSaves, 0);
+}
+
+TEST_F(ArrayWindowTest, SaveCopiesTheWindowIntoTheLayoutAndRunsTheCustomerSaveOnce)
+{
+    window().Show();
+    chooseInGroup0(0, {0, 1});
+    asHandler([&] {
+        window().TxtCnt[0].setText("10");
+        window().TxtCntH[1].setText("2");
+        window().TxtCnt[1].setText("4");
+        window().TxtExData.setText("Monitor unit");
+        window().CmdBtn[0].Click();
+    });
+    EXPECT_EQ(customerSaves, 1);
+    const customers::ArrayLayout& layout = stored();
+    EXPECT_EQ(layout.Row[0], (customers::ModuleRow{"SR-200", "10", "", "200", "SR-200-voc", "SR-200-isc"}));
+    EXPECT_EQ(layout.Row[1], (customers::ModuleRow{"SR-250", "4", "2", "250", "SR-250-voc", "SR-250-isc"}));
+    EXPECT_EQ(layout.Row[2], customers::ModuleRow{});
+    EXPECT_EQ(layout.PmMaxText, "4000");
+    EXPECT_EQ(layout.StringTotalPm[0], "4000");
+    EXPECT_EQ(layout.StringTotalPm[9], "0");
+    EXPECT_EQ(layout.ExDataText, "Monitor unit");
+    EXPECT_EQ(modulePmMax, "4000");
+    EXPECT_FALSE(window().Visible());
+    ASSERT_NE(program().windows.FrmMain.loaded(), nullptr);
+    EXPECT_TRUE(program().windows.FrmMain.loaded()->Visible());
+}
+
+TEST_F(ArrayWindowTest, CancelAfterAnEditKeyAsksAndNoShowsTheStoredLayoutAgain)
+{
+    storeGroup0();
+    refill();
+    typeKey(Qt::Key_7); // into the series count of row 0
+    EXPECT_TRUE(window().ArraySetEdited);
+    asHandler([&] { window().CmbNoSel[0].setListIndex(9); });
+
+    dialogs().answer(Answer::No, "Save the changes?");
+    asHandler([&] { window().CmdBtn[1].Click(); });
+    EXPECT_FALSE(window().ArraySetEdited);
+    EXPECT_EQ(window().TxtCnt[0].Text(), "10");
+    EXPECT_EQ(window().CmbNoSel[0].Text(), "3");
+    EXPECT_EQ(customerSaves, 0);
+    EXPECT_FALSE(window().Visible());
+    EXPECT_EQ(modulePmMax, "4900");
+
+    // Yes saves first.
+    typeKey(Qt::Key_8);
+    dialogs().answer(Answer::Yes, "Save the changes?");
+    asHandler([&] { window().CmdBtn[1].Click(); });
+    EXPECT_EQ(customerSaves, 1);
+    EXPECT_EQ(stored().Row[0].Series, "108");
+}
+
+TEST_F(ArrayWindowTest, CancelUndoesMouseOnlyChoicesCoefficientsIncluded)
+{
+    storeGroup0();
+    refill();
+    asHandler([&] {
+        window().CmbMaker[0].setListIndex(1);
+        window().CmbModSel[0].setListIndex(0);
+        window().CmbPowConMaker[0].setListIndex(1);
+    });
+    ASSERT_EQ(stored().Alpha[0], "BP-1-alpha");
+    ASSERT_FALSE(window().ArraySetEdited);
+
+    asHandler([&] { window().CmdBtn[1].Click(); }); // nothing asked
+    EXPECT_EQ(window().CmbMaker[0].Text(), "Sunrise");
+    EXPECT_EQ(window().CmbModSel[0].Text(), "SR-250");
+    EXPECT_EQ(window().LblPm[0].Caption(), "245");
+    EXPECT_EQ(window().CmbPowConMaker[0].Text(), "Inverto");
+    EXPECT_EQ(window().CmbPowConSerial[0].Text(), "IV-5");
+    EXPECT_EQ(stored().Alpha[0], "SR-250-alpha");
+    EXPECT_EQ(stored().PmTempCoef[0], "-0.41");
+    EXPECT_EQ(window().LblAlpha[0].Caption(), "SR-250-alpha");
+    EXPECT_EQ(window().LblTotalPm.Caption(), "4900");
+}
+
+TEST_F(ArrayWindowTest, CloseBoxHidesAndAsksOnlyAfterEdits)
+{
+    window().Show();
+    asHandler([&] { EXPECT_FALSE(window().requestClose(platform::ui::CloseReason::CloseBox)); });
+    EXPECT_FALSE(window().Visible());
+    EXPECT_TRUE(program().windows.FrmMain.loaded()->Visible());
+
+    typeKey(Qt::Key_A);
+    dialogs().answer(Answer::No, "Save the changes?");
+    asHandler([&] { EXPECT_FALSE(window().requestClose(platform::ui::CloseReason::CloseBox)); });
+    EXPECT_FALSE(window().ArraySetEdited);
+    EXPECT_EQ(window().TxtCnt[0].Text(), "a");
+    EXPECT_EQ(customerSaves, 0);
+}
+
+TEST_F(ArrayWindowTest, CopyAndPasteAGroupFromTheTabMenu)
+{
+    EXPECT_FALSE(window().MnuCopyPaste[1].Enabled());
+    chooseInGroup0(0, {1, 2});
+    asHandler([&] {
+        window().TxtCnt[0].setText("12");
+        window().TxtCntH[1].setText("3");
+        window().CmbNoSel[0].setListIndex(1);
+        window().CmbPowConMaker[0].setListIndex(0);
+        window().CmbPowConSerial[0].setListIndex(1);
+        window().MnuCopyPaste.Click(0);
+    });
+    EXPECT_TRUE(window().MnuCopyPaste[1].Enabled());
+    EXPECT_FALSE(window().ArraySetEdited);
+
+    asHandler([&] {
+        window().SSTab1.setTab(4);
+        window().MnuCopyPaste.Click(1);
+    });
+    EXPECT_TRUE(window().ArraySetEdited);
+    EXPECT_EQ(window().CmbMaker[4].Text(), "Sunrise");
+    EXPECT_EQ(window().CmbModSel[20].Text(), "SR-250");
+    EXPECT_EQ(window().CmbModSel[21].Text(), "Legacy-1");
+    EXPECT_EQ(window().LblPm[21].Caption(), "180");
+    EXPECT_EQ(window().TxtCnt[20].Text(), "12");
+    EXPECT_EQ(window().TxtCntH[21].Text(), "3");
+    EXPECT_EQ(window().CmbNoSel[4].Text(), "2");
+    EXPECT_EQ(window().CmbPowConSerial[4].Text(), "IV-5");
+    EXPECT_EQ(stored().Alpha[4], "SR-250-alpha");
+}
+
+TEST_F(ArrayWindowTest, PasteOfPositionsTheListsNoLongerHoldPastesNone)
+{
+    chooseInGroup0(1, {1});
+    asHandler([&] {
+        window().CmbPowConMaker[0].setListIndex(1);
+        window().CmbPowConSerial[0].setListIndex(0);
+        window().MnuCopyPaste.Click(0);
+    });
+    // The catalogue was read again: one maker of each kind is left.
+    auto& catalogue = program().catalogue;
+    catalogue.ModuleCatalog = {};
+    catalogue.ModuleCatalog.addMaker({"Sunrise", {module("SR-200", "200", "")}});
+    catalogue.PowConCatalog = {};
+    catalogue.PowConCatalog.addMaker(powConMaker("Inverto", {"IV-4"}));
+    fillMakerLists();
+
+    asHandler([&] {
+        window().SSTab1.setTab(2);
+        window().MnuCopyPaste.Click(1);
+    });
+    EXPECT_EQ(window().CmbMaker[2].ListIndex(), -1);
+    EXPECT_EQ(window().CmbModSel[10].ListIndex(), -1);
+    EXPECT_EQ(window().CmbPowConMaker[2].ListIndex(), -1);
+    EXPECT_TRUE(window().ArraySetEdited);
+}
+
+TEST_F(ArrayWindowTest, RightClickOnTheTabsOpensTheCopyPasteMenu)
+{
+    window().Show();
+    auto* strip = window().SSTab1.widget()->findChild<QTabBar*>();
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(3).center());
+    EXPECT_FALSE(window().MnuCopyPasteMenu.menu()->isVisible());
+    QTest::mousePress(strip, Qt::RightButton, {}, strip->tabRect(1).center());
+    EXPECT_TRUE(window().MnuCopyPasteMenu.menu()->isVisible());
+    window().MnuCopyPasteMenu.menu()->hide();
+}
+
+TEST_F(ArrayWindowTest, EditKeysMarkTheWindowEdited)
+{
+    const std::tuple<Qt::Key, Qt::KeyboardModifiers, bool> cases[] = {
+        {Qt::Key_5, Qt::NoModifier, true},         {Qt::Key_2, Qt::KeypadModifier, true},
+        {Qt::Key_Plus, Qt::KeypadModifier, true},  {Qt::Key_B, Qt::NoModifier, true},
+        {Qt::Key_Backspace, Qt::NoModifier, true}, {Qt::Key_C, Qt::ControlModifier, false},
+        {Qt::Key_Left, Qt::NoModifier, false},     {Qt::Key_Down, Qt::NoModifier, false},
+        {Qt::Key_Tab, Qt::NoModifier, false},      {Qt::Key_F2, Qt::NoModifier, false},
+    };
+    for (const auto& [key, modifiers, marks] : cases) {
+        window().ArraySetEdited = false;
+        typeKey(key, modifiers);
+        EXPECT_EQ(window().ArraySetEdited, marks) << key << " " << modifiers;
+    }
+}
+
+TEST_F(ArrayWindowTest, CaptionsComeFromTheTextTable)
+{
+    auto& w = window();
+    auto& table = program().lang.LangText;
+    for (int number : {280, 281, 282, 283, 284, 285, 286, 287, 288, 289, 290, 291, 292, 293, 294, 295, 296, 297, 298,
+                       299, 300, 683, 684, 685, 686, 725, 726})
+        table.set(number, QString("text %1").arg(number));
+    asHandler([&] {
+        w.MnuCopyPaste.Click(0);
+        w.LanguageInitial();
+    });
+    EXPECT_EQ(w.Caption(), "text 280");
+    const std::pair<int, int> headings[] = {{1, 282}, {2, 283}, {3, 284}, {4, 300}, {5, 285}, {6, 286}, {7, 287},
+                                            {8, 289}, {9, 290}, {10, 291}};
+    for (int g : {0, 9}) {
+        for (const auto& [offset, number] : headings)
+            EXPECT_EQ(w.LblArrayMess[10 * g + offset].Caption(), QString("text %1").arg(number)) << g << " " << offset;
+        EXPECT_EQ(w.FraArrayModule[g].Caption(), "text 281");
+        EXPECT_EQ(w.FraArrayPowCon[g].Caption(), "text 288");
+        EXPECT_EQ(w.LblStringPm[g].Caption(), "text 297");
+        EXPECT_EQ(w.FraCorrect[g].Caption(), "text 298");
+        EXPECT_EQ(w.LblPmTempCorrectTitle[g].Caption(), "text 299");
+        EXPECT_EQ(w.LblAlphaTitle[g].Caption(), "text 683");
+        EXPECT_EQ(w.LblBetaTitle[g].Caption(), "text 684");
+        EXPECT_EQ(w.LblRsTitle[g].Caption(), "text 685");
+        EXPECT_EQ(w.LblKTitle[g].Caption(), "text 686");
+        EXPECT_EQ(w.FraStringSel[g].Caption(), "text 296");
+        EXPECT_EQ(w.SSTab1.TabCaption(g), g == 0 ? "01" : "10");
+    }
+    EXPECT_EQ(w.FraArrayExt.Caption(), "text 292");
+    EXPECT_EQ(w.LblArrayMess[0].Caption(), "text 293");
+    EXPECT_EQ(w.CmdBtn[0].Caption(), "text 294");
+    EXPECT_EQ(w.CmdBtn[1].Caption(), "text 295");
+    EXPECT_EQ(w.MnuCopyPaste[0].Caption(), "text 725");
+    EXPECT_EQ(w.MnuCopyPaste[1].Caption(), "text 726");
+    EXPECT_FALSE(w.MnuCopyPaste[1].Enabled());
+}
