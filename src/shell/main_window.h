@@ -101,6 +101,7 @@ private:
     void switchToDataView();
     void switchToReceived();
     void switchToCatalogue();
+    bool passMeasurementPageGuards(int page);
     bool refuseMeasurementPage();
     void showImportMenu(bool visible);
 

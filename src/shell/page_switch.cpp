@@ -99,7 +99,28 @@ void FrmMain::switchToCustomers()
     showImportMenu(false);
 }
 
-// Pages 1 and 2 need an open customer with a named construction history.
+// Pages 1 and 2 need an open customer with a named construction history, and pending customer
+// and catalogue edits are offered for saving on the way. False when the page is not opened.
+bool FrmMain::passMeasurementPageGuards(int page)
+{
+    if (refuseMeasurementPage())
+        return false;
+    auto& flags = program_.shell.EditFlags;
+    for (const int edited : {PageCustomers, PageCatalogue}) {
+        if (!flags[edited])
+            continue;
+        flags[edited] = false;
+        GridWheelHookSet();
+        if (!(edited == PageCustomers ? askCustomerSave() : askCatalogueSave())) {
+            SSTab.setTab(edited);
+            return false;
+        }
+        SSTab.setTab(page);
+        GridWheelHookSet();
+    }
+    return true;
+}
+
 bool FrmMain::refuseMeasurementPage()
 {
     int refusal = 0;
@@ -117,19 +138,8 @@ bool FrmMain::refuseMeasurementPage()
 
 void FrmMain::switchToDataView()
 {
-    if (refuseMeasurementPage())
+    if (!passMeasurementPageGuards(PageDataView))
         return;
-    auto& flags = program_.shell.EditFlags;
-    for (const int page : {PageCustomers, PageCatalogue}) {
-        if (!flags[page])
-            continue;
-        flags[page] = false;
-        GridWheelHookSet();
-        if (!(page == PageCustomers ? askCustomerSave() : askCatalogueSave()))
-            return SSTab.setTab(page);
-        SSTab.setTab(PageDataView);
-        GridWheelHookSet();
-    }
     history::DataViewPage& view = dataViewPage();
     view.DataViewDisplayInitial();
     view.LblCodeName[0].setCaption(view.CmbCodeName[0].Text());
@@ -143,19 +153,8 @@ void FrmMain::switchToDataView()
 
 void FrmMain::switchToReceived()
 {
-    if (refuseMeasurementPage())
+    if (!passMeasurementPageGuards(PageReceived))
         return;
-    auto& flags = program_.shell.EditFlags;
-    for (const int page : {PageCustomers, PageCatalogue}) {
-        if (!flags[page])
-            continue;
-        flags[page] = false;
-        GridWheelHookSet();
-        if (!(page == PageCustomers ? askCustomerSave() : askCatalogueSave()))
-            return SSTab.setTab(page);
-        SSTab.setTab(PageReceived);
-        GridWheelHookSet();
-    }
     if (program_.customers.WorkNameEdited && !customerPage().CmdBtn0_Click(false))
         return SSTab.setTab(PageCustomers);
     if (program_.customers.UserGridRow <= 0) {

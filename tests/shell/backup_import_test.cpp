@@ -1,6 +1,5 @@
 #include "shell/main_window.h"
 #include "support/program_fixture.h"
-#include "text/language_files.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -15,10 +14,7 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        program().lang.LangDir = programFolder() + "/LANGUAGE/";
-        text::buildLanguageList(program().lang);
-        text::LanguageRead(program(), 0);
-        program().shell.SaveFolder = dataRoot();
+        loadEnglishWithDataRoot();
         for (const char* folder : {"USER_DATA/1_A", "MODULE_DATA/Maker", "POWER_CONDITIONER_DATA", "FORWARD_DATA",
                                    "BACKUP_DATA/20260101_000000"})
             QDir().mkpath(dataRoot() + "/" + folder);

@@ -1,7 +1,6 @@
 #include "shell/folder_window.h"
 #include "shell/main_window.h"
 #include "support/program_fixture.h"
-#include "text/language_files.h"
 
 #include <QTest>
 #include <QWidget>
@@ -16,10 +15,7 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        program().lang.LangDir = programFolder() + "/LANGUAGE/";
-        text::buildLanguageList(program().lang);
-        text::LanguageRead(program(), 0);
-        program().shell.SaveFolder = dataRoot();
+        loadEnglishWithDataRoot();
     }
     shell::FrmMain& mainWindow() { return program().windows.FrmMain.get(); }
     QStringList asked() { return dialogs().texts(); }

@@ -1,5 +1,7 @@
 #include "program_fixture.h"
 
+#include "text/language_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,4 +65,14 @@ Program& ProgramFixture::program()
 void ProgramFixture::asHandler(const std::function<void()>& handler)
 {
     platform::sys::runHandler(runtime_->ending, handler);
+}
+
+void ProgramFixture::loadEnglishWithDataRoot()
+{
+    Program& p = program();
+    p.lang.LangDir = programFolder() + "/LANGUAGE/";
+    text::buildLanguageList(p.lang);
+    ASSERT_EQ(p.lang.LangList.front().file, "English.txt");
+    text::LanguageRead(p, 0);
+    p.shell.SaveFolder = dataRoot();
 }

@@ -27,6 +27,9 @@ protected:
     QString dataRoot() const { return home() + "/data"; }
     QString path(const QString& relative) const { return dir_.path() + '/' + relative; }
 
+    // Lists the shipped languages and loads English, with the data root as the data folder.
+    void loadEnglishWithDataRoot();
+
     // Runs code as an event handler would: an end of the program stops it there.
     void asHandler(const std::function<void()>& handler);
 
