@@ -1,19 +1,130 @@
 #include "received/received_page.h"
 
+#include "history/data_view_page_grid.h"
+#include "history/data_view_page_identity.h"
 #include "program.h"
+#include "shell/pic_text_write.h"
 
 namespace received {
 
-ReceivedPage::ReceivedPage(Program& program, shell::FrmMain& main, platform::ui::Container& page)
-    : MfgForwardList(page), program_(program), main_(main)
+using namespace platform::ui;
+
+namespace texts {
+constexpr int IdentityCaptions = 131; // 131 to 134
+constexpr int ShowCurves = 136, ClearCurves = 137;
+constexpr int MoveFiles = 138, DeleteFiles = 139;
+constexpr int ReadInstrument = 140;
+constexpr int ClearInstrument = 141;
+constexpr int ListHeaders[] = {142, 143, 144, 169, 170, 145, 146, 147, 148, 150, 151, 152, 162, 166, 167};
+constexpr int ReadAndMoveFrame = 769;
+constexpr int StepCaptions[] = {770, 771};
+constexpr int ClearFrame = 772;
+constexpr int Destination = 773;
+constexpr int PvCurves = 786;
+} // namespace texts
+
+namespace {
+
+// Column widths of the received list, in blanks, until received files are listed.
+const std::vector<int> ForwardListBlanks = {9, 9, 6, 4, 4, 17, 10, 7, 7, 8, 8, 8, 8, 8, 12};
+
+constexpr int ListLeft = 420, ListTop = 2200, ListWidth = 14730;
+constexpr int BoxLeft = 150, BoxWidth = 225, BoxHeight = 195;
+constexpr int ChartTop = 6250;
+
+} // namespace
+
+ReceivedPage::ReceivedPage(Program& program, shell::FrmMain& main, Container& page)
+    : Frame2(page), Frame4(page), MfgForwardList(page), CmdDataForward(Frame2), CmdDataDelete(Frame4),
+      ChkPV_VIEW_FWD(page), program_(program), main_(main), transferProgress_(program)
 {
-    CmbCodeName.add(1, page);
-    CmbHistorySel.add(1, page);
-    LblCodeName.add(1, page);
+    LblFrdMess.add(4, page).Move(120, 480, 7440, 240);
+    history::addIdentityRows({LblFrdMess, CmbCodeName, CmbUserName, LblSiteName, CmbHistorySel, LblCodeName}, 1,
+                             page, 780);
+    layoutButtons();
+    layoutList(page);
+    CmdDataForward.Click = [this] { CmdDataForward_Click(); };
+    CmdDataDelete.Click = [this] { CmdDataDelete_Click(); };
 }
 
-void ReceivedPage::applyCaptions() {}
+void ReceivedPage::layoutButtons()
+{
+    // Two steps side by side, each a caption box over its button: read, then move.
+    Frame2.Move(7800, 480, 4700, 1600);
+    for (int step = 0; step < 2; ++step) {
+        PictureBox& caption = PicText.add(step, Frame2);
+        caption.setBorder(false);
+        caption.Move(150 + step * 2250, 330, 2150, 300);
+    }
+    CmdDataForward.Move(150, 700, 2150, 720);
+    CmdDataControl.add(5, Frame2).Move(2400, 700, 2150, 720);
+    Frame4.Move(12620, 480, 2530, 1600);
+    CmdDataDelete.Move(150, 700, 2230, 720);
+}
 
-void ReceivedPage::ForwordDisplayInitial() {}
+void ReceivedPage::layoutList(Container& page)
+{
+    history::prepareEmptyList(MfgForwardList, history::centredFormat(ForwardListBlanks));
+    const int rowHeight = MfgForwardList.RowHeight(0);
+    // Room for the header and fourteen rows under it, and a horizontal scroll bar.
+    MfgForwardList.Move(ListLeft, ListTop, ListWidth, rowHeight * (ForwardListBoxes + 1) + 330);
+    for (int box = 0; box < ForwardListBoxes; ++box) {
+        CheckBox& check = ChkFwdSel.add(box, page);
+        check.Move(BoxLeft, ListTop + 30 + rowHeight * (box + 1) + (rowHeight - BoxHeight) / 2, BoxWidth, BoxHeight);
+        check.setVisible(false);
+    }
+    const int chartTop = std::max(ChartTop, MfgForwardList.Top() + MfgForwardList.Height() + 100);
+    Pic.add(3, page).Move(120, chartTop, 7400, 10100 - chartTop);
+    CmdDataView.add(3, page).Move(7650, chartTop, 1800, 400);
+    CmdDataView.add(5, page).Move(7650, chartTop + 460, 1800, 400);
+    ChkPV_VIEW_FWD.Move(7650, chartTop + 960, 1800, 300);
+    CmdDataControl.add(6, page).Move(ListLeft + ListWidth - 2000, chartTop, 2000, 400);
+}
+
+void ReceivedPage::applyCaptions()
+{
+    const auto text = [this](int number) { return program_.langText(number); };
+    for (int i = 0; i < 4; ++i)
+        LblFrdMess[i].setCaption(text(texts::IdentityCaptions + i));
+    CmdDataView[3].setCaption(text(texts::ShowCurves));
+    CmdDataView[5].setCaption(text(texts::ClearCurves));
+    CmdDataControl[5].setCaption(text(texts::MoveFiles));
+    CmdDataControl[6].setCaption(text(texts::DeleteFiles));
+    CmdDataForward.setCaption(text(texts::ReadInstrument));
+    CmdDataDelete.setCaption(text(texts::ClearInstrument));
+    std::vector<QString> headers;
+    for (const int number : texts::ListHeaders)
+        headers.push_back(text(number));
+    history::setHeaderRow(MfgForwardList, headers);
+    Frame2.setCaption(text(texts::ReadAndMoveFrame));
+    for (int step = 0; step < 2; ++step)
+        shell::PicTextWrite(program_.dialogs(), PicText[step], text(texts::StepCaptions[step]), 0,
+                            shell::SystemButtonFace, 9);
+    Frame4.setCaption(text(texts::ClearFrame));
+    for (int step = 0; step < 2; ++step)
+        PicText[step].setBorder(false);
+    LblFrdMess[4].setCaption(text(texts::Destination));
+    ChkPV_VIEW_FWD.setCaption(text(texts::PvCurves));
+}
+
+void ReceivedPage::ForwordDisplayInitial()
+{
+    history::fillCustomerCombos(CmbCodeName[1], CmbUserName[1], program_.customers.UserList);
+    LblSiteName[1].setCaption(QString());
+    CmbHistorySel[1].Clear();
+    for (int box = 0; box < ForwardListBoxes; ++box) {
+        ChkFwdSel[box].setValue(CheckBox::Unchecked);
+        ChkFwdSel[box].setVisible(false);
+    }
+    ForwardDataView();
+}
+
+// Listing the received files in the grid is the received-data list's own work; until it is
+// built, the list shows its header alone and no row has a check box.
+void ReceivedPage::ForwardDataView()
+{
+    MfgForwardList.setRows(1);
+    Pic[3].setPicture(QPixmap());
+}
 
 } // namespace received

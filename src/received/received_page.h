@@ -1,11 +1,17 @@
 #pragma once
 // The received-data page (page 2 of the main window): the measurement files read from the
-// instrument, filed into a construction history from here.
+// instrument, filed into a construction history from here, and the buttons that read and clear
+// the instrument.
+#include "instrument/record_transfer_window.h"
 #include "platform/grid/list_grid.h"
+#include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
 #include "platform/ui/container.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/label.h"
+#include "platform/ui/picture_box.h"
 
 class Program;
 
@@ -15,22 +21,52 @@ class FrmMain;
 
 namespace received {
 
+// Rows of the received list that have a check box beside them.
+inline constexpr int ForwardListBoxes = 14;
+
 class ReceivedPage {
 public:
     ReceivedPage(Program& program, shell::FrmMain& main, platform::ui::Container& page);
 
+    // Declared before what they hold: a control made later lies above one made earlier.
+    platform::ui::Frame Frame2; // reading and moving
+    platform::ui::Frame Frame4; // clearing the instrument
     platform::grid::ListGrid MfgForwardList;
+    platform::ui::CommandButton CmdDataForward;
+    platform::ui::CommandButton CmdDataDelete;
+    platform::ui::CheckBox ChkPV_VIEW_FWD;
     platform::ui::ControlArray<platform::ui::ComboBox> CmbCodeName;   // element 1
+    platform::ui::ControlArray<platform::ui::ComboBox> CmbUserName;   // element 1
     platform::ui::ControlArray<platform::ui::ComboBox> CmbHistorySel; // element 1
     platform::ui::ControlArray<platform::ui::Label> LblCodeName;      // element 1
+    platform::ui::ControlArray<platform::ui::Label> LblSiteName;      // element 1
+    platform::ui::ControlArray<platform::ui::Label> LblFrdMess;
+    platform::ui::ControlArray<platform::ui::PictureBox> PicText; // the step captions in Frame2
+    platform::ui::ControlArray<platform::ui::CommandButton> CmdDataView;    // 3 show, 5 clear the curves
+    platform::ui::ControlArray<platform::ui::CommandButton> CmdDataControl; // 5 move, 6 delete the ticked files
+    platform::ui::ControlArray<platform::ui::CheckBox> ChkFwdSel;
+    platform::ui::ControlArray<platform::ui::PictureBox> Pic; // element 3: the chart
 
+    // The page's captions from the loaded language, while the page is the selected tab.
     void applyCaptions();
     // Refills the page's customer lists, clears its selection and lists the received files.
     void ForwordDisplayInitial();
+    // Rebuilds the received list from the received-data folder.
+    void ForwardDataView();
+
+    // Reads every stored record of the instrument into the received-data folder.
+    void CmdDataForward_Click();
+    // Clears the instrument's memory after asking.
+    void CmdDataDelete_Click();
 
 private:
+    void layoutButtons();
+    void layoutList(platform::ui::Container& page);
+    void setInstrumentButtons(bool enabled);
+
     Program& program_;
     shell::FrmMain& main_;
+    instrument::ProgressWindowTransfer transferProgress_;
 };
 
 } // namespace received

@@ -1,0 +1,27 @@
+#pragma once
+// The customer and construction-history choice at the top of both measurement pages: four
+// captioned rows (management number, customer name, site name, construction history).
+#include "customers/customer_model.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/label.h"
+
+namespace history {
+
+struct IdentityControls {
+    platform::ui::ControlArray<platform::ui::Label>& captions; // elements 0 to 3
+    platform::ui::ControlArray<platform::ui::ComboBox>& codes;
+    platform::ui::ControlArray<platform::ui::ComboBox>& names;
+    platform::ui::ControlArray<platform::ui::Label>& sites;
+    platform::ui::ControlArray<platform::ui::ComboBox>& histories;
+    platform::ui::ControlArray<platform::ui::Label>& codeShown; // holds the chosen number; not shown
+};
+
+// Loads element `index` of each array on `page`, the rows from `top` down, within x 120 to 7560.
+void addIdentityRows(const IdentityControls& controls, int index, platform::ui::Container& page, int top);
+
+// Both customer combos anew, in the customer list's order.
+void fillCustomerCombos(platform::ui::ComboBox& codes, platform::ui::ComboBox& names,
+                        const std::vector<customers::UserListEntry>& list);
+
+} // namespace history
