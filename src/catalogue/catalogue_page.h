@@ -1,10 +1,17 @@
 #pragma once
 // The catalogue page (page 3 of the main window): module and power-conditioner models by maker,
-// one sheet each.
+// one sheet each, with a maker grid, a model grid and the details of the chosen model.
+#include "catalogue/catalogue_model.h"
 #include "platform/grid/list_grid.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
 #include "platform/ui/container.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "platform/ui/tab_control.h"
+#include "platform/ui/text_box.h"
 
 class Program;
 
@@ -17,23 +24,82 @@ namespace catalogue {
 class CataloguePage {
 public:
     CataloguePage(Program& program, shell::FrmMain& main, platform::ui::Container& page);
+    ~CataloguePage();
+    CataloguePage(const CataloguePage&) = delete;
+    CataloguePage& operator=(const CataloguePage&) = delete;
 
     platform::ui::TabControl SSTab2; // sheet 0 modules, 1 power conditioners
+    platform::ui::ControlArray<platform::ui::Frame> Frame1; // the detail areas: 2 modules, 12 power conditioners
     platform::ui::ControlArray<platform::grid::ListGrid> MfgMakerList;
     platform::ui::ControlArray<platform::grid::ListGrid> MfgSerialNoList;
 
+    // Module details.
+    platform::ui::Frame Frame7;
+    platform::ui::Frame FraModulePic;
+    platform::ui::Frame FraPmCorrect;
+    platform::ui::Frame FraCorrect;
+    platform::ui::ComboBox CmbCel;
+    platform::ui::ControlArray<platform::ui::Label> LblModuleMess;
+    // Power-conditioner details.
+    platform::ui::Frame FraPowConPic;
+    platform::ui::Frame FraPowConData;
+    platform::ui::Frame FraPowConMemo;
+    platform::ui::ControlArray<platform::ui::Label> LblPowConMess;
+    // Shared by both sheets, by sheet or by field.
+    platform::ui::ControlArray<platform::ui::TextBox> TxtIn;
+    platform::ui::ControlArray<platform::ui::Image> ImgModule;      // 0, 1
+    platform::ui::ControlArray<platform::ui::CommandButton> CmdPicReg;    // 2, 4
+    platform::ui::ControlArray<platform::ui::CommandButton> CmdModuleReg; // 0, 1
+
     // Every caption of both sheets from the loaded language.
     void applyCaptions();
-    // Reads a catalogue again (which also refills the array window's maker lists).
+
+    // Read a catalogue again: its sheet's fields are emptied, the array window's maker lists refilled.
     void ModuleDataRead();
     void PowConDataRead();
-    // Rebuild a sheet's maker list.
+    // Rebuild a sheet's maker list: no maker and no model chosen.
     void MakerListIni();
     void PowConListIni();
-    // Stores the entry shown on `sheet`; false when refused or failed.
+
+    void MfgMakerList_Click(int sheet);
+    void MfgSerialNoList_Click(int sheet);
+    void MakerRawBackClear(int sheet);
+    void SerialNoRawBackClear(int sheet);
+    void SSTab2_Click(int previousTab);
+
+    // Stores the entry shown on `sheet`; false when refused or failed (then the edits stay).
     bool CmdModuleReg_Click(int sheet);
 
 private:
+    platform::ui::Frame& detailArea(int sheet);
+    platform::ui::Container& inDetailArea(int sheet); // loaded on first use, for the frames inside
+    void placeGridsAndButtons(int sheet);
+    void placeModuleDetails();
+    void placePowConDetails();
+    void placeStoreButtons(int sheet, platform::ui::Frame& area);
+
+    void setUpGrid(platform::grid::ListGrid& grid, int headerText, const QStringList& names);
+    void repaintRows(platform::grid::ListGrid& grid);
+    void markCurrentRow(platform::grid::ListGrid& grid);
+    void listMakers(Kind sheet);
+    void readCatalogue(Kind sheet);
+    bool askToStore(); // the save question: true for Yes
+    // The unsaved-edit question before another maker or model is shown; false when the store
+    // asked for failed, so nothing else may change.
+    bool offerToStore(int sheet);
+
+    void clearFields(Kind sheet);
+    void showNoModel(int sheet);
+    void resetPhoto(int sheet);
+    void showFields(const ModuleModel& model);
+    void showFields(const PowConModel& model);
+    void showPhoto(int sheet, const QString& path);
+    ModuleModel moduleFields() const;
+    PowConModel powConFields() const;
+
+    std::int32_t& makerCur(int sheet);
+    std::int32_t& modelCur(int sheet);
+
     Program& program_;
     shell::FrmMain& main_;
 };

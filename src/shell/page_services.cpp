@@ -1,18 +1,28 @@
 #include "shell/page_services.h"
 
+#include "catalogue/array_window.h"
 #include "catalogue/catalogue_files.h"
+#include "catalogue/catalogue_page.h"
 #include "program.h"
+#include "customers/customer_page.h"
+#include "shell/main_window.h"
 
 namespace shell::pages {
 
 // The customer page comes with the customer windows; until then there is nothing to save.
 bool saveCustomer(Program&, bool) { return true; }
 
-// The customer page comes with the customer windows; until then there is no label to set.
-void setModulePmMax(Program&, const QString&) {}
+void setModulePmMax(Program& program, const QString& text)
+{
+    if (FrmMain* main = program.windows.FrmMain.loaded())
+        main->customerPage().LblModulePmMax.setCaption(text);
+}
 
-// The catalogue page comes with the catalogue windows; until then no entry is shown.
-int catalogueSheet(const Program&) { return 0; }
+int catalogueSheet(const Program& program)
+{
+    FrmMain* main = program.windows.FrmMain.loaded();
+    return main ? main->cataloguePage().SSTab2.Tab() : 0;
+}
 
 bool catalogueModelChosen(const Program& program, int sheet)
 {
@@ -20,15 +30,41 @@ bool catalogueModelChosen(const Program& program, int sheet)
     return (sheet == 0 ? catalogue.ModuleModelCur : catalogue.PowConModelCur) >= 0;
 }
 
-bool storeCatalogueEntry(Program&, int) { return true; }
+// Without the main window no entry is shown, so there is nothing to store.
+bool storeCatalogueEntry(Program& program, int sheet)
+{
+    FrmMain* main = program.windows.FrmMain.loaded();
+    return main ? main->cataloguePage().CmdModuleReg_Click(sheet) : true;
+}
 
 void reloadCatalogue(Program& program, int sheet)
 {
+    if (FrmMain* main = program.windows.FrmMain.loaded()) {
+        catalogue::CataloguePage& page = main->cataloguePage();
+        if (sheet == 0) {
+            page.ModuleDataRead();
+            page.MakerListIni();
+        } else {
+            page.PowConDataRead();
+            page.PowConListIni();
+        }
+        return;
+    }
     auto& catalogue = program.catalogue;
     if (sheet == 0)
         catalogue.ModuleCatalog = catalogue::readModuleCatalog(program.shell.SaveFolder).table;
     else
         catalogue.PowConCatalog = catalogue::readPowConCatalog(program.shell.SaveFolder).table;
+}
+
+// The array window is loaded for its maker lists only when there are makers to give it; a
+// loaded window always gets the new lists, empty ones included.
+void refillArrayMakerLists(Program& program, catalogue::Kind kind)
+{
+    const QStringList makers = catalogue::makerNames(program.catalogue, kind);
+    if (makers.isEmpty() && !program.windows.FrmArraySet.loaded())
+        return;
+    program.windows.FrmArraySet->fillMakerLists(kind, makers);
 }
 
 } // namespace shell::pages

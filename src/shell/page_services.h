@@ -1,6 +1,8 @@
 #pragma once
 // What the main window's frame asks of its pages: saving the open customer and storing the
 // catalogue entry shown. Each page answers in its own subsystem.
+#include "catalogue/catalogue_model.h"
+
 #include <QString>
 
 class Program;
@@ -21,5 +23,8 @@ bool catalogueModelChosen(const Program& program, int sheet);
 bool storeCatalogueEntry(Program& program, int sheet);
 // Reads the sheet's catalogue again and rebuilds its lists.
 void reloadCatalogue(Program& program, int sheet);
+// Gives the array-layout window the maker names of a kind after every catalogue read (none when
+// the catalogue has no maker).
+void refillArrayMakerLists(Program& program, catalogue::Kind kind);
 
 } // namespace shell::pages

@@ -1,0 +1,157 @@
+// The catalogue page's model details: choosing a model, its fields and its photo.
+#include "catalogue/catalogue_files.h"
+#include "catalogue/catalogue_page.h"
+#include "catalogue/catalogue_page_fields.h"
+#include "catalogue/catalogue_page_photo.h"
+#include "catalogue/catalogue_page_texts.h"
+#include "catalogue/model_details.h"
+#include "platform/error_box.h"
+#include "program.h"
+#include "shell/main_window.h"
+
+#include <QFileInfo>
+#include <cmath>
+
+namespace catalogue {
+
+namespace {
+
+constexpr int PhotoFolderText[2] = {texts::ModulePhotoFolder, texts::PowConPhotoFolder};
+constexpr int PhotoLeft = 180, PhotoTop = 300;
+
+} // namespace
+
+// A row names a model only while the maker still holds it in that slot. A model that cannot be
+// shown leaves no model chosen and no fields behind, so no store can write them under its name.
+void CataloguePage::MfgSerialNoList_Click(int sheet)
+{
+    const QString procedure = QStringLiteral("MfgSerialNoList_Click");
+    platform::guarded(program_.dialogs(), procedure, [&] {
+        platform::grid::ListGrid& grid = MfgSerialNoList[sheet];
+        if (grid.Rows() < 2)
+            return;
+        if (!offerToStore(sheet))
+            return;
+        SerialNoRawBackClear(sheet);
+        grid.setCol(0);
+        const std::int32_t maker = makerCur(sheet);
+        const std::int32_t slot = slotOfGridRow(modelNamesOf(program_.catalogue, sheet, maker), grid.Row(), grid.Text());
+        modelCur(sheet) = -1;
+        resetPhoto(sheet);
+        if (slot < 0)
+            return showNoModel(sheet);
+        markCurrentRow(grid);
+        const auto& state = program_.catalogue;
+        QString photoFile;
+        try {
+            if (sheet == 0) {
+                showFields(state.ModuleCatalog.model(maker, slot));
+                photoFile = state.ModuleCatalog.model(maker, slot).PhotoFile;
+            } else {
+                showFields(state.PowConCatalog.model(maker, slot));
+                photoFile = state.PowConCatalog.model(maker, slot).PhotoFile;
+            }
+        } catch (const platform::RuntimeError&) {
+            showNoModel(sheet);
+            throw;
+        }
+        modelCur(sheet) = slot;
+        const QString makerName = makerNamesOf(state, sheet).value(maker);
+        const QString path = photoPath(makerFolder(program_.shell.SaveFolder, kindOf(sheet), makerName),
+                                       program_.langText(PhotoFolderText[sheet]), photoFile);
+        // A picture that cannot be decoded is reported; the model stays shown without it.
+        try {
+            showPhoto(sheet, path);
+        } catch (const platform::RuntimeError& error) {
+            platform::showErrorBox(program_.dialogs(), procedure, error);
+        }
+    });
+}
+
+void CataloguePage::resetPhoto(int sheet)
+{
+    platform::ui::Image& image = ImgModule[sheet];
+    image.setVisible(false);
+    image.setPicture(QPixmap());
+    program_.catalogue.CatalogPhotoPath[std::size_t(sheet)].clear();
+    image.Move(PhotoLeft, PhotoTop, main_.PhotoBoxWidth, main_.PhotoBoxHeight);
+    image.setVisible(true);
+}
+
+// A missing photo is no fault: the model is shown without one.
+void CataloguePage::showPhoto(int sheet, const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    const FittedPhoto photo = loadFittedPhoto(path, QSizeF(main_.PhotoBoxWidth, main_.PhotoBoxHeight));
+    platform::ui::Image& image = ImgModule[sheet];
+    image.setVisible(false);
+    image.setPicture(QPixmap::fromImage(photo.image));
+    image.setWidth(int(std::lround(photo.shownSize.width())));
+    image.setHeight(int(std::lround(photo.shownSize.height())));
+    image.setVisible(true);
+    program_.catalogue.CatalogPhotoPath[std::size_t(sheet)] = path;
+}
+
+void CataloguePage::showFields(const ModuleModel& model)
+{
+    CmbCel.setListIndex(cellTypeListIndex(model.CellType));
+    for (const FieldBox& entry : ModuleEntryBoxes)
+        TxtIn[entry.box].setText(model.field(entry.field));
+    for (const FieldBox& entry : ModuleCoefficientBoxes)
+        TxtIn[entry.box].setText(model.field(entry.field));
+    TxtIn[ModulePmTempCoefBox.box].setText(model.PmTempCoef);
+}
+
+void CataloguePage::showFields(const PowConModel& model)
+{
+    for (const FieldBox& entry : PowConEntryBoxes)
+        TxtIn[entry.box].setText(model.field(entry.field));
+    TxtIn[PowConMemoBox.box].setText(model.Memo);
+}
+
+ModuleModel CataloguePage::moduleFields() const
+{
+    ModuleModel model;
+    model.CellType = cellTypeText(CmbCel.ListIndex());
+    for (const FieldBox& entry : ModuleEntryBoxes)
+        model.field(entry.field) = TxtIn[entry.box].Text();
+    for (const FieldBox& entry : ModuleCoefficientBoxes)
+        model.field(entry.field) = TxtIn[entry.box].Text();
+    model.PmTempCoef = TxtIn[ModulePmTempCoefBox.box].Text();
+    return model;
+}
+
+PowConModel CataloguePage::powConFields() const
+{
+    PowConModel model;
+    for (const FieldBox& entry : PowConEntryBoxes)
+        model.field(entry.field) = TxtIn[entry.box].Text();
+    model.Memo = TxtIn[PowConMemoBox.box].Text();
+    return model;
+}
+
+void CataloguePage::showNoModel(int sheet)
+{
+    if (sheet == 0)
+        CmbCel.setListIndex(-1);
+    clearFields(kindOf(sheet));
+}
+
+// The cell type is left to the caller: the maker click clears it, a read chooses the first.
+void CataloguePage::clearFields(Kind kind)
+{
+    if (kind == Kind::Module) {
+        for (const FieldBox& entry : ModuleEntryBoxes)
+            TxtIn[entry.box].setText(QString());
+        for (const FieldBox& entry : ModuleCoefficientBoxes)
+            TxtIn[entry.box].setText(QString());
+        TxtIn[ModulePmTempCoefBox.box].setText(QString());
+    } else {
+        for (const FieldBox& entry : PowConEntryBoxes)
+            TxtIn[entry.box].setText(QString());
+        TxtIn[PowConMemoBox.box].setText(QString());
+    }
+}
+
+} // namespace catalogue

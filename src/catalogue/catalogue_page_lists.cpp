@@ -1,0 +1,207 @@
+// The catalogue page's maker and model grids: building them, row colours, choosing a maker and
+// the sheet switch with its save question.
+#include "catalogue/catalogue_files.h"
+#include "catalogue/catalogue_page.h"
+#include "catalogue/catalogue_page_fields.h"
+#include "catalogue/catalogue_page_texts.h"
+#include "catalogue/model_details.h"
+#include "platform/error_box.h"
+#include "platform/ui/colour.h"
+#include "platform/ui/fonts.h"
+#include "program.h"
+#include "shell/page_services.h"
+#include "shell/program_identity.h"
+
+namespace catalogue {
+
+using platform::grid::ListGrid;
+using platform::ui::rgb;
+
+namespace {
+
+constexpr std::uint32_t White = rgb(255, 255, 255);
+constexpr std::uint32_t Black = rgb(0, 0, 0);
+constexpr std::uint32_t DarkBlue = rgb(0, 0, 128);
+
+// One column as wide as 20 characters of the grid's font.
+const QString GridFormat = QString(20, QLatin1Char(' '));
+
+constexpr int MakersHeader[2] = {texts::ModuleMakersHeader, texts::PowConMakersHeader};
+constexpr int ModelsHeader[2] = {texts::ModuleModelsHeader, texts::PowConModelsHeader};
+
+} // namespace
+
+bool CataloguePage::askToStore()
+{
+    return platform::dialogs::ask(program_.dialogs(), program_.langText(texts::SaveQuestion), shell::ProgramTitle,
+                                  platform::dialogs::Buttons::YesNo, platform::dialogs::Icon::Question)
+        == platform::dialogs::Answer::Yes;
+}
+
+void CataloguePage::setUpGrid(ListGrid& grid, int headerText, const QStringList& names)
+{
+    grid.Clear();
+    grid.setFixedCols(0);
+    grid.setCols(1);
+    grid.setRows(int(names.size()) + 1);
+    grid.setFixedRows(1);
+    grid.setFont(platform::ui::fonts::Gothic, 9, false);
+    grid.setHighLight(false);
+    grid.setFormatString(GridFormat);
+    grid.setColAlignment(0, platform::ui::Alignment::Left);
+    grid.setTextMatrix(0, 0, program_.langText(headerText));
+    grid.setRow(0);
+    grid.setCol(0);
+    grid.setCellAlignment(platform::ui::Alignment::Center);
+    for (int row = 1; row <= int(names.size()); ++row)
+        grid.setTextMatrix(row, 0, names[row - 1]);
+    if (grid.Rows() > 1)
+        grid.setRow(1);
+    grid.Refresh();
+}
+
+void CataloguePage::repaintRows(ListGrid& grid)
+{
+    if (grid.Rows() < 2)
+        return;
+    grid.setRedraw(false);
+    const int row = grid.Row();
+    const int col = grid.Col();
+    const int top = grid.TopRow();
+    for (int r = 1; r < grid.Rows(); ++r) {
+        grid.setRow(r);
+        for (int c = 0; c < grid.Cols(); ++c) {
+            grid.setCol(c);
+            grid.setCellBackColor(White);
+            grid.setCellForeColor(Black);
+        }
+    }
+    grid.setRow(row);
+    grid.setCol(col);
+    grid.setTopRow(top);
+    grid.setRedraw(true);
+}
+
+void CataloguePage::markCurrentRow(ListGrid& grid)
+{
+    grid.setCol(0);
+    grid.setCellBackColor(DarkBlue);
+    grid.setCellForeColor(White);
+}
+
+void CataloguePage::listMakers(Kind kind)
+{
+    const int sheet = int(kind);
+    makerCur(sheet) = -1;
+    modelCur(sheet) = -1;
+    setUpGrid(MfgSerialNoList[sheet], ModelsHeader[sheet], {});
+    setUpGrid(MfgMakerList[sheet], MakersHeader[sheet], makerNamesOf(program_.catalogue, sheet));
+}
+
+void CataloguePage::MakerListIni()
+{
+    platform::guarded(program_.dialogs(), QStringLiteral("MakerListIni"), [&] { listMakers(Kind::Module); });
+}
+
+void CataloguePage::PowConListIni()
+{
+    platform::guarded(program_.dialogs(), QStringLiteral("PowConListIni"), [&] { listMakers(Kind::PowCon); });
+}
+
+void CataloguePage::MakerRawBackClear(int sheet)
+{
+    platform::guarded(program_.dialogs(), QStringLiteral("MakerRawBackClear"), [&] { repaintRows(MfgMakerList[sheet]); });
+}
+
+void CataloguePage::SerialNoRawBackClear(int sheet)
+{
+    platform::guarded(program_.dialogs(), QStringLiteral("SerialNoRawBackClear"),
+                      [&] { repaintRows(MfgSerialNoList[sheet]); });
+}
+
+bool CataloguePage::offerToStore(int sheet)
+{
+    bool& edited = program_.shell.EditFlags[shell::PageCatalogue];
+    if (!edited)
+        return true;
+    edited = false;
+    if (modelCur(sheet) < 0)
+        return true;
+    if (askToStore())
+        return CmdModuleReg_Click(sheet);
+    readCatalogue(kindOf(sheet));
+    return true;
+}
+
+// A row names a maker only while the catalogue still holds that maker in that slot; a header-only
+// or outdated grid chooses none, so no command can act on an empty maker.
+void CataloguePage::MfgMakerList_Click(int sheet)
+{
+    platform::guarded(program_.dialogs(), QStringLiteral("MfgMakerList_Click"), [&] {
+        if (!offerToStore(sheet))
+            return;
+        MakerRawBackClear(sheet);
+        ListGrid& grid = MfgMakerList[sheet];
+        std::int32_t slot = -1;
+        if (grid.Rows() > 1) {
+            grid.setCol(0);
+            slot = slotOfGridRow(makerNamesOf(program_.catalogue, sheet), grid.Row(), grid.Text());
+        }
+        if (slot >= 0)
+            markCurrentRow(grid);
+        makerCur(sheet) = slot;
+        setUpGrid(MfgSerialNoList[sheet], ModelsHeader[sheet], modelNamesOf(program_.catalogue, sheet, slot));
+        modelCur(sheet) = -1;
+        resetPhoto(sheet);
+        CmbCel.setListIndex(-1);
+        clearFields(kindOf(sheet));
+    });
+}
+
+// The sheet left is shown again while its edits are offered for storing; a store that fails keeps
+// that sheet, with its edits, in front.
+void CataloguePage::SSTab2_Click(int)
+{
+    bool& edited = program_.shell.EditFlags[shell::PageCatalogue];
+    if (!edited)
+        return;
+    edited = false;
+    const int shown = SSTab2.Tab();
+    const int left = 1 - shown;
+    if (modelCur(left) < 0)
+        return;
+    SSTab2.setTab(left);
+    if (askToStore() && !CmdModuleReg_Click(left))
+        return;
+    SSTab2.setTab(shown);
+}
+
+void CataloguePage::readCatalogue(Kind kind)
+{
+    if (kind == Kind::Module)
+        ModuleDataRead();
+    else
+        PowConDataRead();
+}
+
+// Files that cannot be read are left out; the rest of the catalogue is still offered.
+void CataloguePage::ModuleDataRead()
+{
+    platform::guarded(program_.dialogs(), QStringLiteral("ModuleDataRead"), [&] {
+        clearFields(Kind::Module);
+        CmbCel.setListIndex(0);
+        program_.catalogue.ModuleCatalog = readModuleCatalog(program_.shell.SaveFolder).table;
+        shell::pages::refillArrayMakerLists(program_, Kind::Module);
+    });
+}
+
+void CataloguePage::PowConDataRead()
+{
+    platform::guarded(program_.dialogs(), QStringLiteral("PowConDataRead"), [&] {
+        clearFields(Kind::PowCon);
+        program_.catalogue.PowConCatalog = readPowConCatalog(program_.shell.SaveFolder).table;
+        shell::pages::refillArrayMakerLists(program_, Kind::PowCon);
+    });
+}
+
+} // namespace catalogue

@@ -1,0 +1,63 @@
+// Storing the catalogue entry shown on a sheet.
+#include "catalogue/catalogue_page.h"
+#include "catalogue/catalogue_store.h"
+#include "customers/customer_page.h"
+#include "platform/error_box.h"
+#include "program.h"
+#include "shell/main_window.h"
+#include "shell/message_window.h"
+#include "shell/program_identity.h"
+
+namespace catalogue {
+
+namespace {
+
+const QString SaveOk = QStringLiteral("Save OK");
+
+} // namespace
+
+// The file is written before memory changes; when it cannot be, the entry, the file and the
+// edited mark stay as they were, so the edits can be stored again.
+bool CataloguePage::CmdModuleReg_Click(int sheet)
+{
+    return platform::guarded(program_.dialogs(), QStringLiteral("CmdModuleReg_Click"), false, [&] {
+        bool& edited = program_.shell.EditFlags[shell::PageCatalogue];
+        edited = false;
+        auto& state = program_.catalogue;
+        const std::int32_t maker = makerCur(sheet);
+        const std::int32_t model = modelCur(sheet);
+        const auto warn = [&](StoreNotice notice) {
+            platform::dialogs::inform(program_.dialogs(), program_.langText(int(notice)), shell::ProgramTitle,
+                                      platform::dialogs::Icon::Warning);
+        };
+        const StoreNotice refusal =
+            sheet == 0 ? storeRefusal(state.ModuleCatalog, maker, model) : storeRefusal(state.PowConCatalog, maker, model);
+        if (refusal != StoreNotice::None) {
+            warn(refusal);
+            return false;
+        }
+        if (sheet == 0) {
+            if (const StoreNotice warning = pmTempCoefWarning(moduleFields().PmTempCoef); warning != StoreNotice::None)
+                warn(warning);
+        }
+        const StoreOutcome outcome =
+            sheet == 0 ? storeModuleModel(state.ModuleCatalog, program_.shell.SaveFolder, maker, model, moduleFields())
+                       : storePowConModel(state.PowConCatalog, program_.shell.SaveFolder, maker, model, powConFields());
+        if (outcome != StoreOutcome::Stored) {
+            edited = true;
+            if (outcome == StoreOutcome::NoModelChosen) {
+                warn(StoreNotice::NoModelChosen);
+                return false;
+            }
+            platform::raiseError(errorNumberOf(outcome));
+        }
+        program_.shell.MessText = SaveOk;
+        // The open customer takes the stored values at once.
+        if (program_.customers.UserGridRow > 0)
+            main_.customerPage().MfgUserList_Click();
+        program_.windows.FrmMessWindow->Show(&main_);
+        return true;
+    });
+}
+
+} // namespace catalogue
