@@ -23,6 +23,7 @@ class WMenu4;
 class WMenu5;
 } // namespace instrument
 
+namespace customers { class FrmCustomerSort; }
 namespace shell {
 class FrmFolderList;
 class FrmLoading;
@@ -50,6 +51,7 @@ struct ProgramWindows {
     platform::ui::WindowSlot<instrument::WMenu3> WMenu3;
     platform::ui::WindowSlot<instrument::WMenu4> WMenu4;
     platform::ui::WindowSlot<instrument::WMenu5> WMenu5;
+    platform::ui::WindowSlot<customers::FrmCustomerSort> FrmCustomerSort;
 };
 
 class Program {

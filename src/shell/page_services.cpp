@@ -1,12 +1,16 @@
 #include "shell/page_services.h"
 
 #include "catalogue/catalogue_files.h"
+#include "customers/customer_page.h"
+#include "shell/main_window.h"
 #include "program.h"
 
 namespace shell::pages {
 
-// The customer page comes with the customer windows; until then there is nothing to save.
-bool saveCustomer(Program&, bool) { return true; }
+bool saveCustomer(Program& program, bool showMessage)
+{
+    return program.windows.FrmMain->customerPage().CmdBtn0_Click(showMessage);
+}
 
 // The catalogue page comes with the catalogue windows; until then no entry is shown.
 int catalogueSheet(const Program&) { return 0; }
