@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "customers/customer_sort_dialog.h"
 #include "instrument/firmware_wizard_progress.h"
 #include "instrument/firmware_wizard_screens.h"
 #include "catalogue/array_window.h"
@@ -25,13 +26,15 @@ ProgramWindows::ProgramWindows(Program& program)
       FrmMessWindow(maker<shell::FrmMessWindow>(program)), WMenuS(maker<instrument::WMenuS>(program)),
       WMenu1(maker<instrument::WMenu1>(program)), WMenu2(maker<instrument::WMenu2>(program)),
       WMenu3(maker<instrument::WMenu3>(program)), WMenu4(maker<instrument::WMenu4>(program)),
-      WMenu5(maker<instrument::WMenu5>(program)), FrmArraySet(maker<catalogue::FrmArraySet>(program))
+      WMenu5(maker<instrument::WMenu5>(program)), FrmArraySet(maker<catalogue::FrmArraySet>(program)),
+      FrmCustomerSort(maker<customers::FrmCustomerSort>(program))
 {
 }
 
 void ProgramWindows::unloadForLanguageSetup()
 {
     FrmArraySet.unload();
+    FrmCustomerSort.unload();
     FrmLoading.unload();
     FrmMessWindow.unload();
 }

@@ -26,6 +26,7 @@ namespace catalogue {
 class FrmArraySet;
 } // namespace catalogue
 
+namespace customers { class FrmCustomerSort; }
 namespace shell {
 class FrmFolderList;
 class FrmLoading;
@@ -54,6 +55,7 @@ struct ProgramWindows {
     platform::ui::WindowSlot<instrument::WMenu4> WMenu4;
     platform::ui::WindowSlot<instrument::WMenu5> WMenu5;
     platform::ui::WindowSlot<catalogue::FrmArraySet> FrmArraySet;
+    platform::ui::WindowSlot<customers::FrmCustomerSort> FrmCustomerSort;
 };
 
 class Program {

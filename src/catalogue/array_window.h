@@ -63,6 +63,8 @@ public:
     // The row's model to no choice, then its counts and values emptied.
     void emptyRow(int row);
     void setCoefficientLabels(int group, const ModuleModel& model);
+    // The group totals and the overall total from the rows as they stand.
+    void recomputeTotals();
 
     void CmbMaker_Click(int group);
     void CmbPowConMaker_Click(int group);
@@ -91,7 +93,6 @@ private:
     void CmbMaker_KeyDown(int group, int keyCode);
     void CmbPowConMaker_KeyDown(int group, int keyCode);
     void CmbNoSel_KeyDown(int group, int keyCode);
-    void recomputeTotals();
     void blankRowValues(int row);
 
     // Asks whether to save when there are unsaved edits, clearing the mark; true for Yes.

@@ -1,21 +1,221 @@
 #include "customers/customer_page.h"
 
+#include "customers/customer_files.h"
+#include "customers/customer_page_mouse.h"
+#include "customers/customer_sort.h"
+#include "platform/error_box.h"
+#include "platform/ui/colour.h"
 #include "program.h"
+#include "shell/main_window.h"
+#include "shell/program_identity.h"
 
 namespace customers {
 
-CustomerPage::CustomerPage(Program& program, shell::FrmMain& main, platform::ui::Container& page)
-    : MfgUserList(page), LblModulePmMax(page), program_(program), main_(main)
+using namespace platform::ui;
+
+namespace texts {
+constexpr int FrameData = 11;
+constexpr int FieldCaptions = 12; // 12 to 22, boxes 0 to 10
+constexpr int NewCustomer = 23;
+constexpr int SaveCustomer = 24;
+constexpr int SortList = 25;
+constexpr int DeleteCustomer = 26;
+constexpr int FrameSite = 27;
+constexpr int ArrayTotal = 28;
+constexpr int ArrayWindow = 29;
+constexpr int CustomerDocuments = 30;
+constexpr int FrameWork = 31;
+constexpr int DeleteHistory = 32;
+constexpr int HistoryName = 33;
+constexpr int TotalPm = 34;
+constexpr int TotalVoc = 35;
+constexpr int TotalIsc = 36;
+constexpr int HistoryMemo = 37;
+constexpr int RegisterPicture = 39;
+constexpr int FrameContractors = 40;
+constexpr int ContractorCompany = 41;
+constexpr int ContractorTel = 42;
+constexpr int ContractorCharge = 43;
+constexpr int ListHeaders = 44; // 44 to 51, columns 0 to 7
+constexpr int MeasurementDate = 52;
+constexpr int ContractorMemo = 53;
+constexpr int FrameList = 54;
+} // namespace texts
+
+namespace {
+
+constexpr std::uint32_t KeyBoxColour = rgb(255, 240, 240);
+
+} // namespace
+
+CustomerPage::CustomerPage(Program& program, shell::FrmMain& main, Container& page)
+    : FraData(page), FraList(page), FraSiteDate(page), FraWork(page), FraMakers(static_cast<Container&>(FraWork)), MfgUserList(page),
+      LblModulePmMax(FraSiteDate), LblDate(FraWork), LblMeasDataPm(FraWork), LblMeasDataVoc(FraWork),
+      LblMeasDataIsc(FraWork), LblPage(FraWork), LblTotalPage(FraWork), CmdDelete(FraWork), program_(program),
+      main_(main), mouse_(std::make_unique<PageMouse>(main))
 {
-    TxtIn.add(11, page);
+    for (int i = 0; i <= 10; ++i)
+        TxtIn.add(i, FraData, i == 10 ? TextLines::Multi : TextLines::Single);
+    TxtIn.add(11, FraWork);
+    TxtIn.add(12, FraWork, TextLines::Multi);
+    for (int i = 0; i <= 10; ++i)
+        LblUserMess.add(i, FraData);
+    LblUserMess.add(11, FraSiteDate);
+    for (int i : {12, 13, 14, 15, 16, 20})
+        LblUserMess.add(i, FraWork);
+    for (int i : {17, 18, 19, 21})
+        LblUserMess.add(i, FraMakers);
+    for (int row = 0; row < ContractorRows; ++row) {
+        TxtCompanyName.add(row, FraMakers);
+        TxtCompanyTel.add(row, FraMakers);
+        TxtCompanyCharge.add(row, FraMakers);
+    }
+    CmdScl.add(0, FraWork).setCaption(QStringLiteral("\u25B2"));
+    CmdScl.add(1, FraWork).setCaption(QStringLiteral("\u25BC"));
+    ImgPic.add(0, FraWork);
+    for (int k = 0; k < PictureSlots; ++k)
+        OpPicSel.add(k, FraWork).setCaption(QString::number(k + 1));
+    CmdPicReg.add(0, FraWork);
+    for (int index : {3, 0, 2, 1})
+        main.CmdBtn.add(index, FraList);
+    for (int index : {10, 11})
+        main.CmdBtn.add(index, FraSiteDate);
+    for (int i : {0, 1, 11})
+        TxtIn[i].setBackColor(KeyBoxColour);
+    layOut();
+    connectHandlers();
 }
 
-void CustomerPage::applyCaptions() {}
+CustomerPage::~CustomerPage() = default;
 
-void CustomerPage::UserListIni(bool) {}
+void CustomerPage::layOut()
+{
+    FraData.Move(120, 420, 7300, 4560);
+    for (int i = 0; i <= 10; ++i) {
+        LblUserMess[i].Move(120, 300 + 360 * i, 1800, 300);
+        TxtIn[i].Move(1980, 270 + 360 * i, 5160, i == 10 ? 720 : 300);
+    }
+    FraList.Move(7560, 420, 7560, 780);
+    const int listButtons[] = {3, 0, 2, 1};
+    for (int k = 0; k < 4; ++k)
+        main_.CmdBtn[listButtons[k]].Move(120 + 1860 * k, 270, 1740, 390);
+    MfgUserList.Move(7560, 1260, 7560, 3720);
+    FraSiteDate.Move(120, 5040, 7300, 780);
+    LblUserMess[11].Move(120, 330, 2400, 300);
+    LblModulePmMax.Move(2580, 330, 1200, 300);
+    main_.CmdBtn[10].Move(3840, 270, 1860, 390);
+    main_.CmdBtn[11].Move(5760, 270, 1440, 390);
+    FraWork.Move(120, 5880, 15000, 3960);
+    LblUserMess[12].Move(120, 300, 1500, 300);
+    TxtIn[11].Move(1680, 270, 3240, 300);
+    LblUserMess[20].Move(120, 660, 1500, 300);
+    LblDate.Move(1680, 660, 1500, 300);
+    Label* totals[] = {&LblMeasDataPm, &LblMeasDataVoc, &LblMeasDataIsc};
+    for (int k = 0; k < 3; ++k) {
+        LblUserMess[13 + k].Move(120, 1020 + 360 * k, 1500, 300);
+        totals[k]->Move(1680, 1020 + 360 * k, 1500, 300);
+    }
+    LblUserMess[16].Move(120, 2100, 1500, 300);
+    TxtIn[12].Move(1680, 2100, 3240, 1680);
+    FraMakers.Move(5040, 180, 6000, 2700);
+    const int columns[] = {120, 2640, 4260};
+    const int widths[] = {2460, 1560, 1620};
+    for (int k = 0; k < 3; ++k)
+        LblUserMess[17 + k].Move(columns[k], 270, widths[k], 300);
+    LblUserMess[21].Move(120, 2340, 5760, 300);
+    for (int row = 0; row < ContractorRows; ++row) {
+        TxtCompanyName[row].Move(columns[0], 600 + 345 * row, widths[0], 300);
+        TxtCompanyTel[row].Move(columns[1], 600 + 345 * row, widths[1], 300);
+        TxtCompanyCharge[row].Move(columns[2], 600 + 345 * row, widths[2], 300);
+    }
+    CmdScl[0].Move(5040, 3000, 600, 390);
+    CmdScl[1].Move(5700, 3000, 600, 390);
+    LblPage.Move(6420, 3060, 600, 300);
+    LblTotalPage.Move(7080, 3060, 600, 300);
+    CmdDelete.Move(8940, 3000, 2100, 390);
+    ImgPic[0].Move(11400, 240, main_.PicBoxWidth, main_.PicBoxHeight);
+    for (int k = 0; k < PictureSlots; ++k)
+        OpPicSel[k].Move(11400 + 540 * k, 2760, 480, 300);
+    CmdPicReg[0].Move(11400, 3180, 3200, 390);
+}
 
-void CustomerPage::MfgUserList_Click() {}
+void CustomerPage::connectHandlers()
+{
+    auto& dialogs = program_.dialogs();
+    MfgUserList.Click = [this] { MfgUserList_Click(); };
+    MfgUserList.Compare = [this](int row1, int row2) {
+        return platform::guarded(program_.dialogs(), QStringLiteral("MfgUserList_Compare"), 0, [&] {
+            const int col = MfgUserList.Col();
+            return compareListTexts(MfgUserList.TextMatrix(row1, col), MfgUserList.TextMatrix(row2, col),
+                                    program_.shell.SortContition);
+        });
+    };
+    CmdScl.on(&CommandButton::Click, [this](int index) { CmdScl_Click(index); });
+    CmdDelete.Click = [this] { CmdDelete_Click(); };
+    CmdPicReg.on(&CommandButton::Click, [this](int index) { CmdPicReg_Click(index); });
+    OpPicSel.on(&OptionButton::Click, [this](int index) {
+        platform::guarded(program_.dialogs(), QStringLiteral("OpPicSel_Click"), [&] { OpPicSel_Click(index); });
+    });
+    for (int k = 0; k < PictureSlots; ++k)
+        mouse_->onPress(OpPicSel[k].widget(), [this, k](int button) { optionPressed(k, button); });
+    for (int i : {17, 18, 19})
+        mouse_->onPress(LblUserMess[i].widget(), [this](int button) { contractorHeaderPressed(button); });
+    mouse_->onFocus(TxtIn[11].widget(), [this] { historyNameEntered(); }, [this] { historyNameLeft(); });
+    TxtIn[11].KeyDown = [this](int&, int) { historyNameEntered(); };
+    main_.MnuPicDelete.Click = [this, &dialogs] {
+        platform::guarded(dialogs, QStringLiteral("MnuPicDelete_Click"), [&] { MnuPicDelete_Click(); });
+    };
+    main_.MnuCopyPaste.Click = [this, &dialogs](int index) {
+        platform::guarded(dialogs, QStringLiteral("MnuCopyPaste_Click"), [&] { MnuCopyPaste_Click(index); });
+    };
+}
 
-bool CustomerPage::CmdBtn0_Click(bool) { return true; }
+void CustomerPage::applyCaptions()
+{
+    const auto text = [this](int number) { return program_.langText(number); };
+    FraData.setCaption(text(texts::FrameData));
+    for (int i = 0; i <= 10; ++i)
+        LblUserMess[i].setCaption(text(texts::FieldCaptions + i));
+    const std::pair<int, int> buttons[] = {{3, texts::NewCustomer},     {0, texts::SaveCustomer},
+                                           {2, texts::SortList},        {1, texts::DeleteCustomer},
+                                           {10, texts::ArrayWindow},    {11, texts::CustomerDocuments}};
+    for (const auto& [index, number] : buttons)
+        main_.CmdBtn[index].setCaption(text(number));
+    FraSiteDate.setCaption(text(texts::FrameSite));
+    LblUserMess[11].setCaption(text(texts::ArrayTotal));
+    FraWork.setCaption(text(texts::FrameWork));
+    CmdDelete.setCaption(text(texts::DeleteHistory));
+    const std::pair<int, int> history[] = {{12, texts::HistoryName}, {20, texts::MeasurementDate},
+                                           {13, texts::TotalPm},     {14, texts::TotalVoc},
+                                           {15, texts::TotalIsc},    {16, texts::HistoryMemo},
+                                           {17, texts::ContractorCompany}, {18, texts::ContractorTel},
+                                           {19, texts::ContractorCharge},  {21, texts::ContractorMemo}};
+    for (const auto& [index, number] : history)
+        LblUserMess[index].setCaption(text(number));
+    CmdPicReg[0].setCaption(text(texts::RegisterPicture));
+    FraMakers.setCaption(text(texts::FrameContractors));
+    FraList.setCaption(text(texts::FrameList));
+    for (int col = 0; col < ListColumns && col < MfgUserList.Cols(); ++col)
+        MfgUserList.setTextMatrix(0, col, text(texts::ListHeaders + col));
+}
+
+CustomerPlace CustomerPage::place() const
+{
+    return {program_.shell.SaveFolder, TreeNames::fromTexts(program_.lang.LangText)};
+}
+
+QString CustomerPage::customerFolder() const
+{
+    const UserRecord& user = program_.customers.CurUser;
+    return place().customer(user.ManageNo + u'_' + user.Name);
+}
+
+void CustomerPage::warn(int text, const QString& detail)
+{
+    QString message = program_.langText(text);
+    if (!detail.isEmpty())
+        message += QStringLiteral("   [") + detail + u']';
+    platform::dialogs::inform(program_.dialogs(), message, shell::ProgramTitle, platform::dialogs::Icon::Warning);
+}
 
 } // namespace customers

@@ -1,11 +1,20 @@
 #pragma once
-// The customer page (page 0 of the main window): the customer list, the customer's details and
-// construction histories.
+// The customer page (page 0 of the main window): the customer list, the open customer's details
+// and one construction history at a time with its contractors and pictures.
 #include "platform/grid/list_grid.h"
+#include "platform/ui/command_button.h"
 #include "platform/ui/container.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/option_button.h"
 #include "platform/ui/text_box.h"
+
+#include <QString>
+#include <array>
+#include <memory>
+#include <optional>
 
 class Program;
 
@@ -15,26 +24,86 @@ class FrmMain;
 
 namespace customers {
 
+struct CustomerPlace;
+class PageMouse;
+
 class CustomerPage {
 public:
     CustomerPage(Program& program, shell::FrmMain& main, platform::ui::Container& page);
+    ~CustomerPage();
 
+    platform::ui::Frame FraData, FraList, FraSiteDate, FraWork, FraMakers;
     platform::grid::ListGrid MfgUserList;
-    platform::ui::ControlArray<platform::ui::TextBox> TxtIn; // TxtIn(11): the construction-history name
-    platform::ui::Label LblModulePmMax;
+    platform::ui::ControlArray<platform::ui::TextBox> TxtIn; // 0-10 the customer, 11 history name, 12 its memo
+    platform::ui::ControlArray<platform::ui::Label> LblUserMess;
+    platform::ui::Label LblModulePmMax, LblDate, LblMeasDataPm, LblMeasDataVoc, LblMeasDataIsc, LblPage, LblTotalPage;
+    platform::ui::ControlArray<platform::ui::TextBox> TxtCompanyName, TxtCompanyTel, TxtCompanyCharge;
+    platform::ui::ControlArray<platform::ui::CommandButton> CmdScl; // 0 previous page, 1 next page
+    platform::ui::CommandButton CmdDelete;
+    platform::ui::ControlArray<platform::ui::Image> ImgPic;
+    platform::ui::ControlArray<platform::ui::OptionButton> OpPicSel;
+    platform::ui::ControlArray<platform::ui::CommandButton> CmdPicReg;
 
     // Every caption of the page from the loaded language.
     void applyCaptions();
-    // Rebuilds the customer list from the customer folders; the list is shown when `visible`.
+
+    // The list.
     void UserListIni(bool visible);
-    // Opens the customer of the list's current row.
     void MfgUserList_Click();
-    // Saves the open customer; "Save OK" when `OK_WINDOW`. False when refused or failed.
+    void UserRawBackClear();
+    // Sorts the list by the stored column and direction; row 1 current and at the top.
+    void sortList();
+
+    // The details and the history pages.
+    void MeasDataMemoryMove();
+    void MeasDataPageChange();
+    void UserDataInitial();
+    void UserDataDisable();
+    void MnuCopyPaste_Click(int index);
+    void contractorHeaderPressed(int button);
+
+    // The save: false when refused or failed (the page then keeps its edits).
     bool CmdBtn0_Click(bool OK_WINDOW);
+    // The save question of the page's commands: Yes saves; the command goes on either way.
+    void askSaveFirst();
+
+    // History pages, names and deletion.
+    void CmdScl_Click(int index);
+    void historyNameEntered(); // focus or a key in the history-name box
+    void historyNameLeft();    // the focus left the history-name box
+    // Asks the rename question of a history name left changed; every command of the page runs
+    // this before it acts.
+    void settleHistoryName();
+    void CmdDelete_Click();
+
+    // Pictures.
+    void CmdPicReg_Click(int index);
+    void OpPicSel_Click(int index);
+    void optionPressed(int index, int button);
+    void MnuPicDelete_Click();
 
 private:
+    void connectHandlers();
+    void layOut();
+    void showCustomerFields();
+    void showHistoryTexts();
+    void showPicture(int slot, bool warnMissing);
+    void clearPictureBox();
+    int selectedSlot() const;
+    void clearPage(bool enabled);
+    void reselect(const QString& manageNo, const QString& name);
+    std::optional<int> saveFolders(const QString& oldName, const QString& newName);
+    QString customerFolder() const;
+    QString historyFolder() const;
+    bool writePictureData();
+    CustomerPlace place() const;
+    void warn(int text, const QString& detail = {});
+
     Program& program_;
     shell::FrmMain& main_;
+    std::unique_ptr<PageMouse> mouse_;
+    std::array<std::array<QString, 3>, 5> contractorClip_{};
+    bool nameCheckPending_ = false;
 };
 
 } // namespace customers

@@ -1,8 +1,327 @@
 #include "customers/main_buttons.h"
 
+#include "catalogue/catalogue_files.h"
+#include "catalogue/catalogue_page.h"
+#include "customers/array_window_link.h"
+#include "customers/catalogue_commands.h"
+#include "customers/customer_files.h"
+#include "customers/customer_names.h"
+#include "customers/customer_page.h"
+#include "customers/customer_sort_dialog.h"
+#include "platform/error_box.h"
+#include "platform/files/text_file.h"
+#include "program.h"
+#include "shell/file_helpers.h"
+#include "shell/main_window.h"
+#include "shell/program_identity.h"
+
+#include <QFile>
+
 namespace customers {
 
-// The commands come with the customer page.
-void CmdBtn_Click(Program&, shell::FrmMain&, int) {}
+using catalogue::Kind;
+using platform::dialogs::Answer;
+using platform::dialogs::Buttons;
+using platform::dialogs::Icon;
+
+namespace texts {
+constexpr int DeleteCustomerFirst = 517;
+constexpr int DeleteCustomerSecond = 518;
+constexpr int NumberAndNameNeeded = 519;
+constexpr int CustomerDocumentsFolder = 520;
+constexpr int CustomerDocumentsMarker = 521;
+constexpr int NewMakerPrompt = 522;
+constexpr int DeleteModuleMaker[] = {523, 524, 525};
+constexpr int DeletePowConMaker[] = {526, 527, 528};
+constexpr int NewModulePrompt = 529;
+constexpr int NewPowConPrompt = 530;
+constexpr int DeleteModuleModel[] = {531, 532};
+constexpr int DeletePowConModel[] = {533, 534};
+constexpr int BadName = 575;
+constexpr int Deleted = 677;
+constexpr int ModelExists = 736;
+} // namespace texts
+
+namespace {
+
+class Commands {
+public:
+    Commands(Program& program, shell::FrmMain& main) : program_(program), main_(main) {}
+
+    void run(int index)
+    {
+        switch (index) {
+        case 0: page().settleHistoryName(), page().CmdBtn0_Click(true); break;
+        case 1: deleteCustomer(); break;
+        case 2: sortDialog(); break;
+        case 3: newCustomer(); break;
+        case 4: deleteMaker(Kind::Module); break;
+        case 6: newMaker(Kind::Module); break;
+        case 7: deleteModel(Kind::Module); break;
+        case 9: newModel(Kind::Module); break;
+        case 10: arrayWindow(); break;
+        case 11: customerDocuments(); break;
+        case 12: deleteMaker(Kind::PowCon); break;
+        case 13: newMaker(Kind::PowCon); break;
+        case 14: deleteModel(Kind::PowCon); break;
+        case 15: newModel(Kind::PowCon); break;
+        case 16: makerDocuments(Kind::PowCon); break;
+        case 17: makerDocuments(Kind::Module); break;
+        default: break;
+        }
+    }
+
+private:
+    CustomerPage& page() { return main_.customerPage(); }
+
+    QString text(int number) const { return program_.langText(number); }
+    void warn(int number)
+    {
+        platform::dialogs::inform(program_.dialogs(), text(number), shell::ProgramTitle, Icon::Warning);
+    }
+    // Questions before deleting: No is the default, the first No ends.
+    bool confirmAll(std::initializer_list<int> questions)
+    {
+        for (int number : questions)
+            if (platform::dialogs::ask(program_.dialogs(), text(number), shell::ProgramTitle, Buttons::YesNo,
+                                       Icon::Question, 1)
+                != Answer::Yes)
+                return false;
+        return true;
+    }
+
+    // Only the open, saved customer is deleted: its folder as last read, a direct child of the
+    // customer folders.
+    void deleteCustomer()
+    {
+        page().settleHistoryName();
+        auto& state = program_.customers;
+        if (state.UserGridRow <= 0)
+            return;
+        if (!confirmAll({texts::DeleteCustomerFirst, texts::DeleteCustomerSecond}))
+            return;
+        const QString folderName = state.CurUser.ManageNo + u'_' + state.CurUser.Name;
+        const QString folder = usersFolder(program_.shell.SaveFolder) + u'/' + folderName;
+        page().UserRawBackClear();
+        UserMemoryClear(state);
+        bool deleted = false;
+        if (isDirectChildName(folderName) && !shell::FolderCheck(folder).isEmpty())
+            deleted = shell::DlFol(program_, folder) == 0;
+        state.UserGridRow = 0;
+        page().UserListIni(true);
+        if (deleted)
+            platform::dialogs::inform(program_.dialogs(), text(texts::Deleted), shell::ProgramTitle, Icon::Information);
+    }
+
+    void sortDialog()
+    {
+        page().settleHistoryName();
+        page().askSaveFirst();
+        program_.windows.FrmCustomerSort->ShowModal(&main_);
+    }
+
+    // The page of a customer not yet saved: no row of the list is the open customer's.
+    void newCustomer()
+    {
+        page().settleHistoryName();
+        page().askSaveFirst();
+        page().UserRawBackClear();
+        program_.customers.UserGridRow = 0;
+        UserMemoryClear(program_.customers);
+        page().UserDataInitial();
+    }
+
+    bool numberAndNameGiven()
+    {
+        if (page().TxtIn[0].Text().isEmpty() || page().TxtIn[1].Text().isEmpty()) {
+            warn(texts::NumberAndNameNeeded);
+            return false;
+        }
+        return true;
+    }
+
+    void arrayWindow()
+    {
+        page().settleHistoryName();
+        if (!numberAndNameGiven())
+            return;
+        page().askSaveFirst();
+        showArrayWindow(program_, main_);
+    }
+
+    // The saved customer's own folder while one is open; for a new customer the boxes' name.
+    void customerDocuments()
+    {
+        page().settleHistoryName();
+        if (!numberAndNameGiven())
+            return;
+        const auto& state = program_.customers;
+        const QString folderName = state.UserGridRow > 0
+            ? state.CurUser.ManageNo + u'_' + state.CurUser.Name
+            : page().TxtIn[0].Text() + u'_' + page().TxtIn[1].Text();
+        if (!isSafeFolderName(folderName))
+            return warn(texts::BadName);
+        openDocuments(usersFolder(program_.shell.SaveFolder) + u'/' + folderName + u'/'
+                          + text(texts::CustomerDocumentsFolder),
+                      text(texts::CustomerDocumentsMarker));
+    }
+
+    void openDocuments(const QString& folder, const QString& marker)
+    {
+        if (shell::FolderCheck(folder).isEmpty()) {
+            shell::MkFol(folder);
+            if (!platform::files::writeTextLines(folder + u'/' + marker, {QString()}))
+                platform::raiseError(platform::error::PathFileAccess,
+                                     platform::errorDescription(platform::error::PathFileAccess) + QStringLiteral(": ")
+                                         + folder + u'/' + marker);
+        }
+        program_.runtime.shellOpen->open(folder);
+    }
+
+    // The chosen maker's name as the catalogue holds it; empty while none is chosen.
+    QString chosenMaker(Kind kind) const
+    {
+        const auto& catalogue = program_.catalogue;
+        return kind == Kind::Module ? catalogue.ModuleCatalog.maker(catalogue.ModuleMakerCur).Name
+                                    : catalogue.PowConCatalog.maker(catalogue.PowConMakerCur).Name;
+    }
+    QString chosenModel(Kind kind) const
+    {
+        const auto& catalogue = program_.catalogue;
+        return kind == Kind::Module
+            ? catalogue.ModuleCatalog.model(catalogue.ModuleMakerCur, catalogue.ModuleModelCur).Name
+            : catalogue.PowConCatalog.model(catalogue.PowConMakerCur, catalogue.PowConModelCur).Name;
+    }
+    QString makerFolder(Kind kind, const QString& maker) const
+    {
+        return catalogue::makerFolder(program_.shell.SaveFolder, kind, maker);
+    }
+
+    void makerDocuments(Kind kind)
+    {
+        const QString maker = chosenMaker(kind);
+        if (maker.isEmpty() || !isDirectChildName(maker))
+            return;
+        const DocumentNames names = makerDocumentTexts(kind);
+        openDocuments(makerFolder(kind, maker) + u'/' + text(names.folderText), text(names.markerText));
+    }
+
+    // Reads the kind's catalogue again and lists its makers; then chooses `maker` and `model`
+    // again when given.
+    void relist(Kind kind, const QString& maker = {}, const QString& model = {})
+    {
+        catalogue::CataloguePage& catalogue = main_.cataloguePage();
+        auto& state = program_.catalogue;
+        if (kind == Kind::Module) {
+            catalogue.ModuleDataRead();
+            catalogue.MakerListIni();
+            state.ModuleMakerCur = state.ModuleModelCur = -1;
+        } else {
+            catalogue.PowConDataRead();
+            catalogue.PowConListIni();
+            state.PowConMakerCur = state.PowConModelCur = -1;
+        }
+        if (maker.isEmpty())
+            return;
+        const int sheet = int(kind);
+        const QStringList makers = kind == Kind::Module ? state.ModuleCatalog.makerNames() : state.PowConCatalog.makerNames();
+        const int makerIndex = int(makers.indexOf(maker));
+        if (makerIndex < 0)
+            return;
+        const QStringList models = kind == Kind::Module ? state.ModuleCatalog.modelNames(makerIndex)
+                                                        : state.PowConCatalog.modelNames(makerIndex);
+        const int modelIndex = model.isEmpty() ? -1 : int(models.indexOf(model));
+        (kind == Kind::Module ? state.ModuleMakerCur : state.PowConMakerCur) = makerIndex;
+        (kind == Kind::Module ? state.ModuleModelCur : state.PowConModelCur) = modelIndex;
+        selectGridRow(catalogue.MfgMakerList[sheet], maker);
+        if (modelIndex >= 0)
+            selectGridRow(catalogue.MfgSerialNoList[sheet], model);
+    }
+
+    static void selectGridRow(platform::grid::ListGrid& grid, const QString& name)
+    {
+        for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+            if (grid.TextMatrix(row, 0) == name)
+                return grid.setRow(row);
+    }
+
+    std::optional<QString> askName(int prompt)
+    {
+        const auto answer = program_.dialogs().input(text(prompt), {}, {});
+        if (!answer || answer->isEmpty())
+            return std::nullopt;
+        if (!isSafeFolderName(*answer)) {
+            warn(texts::BadName);
+            return std::nullopt;
+        }
+        return answer;
+    }
+
+    void newMaker(Kind kind)
+    {
+        const auto name = askName(texts::NewMakerPrompt);
+        if (!name)
+            return;
+        shell::MkFol(makerFolder(kind, *name));
+        relist(kind);
+    }
+
+    void deleteMaker(Kind kind)
+    {
+        const QString maker = chosenMaker(kind);
+        if (maker.isEmpty() || !isDirectChildName(maker))
+            return;
+        const int* questions = kind == Kind::Module ? texts::DeleteModuleMaker : texts::DeletePowConMaker;
+        if (!confirmAll({questions[0], questions[1], questions[2]}))
+            return;
+        const QString folder = makerFolder(kind, maker);
+        if (!shell::FolderCheck(folder).isEmpty())
+            shell::DlFol(program_, folder);
+        relist(kind);
+    }
+
+    void newModel(Kind kind)
+    {
+        const QString maker = chosenMaker(kind);
+        if (maker.isEmpty() || !isDirectChildName(maker))
+            return;
+        const auto name = askName(kind == Kind::Module ? texts::NewModulePrompt : texts::NewPowConPrompt);
+        if (!name)
+            return;
+        const QString path = modelFilePath(makerFolder(kind, maker), *name);
+        if (!shell::FileCheck(path).isEmpty())
+            return warn(texts::ModelExists);
+        if (!createEmptyModel(path, kind))
+            platform::raiseError(platform::error::PathFileAccess,
+                                 platform::errorDescription(platform::error::PathFileAccess) + QStringLiteral(": ") + path);
+        relist(kind, maker, *name);
+    }
+
+    void deleteModel(Kind kind)
+    {
+        const QString maker = chosenMaker(kind);
+        const QString model = chosenModel(kind);
+        if (maker.isEmpty() || model.isEmpty() || !isDirectChildName(maker))
+            return;
+        const int* questions = kind == Kind::Module ? texts::DeleteModuleModel : texts::DeletePowConModel;
+        if (!confirmAll({questions[0], questions[1]}))
+            return;
+        const QString path = modelFilePath(makerFolder(kind, maker), model);
+        if (!shell::FileCheck(path).isEmpty() && !QFile::remove(path))
+            platform::raiseError(platform::error::PathFileAccess,
+                                 platform::errorDescription(platform::error::PathFileAccess) + QStringLiteral(": ") + path);
+        relist(kind, maker);
+    }
+
+    Program& program_;
+    shell::FrmMain& main_;
+};
+
+} // namespace
+
+void CmdBtn_Click(Program& program, shell::FrmMain& main, int index)
+{
+    platform::guarded(program.dialogs(), QStringLiteral("CmdBtn_Click"), [&] { Commands(program, main).run(index); });
+}
 
 } // namespace customers

@@ -3,14 +3,16 @@
 #include "catalogue/array_window.h"
 #include "catalogue/catalogue_files.h"
 #include "catalogue/catalogue_page.h"
-#include "program.h"
 #include "customers/customer_page.h"
+#include "program.h"
 #include "shell/main_window.h"
 
 namespace shell::pages {
 
-// The customer page comes with the customer windows; until then there is nothing to save.
-bool saveCustomer(Program&, bool) { return true; }
+bool saveCustomer(Program& program, bool showMessage)
+{
+    return program.windows.FrmMain->customerPage().CmdBtn0_Click(showMessage);
+}
 
 void setModulePmMax(Program& program, const QString& text)
 {

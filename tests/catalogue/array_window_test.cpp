@@ -5,6 +5,8 @@
 #include "shell/main_window.h"
 #include "support/program_fixture.h"
 
+#include <QDir>
+
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
@@ -51,6 +53,10 @@ protected:
     FrmArraySet& window()
     {
         if (!window_) {
+            // The main window lives for the whole run and is loaded before the array window.
+            program().shell.SaveFolder = dataRoot();
+            QDir().mkpath(dataRoot());
+            program().windows.FrmMain.get();
             auto& catalogue = program().catalogue;
             catalogue.ModuleCatalog.addMaker(
                 {"Sunrise", {module("SR-200", "200", "-0.45"), module("SR-250", "250", "-0.41"), module("Legacy-1", "180", "")}});

@@ -112,7 +112,9 @@ TEST_F(CataloguePageTest, AGridThatNamesNoMakerSelectsNothing)
     EXPECT_EQ(program().catalogue.ModuleMakerCur, -1);
     EXPECT_EQ(page().MfgSerialNoList[0].Rows(), 1);
 
-    // Whatever the maker and model buttons do, they get no maker to act on.
+    // Whatever the maker and model buttons do, they get no maker to act on; a new maker asks
+    // for its name, which is cancelled here.
+    dialogs().answerInput(std::nullopt);
     for (int button : {4, 6, 7, 9, 17})
         asHandler([&] { mainWindow().CmdBtn[button].Click(); });
     EXPECT_TRUE(QDir(modules()).exists());

@@ -91,6 +91,7 @@ TEST_F(DataViewPageTest, EachCheckBoxIsLevelWithItsListRow)
 
 TEST_F(DataViewPageTest, PageResetListsTheCustomersInListOrder)
 {
+    page(); // the main window's load builds the customer list first
     auto& customers = program().customers.UserList;
     customers.resize(2);
     customers[0].ManageNo = "0002", customers[0].Name = "Bravo";

@@ -1,0 +1,80 @@
+// The customer page over 5,000 customers: rebuilding the list, and one save (which rebuilds it
+// once), each against plainly reading the same customer files.
+#include "bench_report.h"
+#include "customers/customer_page.h"
+#include "platform/dialogs/scripted_dialogs.h"
+#include "platform/runtime.h"
+#include "program.h"
+#include "shell/main_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+bool writeCustomer(const QString& users, int i)
+{
+    const QString folder = users + QString("/%1_Customer %1").arg(i, 5, 10, QChar('0'));
+    QDir().mkpath(folder);
+    QFile user(folder + "/UserData.csv");
+    QFile maker(folder + "/MakerData.csv");
+    if (!user.open(QIODevice::WriteOnly) || !maker.open(QIODevice::WriteOnly))
+        return false;
+    user.write(QString("%1\r\nCustomer %1\r\nkana\r\nsite\r\n100-0001\r\naddress\r\n03-1111\r\n03-2222\r\n"
+                       "mail@example.jp\r\n2024/01/02\r\nmemo line\r\n")
+                   .arg(i, 5, 10, QChar('0'))
+                   .toUtf8());
+    maker.write(QByteArray("\r\n").repeated(92));
+    return true;
+}
+
+qsizetype readAllCustomers(const QString& users)
+{
+    qsizetype bytes = 0;
+    for (const QString& name : QDir(users).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const char* file : {"/UserData.csv", "/MakerData.csv"}) {
+            QFile f(users + '/' + name + file);
+            if (f.open(QIODevice::ReadOnly))
+                bytes += f.readAll().size();
+        }
+    return bytes;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString users = dir.path() + "/data/USER_DATA";
+    constexpr int Customers = 5000;
+    for (int i = 0; i < Customers; ++i)
+        if (!writeCustomer(users, i))
+            return 1;
+
+    platform::sys::SystemInfo info;
+    info.homeFolder = dir.path();
+    info.programFolder = dir.path();
+    info.configFile = dir.path() + "/settings.conf";
+    platform::dialogs::ScriptedDialogs dialogs;
+    platform::Runtime runtime(info, dialogs);
+    Program program(runtime);
+    program.lang.LangText.reset();
+    program.shell.SaveFolder = dir.path() + "/data";
+    customers::CustomerPage& page = program.windows.FrmMain->customerPage();
+
+    qsizetype sink = 0;
+    const double baseline = bench::bestSeconds([&] { sink += readAllCustomers(users); }, 3);
+    const double rebuild = bench::bestSeconds([&] { page.UserListIni(true); }, 3);
+    page.MfgUserList.setRow(1);
+    page.MfgUserList_Click();
+    const double save = bench::bestSeconds([&] { sink += page.CmdBtn0_Click(false) ? 1 : 0; }, 3);
+    if (sink == 0 || !dialogs.unexpected().isEmpty())
+        return 1;
+    bench::report("customer_list", rebuild, baseline, 5.0);
+    bench::report("customer_save", save, baseline, 5.0);
+    return 0;
+}

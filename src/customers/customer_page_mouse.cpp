@@ -1,0 +1,41 @@
+#include "customers/customer_page_mouse.h"
+
+#include "platform/ui/form.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace customers {
+
+void PageMouse::onPress(QWidget* widget, std::function<void(int)> handler)
+{
+    widget->installEventFilter(this);
+    watches_.push_back({widget, std::move(handler), {}, {}});
+}
+
+void PageMouse::onFocus(QWidget* widget, std::function<void()> gained, std::function<void()> lost)
+{
+    widget->installEventFilter(this);
+    watches_.push_back({widget, {}, std::move(gained), std::move(lost)});
+}
+
+bool PageMouse::eventFilter(QObject* watched, QEvent* event)
+{
+    for (const Watch& watch : watches_) {
+        if (watch.widget != watched)
+            continue;
+        if (event->type() == QEvent::MouseButtonPress && watch.pressed) {
+            const auto button = static_cast<QMouseEvent*>(event)->button();
+            const int code = button == Qt::RightButton ? 2 : button == Qt::MiddleButton ? 4 : 1;
+            form_.userEvent([handler = watch.pressed, code] { handler(code); });
+        } else if (event->type() == QEvent::FocusIn && watch.gained) {
+            form_.userEvent(watch.gained);
+        } else if (event->type() == QEvent::FocusOut && watch.lost) {
+            form_.userEvent(watch.lost);
+        }
+    }
+    return false;
+}
+
+} // namespace customers

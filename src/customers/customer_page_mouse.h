@@ -1,0 +1,38 @@
+#pragma once
+// Mouse presses and focus changes of the customer page's controls that the control classes do
+// not report: a right press on a label or option (for the popup menus), and the history-name
+// box gaining and losing the focus. Handlers run at the window's event boundary.
+#include <QObject>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace platform::ui {
+class Form;
+}
+
+namespace customers {
+
+class PageMouse : public QObject {
+public:
+    explicit PageMouse(platform::ui::Form& form) : form_(form) {}
+
+    // `handler(button)` with 1 left, 2 right, 4 middle.
+    void onPress(QWidget* widget, std::function<void(int button)> handler);
+    void onFocus(QWidget* widget, std::function<void()> gained, std::function<void()> lost);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Watch {
+        QWidget* widget;
+        std::function<void(int)> pressed;
+        std::function<void()> gained, lost;
+    };
+    platform::ui::Form& form_;
+    std::vector<Watch> watches_;
+};
+
+} // namespace customers

@@ -1,0 +1,190 @@
+// Pictures of the customer page's construction histories, and the catalogue photos' references:
+// registering through the file dialog (a reduced copy is stored), showing a slot, and removing a
+// reference through the popup menu. No picture file is ever deleted.
+#include "catalogue/catalogue_files.h"
+#include "catalogue/catalogue_page.h"
+#include "customers/customer_files.h"
+#include "customers/customer_formats.h"
+#include "customers/customer_io.h"
+#include "customers/customer_page.h"
+#include "customers/picture_storage.h"
+#include "platform/error_box.h"
+#include "platform/ui/menu.h"
+#include "program.h"
+#include "shell/file_helpers.h"
+#include "shell/main_window.h"
+
+#include <QFileInfo>
+
+namespace customers {
+
+namespace texts {
+constexpr int PictureFilter = 539;
+constexpr int ModulePhotoFolder = 541;
+constexpr int PowConPhotoFolder = 542;
+constexpr int DamagedFile = 941;
+} // namespace texts
+
+namespace {
+
+// "Pictures (*.jpg *.bmp)" as the language gives it; a language without one offers every file.
+platform::dialogs::FileRequest pictureRequest(const Program& program)
+{
+    const QString filter = program.langText(texts::PictureFilter);
+    return {{}, filter.isEmpty() ? QStringLiteral("* (*)") : filter, {}};
+}
+
+// The photo field of the model chosen on `sheet`; null while none is chosen.
+QString* photoField(catalogue::CatalogueState& catalogue, int sheet)
+{
+    if (sheet == 0) {
+        auto* model = catalogue.ModuleCatalog.modelSlot(catalogue.ModuleMakerCur, catalogue.ModuleModelCur);
+        return model ? &model->PhotoFile : nullptr;
+    }
+    auto* model = catalogue.PowConCatalog.modelSlot(catalogue.PowConMakerCur, catalogue.PowConModelCur);
+    return model ? &model->PhotoFile : nullptr;
+}
+
+} // namespace
+
+int CustomerPage::selectedSlot() const
+{
+    for (int k = 0; k < PictureSlots; ++k)
+        if (OpPicSel[k].Value())
+            return k;
+    return 0;
+}
+
+// The folder of the history on show as it stands on disk; empty while it has none (an unsaved
+// customer or history).
+QString CustomerPage::historyFolder() const
+{
+    const auto& state = program_.customers;
+    if (state.UserGridRow <= 0 || state.WorkHistoryCur < 0 || state.WorkHistoryCur >= HistorySlots)
+        return {};
+    const QString& listed = state.HistoryFolderNames[std::size_t(state.WorkHistoryCur)];
+    if (listed.isEmpty() || state.WorkHistoryList[std::size_t(state.WorkHistoryCur)].Title.isEmpty())
+        return {};
+    const QString folder = customerFolder() + u'/' + listed;
+    return shell::FolderCheck(folder).isEmpty() ? QString() : folder;
+}
+
+// "PictureData.csv" of the history on show from its slots; false when the file must stay as it is.
+bool CustomerPage::writePictureData()
+{
+    const auto& state = program_.customers;
+    if (state.DamagedFiles.contains(damagedFileKey(state.WorkHistoryCur, formats::PictureDataFile))) {
+        warn(texts::DamagedFile, historyFolder() + u'/' + formats::PictureDataFile);
+        return false;
+    }
+    std::array<QString, PictureSlots> names;
+    const WorkHistory& history = state.WorkHistoryList[std::size_t(state.WorkHistoryCur)];
+    for (int k = 0; k < PictureSlots; ++k)
+        names[std::size_t(k)] = shell::FileCheck(history.Picture[std::size_t(k)]);
+    writeCustomerLines(historyFolder() + u'/' + formats::PictureDataFile, formats::pictureDataLines(names));
+    return true;
+}
+
+void CustomerPage::CmdPicReg_Click(int index)
+{
+    platform::guarded(program_.dialogs(), QStringLiteral("CmdPicReg_Click"), [&] {
+        settleHistoryName();
+        if (index == 0) {
+            const QString folder = historyFolder();
+            if (folder.isEmpty())
+                return;
+            const QString pictures = folder + u'/' + place().names.PictureFolder;
+            shell::MkFol(pictures);
+            const int slot = selectedSlot();
+            const auto chosen = program_.dialogs().openFile(pictureRequest(program_));
+            if (!chosen)
+                return;
+            QString& reference = program_.customers.WorkHistoryList[std::size_t(program_.customers.WorkHistoryCur)]
+                                     .Picture[std::size_t(slot)];
+            const QString previous = reference;
+            reference.clear();
+            if (!chosen->isEmpty() && !shell::FileCheck(*chosen).isEmpty())
+                if (const auto copy = PicCopySizeDown(program_.dialogs(), *chosen, pictures))
+                    reference = copy->path;
+            if (!writePictureData()) {
+                reference = previous;
+                return;
+            }
+            OpPicSel[slot].setValue(true);
+            OpPicSel_Click(slot);
+            return;
+        }
+        if (index != 2 && index != 4)
+            return;
+        const int sheet = index == 2 ? 0 : 1;
+        auto& catalogue = program_.catalogue;
+        QString* field = photoField(catalogue, sheet);
+        if (!field)
+            return;
+        const auto kind = sheet == 0 ? catalogue::Kind::Module : catalogue::Kind::PowCon;
+        const QString maker = sheet == 0 ? catalogue.ModuleCatalog.maker(catalogue.ModuleMakerCur).Name
+                                         : catalogue.PowConCatalog.maker(catalogue.PowConMakerCur).Name;
+        const QString photos = catalogue::makerFolder(program_.shell.SaveFolder, kind, maker) + u'/'
+            + program_.langText(sheet == 0 ? texts::ModulePhotoFolder : texts::PowConPhotoFolder);
+        shell::MkFol(photos);
+        const auto chosen = program_.dialogs().openFile(pictureRequest(program_));
+        if (!chosen)
+            return;
+        QString copyPath;
+        if (!chosen->isEmpty() && !shell::FileCheck(*chosen).isEmpty())
+            if (const auto copy = PicCopySizeDown(program_.dialogs(), *chosen, photos))
+                copyPath = copy->path;
+        *field = shell::FileCheck(copyPath);
+        catalogue.CatalogPhotoPath[std::size_t(sheet)] = field->isEmpty() ? QString() : copyPath;
+        program_.shell.EditFlags[shell::PageCatalogue] = true;
+    });
+}
+
+void CustomerPage::OpPicSel_Click(int index)
+{
+    if (index >= 0 && index < PictureSlots)
+        showPicture(index, false);
+}
+
+void CustomerPage::optionPressed(int index, int button)
+{
+    const auto& state = program_.customers;
+    if (button != 2 || !OpPicSel[index].Value())
+        return;
+    if (state.WorkHistoryList[std::size_t(std::clamp(state.WorkHistoryCur, 0, HistorySlots - 1))]
+            .Picture[std::size_t(index)]
+            .isEmpty())
+        return;
+    platform::ui::PopupMenu(main_.MnuPicDel);
+}
+
+void CustomerPage::MnuPicDelete_Click()
+{
+    if (main_.SSTab.Tab() == shell::PageCustomers) {
+        if (historyFolder().isEmpty())
+            return;
+        const int slot = selectedSlot();
+        clearPictureBox();
+        ImgPic[0].setVisible(true);
+        QString& reference = program_.customers.WorkHistoryList[std::size_t(program_.customers.WorkHistoryCur)]
+                                 .Picture[std::size_t(slot)];
+        const QString previous = reference;
+        reference.clear();
+        if (!writePictureData())
+            reference = previous;
+        return;
+    }
+    if (main_.SSTab.Tab() != shell::PageCatalogue)
+        return;
+    // The sheet shown decides which photo goes.
+    auto& catalogue = program_.catalogue;
+    const int sheet = main_.cataloguePage().SSTab2.Tab();
+    QString* field = photoField(catalogue, sheet);
+    if (!field)
+        return;
+    field->clear();
+    catalogue.CatalogPhotoPath[std::size_t(sheet)].clear();
+    program_.shell.EditFlags[shell::PageCatalogue] = true;
+}
+
+} // namespace customers

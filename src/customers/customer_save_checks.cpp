@@ -1,0 +1,48 @@
+#include "customers/customer_save_checks.h"
+
+#include "customers/customer_tree.h"
+#include "shell/text_helpers.h"
+
+namespace customers {
+
+std::optional<int> boxRefusal(const QString& manageNo, const QString& name, const QString& historyName)
+{
+    if (manageNo.isEmpty() || name.isEmpty())
+        return texts::NumberOrNameEmpty;
+    if (!shell::IsAllSingleByte(manageNo))
+        return texts::NumberNotSingleByte;
+    if (!shell::FileNameErrorCheck(manageNo))
+        return texts::NumberForbiddenCharacter;
+    if (!shell::FileNameErrorCheck(name))
+        return texts::NameForbiddenCharacter;
+    if (!shell::FileNameErrorCheck(historyName))
+        return texts::HistoryNameForbiddenCharacter;
+    return std::nullopt;
+}
+
+std::optional<int> historyListRefusal(const std::array<WorkHistory, HistorySlots>& histories)
+{
+    // Slot 99 is the spare page of a full customer and never becomes a folder of its own.
+    constexpr int lastChecked = HistorySlots - 2;
+    for (int i = 0; i < lastChecked; ++i) {
+        const WorkHistory& history = histories[i];
+        if (!history.Title.isEmpty())
+            for (int j = i + 1; j <= lastChecked; ++j)
+                if (histories[j].Title == history.Title)
+                    return texts::HistoryNameTwice;
+        if (history.Title.isEmpty() && !history.Date.isEmpty())
+            return texts::HistoryDateWithoutName;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> pathRefusal(const QString& saveFolder, const QString& customerFolderName,
+                               const QString& historyName)
+{
+    if (customerPathTooLong(saveFolder, customerFolderName)
+        || historyPathTooLong(saveFolder, customerFolderName, historyName))
+        return texts::PathTooLong;
+    return std::nullopt;
+}
+
+} // namespace customers

@@ -1,0 +1,30 @@
+#pragma once
+// The checks a customer save passes before anything is written, in the order they are made. Each
+// gives the text of its refusal, or nothing.
+#include "customers/customer_model.h"
+
+#include <QString>
+#include <optional>
+
+namespace customers {
+
+namespace texts {
+constexpr int NumberOrNameEmpty = 555;
+constexpr int NumberNotSingleByte = 675;
+constexpr int NumberForbiddenCharacter = 556;
+constexpr int NameForbiddenCharacter = 557;
+constexpr int HistoryNameForbiddenCharacter = 558;
+constexpr int HistoryNameTwice = 559;
+constexpr int HistoryDateWithoutName = 560;
+constexpr int PathTooLong = 586;
+} // namespace texts
+
+// The number, name and history-name boxes (checks 1 to 5).
+std::optional<int> boxRefusal(const QString& manageNo, const QString& name, const QString& historyName);
+// The construction histories in memory: a name used twice, a dated history without a name.
+std::optional<int> historyListRefusal(const std::array<WorkHistory, HistorySlots>& histories);
+// The longest paths the customer will hold.
+std::optional<int> pathRefusal(const QString& saveFolder, const QString& customerFolderName,
+                               const QString& historyName);
+
+} // namespace customers

@@ -1,0 +1,196 @@
+#include "customer_page_support.h"
+
+#include <QFile>
+#include <QImage>
+
+using platform::dialogs::Answer;
+
+namespace {
+
+class CustomerCommandsTest : public CustomerPageTest {
+protected:
+    QString picture(const QString& name, int width = 64, int height = 48)
+    {
+        const QString path = home() + "/" + name;
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+    QStringList pictureLines(const QString& historyFolder)
+    {
+        return QString::fromLatin1(readFile(historyFolder + "/PictureData.csv")).split("\r\n");
+    }
+    void chooseModuleMaker(const QString& name)
+    {
+        mainWindow().cataloguePage().ModuleDataRead();
+        program().catalogue.ModuleMakerCur = int(program().catalogue.ModuleCatalog.makerNames().indexOf(name));
+    }
+};
+
+} // namespace
+
+// Pictures
+
+TEST_F(CustomerCommandsTest, APictureGoesIntoTheChosenSlotAndIsRecordedAtOnce)
+{
+    storeCustomer("1", "a", {"roof"});
+    open("1");
+    const QString history = users() + "/1_a/1_roof";
+    page().OpPicSel[2].setValue(true);
+    dialogs().answerFile(picture("roof.png"));
+    asHandler([&] { page().CmdPicReg_Click(0); });
+    EXPECT_EQ(pictureLines(history).mid(0, 4), (QStringList{"", "", "roof.jpg", ""}));
+    EXPECT_TRUE(page().OpPicSel[2].Value());
+    EXPECT_FALSE(program().shell.EditFlags[shell::PageCustomers]);
+
+    asHandler([&] { page().MnuPicDelete_Click(); });
+    EXPECT_EQ(pictureLines(history).mid(0, 4), (QStringList{"", "", "", ""}));
+    EXPECT_TRUE(QFile::exists(history + "/Pictures/roof.jpg"));
+}
+
+TEST_F(CustomerCommandsTest, CancelledPictureChangesNoFileAndAnUnsavedHistoryTakesNone)
+{
+    storeCustomer("1", "a", {"roof"});
+    open("1");
+    dialogs().answerFile(std::nullopt);
+    asHandler([&] { page().CmdPicReg_Click(0); });
+    EXPECT_TRUE(QFile::exists(users() + "/1_a/1_roof/Pictures"));
+    EXPECT_EQ(pictureLines(users() + "/1_a/1_roof").mid(0, 4), (QStringList{"", "", "", ""}));
+    click(3); // a new customer: no folder to put pictures in
+    asHandler([&] { page().CmdPicReg_Click(0); });
+    EXPECT_TRUE(asked().size() == 1);
+}
+
+TEST_F(CustomerCommandsTest, ACataloguePhotoMarksTheCatalogueEdited)
+{
+    writeFile(dataRoot() + "/MODULE_DATA/Maker/M1.dat", QByteArray(20, '\n'));
+    mainWindow();
+    chooseModuleMaker("Maker");
+    program().catalogue.ModuleModelCur = 0;
+    dialogs().answerFile(picture("panel.png"));
+    asHandler([&] { page().CmdPicReg_Click(2); });
+    EXPECT_EQ(program().catalogue.ModuleCatalog.model(program().catalogue.ModuleMakerCur, 0).PhotoFile, "panel.jpg");
+    EXPECT_TRUE(program().shell.EditFlags[shell::PageCatalogue]);
+    EXPECT_TRUE(program().catalogue.CatalogPhotoPath[0].endsWith("/panel.jpg"));
+}
+
+// Buttons
+
+TEST_F(CustomerCommandsTest, DeleteRemovesOnlyTheOpenCustomerWhateverTheBoxesSay)
+{
+    storeCustomer("1", "a");
+    storeCustomer("2", "b");
+    open("1");
+    page().TxtIn[0].setText("2");
+    page().TxtIn[1].setText("b");
+    dialogs().answer(Answer::Yes, text(517)).answer(Answer::No, text(518));
+    click(1);
+    EXPECT_EQ(folders(users()), (QStringList{"1_a", "2_b"}));
+    dialogs().clear();
+    page().MfgUserList.setRow(rowOf("1"));
+    dialogs().answer(Answer::Yes, text(517)).answer(Answer::Yes, text(518)).answer(Answer::Ok, text(677));
+    click(1);
+    EXPECT_EQ(folders(users()), QStringList{"2_b"});
+    EXPECT_EQ(state().UserGridRow, 0);
+    EXPECT_FALSE(page().TxtIn[0].Enabled());
+}
+
+TEST_F(CustomerCommandsTest, NewMakersAndModelsAreCheckedAndMadeEmpty)
+{
+    mainWindow();
+    dialogs().answerInput("Bad?").answer(Answer::Ok, text(575)).answerInput("Maker");
+    click(6);
+    click(6);
+    EXPECT_TRUE(QFileInfo(dataRoot() + "/MODULE_DATA/Maker").isDir());
+    chooseModuleMaker("Maker");
+    dialogs().answerInput("M1");
+    click(9);
+    EXPECT_EQ(readFile(dataRoot() + "/MODULE_DATA/Maker/M1.dat"), QByteArray("\r\n").repeated(20));
+    EXPECT_EQ(program().catalogue.ModuleModelCur, 0);
+    dialogs().answerInput("M1").answer(Answer::Ok, text(736));
+    click(9);
+
+    dialogs().answerInput("PcMaker");
+    click(13);
+    program().catalogue.PowConMakerCur = 0;
+    dialogs().answerInput("P1");
+    click(15);
+    EXPECT_EQ(readFile(dataRoot() + "/POWER_CONDITIONER_DATA/PcMaker/P1.dat"), QByteArray("\r\n").repeated(25));
+    EXPECT_FALSE(dialogs().pending());
+}
+
+TEST_F(CustomerCommandsTest, DeletingMakersAndModelsAsksThreeAndTwoTimes)
+{
+    writeFile(dataRoot() + "/MODULE_DATA/Maker/M1.dat", QByteArray(20, '\n'));
+    mainWindow();
+    chooseModuleMaker("Maker");
+    program().catalogue.ModuleModelCur = 0;
+    dialogs().answer(Answer::Yes, text(531)).answer(Answer::Yes, text(532));
+    click(7);
+    EXPECT_FALSE(QFile::exists(dataRoot() + "/MODULE_DATA/Maker/M1.dat"));
+    EXPECT_EQ(program().catalogue.ModuleMakerCur, 0);
+
+    dialogs().answer(Answer::Yes, text(523)).answer(Answer::Yes, text(524)).answer(Answer::No, text(525));
+    click(4);
+    EXPECT_TRUE(QFileInfo(dataRoot() + "/MODULE_DATA/Maker").isDir());
+    dialogs().answer(Answer::Yes, text(523)).answer(Answer::Yes, text(524)).answer(Answer::Yes, text(525));
+    click(4);
+    EXPECT_FALSE(QFileInfo(dataRoot() + "/MODULE_DATA/Maker").exists());
+    EXPECT_EQ(program().catalogue.ModuleMakerCur, -1);
+}
+
+TEST_F(CustomerCommandsTest, DocumentsFoldersAreMadeWithTheirMarkerAndOpened)
+{
+    writeFile(dataRoot() + "/MODULE_DATA/Maker/M1.dat", QByteArray(20, '\n'));
+    mainWindow();
+    chooseModuleMaker("Maker");
+    click(17);
+    const QString folder = dataRoot() + "/MODULE_DATA/Maker/" + text(535);
+    EXPECT_EQ(readFile(folder + "/" + text(536)), QByteArray("\r\n"));
+    EXPECT_EQ(shellOpened(), QStringList{folder});
+
+    click(3);
+    dialogs().answer(Answer::Ok, text(519));
+    click(11);
+    page().TxtIn[0].setText("5");
+    page().TxtIn[1].setText("new");
+    click(11);
+    EXPECT_EQ(readFile(users() + "/5_new/Documents/Documents.txt"), QByteArray("\r\n"));
+    EXPECT_EQ(shellOpened().size(), 2);
+}
+
+// End to end
+
+TEST_F(CustomerCommandsTest, ACustomerMadeSavedRenamedAndLaidOutIsTheSameAfterARestart)
+{
+    mainWindow();
+    click(3);
+    page().TxtIn[0].setText("7");
+    page().TxtIn[1].setText("Suzuki");
+    page().TxtIn[10].setText("line one\nline two");
+    page().TxtIn[11].setText("roof");
+    page().TxtCompanyName[1].setText("Builder");
+    click(0);
+    ASSERT_EQ(folders(users()), QStringList{"7_Suzuki"});
+    page().TxtIn[1].setText("Sato");
+    click(0);
+    // What the array window's save does: its layout into CurArray, then the quiet save.
+    state().CurArray.PmMaxText = "5000";
+    state().CurArray.Maker[0] = "Maker";
+    state().CurArray.Row[0].Series = "10";
+    ASSERT_TRUE(program().windows.FrmMain->customerPage().CmdBtn0_Click(false));
+
+    // Everything read afresh from the files.
+    state() = customers::CustomerState{};
+    asHandler([&] { page().UserListIni(true); });
+    open("7");
+    EXPECT_EQ(page().TxtIn[1].Text(), "Sato");
+    EXPECT_EQ(page().TxtIn[10].Text(), "line one\nline two");
+    EXPECT_EQ(page().TxtIn[11].Text(), "roof");
+    EXPECT_EQ(page().TxtCompanyName[1].Text(), "Builder");
+    EXPECT_EQ(page().LblModulePmMax.Caption(), "5000");
+    EXPECT_EQ(state().CurArray.Maker[0], "Maker");
+    EXPECT_EQ(state().CurArray.Row[0].Series, "10");
+    EXPECT_EQ(folders(users()), QStringList{"7_Sato"});
+}

@@ -1,0 +1,287 @@
+#include "customer_page_support.h"
+
+#include "customers/customer_formats.h"
+#include "customers/customer_io.h"
+#include "customers/customer_sort_dialog.h"
+#include "platform/ui/colour.h"
+#include "shell/settings_store.h"
+
+#include <QFile>
+
+using platform::dialogs::Answer;
+
+// The list
+
+TEST_F(CustomerPageTest, ListSortsByTheStoredColumnAndDirectionAsText)
+{
+    storeCustomer("9", "b");
+    storeCustomer("10", "A");
+    storeCustomer("100", "c");
+    struct Case {
+        int column, direction;
+        QStringList numbers;
+    };
+    for (const Case& c : {Case{0, 0, {"10", "100", "9"}}, Case{0, 1, {"9", "100", "10"}},
+                          Case{1, 0, {"10", "9", "100"}}, Case{1, 1, {"100", "9", "10"}}}) {
+        program().shell.SortCol = c.column;
+        program().shell.SortContition = c.direction;
+        asHandler([&] { page().UserListIni(true); });
+        EXPECT_EQ(column(0), c.numbers) << c.column << " " << c.direction;
+    }
+}
+
+TEST_F(CustomerPageTest, FoldersWithoutBothCustomerFilesAreNotListed)
+{
+    storeCustomer("1", "Kept");
+    writeFile(users() + "/2_NoMaker/UserData.csv", "2\r\nNoMaker\r\n");
+    writeFile(users() + "/plain.txt", "x");
+    asHandler([&] { page().UserListIni(true); });
+    EXPECT_EQ(column(1), QStringList{"Kept"});
+}
+
+TEST_F(CustomerPageTest, SortSettingsAreStoredOnlyWhenTheSortRuns)
+{
+    storeCustomer("1", "a");
+    storeCustomer("2", "B");
+    auto& dialog = program().windows.FrmCustomerSort.get();
+    EXPECT_TRUE(dialog.Op1[0].Value());
+    EXPECT_TRUE(dialog.Op2[0].Value());
+    asHandler([&] {
+        dialog.Op1[1].setValue(true);
+        dialog.Op2[1].setValue(true);
+        dialog.CmdBtn_Click(1);
+    });
+    EXPECT_EQ(program().shell.SortCol, 1);
+    EXPECT_EQ(program().shell.SortContition, 1);
+    EXPECT_EQ(program().settings.RegNumGet(shell::SystemKeyPath, "SortCol"), 0);
+
+    open("1");
+    auto& again = program().windows.FrmCustomerSort.get();
+    asHandler([&] { again.CmdBtn_Click(0); });
+    EXPECT_EQ(program().settings.RegNumGet(shell::SystemKeyPath, "SortCol"), 1);
+    EXPECT_EQ(program().settings.RegNumGet(shell::SystemKeyPath, "SortContition"), 1);
+    EXPECT_EQ(column(1), (QStringList{"B", "a"}));
+    EXPECT_EQ(state().UserGridRow, 0);
+    EXPECT_TRUE(page().TxtIn[0].Text().isEmpty());
+    EXPECT_TRUE(page().TxtIn[0].Enabled());
+}
+
+TEST_F(CustomerPageTest, RowClickHighlightsAndShowsTheCustomerWithItsFirstHistory)
+{
+    storeCustomer("1", "Other");
+    storeCustomer("2", "Yamada", {"roof"}, "YAMADA");
+    writeFile(users() + "/2_Yamada/1_roof/PictureData.csv", "gone.jpg\r\n\r\n\r\n\r\n");
+    customers::ArrayLayout layout;
+    layout.PmMaxText = "1234";
+    customers::writeCustomerLines(users() + "/2_Yamada/MakerData.csv", customers::formats::makerDataLines(layout));
+    dialogs().answer(Answer::Ok, text(571));
+    open("2");
+    const int row = rowOf("2");
+    EXPECT_EQ(state().UserGridRow, row);
+    page().MfgUserList.setRow(row);
+    page().MfgUserList.setCol(3);
+    EXPECT_EQ(page().MfgUserList.CellBackColor(), platform::ui::rgb(0, 0, 128));
+    EXPECT_EQ(page().TxtIn[2].Text(), "YAMADA");
+    EXPECT_EQ(page().TxtIn[11].Text(), "roof");
+    EXPECT_EQ(page().LblPage.Caption(), "1");
+    EXPECT_EQ(page().LblModulePmMax.Caption(), "1234");
+    ASSERT_EQ(asked().size(), 1);
+    EXPECT_TRUE(asked()[0].contains(users() + "/2_Yamada/1_roof/Pictures/gone.jpg]"));
+}
+
+// The save
+
+TEST_F(CustomerPageTest, SaveChecksComeInTheirOrderAndRefuseWithoutWriting)
+{
+    struct Case {
+        QString number, name, historyName;
+        QStringList titles;
+        QString firstDate;
+        int refusal;
+    };
+    const QString longName(240, u'n');
+    const Case cases[] = {
+        {"", "", ":", {}, {}, 555},
+        {"\uFF11", "a/b", {}, {}, {}, 675},
+        {"1?", "a/b", {}, {}, {}, 556},
+        {"1", "a/b", {}, {}, {}, 557},
+        {"1", "\u5C71\u7530", "x:y", {}, {}, 558},
+        {"1", "a", "same", {"x", "same"}, {}, 559},
+        {"1", "a", "", {}, "24/01/01", 560},
+        {"1", longName, "", {}, {}, 586},
+    };
+    mainWindow();
+    for (const Case& c : cases) {
+        state().WorkHistoryList = {};
+        for (int i = 0; i < c.titles.size(); ++i)
+            state().WorkHistoryList[std::size_t(i) + 1].Title = c.titles[i];
+        state().WorkHistoryList[0].Date = c.firstDate;
+        page().TxtIn[0].setText(c.number);
+        page().TxtIn[1].setText(c.name);
+        page().TxtIn[11].setText(c.historyName);
+        dialogs().clear();
+        dialogs().answer(Answer::Ok);
+        bool saved = true;
+        asHandler([&] { saved = page().CmdBtn0_Click(true); });
+        EXPECT_FALSE(saved) << c.refusal;
+        EXPECT_EQ(asked(), QStringList{text(c.refusal)});
+        EXPECT_EQ(page().TxtIn[1].Text(), c.name);
+        EXPECT_TRUE(folders(users()).isEmpty());
+        EXPECT_FALSE(program().windows.FrmMessWindow.loaded());
+    }
+}
+
+TEST_F(CustomerPageTest, SaveShowsSaveOkAndTheSamePageAgain)
+{
+    storeCustomer("1", "a", {"h1", "h2", "h3"});
+    open("1");
+    for (int k = 0; k < 2; ++k)
+        asHandler([&] { page().CmdScl_Click(1); });
+    page().TxtIn[12].setText("third memo");
+    bool saved = false;
+    asHandler([&] { saved = page().CmdBtn0_Click(true); });
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(saveOkShown());
+    EXPECT_EQ(page().LblPage.Caption(), "3");
+    EXPECT_EQ(page().TxtIn[11].Text(), "h3");
+    EXPECT_EQ(page().TxtIn[12].Text(), "third memo");
+    EXPECT_EQ(state().UserGridRow, rowOf("1"));
+}
+
+TEST_F(CustomerPageTest, ANewCustomerOntoAnExistingCustomersFolderIsRefused)
+{
+    storeCustomer("1", "a");
+    mainWindow();
+    click(3);
+    page().TxtIn[0].setText("1");
+    page().TxtIn[1].setText("a");
+    page().TxtIn[6].setText("new phone");
+    dialogs().answer(Answer::Ok, text(687));
+    bool saved = true;
+    asHandler([&] { saved = page().CmdBtn0_Click(true); });
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(readFile(users() + "/1_a/UserData.csv").contains("new phone"));
+    EXPECT_EQ(page().TxtIn[6].Text(), "new phone");
+}
+
+TEST_F(CustomerPageTest, RenamingMovesTheFolderAndRefusesATakenName)
+{
+    storeCustomer("1", "a", {"roof"});
+    storeCustomer("2", "b");
+    open("1");
+    page().TxtIn[1].setText("b");
+    page().TxtIn[0].setText("2");
+    dialogs().answer(Answer::Ok, text(687));
+    asHandler([&] { page().CmdBtn0_Click(true); });
+    EXPECT_EQ(folders(users()), (QStringList{"1_a", "2_b"}));
+    page().TxtIn[0].setText("3");
+    asHandler([&] { page().CmdBtn0_Click(false); });
+    EXPECT_EQ(folders(users()), (QStringList{"2_b", "3_b"}));
+    EXPECT_TRUE(QFile::exists(users() + "/3_b/1_roof/MeasData.csv"));
+    EXPECT_EQ(state().UserGridRow, rowOf("3"));
+    EXPECT_FALSE(program().windows.FrmMessWindow.loaded());
+}
+
+// History pages
+
+TEST_F(CustomerPageTest, PagingStopsAtBothEndsAndKeepsEditsInMemory)
+{
+    storeCustomer("1", "a", {"h1", "h2"});
+    open("1");
+    asHandler([&] { page().CmdScl_Click(0); });
+    EXPECT_EQ(page().LblPage.Caption(), "1");
+    page().TxtIn[12].setText("edited memo");
+    program().shell.EditFlags[shell::PageCustomers] = true;
+    dialogs().answer(Answer::No, text(578));
+    asHandler([&] { page().CmdScl_Click(1); });
+    EXPECT_FALSE(program().shell.EditFlags[shell::PageCustomers]);
+    EXPECT_EQ(page().TxtIn[11].Text(), "h2");
+    asHandler([&] { page().CmdScl_Click(1); });
+    asHandler([&] { page().CmdScl_Click(1); });
+    EXPECT_EQ(page().LblPage.Caption(), "3");
+    EXPECT_TRUE(page().TxtIn[11].Text().isEmpty());
+    for (int k = 0; k < 2; ++k)
+        asHandler([&] { page().CmdScl_Click(0); });
+    EXPECT_EQ(page().TxtIn[12].Text(), "edited memo");
+}
+
+TEST_F(CustomerPageTest, TheRenameQuestionComesBeforeTheNextCommand)
+{
+    struct Case {
+        Answer answer;
+        QString boxAfter;
+        QStringList foldersAfter;
+    };
+    for (const Case& c : {Case{Answer::No, "roof", {"1_roof", "Documents"}},
+                          Case{Answer::Yes, "roof2", {"1_roof2", "Documents"}}}) {
+        storeCustomer("1", "a", {"roof"});
+        open("1");
+        asHandler([&] {
+            page().historyNameEntered();
+            page().TxtIn[11].setText("roof2");
+            page().historyNameLeft();
+        });
+        EXPECT_TRUE(asked().isEmpty());
+        dialogs().answer(c.answer, text(588));
+        asHandler([&] { page().CmdScl_Click(1); });
+        EXPECT_EQ(asked(), QStringList{text(588)});
+        EXPECT_EQ(folders(users() + "/1_a"), c.foldersAfter);
+        EXPECT_EQ(page().LblPage.Caption(), "2");
+        asHandler([&] { page().CmdScl_Click(0); });
+        EXPECT_EQ(page().TxtIn[11].Text(), c.boxAfter);
+        EXPECT_FALSE(program().windows.FrmMessWindow.loaded());
+        dialogs().clear();
+        QDir(users() + "/1_a").removeRecursively();
+    }
+}
+
+TEST_F(CustomerPageTest, DeletingAHistoryRenumbersTheRestAfterTwoQuestions)
+{
+    storeCustomer("1", "a", {"h1", "h2", "h3"});
+    open("1");
+    asHandler([&] { page().CmdScl_Click(1); });
+    dialogs().answer(Answer::Yes, text(553)).answer(Answer::No, text(554));
+    asHandler([&] { page().CmdDelete_Click(); });
+    EXPECT_EQ(folders(users() + "/1_a"), (QStringList{"1_h1", "2_h2", "3_h3", "Documents"}));
+
+    dialogs().clear();
+    dialogs().answer(Answer::Yes, text(553)).answer(Answer::Yes, text(554)).answer(Answer::Ok, text(677));
+    asHandler([&] { page().CmdDelete_Click(); });
+    EXPECT_EQ(folders(users() + "/1_a"), (QStringList{"1_h1", "2_h3", "Documents"}));
+    EXPECT_EQ(page().TxtIn[0].Text(), "1");
+    EXPECT_EQ(page().LblPage.Caption(), "1");
+    EXPECT_EQ(page().TxtIn[11].Text(), "h1");
+    EXPECT_EQ(dialogs().log()[0].buttons, platform::dialogs::Buttons::YesNo);
+}
+
+TEST_F(CustomerPageTest, NothingIsDeletedOnTheNewPageOrForANewCustomer)
+{
+    storeCustomer("1", "a");
+    open("1");
+    asHandler([&] { page().CmdDelete_Click(); });
+    click(3);
+    asHandler([&] { page().CmdDelete_Click(); });
+    EXPECT_TRUE(asked().isEmpty());
+}
+
+// Contractors
+
+TEST_F(CustomerPageTest, PasteIsOffUntilCopyAndOverwritesAllFifteenBoxes)
+{
+    storeCustomer("1", "a", {"h1", "h2"});
+    asHandler([&] { mainWindow().LanguageSetup(0); });
+    open("1");
+    EXPECT_FALSE(mainWindow().MnuCopyPaste[1].Enabled());
+    page().TxtCompanyName[0].setText("Company");
+    page().TxtCompanyCharge[4].setText("Person");
+    asHandler([&] { page().MnuCopyPaste_Click(0); });
+    EXPECT_TRUE(mainWindow().MnuCopyPaste[1].Enabled());
+    EXPECT_FALSE(program().shell.EditFlags[shell::PageCustomers]);
+    asHandler([&] { page().CmdScl_Click(1); });
+    page().TxtCompanyTel[2].setText("to be overwritten");
+    asHandler([&] { page().MnuCopyPaste_Click(1); });
+    EXPECT_EQ(page().TxtCompanyName[0].Text(), "Company");
+    EXPECT_EQ(page().TxtCompanyCharge[4].Text(), "Person");
+    EXPECT_TRUE(page().TxtCompanyTel[2].Text().isEmpty());
+    EXPECT_TRUE(program().shell.EditFlags[shell::PageCustomers]);
+}
