@@ -1,8 +1,10 @@
 #include "catalogue/catalogue_page.h"
 
 #include "catalogue/catalogue_page_fields.h"
+#include "customers/customer_page.h"
 #include "platform/ui/colour.h"
 #include "program.h"
+#include "shell/file_helpers.h"
 #include "shell/main_window.h"
 
 namespace catalogue {
@@ -49,6 +51,15 @@ CataloguePage::CataloguePage(Program& program, shell::FrmMain& main, Container& 
     MfgMakerList.on(&platform::grid::ListGrid::Click, [this](int sheet) { MfgMakerList_Click(sheet); });
     MfgSerialNoList.on(&platform::grid::ListGrid::Click, [this](int sheet) { MfgSerialNoList_Click(sheet); });
     CmdModuleReg.on(&CommandButton::Click, [this](int sheet) { CmdModuleReg_Click(sheet); });
+    // Registering a photo is the customer page's command; the sheet then shows the copy.
+    CmdPicReg.on(&CommandButton::Click, [this](int index) {
+        main_.customerPage().CmdPicReg_Click(index);
+        const int sheet = index == 2 ? 0 : 1;
+        showPhoto(sheet, program_.catalogue.CatalogPhotoPath[std::size_t(sheet)]);
+    });
+    ImgModule.on(&Image::DblClick, [this](int sheet) {
+        shell::RunSubSystem(program_, program_.catalogue.CatalogPhotoPath[std::size_t(sheet)]);
+    });
 }
 
 // The main window's buttons placed on this page go with the page that holds them.
