@@ -102,9 +102,9 @@ void CustomerPage::layOut()
     MfgUserList.Move(7560, 1260, 7560, 3720);
     FraSiteDate.Move(120, 5040, 7300, 780);
     LblUserMess[11].Move(120, 330, 2400, 300);
-    LblModulePmMax.Move(2580, 330, 1200, 300);
-    main_.CmdBtn[10].Move(3840, 270, 1860, 390);
-    main_.CmdBtn[11].Move(5760, 270, 1440, 390);
+    LblModulePmMax.Move(2580, 330, 1000, 300);
+    main_.CmdBtn[10].Move(3640, 270, 2460, 390);
+    main_.CmdBtn[11].Move(6160, 270, 1140, 390);
     FraWork.Move(120, 5880, 15000, 3960);
     LblUserMess[12].Move(120, 300, 1500, 300);
     TxtIn[11].Move(1680, 270, 3240, 300);
