@@ -66,11 +66,14 @@ bool FrmMain::askCatalogueSave()
     return true;
 }
 
-void FrmMain::SSTab_Click(int)
+void FrmMain::SSTab_Click(int previousTab)
 {
     if (program_.lang.LanguageSetupBusy)
         return;
     platform::guarded(program_.dialogs(), QStringLiteral("SSTab_Click"), [&] {
+        // A changed history name is settled before the customer page is left, never later.
+        if (previousTab == PageCustomers)
+            customerPage().settleHistoryName();
         dataViewPage().SSTab3.setTab(0);
         switch (SSTab.Tab()) {
         case PageCustomers: return switchToCustomers();
