@@ -5,6 +5,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/error_box.h"
 #include "program.h"
+#include "shell/save_question.h"
 #include "shell/main_window.h"
 #include "shell/program_identity.h"
 
@@ -12,10 +13,6 @@ namespace catalogue {
 
 using namespace platform::ui;
 using platform::dialogs::Answer;
-
-namespace texts {
-constexpr int SaveQuestion = 578;
-} // namespace texts
 
 namespace {
 
@@ -100,9 +97,7 @@ bool FrmArraySet::askSaveQuestion()
     if (!ArraySetEdited)
         return false;
     ArraySetEdited = false;
-    return platform::dialogs::ask(program_.dialogs(), program_.langText(texts::SaveQuestion), shell::ProgramTitle,
-                                  platform::dialogs::Buttons::YesNo, platform::dialogs::Icon::Question)
-        == Answer::Yes;
+    return shell::askSaveQuestion(program_);
 }
 
 void FrmArraySet::SSTab1_MouseDown(int button, int)

@@ -9,6 +9,7 @@
 #include "platform/ui/colour.h"
 #include "platform/ui/fonts.h"
 #include "program.h"
+#include "shell/save_question.h"
 #include "shell/page_services.h"
 #include "shell/program_identity.h"
 
@@ -33,9 +34,7 @@ constexpr int ModelsHeader[2] = {texts::ModuleModelsHeader, texts::PowConModelsH
 
 bool CataloguePage::askToStore()
 {
-    return platform::dialogs::ask(program_.dialogs(), program_.langText(texts::SaveQuestion), shell::ProgramTitle,
-                                  platform::dialogs::Buttons::YesNo, platform::dialogs::Icon::Question)
-        == platform::dialogs::Answer::Yes;
+    return shell::askSaveQuestion(program_);
 }
 
 void CataloguePage::setUpGrid(ListGrid& grid, int headerText, const QStringList& names)

@@ -38,7 +38,6 @@ constexpr int PowConMakersHeader = 264;
 constexpr int PowConModelsHeader = 265;
 constexpr int ModulePhotoFolder = 541;
 constexpr int PowConPhotoFolder = 542;
-constexpr int SaveQuestion = 578;
 } // namespace texts
 
 } // namespace catalogue

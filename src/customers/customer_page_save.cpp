@@ -7,6 +7,7 @@
 #include "platform/error_box.h"
 #include "platform/ui/form.h"
 #include "program.h"
+#include "shell/save_question.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "shell/program_identity.h"
@@ -14,7 +15,6 @@
 namespace customers {
 
 namespace texts {
-constexpr int SaveQuestion = 578;
 constexpr int FolderInUse = 774;
 } // namespace texts
 
@@ -24,9 +24,7 @@ void CustomerPage::askSaveFirst()
     if (main_.SSTab.Tab() != shell::PageCustomers || !edited)
         return;
     edited = false;
-    if (platform::dialogs::ask(program_.dialogs(), program_.langText(texts::SaveQuestion), shell::ProgramTitle,
-                               platform::dialogs::Buttons::YesNo, platform::dialogs::Icon::Question)
-        == platform::dialogs::Answer::Yes)
+    if (shell::askSaveQuestion(program_))
         CmdBtn0_Click(true);
 }
 

@@ -4,6 +4,7 @@
 #include "history/data_view_page.h"
 #include "platform/error_box.h"
 #include "program.h"
+#include "shell/save_question.h"
 #include "received/received_page.h"
 #include "shell/main_window.h"
 #include "shell/page_services.h"
@@ -19,17 +20,9 @@ namespace texts {
 constexpr int NoCustomerOpen = 545;
 constexpr int CustomerLost = 546;
 constexpr int NoHistoryName = 576;
-constexpr int SaveQuestion = 578;
 } // namespace texts
 
 namespace {
-
-bool askSave(Program& program)
-{
-    return platform::dialogs::ask(program.dialogs(), program.langText(texts::SaveQuestion), ProgramTitle,
-                                  Buttons::YesNo, Icon::Question)
-        == Answer::Yes;
-}
 
 void inform(Program& program, int text)
 {
@@ -48,7 +41,7 @@ void chooseIfListed(platform::ui::ComboBox& combo, int index)
 // A failed save keeps its edited flag, so nothing that follows can lose the edits.
 bool FrmMain::askCustomerSave()
 {
-    if (askSave(program_) && !customerPage().CmdBtn0_Click(true)) {
+    if (askSaveQuestion(program_) && !customerPage().CmdBtn0_Click(true)) {
         program_.shell.EditFlags[PageCustomers] = true;
         return false;
     }
@@ -58,7 +51,7 @@ bool FrmMain::askCustomerSave()
 bool FrmMain::askCatalogueSave()
 {
     const int sheet = cataloguePage().SSTab2.Tab();
-    if (pages::catalogueModelChosen(program_, sheet) && askSave(program_)
+    if (pages::catalogueModelChosen(program_, sheet) && askSaveQuestion(program_)
         && !cataloguePage().CmdModuleReg_Click(sheet)) {
         program_.shell.EditFlags[PageCatalogue] = true;
         return false;
