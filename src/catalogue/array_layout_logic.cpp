@@ -1,7 +1,6 @@
 #include "catalogue/array_layout_logic.h"
 
 #include "platform/numbers/number_text.h"
-#include "platform/ui/keys.h"
 
 namespace catalogue {
 
@@ -69,15 +68,5 @@ void setGroupCoefficients(customers::ArrayLayout& layout, int group, const Modul
 }
 
 void clearGroupCoefficients(customers::ArrayLayout& layout, int group) { setGroupCoefficients(layout, group, {}); }
-
-bool marksArrayEdit(int keyCode, int shift)
-{
-    if (shift != 0)
-        return false;
-    namespace key = platform::ui::key;
-    return (keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9')
-        || (keyCode >= key::Numpad0 && keyCode <= key::Numpad0 + 15) || keyCode == key::Space || keyCode == key::Delete
-        || keyCode == key::Back || keyCode == key::Return;
-}
 
 } // namespace catalogue

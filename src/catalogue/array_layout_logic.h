@@ -49,10 +49,6 @@ int existingPositionOrNone(int position, int listCount);
 void setGroupCoefficients(customers::ArrayLayout& layout, int group, const ModuleModel& model);
 void clearGroupCoefficients(customers::ArrayLayout& layout, int group);
 
-// Letters, digits, the number pad, Space, Delete, Backspace and Enter mark the window edited,
-// only with no Shift, Ctrl or Alt held.
-bool marksArrayEdit(int keyCode, int shift);
-
 // One group as copied from the tab's menu: list positions of the choices (-1 none) and the two
 // counts of each row. Positions are valid only while the catalogue lists stay as they were.
 struct GroupCopy {

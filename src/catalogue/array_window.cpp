@@ -2,6 +2,7 @@
 
 #include "platform/ui/fonts.h"
 #include "program.h"
+#include "shell/edit_keys.h"
 
 namespace catalogue {
 
@@ -47,7 +48,7 @@ void FrmArraySet::Form_Load() { LanguageInitial(); }
 
 void FrmArraySet::Form_KeyDown(int& keyCode, int shift)
 {
-    if (marksArrayEdit(keyCode, shift))
+    if (shell::marksEdit(keyCode, shift))
         ArraySetEdited = true;
 }
 

@@ -6,10 +6,10 @@
 #include "history/data_view_page.h"
 #include "platform/error_box.h"
 #include "platform/ui/fonts.h"
-#include "platform/ui/keys.h"
 #include "plot/curve_colours.h"
 #include "program.h"
 #include "received/received_page.h"
+#include "shell/edit_keys.h"
 #include "shell/folder_window.h"
 #include "shell/page_services.h"
 #include "shell/program_identity.h"
@@ -33,12 +33,6 @@ namespace {
 
 // The maker's download page, opened by the update menu.
 const QString DownloadPage = QStringLiteral("https://www.orvanta.example/support/kvt-2700/download");
-
-bool marksEdit(int keyCode)
-{
-    return (keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9') || (keyCode >= 96 && keyCode <= 111)
-        || keyCode == key::Space || keyCode == key::Delete || keyCode == key::Back || keyCode == key::Return;
-}
 
 } // namespace
 
@@ -113,7 +107,7 @@ void FrmMain::FormInitial()
 
 void FrmMain::Form_KeyDown(int& keyCode, int shift)
 {
-    if (shift == 0 && marksEdit(keyCode))
+    if (marksEdit(keyCode, shift))
         program_.shell.EditFlags[SSTab.Tab()] = true;
 }
 
