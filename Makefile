@@ -18,7 +18,7 @@ build: configure
 
 run: build
 	@bash scripts/install-udev-rule.sh
-	@QT_QPA_PLATFORM= $(BUILD)/kvt2700
+	@env -u QT_QPA_PLATFORM $(BUILD)/kvt2700
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
