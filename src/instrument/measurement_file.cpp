@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <iterator>
 #include <vector>
 
 namespace instrument {
@@ -135,6 +136,17 @@ void fillInFillFactor(MeasRecord& record)
     record[R::FillFactor] = product != 0 ? platform::numbers::fixed(record.value(R::Pmax) / product, 2) : QString();
 }
 
+void appendIndex(QString& out, int k)
+{
+    char16_t digits[12];
+    char16_t* first = std::end(digits);
+    do {
+        *--first = char16_t(u'0' + k % 10);
+        k /= 10;
+    } while (k > 0);
+    out.append(reinterpret_cast<const QChar*>(first), std::end(digits) - first);
+}
+
 // The whole key/value text, each line ended by CR LF; built in one string, as a full
 // instrument makes well over a hundred thousand lines.
 QString verText(MeasRecord& record, const MeasWriteOptions& options, const text::TextTable& texts)
@@ -173,7 +185,7 @@ QString verText(MeasRecord& record, const MeasWriteOptions& options, const text:
     const auto& voltages = record.Points[R::RowVoltage];
     const auto& currents = record.Points[R::RowCurrent];
     for (int k = 0; k < count; ++k) {
-        text += QString::number(k);
+        appendIndex(text, k);
         text += u',';
         if (std::size_t(k) < voltages.size())
             appendKeyValueSafe(text, voltages[std::size_t(k)]);

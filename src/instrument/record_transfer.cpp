@@ -261,7 +261,8 @@ Reception receiveStoredRecords(UsbLink& link, TransferProgress& progress)
         const std::optional<QByteArray> packet = link.readPacket();
         if (!packet)
             return {Reception::Outcome::ReadFailed, {}};
-        const QByteArray reply = replyText(*packet, ReplyRule::SkippingZeros);
+        // Most packets carry no padding, and need no copy to lose it.
+        const QByteArray reply = packet->contains('\0') ? replyText(*packet, ReplyRule::SkippingZeros) : *packet;
         if (reply.startsWith("#END"))
             return reception;
         const bool busy = isBusyReply(reply);
