@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -136,20 +137,40 @@ void fillInFillFactor(MeasRecord& record)
     record[R::FillFactor] = product != 0 ? platform::numbers::fixed(record.value(R::Pmax) / product, 2) : QString();
 }
 
-void appendIndex(QString& out, int k)
+// The same straight into the file's bytes: text the code page holds as ASCII is copied byte by
+// byte, the rest goes through the code page piece by piece, which comes to the same bytes.
+void appendKeyValueSafe(QByteArray& out, QStringView text)
 {
-    char16_t digits[12];
-    char16_t* first = std::end(digits);
+    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii) {
+        QString safe;
+        appendKeyValueSafe(safe, text);
+        out += platform::files::encodeCp932(safe);
+        return;
+    }
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* to = out.data() + start;
+    for (QChar c : text)
+        *to++ = c == u',' || c == u'\r' || c == u'\n' ? ' ' : char(c.unicode());
+}
+
+template <class Text>
+void appendIndex(Text& out, int k)
+{
+    char digits[12];
+    char* first = std::end(digits);
     do {
-        *--first = char16_t(u'0' + k % 10);
+        *--first = char('0' + k % 10);
         k /= 10;
     } while (k > 0);
-    out.append(reinterpret_cast<const QChar*>(first), std::end(digits) - first);
+    out += QLatin1StringView(first, std::end(digits) - first);
 }
 
 // The whole key/value text, each line ended by CR LF; built in one string, as a full
 // instrument makes well over a hundred thousand lines.
-QString verText(MeasRecord& record, const MeasWriteOptions& options, const text::TextTable& texts)
+template <class Text>
+Text verText(MeasRecord& record, const MeasWriteOptions& options, const text::TextTable& texts)
 {
     const double version = record.value(R::Version);
     if (version < 8.2)
@@ -157,14 +178,14 @@ QString verText(MeasRecord& record, const MeasWriteOptions& options, const text:
     // Every record below 8.3 is written with the 8.3 set of lines.
     const Band band = version >= 8.3 ? bandOf(version) : Band::From83;
     const int count = record.pointCount();
-    const QStringView lineEnd = u"\r\n";
-    QString text;
+    const QLatin1StringView lineEnd("\r\n");
+    Text text;
     text.reserve(2048 + 24 * qsizetype(count));
-    text += QStringLiteral("VER,");
+    text += QLatin1StringView("VER,");
     if (version >= 8.3)
         appendKeyValueSafe(text, record[R::Version]);
     else
-        text += QStringLiteral("8.3");
+        text += QLatin1StringView("8.3");
     text += lineEnd;
     for (int field : verFields(band, options.variant)) {
         appendKeyValueSafe(text, texts[captionOf(field, record, options.aux18Caption)]);
@@ -291,7 +312,7 @@ QStringList measFileLines(MeasRecord& record, const MeasWriteOptions& options, c
     if (options.layout != MeasLayout::Ver)
         return lineLayoutLines(record, options);
     // No piece of a key/value line holds a line break, so the text splits back into its lines.
-    QStringList lines = verText(record, options, texts).split(QStringLiteral("\r\n"));
+    QStringList lines = verText<QString>(record, options, texts).split(QStringLiteral("\r\n"));
     lines.removeLast(); // after the last line's end
     return lines;
 }
@@ -299,7 +320,7 @@ QStringList measFileLines(MeasRecord& record, const MeasWriteOptions& options, c
 QByteArray measFileBytes(MeasRecord& record, const MeasWriteOptions& options, const text::TextTable& texts)
 {
     if (options.layout == MeasLayout::Ver)
-        return platform::files::encodeCp932(verText(record, options, texts));
+        return verText<QByteArray>(record, options, texts);
     QString text;
     for (const QString& line : lineLayoutLines(record, options)) {
         text += line;
