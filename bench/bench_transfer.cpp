@@ -4,7 +4,6 @@
 #include "bench_report.h"
 #include "emulator_server.h"
 #include "instrument.h"
-#include "transfer_packets.h"
 
 #include "instrument/record_transfer.h"
 #include "platform/dialogs/scripted_dialogs.h"
@@ -16,11 +15,12 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
-#include <thread>
 
 namespace {
 
@@ -39,34 +39,32 @@ emulator::Setup fullInstrument()
     return setup;
 }
 
-// The emulator's packets sent by a plain thread and read with plain receives.
-QByteArray bareRoundTrip(const QList<QByteArray>& packets)
+// The same emulated instrument asked over a bare socket: "#E2P_READ", then plain receives
+// until "#END". Both sides share the emulator's own cost of sending, so the figure is the
+// program's cost alone.
+QByteArray bareRoundTrip(const QString& socketPath)
 {
-    int ends[2];
-    if (::socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) != 0)
+    const QByteArray path = socketPath.toLocal8Bit();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= qsizetype(sizeof address.sun_path))
         return {};
-    std::thread instrument([&] {
-        char request[64];
-        if (::recv(ends[1], request, sizeof request, 0) <= 0)
-            return;
-        for (const QByteArray& packet : packets) {
-            const QByteArray message = platform::usb::PacketMark + packet;
-            if (::send(ends[1], message.constData(), size_t(message.size()), MSG_NOSIGNAL) != message.size())
-                return;
-        }
-    });
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int end = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    if (end < 0)
+        return {};
     QByteArray text;
-    [[maybe_unused]] const ssize_t sent = ::send(ends[0], "#E2P_READ", 9, MSG_NOSIGNAL);
-    char buffer[platform::usb::PacketSize + 1];
-    for (;;) {
-        const ssize_t received = ::recv(ends[0], buffer, sizeof buffer, 0);
-        if (received <= 0 || QByteArrayView(buffer + 1, received - 1).startsWith("#END"))
-            break;
-        text.append(buffer + 1, received - 1);
+    if (::connect(end, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+        && ::send(end, "#E2P_READ", 9, MSG_NOSIGNAL) == 9) {
+        char buffer[platform::usb::PacketSize + 1];
+        for (;;) {
+            const ssize_t received = ::recv(end, buffer, sizeof buffer, 0);
+            if (received <= 0 || QByteArrayView(buffer + 1, received - 1).startsWith("#END"))
+                break;
+            text.append(buffer + 1, received - 1);
+        }
     }
-    instrument.join();
-    ::close(ends[0]);
-    ::close(ends[1]);
+    ::close(end);
     return text;
 }
 
@@ -101,7 +99,6 @@ int main(int argc, char* argv[])
     emulator::EmulatorServer server(emulator::Instrument(setup), socket);
     if (!server.start())
         return 1;
-    const QList<QByteArray> packets = emulator::transferPackets(server.stored(), setup.transfer);
     program.instrument.useTransport(std::make_unique<platform::usb::EmulatorTransport>(socket), [](int) {});
     instrument::UsbLink& link = program.instrument.link();
     NoProgress progress;
@@ -112,7 +109,7 @@ int main(int argc, char* argv[])
         link.IV_TRACER_DEVICE_CLOSE();
     });
     QByteArray bare;
-    const double viaSocket = bench::bestSeconds([&] { bare = bareRoundTrip(packets); });
+    const double viaSocket = bench::bestSeconds([&] { bare = bareRoundTrip(socket); });
     if (received != server.stored() || bare != received) {
         std::fputs("received text differs\n", stderr);
         return 1;

@@ -6,6 +6,8 @@
 
 #include <QDate>
 #include <QFile>
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace instrument {
@@ -111,13 +113,13 @@ int captionOf(int field, const MeasRecord& record, Aux18Caption aux18)
 }
 
 // A comma or line break in a key/value line would move every later value to another field.
-QString keyValueSafe(const QString& text)
+void appendKeyValueSafe(QString& out, QStringView text)
 {
-    QString safe = text;
-    for (QChar& c : safe)
-        if (c == u',' || c == u'\r' || c == u'\n')
-            c = u' ';
-    return safe;
+    const qsizetype start = out.size();
+    out += text;
+    for (QChar* c = out.data() + start, *end = out.data() + out.size(); c != end; ++c)
+        if (*c == u',' || *c == u'\r' || *c == u'\n')
+            *c = u' ';
 }
 
 QString lineSafe(const QString& text)
@@ -135,7 +137,40 @@ void fillInFillFactor(MeasRecord& record)
     record[R::FillFactor] = product != 0 ? platform::numbers::fixed(record.value(R::Pmax) / product, 2) : QString();
 }
 
-QStringList verLines(MeasRecord& record, const MeasWriteOptions& options, const text::TextTable& texts)
+// The same straight into the file's bytes: text the code page holds as ASCII is copied byte by
+// byte, the rest goes through the code page piece by piece, which comes to the same bytes.
+void appendKeyValueSafe(QByteArray& out, QStringView text)
+{
+    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii) {
+        QString safe;
+        appendKeyValueSafe(safe, text);
+        out += platform::files::encodeCp932(safe);
+        return;
+    }
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* to = out.data() + start;
+    for (QChar c : text)
+        *to++ = c == u',' || c == u'\r' || c == u'\n' ? ' ' : char(c.unicode());
+}
+
+template <class Text>
+void appendIndex(Text& out, int k)
+{
+    char digits[12];
+    char* first = std::end(digits);
+    do {
+        *--first = char('0' + k % 10);
+        k /= 10;
+    } while (k > 0);
+    out += QLatin1StringView(first, std::end(digits) - first);
+}
+
+// The whole key/value text, each line ended by CR LF; built in one string, as a full
+// instrument makes well over a hundred thousand lines.
+template <class Text>
+Text verText(MeasRecord& record, const MeasWriteOptions& options, const text::TextTable& texts)
 {
     const double version = record.value(R::Version);
     if (version < 8.2)
@@ -143,20 +178,44 @@ QStringList verLines(MeasRecord& record, const MeasWriteOptions& options, const 
     // Every record below 8.3 is written with the 8.3 set of lines.
     const Band band = version >= 8.3 ? bandOf(version) : Band::From83;
     const int count = record.pointCount();
-    QStringList lines;
-    lines.reserve(60 + count);
-    lines << QStringLiteral("VER,") + (version >= 8.3 ? keyValueSafe(record[R::Version]) : QStringLiteral("8.3"));
+    const QLatin1StringView lineEnd("\r\n");
+    Text text;
+    text.reserve(2048 + 24 * qsizetype(count));
+    text += QLatin1StringView("VER,");
+    if (version >= 8.3)
+        appendKeyValueSafe(text, record[R::Version]);
+    else
+        text += QLatin1StringView("8.3");
+    text += lineEnd;
     for (int field : verFields(band, options.variant)) {
-        QString line = keyValueSafe(texts[captionOf(field, record, options.aux18Caption)]) + u',' + keyValueSafe(record[field]);
-        if (field == R::CellTemp && options.withCellTemp2)
-            line += u',' + keyValueSafe(record[R::CellTemp2]);
-        lines << line;
+        appendKeyValueSafe(text, texts[captionOf(field, record, options.aux18Caption)]);
+        text += u',';
+        appendKeyValueSafe(text, record[field]);
+        if (field == R::CellTemp && options.withCellTemp2) {
+            text += u',';
+            appendKeyValueSafe(text, record[R::CellTemp2]);
+        }
+        text += lineEnd;
     }
-    lines << keyValueSafe(texts[641]) + u',' + keyValueSafe(texts[642]) + u',' + keyValueSafe(texts[643]);
-    for (int k = 0; k < count; ++k)
-        lines << QString::number(k) + u',' + keyValueSafe(record.point(R::RowVoltage, k)) + u','
-                + keyValueSafe(record.point(R::RowCurrent, k));
-    return lines;
+    appendKeyValueSafe(text, texts[641]);
+    text += u',';
+    appendKeyValueSafe(text, texts[642]);
+    text += u',';
+    appendKeyValueSafe(text, texts[643]);
+    text += lineEnd;
+    const auto& voltages = record.Points[R::RowVoltage];
+    const auto& currents = record.Points[R::RowCurrent];
+    for (int k = 0; k < count; ++k) {
+        appendIndex(text, k);
+        text += u',';
+        if (std::size_t(k) < voltages.size())
+            appendKeyValueSafe(text, voltages[std::size_t(k)]);
+        text += u',';
+        if (std::size_t(k) < currents.size())
+            appendKeyValueSafe(text, currents[std::size_t(k)]);
+        text += lineEnd;
+    }
+    return text;
 }
 
 QStringList lineLayoutLines(const MeasRecord& record, const MeasWriteOptions& options)
@@ -250,15 +309,20 @@ MeasLayout layoutByLineCount(qsizetype lineCounter)
 
 QStringList measFileLines(MeasRecord& record, const MeasWriteOptions& options, const text::TextTable& texts)
 {
-    if (options.layout == MeasLayout::Ver)
-        return verLines(record, options, texts);
-    return lineLayoutLines(record, options);
+    if (options.layout != MeasLayout::Ver)
+        return lineLayoutLines(record, options);
+    // No piece of a key/value line holds a line break, so the text splits back into its lines.
+    QStringList lines = verText<QString>(record, options, texts).split(QStringLiteral("\r\n"));
+    lines.removeLast(); // after the last line's end
+    return lines;
 }
 
 QByteArray measFileBytes(MeasRecord& record, const MeasWriteOptions& options, const text::TextTable& texts)
 {
+    if (options.layout == MeasLayout::Ver)
+        return verText<QByteArray>(record, options, texts);
     QString text;
-    for (const QString& line : measFileLines(record, options, texts)) {
+    for (const QString& line : lineLayoutLines(record, options)) {
         text += line;
         text += QStringLiteral("\r\n");
     }

@@ -5,7 +5,7 @@
 #include "platform/numbers/number_text.h"
 
 #include <QSet>
-#include <cstdio>
+#include <iterator>
 #include <string_view>
 
 namespace instrument {
@@ -134,13 +134,18 @@ bool isValidCurrent(double amps) { return amps >= 0 && amps < MaxCurrent; }
 // it skips their general work.
 QString scaledFixed(unsigned value, int decimals)
 {
-    char buffer[16];
-    int divisor = 1;
-    for (int i = 0; i < decimals; ++i)
-        divisor *= 10;
-    const int length = decimals == 0 ? std::snprintf(buffer, sizeof buffer, "%u", value)
-                                     : std::snprintf(buffer, sizeof buffer, "%u.%0*u", value / divisor, decimals, value % divisor);
-    return QString::fromLatin1(buffer, length);
+    char16_t buffer[16];
+    char16_t* const end = std::end(buffer);
+    char16_t* first = end;
+    for (int i = 0; i < decimals; ++i, value /= 10)
+        *--first = char16_t(u'0' + value % 10);
+    if (decimals > 0)
+        *--first = u'.';
+    do {
+        *--first = char16_t(u'0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    return QString(reinterpret_cast<const QChar*>(first), end - first);
 }
 
 // The same in the shortest form: trailing zeros and a bare point dropped.

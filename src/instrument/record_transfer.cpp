@@ -13,7 +13,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <filesystem>
+#include <cerrno>
+#include <cstdio>
 
 namespace instrument {
 
@@ -111,17 +112,20 @@ void writeFiles(const QString& folder, const std::vector<MeasFile>& files)
 {
     makeFolder(folder);
     for (const MeasFile& file : files) {
-        const QString partial = folder + u'.' + file.name + QStringLiteral(".part");
-        QFile out(partial);
-        const bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            && out.write(file.bytes) == file.bytes.size() && out.flush();
-        out.close();
-        std::error_code error;
-        if (written)
-            std::filesystem::rename(QFile::encodeName(partial).toStdString(),
-                                    QFile::encodeName(folder + file.name).toStdString(), error);
-        if (!written || error) {
-            QFile::remove(partial);
+        const QByteArray partial = QFile::encodeName(folder + u'.' + file.name + QStringLiteral(".part"));
+        const int descriptor = ::open(partial.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        bool written = descriptor >= 0;
+        for (qsizetype done = 0; written && done < file.bytes.size();) {
+            const ssize_t wrote = ::write(descriptor, file.bytes.constData() + done, size_t(file.bytes.size() - done));
+            if (wrote < 0 && errno == EINTR)
+                continue;
+            written = wrote > 0;
+            done += wrote > 0 ? wrote : 0;
+        }
+        if (descriptor >= 0 && ::close(descriptor) != 0)
+            written = false;
+        if (!written || ::rename(partial.constData(), QFile::encodeName(folder + file.name).constData()) != 0) {
+            ::unlink(partial.constData());
             platform::raiseError(platform::error::PathFileAccess);
         }
     }
@@ -261,7 +265,8 @@ Reception receiveStoredRecords(UsbLink& link, TransferProgress& progress)
         const std::optional<QByteArray> packet = link.readPacket();
         if (!packet)
             return {Reception::Outcome::ReadFailed, {}};
-        const QByteArray reply = replyText(*packet, ReplyRule::SkippingZeros);
+        // Most packets carry no padding, and need no copy to lose it.
+        const QByteArray reply = packet->contains('\0') ? replyText(*packet, ReplyRule::SkippingZeros) : *packet;
         if (reply.startsWith("#END"))
             return reception;
         const bool busy = isBusyReply(reply);

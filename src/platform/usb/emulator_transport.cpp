@@ -60,18 +60,24 @@ std::optional<QByteArray> EmulatorTransport::read(std::chrono::milliseconds time
 {
     if (socket_ < 0)
         return std::nullopt;
-    pollfd waiting{socket_, POLLIN, 0};
-    int ready;
-    do
-        ready = ::poll(&waiting, 1, int(std::clamp<long long>(timeout.count(), 0, 24LL * 3600 * 1000)));
-    while (ready < 0 && errno == EINTR);
-    if (ready <= 0)
-        return std::nullopt;
     char buffer[PacketSize + 1];
+    // A packet already waiting is taken at once; only an empty socket costs the wait.
     ssize_t received;
     do
-        received = ::recv(socket_, buffer, sizeof buffer, 0);
+        received = ::recv(socket_, buffer, sizeof buffer, MSG_DONTWAIT);
     while (received < 0 && errno == EINTR);
+    if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        pollfd waiting{socket_, POLLIN, 0};
+        int ready;
+        do
+            ready = ::poll(&waiting, 1, int(std::clamp<long long>(timeout.count(), 0, 24LL * 3600 * 1000)));
+        while (ready < 0 && errno == EINTR);
+        if (ready <= 0)
+            return std::nullopt;
+        do
+            received = ::recv(socket_, buffer, sizeof buffer, 0);
+        while (received < 0 && errno == EINTR);
+    }
     // Nothing at all (not even the mark) means the instrument went away.
     if (received <= 0 || buffer[0] != PacketMark)
         return std::nullopt;
