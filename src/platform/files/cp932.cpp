@@ -38,18 +38,18 @@ bool isAscii(QStringView text)
 
 } // namespace
 
-QString decodeCp932(QByteArrayView bytes, bool* ok)
-{
-    if (ok)
-        *ok = true;
-    if (isAscii(bytes))
-        return QString::fromLatin1(bytes.data(), bytes.size());
+namespace {
 
-    Converter converter("UTF-8", "CP932");
+// Converts all of `input`. A sequence the converter cannot take becomes `replacement`: the
+// decoder skips one byte of it, the encoder the whole UTF-8 character. Clears *ok then.
+QByteArray convertAll(const char* to, const char* from, QByteArrayView input, QByteArrayView replacement,
+                      bool skipWholeUtf8Character, bool* ok)
+{
+    Converter converter(to, from);
     QByteArray out;
-    out.reserve(bytes.size() * 3 / 2 + 4);
-    char* in = const_cast<char*>(bytes.data());
-    size_t inLeft = bytes.size();
+    out.reserve(input.size() * 3 / 2 + 4);
+    char* in = const_cast<char*>(input.data());
+    size_t inLeft = input.size();
     char buffer[1024];
     while (inLeft > 0) {
         char* outPtr = buffer;
@@ -60,14 +60,27 @@ QString decodeCp932(QByteArrayView bytes, bool* ok)
             break;
         if (errno == E2BIG)
             continue;
-        // EILSEQ or EINVAL: one bad byte becomes a replacement character.
-        out.append("\xEF\xBF\xBD");
-        ++in;
-        --inLeft;
+        // EILSEQ or EINVAL.
+        out.append(replacement);
         if (ok)
             *ok = false;
+        do {
+            ++in;
+            --inLeft;
+        } while (skipWholeUtf8Character && inLeft > 0 && (static_cast<unsigned char>(*in) & 0xC0) == 0x80);
     }
-    return QString::fromUtf8(out);
+    return out;
+}
+
+} // namespace
+
+QString decodeCp932(QByteArrayView bytes, bool* ok)
+{
+    if (ok)
+        *ok = true;
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes.data(), bytes.size());
+    return QString::fromUtf8(convertAll("UTF-8", "CP932", bytes, "\xEF\xBF\xBD", false, ok));
 }
 
 QByteArray encodeCp932(QStringView text, bool* ok)
@@ -76,33 +89,7 @@ QByteArray encodeCp932(QStringView text, bool* ok)
         *ok = true;
     if (isAscii(text))
         return text.toLatin1();
-
-    Converter converter("CP932", "UTF-8");
-    QByteArray utf8 = text.toUtf8();
-    QByteArray out;
-    out.reserve(utf8.size());
-    char* in = utf8.data();
-    size_t inLeft = utf8.size();
-    char buffer[1024];
-    while (inLeft > 0) {
-        char* outPtr = buffer;
-        size_t outLeft = sizeof buffer;
-        const size_t result = iconv(converter.handle, &in, &inLeft, &outPtr, &outLeft);
-        out.append(buffer, outPtr - buffer);
-        if (result != size_t(-1))
-            break;
-        if (errno == E2BIG)
-            continue;
-        // A character the code page cannot hold: skip its whole UTF-8 sequence.
-        out.append('?');
-        if (ok)
-            *ok = false;
-        do {
-            ++in;
-            --inLeft;
-        } while (inLeft > 0 && (static_cast<unsigned char>(*in) & 0xC0) == 0x80);
-    }
-    return out;
+    return convertAll("CP932", "UTF-8", text.toUtf8(), "?", true, ok);
 }
 
 bool fitsCp932(QStringView text)
