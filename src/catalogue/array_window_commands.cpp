@@ -5,7 +5,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/error_box.h"
 #include "program.h"
-#include "shell/save_question.h"
+#include "shell/messages.h"
 #include "shell/main_window.h"
 #include "shell/program_identity.h"
 

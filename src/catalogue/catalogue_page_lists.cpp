@@ -9,7 +9,7 @@
 #include "platform/ui/colour.h"
 #include "platform/ui/fonts.h"
 #include "program.h"
-#include "shell/save_question.h"
+#include "shell/messages.h"
 #include "shell/page_services.h"
 #include "shell/program_identity.h"
 

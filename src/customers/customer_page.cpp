@@ -6,8 +6,8 @@
 #include "platform/error_box.h"
 #include "platform/ui/colour.h"
 #include "program.h"
+#include "shell/messages.h"
 #include "shell/main_window.h"
-#include "shell/program_identity.h"
 
 namespace customers {
 
@@ -212,10 +212,8 @@ QString CustomerPage::customerFolder() const
 
 void CustomerPage::warn(int text, const QString& detail)
 {
-    QString message = program_.langText(text);
-    if (!detail.isEmpty())
-        message += QStringLiteral("   [") + detail + u']';
-    platform::dialogs::inform(program_.dialogs(), message, shell::ProgramTitle, platform::dialogs::Icon::Warning);
+    shell::showText(program_, text, platform::dialogs::Icon::Warning,
+                    detail.isEmpty() ? QString() : QStringLiteral("   [") + detail + u']');
 }
 
 } // namespace customers

@@ -7,7 +7,7 @@
 #include "platform/error_box.h"
 #include "platform/ui/form.h"
 #include "program.h"
-#include "shell/save_question.h"
+#include "shell/messages.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "shell/program_identity.h"

@@ -11,6 +11,7 @@
 #include "platform/error_box.h"
 #include "platform/files/text_file.h"
 #include "program.h"
+#include "shell/messages.h"
 #include "shell/file_helpers.h"
 #include "shell/main_window.h"
 #include "shell/program_identity.h"
@@ -77,7 +78,7 @@ private:
     QString text(int number) const { return program_.langText(number); }
     void warn(int number)
     {
-        platform::dialogs::inform(program_.dialogs(), text(number), shell::ProgramTitle, Icon::Warning);
+        shell::showText(program_, number, Icon::Warning);
     }
     // Questions before deleting: No is the default, the first No ends.
     bool confirmAll(std::initializer_list<int> questions)
@@ -110,7 +111,7 @@ private:
         state.UserGridRow = 0;
         page().UserListIni(true);
         if (deleted)
-            platform::dialogs::inform(program_.dialogs(), text(texts::Deleted), shell::ProgramTitle, Icon::Information);
+            shell::showText(program_, texts::Deleted, Icon::Information);
     }
 
     void sortDialog()

@@ -6,6 +6,7 @@
 #include "platform/error_box.h"
 #include "platform/sys/event_pump.h"
 #include "program.h"
+#include "shell/messages.h"
 #include "shell/file_helpers.h"
 
 #include <QDir>
@@ -72,10 +73,13 @@ bool isBusyReply(const QByteArray& reply)
     return reply.startsWith("#FREE") || reply.startsWith("#BUSY") || reply.startsWith("#READY");
 }
 
+// Instrument faults carry their own title; every other message the program's.
 void tell(Program& program, int text, Icon icon, bool faultTitle = false)
 {
-    platform::dialogs::inform(program.dialogs(), program.langText(text),
-                              faultTitle ? program.langText(texts::FaultTitle) : QString(), icon);
+    if (faultTitle)
+        platform::dialogs::inform(program.dialogs(), program.langText(text), program.langText(texts::FaultTitle), icon);
+    else
+        shell::showText(program, text, icon);
 }
 
 qsizetype filesIn(const QString& folder)

@@ -3,10 +3,10 @@
 #include "platform/ui/colour.h"
 #include "platform/ui/fonts.h"
 #include "program.h"
+#include "shell/messages.h"
 #include "shell/data_folder_choice.h"
 #include "shell/file_helpers.h"
 #include "shell/main_window.h"
-#include "shell/program_identity.h"
 
 namespace shell {
 
@@ -67,7 +67,7 @@ void FrmFolderList::CmdFolChange_Click()
 
 void FrmFolderList::refuse(int text)
 {
-    platform::dialogs::inform(program_.dialogs(), program_.langText(text), ProgramTitle, Icon::Warning);
+    showText(program_, text, Icon::Warning);
 }
 
 void FrmFolderList::cmdOK_Click()
@@ -85,7 +85,7 @@ void FrmFolderList::cmdOK_Click()
     if (!program_.settings.RegStrSet(SystemKeyPath, QStringLiteral("SaveFolder"), folder))
         return refuse(texts::SettingNotSaved);
     program_.shell.SaveFolder = folder;
-    platform::dialogs::inform(program_.dialogs(), program_.langText(texts::FolderChanged), ProgramTitle, Icon::Warning);
+    showText(program_, texts::FolderChanged, Icon::Warning);
     program_.end();
 }
 

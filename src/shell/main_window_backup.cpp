@@ -2,12 +2,12 @@
 #include "platform/files/path_map.h"
 #include "platform/sys/event_pump.h"
 #include "program.h"
+#include "shell/messages.h"
 #include "shell/catalogue_import.h"
 #include "shell/data_root.h"
 #include "shell/full_backup.h"
 #include "shell/main_window.h"
 #include "shell/page_services.h"
-#include "shell/program_identity.h"
 #include "shell/progress_window.h"
 
 namespace shell {
@@ -27,14 +27,11 @@ constexpr int BackupFailed = 808;
 
 void FrmMain::MnuBackup_Click()
 {
-    auto tell = [&](int text, Icon icon) {
-        platform::dialogs::inform(program_.dialogs(), program_.langText(text), ProgramTitle, icon);
-    };
     const auto chosen = program_.dialogs().browseFolder(program_.langText(texts::BackupTitle), QString());
     if (!chosen || chosen->isEmpty())
         return;
     if (const std::optional<int> refusal = backupDestinationRefusal(program_.shell.SaveFolder, *chosen))
-        return tell(*refusal, Icon::Warning);
+        return showText(program_, *refusal, Icon::Warning);
     const QString target = platform::files::joinPath({*chosen, FullBackupFolderName(QDateTime::currentDateTime())});
 
     program_.windows.FrmLoading.unload();
@@ -53,9 +50,9 @@ void FrmMain::MnuBackup_Click()
         [] { platform::sys::pumpEvents(); });
     program_.windows.FrmLoading.unload();
     if (complete)
-        tell(texts::BackupDone, Icon::Information);
+        showText(program_, texts::BackupDone, Icon::Information);
     else
-        tell(texts::BackupFailed, Icon::Warning);
+        showText(program_, texts::BackupFailed, Icon::Warning);
 }
 
 void FrmMain::MnuInport_Click()
@@ -69,7 +66,7 @@ void FrmMain::MnuInport_Click()
         return;
     const int wrongName = modules ? texts::NotModuleFolder : texts::NotPowConFolder;
     if (const std::optional<int> refusal = importSourceRefusal(program_.shell.SaveFolder, *chosen, required, wrongName)) {
-        platform::dialogs::inform(program_.dialogs(), program_.langText(*refusal), ProgramTitle, Icon::Warning);
+        showText(program_, *refusal, Icon::Warning);
         return;
     }
     const ImportOutcome outcome = importCatalogueFolder(program_, *chosen, required);
@@ -77,8 +74,7 @@ void FrmMain::MnuInport_Click()
         return;
     pages::reloadCatalogue(program_, sheet);
     if (outcome == ImportOutcome::Imported)
-        platform::dialogs::inform(program_.dialogs(), program_.langText(texts::ImportDone), ProgramTitle,
-                                  Icon::Information);
+        showText(program_, texts::ImportDone, Icon::Information);
 }
 
 } // namespace shell

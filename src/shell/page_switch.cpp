@@ -4,16 +4,13 @@
 #include "history/data_view_page.h"
 #include "platform/error_box.h"
 #include "program.h"
-#include "shell/save_question.h"
+#include "shell/messages.h"
 #include "received/received_page.h"
 #include "shell/main_window.h"
 #include "shell/page_services.h"
-#include "shell/program_identity.h"
 
 namespace shell {
 
-using platform::dialogs::Answer;
-using platform::dialogs::Buttons;
 using platform::dialogs::Icon;
 
 namespace texts {
@@ -23,11 +20,6 @@ constexpr int NoHistoryName = 576;
 } // namespace texts
 
 namespace {
-
-void inform(Program& program, int text)
-{
-    platform::dialogs::inform(program.dialogs(), program.langText(text), ProgramTitle, Icon::Information);
-}
 
 // Chooses `index` in a combo only when the combo holds it.
 void chooseIfListed(platform::ui::ComboBox& combo, int index)
@@ -128,7 +120,7 @@ bool FrmMain::refuseMeasurementPage()
         return false;
     SSTab.setTab(PageCustomers);
     GridWheelHookSet();
-    inform(program_, refusal);
+    showText(program_, refusal, Icon::Information);
     return true;
 }
 
@@ -156,7 +148,7 @@ void FrmMain::switchToReceived()
     if (program_.customers.UserGridRow <= 0) {
         SSTab.setTab(PageCustomers);
         GridWheelHookSet();
-        return inform(program_, texts::CustomerLost);
+        return showText(program_, texts::CustomerLost, Icon::Information);
     }
     received::ReceivedPage& page = receivedPage();
     page.ForwordDisplayInitial();

@@ -1,4 +1,4 @@
-#include "shell/save_question.h"
+#include "shell/messages.h"
 
 #include "program.h"
 #include "shell/program_identity.h"
@@ -9,9 +9,15 @@ namespace texts {
 constexpr int SaveQuestion = 578;
 } // namespace texts
 
+using namespace platform::dialogs;
+
+void showText(Program& program, int text, Icon icon, const QString& suffix)
+{
+    inform(program.dialogs(), program.langText(text) + suffix, ProgramTitle, icon);
+}
+
 bool askSaveQuestion(Program& program)
 {
-    using namespace platform::dialogs;
     return ask(program.dialogs(), program.langText(texts::SaveQuestion), ProgramTitle, Buttons::YesNo, Icon::Question)
         == Answer::Yes;
 }

@@ -1,0 +1,18 @@
+#pragma once
+// The program's own message boxes: a text of the loaded language under the program's title.
+#include "platform/dialogs/dialogs.h"
+
+#include <QString>
+
+class Program;
+
+namespace shell {
+
+// Text N, followed by `suffix`, with OK only.
+void showText(Program& program, int text, platform::dialogs::Icon icon, const QString& suffix = {});
+
+// The one question before unsaved edits are left: Yes/No, question icon, Yes the default. True
+// when the user wants the edits saved.
+bool askSaveQuestion(Program& program);
+
+} // namespace shell
