@@ -46,8 +46,14 @@ void FrmArraySet::save()
     }
     layout.PmMaxText = LblTotalPm.Caption();
     layout.ExDataText = TxtExData.Text();
-    for (int g = 0; g < customers::BlockCount; ++g)
-        layout.StringTotalPm[std::size_t(g)] = LblStringTotalPm[g].Caption();
+    for (int g = 0; g < customers::BlockCount; ++g) {
+        const auto slot = std::size_t(g);
+        layout.Maker[slot] = CmbMaker[g].Text();
+        layout.Tail[slot] = {CmbNoSel[g].Text(), CmbPowConMaker[g].Text(), CmbPowConSerial[g].Text()};
+        layout.StringTotalPm[slot] = LblStringTotalPm[g].Caption();
+    }
+    // What is saved is no longer an unsaved change.
+    ArraySetEdited = false;
     // The customer save reads the rated total from the customer page.
     customerPage.setModulePmMax(program_, LblTotalPm.Caption());
     customerPage.saveCustomer(program_, false);

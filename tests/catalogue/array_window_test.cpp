@@ -68,17 +68,11 @@ protected:
             program().lang.LangText.set(ParallelTooLarge, "Too many strings in parallel.");
             window_ = &program().windows.FrmArraySet.get();
             fillMakerLists();
-            // As the customer save: it takes the choices from the window, then chooses the
-            // customer again, which refills the window.
+            // As the customer save: it writes the layout, then chooses the customer again, which
+            // refills the window.
             window_->customerPage.saveCustomer = [this](Program& p, bool showMessage) {
                 EXPECT_FALSE(showMessage);
                 ++customerSaves;
-                for (int g = 0; g < customers::BlockCount; ++g) {
-                    const auto slot = std::size_t(g);
-                    stored().Maker[slot] = window_->CmbMaker[g].Text();
-                    stored().Tail[slot] = {window_->CmbNoSel[g].Text(), window_->CmbPowConMaker[g].Text(),
-                                           window_->CmbPowConSerial[g].Text()};
-                }
                 catalogue::ArraySetDisplay(p);
                 return true;
             };

@@ -1,14 +1,12 @@
 #pragma once
 // Stored instrument records for tests, built from a readable description: every field is the
 // text the instrument would send, padded or cut to its width.
+#include "support/qstring_printer.h"
+
 #include <QByteArray>
 #include <QString>
-#include <ostream>
 #include <string>
 #include <vector>
-
-// Readable values in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace test_records {
 

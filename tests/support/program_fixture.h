@@ -4,6 +4,7 @@
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/runtime.h"
 #include "program.h"
+#include "support/qstring_printer.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
