@@ -87,14 +87,20 @@ void EmulatorServer::closeListener()
     listener_ = -1;
 }
 
+void EmulatorServer::markUnplugged()
+{
+    unplugged_ = true;
+    // Gone from the runtime folder at once, so that no host can find it again before serve()
+    // closes the listener.
+    if (listener_ >= 0)
+        ::unlink(socketPath_.toLocal8Bit().constData());
+}
+
 void EmulatorServer::unplug()
 {
     {
         std::lock_guard lock(mutex_);
-        unplugged_ = true;
-        // Gone from the runtime folder at once, so that no host can find it again meanwhile.
-        if (listener_ >= 0)
-            ::unlink(socketPath_.toLocal8Bit().constData());
+        markUnplugged();
     }
     const char wake = 'u';
     [[maybe_unused]] const ssize_t written = ::write(wakePipe_[1], &wake, 1);
@@ -185,7 +191,7 @@ bool EmulatorServer::sendPacket(int connection, QByteArray packet)
         if (unplugged_)
             return false;
         if (faults.disconnectAfter >= 0 && packetsSent_ >= faults.disconnectAfter) {
-            unplugged_ = true; // gone until the emulator is started again
+            markUnplugged(); // gone until the emulator is started again
             return false;
         }
         ++packetsSent_;

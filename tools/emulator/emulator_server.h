@@ -41,6 +41,8 @@ private:
     bool sendPacket(int connection, QByteArray packet);
     bool stopRequested() const;
     void closeListener();
+    // With the lock held.
+    void markUnplugged();
 
     Instrument instrument_;
     QString socketPath_;
