@@ -8,6 +8,7 @@
 #include "platform/error_box.h"
 #include "program.h"
 #include "shell/main_window.h"
+#include "text/folder_names.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -57,8 +58,9 @@ void CataloguePage::MfgSerialNoList_Click(int sheet)
         }
         modelCur(sheet) = slot;
         const QString makerName = makerNamesOf(state, sheet).value(maker);
-        const QString path = photoPath(makerFolder(program_.shell.SaveFolder, kindOf(sheet), makerName),
-                                       program_.langText(PhotoFolderText[sheet]), photoFile);
+        const QString folder = makerFolder(program_.shell.SaveFolder, kindOf(sheet), makerName);
+        const QString path = photoPath(folder, text::existingFolderName(program_.lang, PhotoFolderText[sheet], folder),
+                                       photoFile);
         // A picture that cannot be decoded is reported; the model stays shown without it.
         try {
             showPhoto(sheet, path);

@@ -106,7 +106,7 @@ FolderResult renameHistoryFolder(const QString& customerFolder, const QString& l
 FolderResult deleteHistory(const QString& customerFolder, const QString& listedName, const TreeNames& names)
 {
     if (!isDirectChildName(listedName) || historyNumber(listedName) == 0
-        || listedName.compare(names.DocumentsFolder, Qt::CaseInsensitive) == 0)
+        || names.isDocumentsFolder(listedName))
         return FolderResult::BadName;
     const QString path = customerFolder + u'/' + listedName;
     if (!isRealFolder(path))

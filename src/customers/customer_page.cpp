@@ -201,7 +201,7 @@ void CustomerPage::applyCaptions()
 
 CustomerPlace CustomerPage::place() const
 {
-    return {program_.shell.SaveFolder, TreeNames::fromTexts(program_.lang.LangText)};
+    return {program_.shell.SaveFolder, TreeNames::fromTexts(program_.lang)};
 }
 
 QString CustomerPage::customerFolder() const

@@ -13,6 +13,7 @@
 #include "program.h"
 #include "shell/file_helpers.h"
 #include "shell/main_window.h"
+#include "text/folder_names.h"
 
 #include <QFileInfo>
 
@@ -93,7 +94,7 @@ void CustomerPage::CmdPicReg_Click(int index)
             const QString folder = historyFolder();
             if (folder.isEmpty())
                 return;
-            const QString pictures = folder + u'/' + place().names.PictureFolder;
+            const QString pictures = folder + u'/' + place().names.pictureFolderIn(folder);
             shell::MkFol(pictures);
             const int slot = selectedSlot();
             const auto chosen = program_.dialogs().openFile(pictureRequest(program_));
@@ -124,8 +125,10 @@ void CustomerPage::CmdPicReg_Click(int index)
         const auto kind = sheet == 0 ? catalogue::Kind::Module : catalogue::Kind::PowCon;
         const QString maker = sheet == 0 ? catalogue.ModuleCatalog.maker(catalogue.ModuleMakerCur).Name
                                          : catalogue.PowConCatalog.maker(catalogue.PowConMakerCur).Name;
-        const QString photos = catalogue::makerFolder(program_.shell.SaveFolder, kind, maker) + u'/'
-            + program_.langText(sheet == 0 ? texts::ModulePhotoFolder : texts::PowConPhotoFolder);
+        const QString makerFolder = catalogue::makerFolder(program_.shell.SaveFolder, kind, maker);
+        const QString photos = makerFolder + u'/'
+            + text::existingFolderName(program_.lang, sheet == 0 ? texts::ModulePhotoFolder : texts::PowConPhotoFolder,
+                                       makerFolder);
         shell::MkFol(photos);
         const auto chosen = program_.dialogs().openFile(pictureRequest(program_));
         if (!chosen)

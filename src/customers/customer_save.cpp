@@ -101,7 +101,7 @@ std::optional<Refusal> UserDataSave(CustomerState& state, const CustomerPlace& p
     makeFolder(customer);
     writeCustomerLines(customer + u'/' + formats::UserDataFile, formats::userDataLines(state.CurUser));
     writeCustomerLines(customer + u'/' + formats::MakerDataFile, formats::makerDataLines(state.CurArray));
-    const QString documents = customer + u'/' + place.names.DocumentsFolder;
+    const QString documents = customer + u'/' + place.names.documentsFolderIn(customer);
     if (!QFileInfo::exists(documents)) {
         makeFolder(documents);
         writeCustomerLines(documents + u'/' + place.names.DocumentsMarker, {QString()});

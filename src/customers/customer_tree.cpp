@@ -2,7 +2,7 @@
 
 #include "customers/customer_names.h"
 #include "platform/files/listing.h"
-#include "text/text_table.h"
+#include "text/folder_names.h"
 
 namespace customers {
 
@@ -13,7 +13,25 @@ const QString MeasurementFileSample = QStringLiteral("000000_000000_0000-00-00.c
 
 } // namespace
 
-TreeNames TreeNames::fromTexts(const text::TextTable& texts) { return {texts[520], texts[521], texts[540]}; }
+TreeNames TreeNames::fromTexts(const text::TextState& texts)
+{
+    return {text::folderNameSpellings(texts, 520), texts.LangText[521], text::folderNameSpellings(texts, 540)};
+}
+
+bool TreeNames::isDocumentsFolder(const QString& name) const
+{
+    return DocumentsFolders.contains(name, Qt::CaseInsensitive);
+}
+
+QString TreeNames::documentsFolderIn(const QString& customerFolder) const
+{
+    return text::existingFolderName(DocumentsFolders, customerFolder);
+}
+
+QString TreeNames::pictureFolderIn(const QString& historyFolder) const
+{
+    return text::existingFolderName(PictureFolders, historyFolder);
+}
 
 QString usersFolder(const QString& saveFolder) { return saveFolder + QStringLiteral("/USER_DATA"); }
 
@@ -40,7 +58,7 @@ std::vector<HistoryFolder> historyFolders(const QString& customerFolder, const T
     std::vector<HistoryFolder> folders;
     for (const QString& name : platform::files::listNames(customerFolder, QStringLiteral("*_*"),
                                                           platform::files::EntryKind::Folders)) {
-        if (name.compare(names.DocumentsFolder, Qt::CaseInsensitive) == 0 || !isDirectChildName(name))
+        if (names.isDocumentsFolder(name) || !isDirectChildName(name))
             continue;
         if (const int number = historyNumber(name))
             folders.push_back({number, name});

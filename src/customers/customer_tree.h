@@ -4,21 +4,29 @@
 #include "customers/customer_model.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
 namespace text {
 class TextTable;
+struct TextState;
 }
 
 namespace customers {
 
+// Folders named by the language: each is found under any language's name it was made with.
 struct TreeNames {
-    QString DocumentsFolder; // the customer's documents folder
-    QString DocumentsMarker; // the marker file inside it
-    QString PictureFolder;   // the pictures of one construction history
+    QStringList DocumentsFolders; // the customer's documents folder, the loaded language's name first
+    QString DocumentsMarker;      // the marker file made inside a new documents folder
+    QStringList PictureFolders;   // the pictures of one construction history, the same way
 
-    static TreeNames fromTexts(const text::TextTable& texts);
+    bool isDocumentsFolder(const QString& name) const;
+    // The name inside the given folder: the one on disk, else the loaded language's (to make).
+    QString documentsFolderIn(const QString& customerFolder) const;
+    QString pictureFolderIn(const QString& historyFolder) const;
+
+    static TreeNames fromTexts(const text::TextState& texts);
 };
 
 QString usersFolder(const QString& saveFolder);

@@ -119,7 +119,7 @@ void readHistories(CustomerState& state, const QString& customerFolder, const Tr
         if (name.isEmpty())
             continue;
         const QString folder = customerFolder + u'/' + name;
-        readHistory(state, {slot, folder, folder + u'/' + names.PictureFolder}, name, report);
+        readHistory(state, {slot, folder, folder + u'/' + names.pictureFolderIn(folder)}, name, report);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "shell/file_helpers.h"
 #include "shell/main_window.h"
 #include "shell/program_identity.h"
+#include "text/folder_names.h"
 
 #include <QFile>
 
@@ -162,8 +163,8 @@ private:
             : page().TxtIn[0].Text() + u'_' + page().TxtIn[1].Text();
         if (!isSafeFolderName(folderName))
             return warn(texts::BadName);
-        openDocuments(usersFolder(program_.shell.SaveFolder) + u'/' + folderName + u'/'
-                          + text(texts::CustomerDocumentsFolder),
+        const QString customer = usersFolder(program_.shell.SaveFolder) + u'/' + folderName;
+        openDocuments(customer + u'/' + text::existingFolderName(program_.lang, texts::CustomerDocumentsFolder, customer),
                       text(texts::CustomerDocumentsMarker));
     }
 
@@ -204,7 +205,9 @@ private:
         if (maker.isEmpty() || !isDirectChildName(maker))
             return;
         const DocumentNames names = makerDocumentTexts(kind);
-        openDocuments(makerFolder(kind, maker) + u'/' + text(names.folderText), text(names.markerText));
+        const QString folder = makerFolder(kind, maker);
+        openDocuments(folder + u'/' + text::existingFolderName(program_.lang, names.folderText, folder),
+                      text(names.markerText));
     }
 
     // Reads the kind's catalogue again and lists its makers; then chooses `maker` and `model`

@@ -6,6 +6,7 @@
 #include "platform/files/text_file.h"
 #include "platform/numbers/number_text.h"
 #include "program.h"
+#include "text/folder_names.h"
 #include "shell/settings_store.h"
 
 #include <QFile>
@@ -61,7 +62,10 @@ void buildLanguageList(TextState& state)
         const std::optional<QStringList> lines = readLanguageLines(state.LangDir + name);
         if (!lines || lines->size() < 2)
             continue;
-        state.LangList.push_back({lines->at(0), lines->at(1), name});
+        LanguageEntry entry{lines->at(0), lines->at(1), name};
+        for (const int number : FolderNameTexts)
+            entry.folderNames[number] = lines->value(number);
+        state.LangList.push_back(std::move(entry));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "text/text_table.h"
 
 #include <QString>
+#include <map>
 #include <vector>
 
 namespace text {
@@ -11,6 +12,7 @@ struct LanguageEntry {
     QString name;       // line 1: the display name
     QString numberLine; // line 2, as read
     QString file;       // file name without the folder
+    std::map<int, QString> folderNames{}; // its texts that name folders on disk, by number
 };
 
 struct TextState {

@@ -34,7 +34,7 @@ protected:
     QString users() const { return dataRoot() + "/USER_DATA"; }
     customers::CustomerPlace place()
     {
-        return {dataRoot(), customers::TreeNames::fromTexts(program().lang.LangText)};
+        return {dataRoot(), customers::TreeNames::fromTexts(program().lang)};
     }
 
     // A customer on disk with named histories 1, 2, ...
