@@ -45,8 +45,8 @@ void FrmArraySet::layOutRows(int g)
 {
     Frame& rows = Frame1.add(g, FraStringSel[g]);
     rows.Move(120, 900, 5820, 2460);
-    const int lefts[] = {120, 1980, 2880, 3780, 4440, 5100};
-    const int widths[] = {1800, 840, 840, 600, 600, 600};
+    const int lefts[] = {120, 1980, 2820, 3660, 4350, 5040};
+    const int widths[] = {1800, 780, 780, 660, 660, 660};
     for (int column = 0; column < 6; ++column)
         LblArrayMess.add(10 * g + 2 + column, rows).Move(lefts[column], 240, widths[column], 255);
     for (int r = 0; r < customers::RowsPerBlock; ++r) {
@@ -84,8 +84,8 @@ void FrmArraySet::layOutPowerConditioner(int g)
     const int widths[] = {1200, 3000, 3930};
     ControlArray<ComboBox>* lists[] = {&CmbNoSel, &CmbPowConMaker, &CmbPowConSerial};
     for (int column = 0; column < 3; ++column) {
-        LblArrayMess.add(10 * g + 8 + column, box).Move(lefts[column], 270, widths[column], 255);
-        lists[column]->add(g, box).Move(lefts[column], 585, widths[column], 315);
+        LblArrayMess.add(10 * g + 8 + column, box).Move(lefts[column], 330, widths[column], 255);
+        lists[column]->add(g, box).Move(lefts[column], 630, widths[column], 315);
     }
     for (int number = 1; number <= customers::BlockCount; ++number)
         CmbNoSel[g].AddItem(platform::numbers::general(number));

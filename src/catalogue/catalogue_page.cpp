@@ -30,9 +30,9 @@ struct EntryColumn {
     int labelLeft, labelWidth, boxLeft, boxWidth, top, step, height;
     int topOf(int row) const { return top + row * step; }
 };
-constexpr EntryColumn ModuleEntries{120, 2520, 2700, 2220, 240, 375, 315};
-constexpr EntryColumn PowConEntries{120, 2760, 2940, 1980, 240, 345, 300};
-constexpr EntryColumn CoefficientEntries{180, 2880, 3120, 1740, 300, 390, 315};
+constexpr EntryColumn ModuleEntries{120, 2100, 2280, 2640, 240, 375, 315};
+constexpr EntryColumn PowConEntries{120, 2880, 3060, 1860, 240, 345, 300};
+constexpr EntryColumn CoefficientEntries{180, 3300, 3540, 1320, 300, 390, 315};
 
 } // namespace
 
@@ -41,7 +41,7 @@ CataloguePage::CataloguePage(Program& program, shell::FrmMain& main, Container& 
       FraCorrect(inDetailArea(0)), CmbCel(Frame7), FraPowConPic(inDetailArea(1)), FraPowConData(inDetailArea(1)),
       FraPowConMemo(inDetailArea(1)), program_(program), main_(main)
 {
-    SSTab2.Move(90, 180, 15075, 9495);
+    SSTab2.Move(90, 420, 15075, 9495); // below the main window's own tab strip
     for (int sheet : {0, 1})
         placeGridsAndButtons(sheet);
     placeModuleDetails();

@@ -38,8 +38,9 @@ constexpr int ContractorTel = 42;
 constexpr int ContractorCharge = 43;
 constexpr int ListHeaders = 44; // 44 to 51, columns 0 to 7
 constexpr int MeasurementDate = 52;
-constexpr int ContractorMemo = 53;
 constexpr int FrameList = 54;
+constexpr int PageCaption = 860;
+constexpr int PageOf = 861;
 } // namespace texts
 
 namespace {
@@ -51,8 +52,8 @@ constexpr std::uint32_t KeyBoxColour = rgb(255, 240, 240);
 CustomerPage::CustomerPage(Program& program, shell::FrmMain& main, Container& page)
     : FraData(page), FraList(page), FraSiteDate(page), FraWork(page), FraMakers(static_cast<Container&>(FraWork)), MfgUserList(page),
       LblModulePmMax(FraSiteDate), LblDate(FraWork), LblMeasDataPm(FraWork), LblMeasDataVoc(FraWork),
-      LblMeasDataIsc(FraWork), LblPage(FraWork), LblTotalPage(FraWork), CmdDelete(FraWork), program_(program),
-      main_(main), mouse_(std::make_unique<PageMouse>(main))
+      LblMeasDataIsc(FraWork), LblPage(FraWork), LblTotalPage(FraWork), LblPageCaption(FraWork), LblPageOf(FraWork),
+      CmdDelete(FraWork), program_(program), main_(main), mouse_(std::make_unique<PageMouse>(main))
 {
     for (int i = 0; i <= 10; ++i)
         TxtIn.add(i, FraData, i == 10 ? TextLines::Multi : TextLines::Single);
@@ -63,7 +64,7 @@ CustomerPage::CustomerPage(Program& program, shell::FrmMain& main, Container& pa
     LblUserMess.add(11, FraSiteDate);
     for (int i : {12, 13, 14, 15, 16, 20})
         LblUserMess.add(i, FraWork);
-    for (int i : {17, 18, 19, 21})
+    for (int i : {17, 18, 19})
         LblUserMess.add(i, FraMakers);
     for (int row = 0; row < ContractorRows; ++row) {
         TxtCompanyName.add(row, FraMakers);
@@ -93,7 +94,7 @@ void CustomerPage::layOut()
     FraData.Move(120, 420, 7300, 4560);
     for (int i = 0; i <= 10; ++i) {
         LblUserMess[i].Move(120, 300 + 360 * i, 1800, 300);
-        TxtIn[i].Move(1980, 270 + 360 * i, 5160, i == 10 ? 720 : 300);
+        TxtIn[i].Move(1980, 270 + 360 * i, 5160, i == 10 ? 600 : 300);
     }
     FraList.Move(7560, 420, 7560, 780);
     const int listButtons[] = {3, 0, 2, 1};
@@ -117,23 +118,24 @@ void CustomerPage::layOut()
     }
     LblUserMess[16].Move(120, 2100, 1500, 300);
     TxtIn[12].Move(1680, 2100, 3240, 1680);
-    FraMakers.Move(5040, 180, 6000, 2700);
+    FraMakers.Move(5040, 300, 6000, 2460);
     const int columns[] = {120, 2640, 4260};
     const int widths[] = {2460, 1560, 1620};
     for (int k = 0; k < 3; ++k)
-        LblUserMess[17 + k].Move(columns[k], 270, widths[k], 300);
-    LblUserMess[21].Move(120, 2340, 5760, 300);
+        LblUserMess[17 + k].Move(columns[k], 330, widths[k], 300);
     for (int row = 0; row < ContractorRows; ++row) {
-        TxtCompanyName[row].Move(columns[0], 600 + 345 * row, widths[0], 300);
-        TxtCompanyTel[row].Move(columns[1], 600 + 345 * row, widths[1], 300);
-        TxtCompanyCharge[row].Move(columns[2], 600 + 345 * row, widths[2], 300);
+        TxtCompanyName[row].Move(columns[0], 660 + 345 * row, widths[0], 300);
+        TxtCompanyTel[row].Move(columns[1], 660 + 345 * row, widths[1], 300);
+        TxtCompanyCharge[row].Move(columns[2], 660 + 345 * row, widths[2], 300);
     }
     CmdScl[0].Move(5040, 3000, 600, 390);
     CmdScl[1].Move(5700, 3000, 600, 390);
-    LblPage.Move(6420, 3060, 600, 300);
-    LblTotalPage.Move(7080, 3060, 600, 300);
+    LblPageCaption.Move(6360, 3060, 660, 300);
+    LblPage.Move(7080, 3060, 480, 300);
+    LblPageOf.Move(7620, 3060, 360, 300);
+    LblTotalPage.Move(8040, 3060, 480, 300);
     CmdDelete.Move(8940, 3000, 2100, 390);
-    ImgPic[0].Move(11400, 240, main_.PicBoxWidth, main_.PicBoxHeight);
+    ImgPic[0].Move(11400, 300, main_.PicBoxWidth, main_.PicBoxHeight);
     for (int k = 0; k < PictureSlots; ++k)
         OpPicSel[k].Move(11400 + 540 * k, 2760, 480, 300);
     CmdPicReg[0].Move(11400, 3180, 3200, 390);
@@ -189,9 +191,11 @@ void CustomerPage::applyCaptions()
                                            {13, texts::TotalPm},     {14, texts::TotalVoc},
                                            {15, texts::TotalIsc},    {16, texts::HistoryMemo},
                                            {17, texts::ContractorCompany}, {18, texts::ContractorTel},
-                                           {19, texts::ContractorCharge},  {21, texts::ContractorMemo}};
+                                           {19, texts::ContractorCharge}};
     for (const auto& [index, number] : history)
         LblUserMess[index].setCaption(text(number));
+    LblPageCaption.setCaption(text(texts::PageCaption));
+    LblPageOf.setCaption(text(texts::PageOf));
     CmdPicReg[0].setCaption(text(texts::RegisterPicture));
     FraMakers.setCaption(text(texts::FrameContractors));
     FraList.setCaption(text(texts::FrameList));

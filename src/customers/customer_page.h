@@ -37,6 +37,7 @@ public:
     platform::ui::ControlArray<platform::ui::TextBox> TxtIn; // 0-10 the customer, 11 history name, 12 its memo
     platform::ui::ControlArray<platform::ui::Label> LblUserMess;
     platform::ui::Label LblModulePmMax, LblDate, LblMeasDataPm, LblMeasDataVoc, LblMeasDataIsc, LblPage, LblTotalPage;
+    platform::ui::Label LblPageCaption, LblPageOf; // read with the page numbers: "Page 2 of 5"
     platform::ui::ControlArray<platform::ui::TextBox> TxtCompanyName, TxtCompanyTel, TxtCompanyCharge;
     platform::ui::ControlArray<platform::ui::CommandButton> CmdScl; // 0 previous page, 1 next page
     platform::ui::CommandButton CmdDelete;
