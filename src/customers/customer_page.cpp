@@ -1,4 +1,5 @@
 #include "customers/customer_page.h"
+#include "customers/customer_save_checks.h"
 
 #include "customers/customer_files.h"
 #include "customers/customer_page_mouse.h"
@@ -218,6 +219,12 @@ void CustomerPage::warn(int text, const QString& detail)
 {
     shell::showText(program_, text, platform::dialogs::Icon::Warning,
                     detail.isEmpty() ? QString() : QStringLiteral("   [") + detail + u']');
+}
+
+void CustomerPage::warn(const BoxRefusal& refusal)
+{
+    shell::showText(program_, refusal.text, platform::dialogs::Icon::Warning,
+                    refusal.rule ? u'\n' + program_.langText(refusal.rule) : QString());
 }
 
 } // namespace customers

@@ -24,6 +24,7 @@ class FrmMain;
 
 namespace customers {
 
+struct BoxRefusal;
 struct CustomerPlace;
 class PageMouse;
 
@@ -99,6 +100,7 @@ private:
     bool writePictureData();
     CustomerPlace place() const;
     void warn(int text, const QString& detail = {});
+    void warn(const BoxRefusal& refusal);
 
     Program& program_;
     shell::FrmMain& main_;

@@ -5,18 +5,33 @@
 
 namespace customers {
 
-std::optional<int> boxRefusal(const QString& manageNo, const QString& name, const QString& historyName)
+namespace {
+
+int ruleText(shell::FileNameFault fault)
+{
+    switch (fault) {
+    case shell::FileNameFault::ForbiddenCharacter: return texts::RuleForbiddenCharacter;
+    case shell::FileNameFault::LeadingPeriod: return texts::RuleLeadingPeriod;
+    case shell::FileNameFault::TrailingPeriodOrBlank: return texts::RuleTrailingPeriodOrBlank;
+    case shell::FileNameFault::None: break;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::optional<BoxRefusal> boxRefusal(const QString& manageNo, const QString& name, const QString& historyName)
 {
     if (manageNo.isEmpty() || name.isEmpty())
-        return texts::NumberOrNameEmpty;
+        return BoxRefusal{texts::NumberOrNameEmpty};
     if (!shell::IsAllSingleByte(manageNo))
-        return texts::NumberNotSingleByte;
-    if (!shell::FileNameErrorCheck(manageNo))
-        return texts::NumberForbiddenCharacter;
-    if (!shell::FileNameErrorCheck(name))
-        return texts::NameForbiddenCharacter;
-    if (!shell::FileNameErrorCheck(historyName))
-        return texts::HistoryNameForbiddenCharacter;
+        return BoxRefusal{texts::NumberNotSingleByte};
+    const std::pair<const QString&, int> boxes[] = {{manageNo, texts::NumberForbiddenCharacter},
+                                                    {name, texts::NameForbiddenCharacter},
+                                                    {historyName, texts::HistoryNameForbiddenCharacter}};
+    for (const auto& [text, refusal] : boxes)
+        if (const shell::FileNameFault fault = shell::fileNameFault(text); fault != shell::FileNameFault::None)
+            return BoxRefusal{refusal, ruleText(fault)};
     return std::nullopt;
 }
 

@@ -17,10 +17,20 @@ constexpr int HistoryNameForbiddenCharacter = 558;
 constexpr int HistoryNameTwice = 559;
 constexpr int HistoryDateWithoutName = 560;
 constexpr int PathTooLong = 586;
+constexpr int RuleForbiddenCharacter = 842;
+constexpr int RuleLeadingPeriod = 843;
+constexpr int RuleTrailingPeriodOrBlank = 844;
 } // namespace texts
 
+// A refused box: the text that names the box, and for a name that cannot be a folder name the
+// text of the rule it breaks (0 for none).
+struct BoxRefusal {
+    int text;
+    int rule = 0;
+};
+
 // The number, name and history-name boxes (checks 1 to 5).
-std::optional<int> boxRefusal(const QString& manageNo, const QString& name, const QString& historyName);
+std::optional<BoxRefusal> boxRefusal(const QString& manageNo, const QString& name, const QString& historyName);
 // The construction histories in memory: a name used twice, a dated history without a name.
 std::optional<int> historyListRefusal(const std::array<WorkHistory, HistorySlots>& histories);
 // The longest paths the customer will hold.

@@ -72,15 +72,17 @@ QString SlCoCut(QStringView text)
     return result;
 }
 
-bool FileNameErrorCheck(QStringView name)
+FileNameFault fileNameFault(QStringView name)
 {
     constexpr QStringView forbidden = u"/><?:;\"\\*|";
     for (QChar c : name)
         if (forbidden.contains(c))
-            return false;
+            return FileNameFault::ForbiddenCharacter;
     if (name.startsWith('.'))
-        return false;
-    return !name.endsWith('.') && !name.endsWith(' ');
+        return FileNameFault::LeadingPeriod;
+    if (name.endsWith('.') || name.endsWith(' '))
+        return FileNameFault::TrailingPeriodOrBlank;
+    return FileNameFault::None;
 }
 
 bool IsAllSingleByte(QStringView text)

@@ -98,14 +98,18 @@ TEST_F(CustomerPageTest, SaveChecksComeInTheirOrderAndRefuseWithoutWriting)
         QStringList titles;
         QString firstDate;
         int refusal;
+        int rule = 0; // the rule a name breaks, told after the refusal
     };
     const QString longName(240, u'n');
     const Case cases[] = {
         {"", "", ":", {}, {}, 555},
         {"\uFF11", "a/b", {}, {}, {}, 675},
-        {"1?", "a/b", {}, {}, {}, 556},
-        {"1", "a/b", {}, {}, {}, 557},
-        {"1", "\u5C71\u7530", "x:y", {}, {}, 558},
+        {"1?", "a/b", {}, {}, {}, 556, 842},
+        {".1", "a", {}, {}, {}, 556, 843},
+        {"1", "a/b", {}, {}, {}, 557, 842},
+        {"1", "Tanaka.", {}, {}, {}, 557, 844},
+        {"1", "\u5C71\u7530", "x:y", {}, {}, 558, 842},
+        {"1", "a", "roof ", {}, {}, 558, 844},
         {"1", "a", "same", {"x", "same"}, {}, 559},
         {"1", "a", "", {}, "24/01/01", 560},
         {"1", longName, "", {}, {}, 586},
@@ -124,7 +128,7 @@ TEST_F(CustomerPageTest, SaveChecksComeInTheirOrderAndRefuseWithoutWriting)
         bool saved = true;
         asHandler([&] { saved = page().CmdBtn0_Click(true); });
         EXPECT_FALSE(saved) << c.refusal;
-        EXPECT_EQ(asked(), QStringList{text(c.refusal)});
+        EXPECT_EQ(asked(), QStringList{text(c.refusal) + (c.rule ? "\n" + text(c.rule) : QString())});
         EXPECT_EQ(page().TxtIn[1].Text(), c.name);
         EXPECT_TRUE(folders(users()).isEmpty());
         EXPECT_FALSE(program().windows.FrmMessWindow.loaded());
