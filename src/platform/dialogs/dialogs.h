@@ -21,7 +21,7 @@ struct Message {
 struct FileRequest {
     QString title;
     QString filter; // "Pictures (*.jpg *.bmp)" in Qt's filter form
-    QString initialFolder;
+    QString initialFolder; // empty or gone: the folder last chosen in this run, else the home folder
 };
 
 struct CopyRequest { // a shell copy that asks before merging or replacing
@@ -37,6 +37,7 @@ public:
     virtual std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) = 0;
     virtual std::optional<QString> openFile(const FileRequest& request) = 0;
     virtual std::optional<std::uint32_t> chooseColour(std::uint32_t initialBgr) = 0;
+    // `preselected` empty or gone: as FileRequest::initialFolder.
     virtual std::optional<QString> browseFolder(const QString& title, const QString& preselected) = 0;
 };
 

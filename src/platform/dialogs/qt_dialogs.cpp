@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -42,9 +44,19 @@ QMessageBox::Icon iconOf(Icon icon)
     return QMessageBox::NoIcon;
 }
 
+bool isFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+
 } // namespace
 
 QWidget* QtDialogs::owner() { return QApplication::activeWindow(); }
+
+QString QtDialogs::startFolder(const QString& asked) const
+{
+    if (isFolder(asked))
+        return asked;
+    // Never the working folder, which means nothing to the user.
+    return isFolder(lastFolder_) ? lastFolder_ : QDir::homePath();
+}
 
 Answer QtDialogs::message(const Message& message)
 {
@@ -76,9 +88,11 @@ std::optional<QString> QtDialogs::input(const QString& prompt, const QString& ti
 
 std::optional<QString> QtDialogs::openFile(const FileRequest& request)
 {
-    const QString path = QFileDialog::getOpenFileName(owner(), request.title, request.initialFolder, request.filter);
+    const QString path =
+        QFileDialog::getOpenFileName(owner(), request.title, startFolder(request.initialFolder), request.filter);
     if (path.isEmpty())
         return std::nullopt;
+    lastFolder_ = QFileInfo(path).absolutePath();
     return path;
 }
 
@@ -93,9 +107,10 @@ std::optional<std::uint32_t> QtDialogs::chooseColour(std::uint32_t initialBgr)
 
 std::optional<QString> QtDialogs::browseFolder(const QString& title, const QString& preselected)
 {
-    const QString path = QFileDialog::getExistingDirectory(owner(), title, preselected);
+    const QString path = QFileDialog::getExistingDirectory(owner(), title, startFolder(preselected));
     if (path.isEmpty())
         return std::nullopt;
+    lastFolder_ = path;
     return path;
 }
 

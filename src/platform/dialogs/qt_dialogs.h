@@ -16,6 +16,9 @@ public:
 
 private:
     static QWidget* owner();
+    QString startFolder(const QString& asked) const;
+
+    QString lastFolder_; // of the last successful file or folder choice
 };
 
 } // namespace platform::dialogs
