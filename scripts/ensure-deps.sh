@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
-PACKAGES="qt6-base-dev ccache libusb-1.0-0-dev ninja-build cmake g++ fonts-ipafont-gothic \
+PACKAGES="qt6-base-dev qt6-translations-l10n ccache libusb-1.0-0-dev ninja-build cmake g++ fonts-ipafont-gothic \
 poppler-utils xvfb xauth imagemagick libgtest-dev libgmock-dev libbenchmark-dev clang"
 missing=""
 for p in $PACKAGES; do

@@ -24,6 +24,12 @@ struct FileRequest {
     QString initialFolder; // empty or gone: the folder last chosen in this run, else the home folder
 };
 
+// The words of the dialogs in the program's language. An empty word leaves Qt's own.
+struct DialogLanguage {
+    QString ok, cancel, yes, no, retry, abort, ignore;
+    QString qtLocale; // the locale of Qt's translation for its standard dialogs: "en", "ja"
+};
+
 struct CopyRequest { // a shell copy that asks before merging or replacing
     QString source;
     QString destination;
@@ -32,6 +38,7 @@ struct CopyRequest { // a shell copy that asks before merging or replacing
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
+    virtual void setLanguage(const DialogLanguage& language) = 0;
     virtual Answer message(const Message& message) = 0;
     // nullopt when cancelled
     virtual std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) = 0;

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -44,11 +45,34 @@ QMessageBox::Icon iconOf(Icon icon)
     return QMessageBox::NoIcon;
 }
 
+QString wordOf(const DialogLanguage& language, Answer answer)
+{
+    switch (answer) {
+    case Answer::Ok: return language.ok;
+    case Answer::Cancel: return language.cancel;
+    case Answer::Yes: return language.yes;
+    case Answer::No: return language.no;
+    case Answer::Retry: return language.retry;
+    case Answer::Abort: return language.abort;
+    case Answer::Ignore: return language.ignore;
+    }
+    return {};
+}
+
 bool isFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 
 } // namespace
 
 QWidget* QtDialogs::owner() { return QApplication::activeWindow(); }
+
+void QtDialogs::setLanguage(const DialogLanguage& language)
+{
+    language_ = language;
+    QCoreApplication::removeTranslator(&qtTranslation_);
+    if (qtTranslation_.load(QLocale(language.qtLocale), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTranslation_);
+}
 
 QString QtDialogs::startFolder(const QString& asked) const
 {
@@ -62,8 +86,11 @@ Answer QtDialogs::message(const Message& message)
 {
     QMessageBox box(iconOf(message.icon), message.title, message.text, QMessageBox::NoButton, owner());
     const auto specs = buttonsOf(message.buttons);
-    for (const auto& spec : specs)
-        box.addButton(spec.button);
+    for (const auto& spec : specs) {
+        QPushButton* button = box.addButton(spec.button);
+        if (const QString word = wordOf(language_, spec.answer); !word.isEmpty())
+            button->setText(word);
+    }
     const std::size_t defaultIndex = std::min<std::size_t>(std::max(message.defaultButton, 0), specs.size() - 1);
     box.setDefaultButton(specs[defaultIndex].button);
     const int chosen = box.exec();
@@ -79,11 +106,17 @@ Answer QtDialogs::message(const Message& message)
 
 std::optional<QString> QtDialogs::input(const QString& prompt, const QString& title, const QString& initial)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(owner(), title, prompt, QLineEdit::Normal, initial, &ok);
-    if (!ok)
+    QInputDialog dialog(owner());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(initial);
+    if (!language_.ok.isEmpty())
+        dialog.setOkButtonText(language_.ok);
+    if (!language_.cancel.isEmpty())
+        dialog.setCancelButtonText(language_.cancel);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
 
 std::optional<QString> QtDialogs::openFile(const FileRequest& request)
