@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 PROGRAMS = kvt2700 kvt2700-emulator
 export QT_QPA_PLATFORM ?= offscreen
 
-.PHONY: run test bench fuzz deps-run deps-test configure-run configure build programs clean
+.PHONY: run emulator test bench fuzz deps-run deps-test configure-run configure build programs clean
 
 deps-run:
 	@bash scripts/ensure-deps.sh run
@@ -30,6 +30,10 @@ build: configure
 run: programs
 	@bash scripts/install-udev-rule.sh
 	@env -u QT_QPA_PLATFORM $(BUILD)/kvt2700
+
+# The emulated instrument, for running the program without one (same user, same XDG_RUNTIME_DIR).
+emulator: programs
+	@$(BUILD)/tools/emulator/kvt2700-emulator tools/emulator/demo.ini
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
