@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages of a set, when any is missing:
+#   run   what building and running the program needs
+#   test  that and the tools of the tests, benchmarks and fuzzers
 set -euo pipefail
-PACKAGES="qt6-base-dev ccache libusb-1.0-0-dev ninja-build cmake g++ fonts-ipafont-gothic \
-poppler-utils xvfb xauth imagemagick libgtest-dev libgmock-dev libbenchmark-dev clang"
+RUN_PACKAGES="qt6-base-dev qt6-translations-l10n ccache libusb-1.0-0-dev pkg-config ninja-build cmake g++ \
+fonts-ipafont-gothic"
+TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev clang poppler-utils xvfb xauth imagemagick"
+case "${1:-}" in
+run) PACKAGES="$RUN_PACKAGES" ;;
+test) PACKAGES="$RUN_PACKAGES $TEST_PACKAGES" ;;
+*) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -6,9 +6,27 @@
 
 #include <QApplication>
 #include <QFont>
+#include <cstdio>
+
+namespace {
+
+bool displayNamed()
+{
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return true;
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    // Without a display Qt aborts with a page of advice; one line says what is wrong.
+    if (!displayNamed()) {
+        std::fputs("kvt2700: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     // The program ends only through its end service, never because its last window hid.
     QApplication::setQuitOnLastWindowClosed(false);

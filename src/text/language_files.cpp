@@ -13,7 +13,25 @@
 
 namespace text {
 
+namespace texts {
+constexpr int ButtonOk = 870;
+constexpr int ButtonCancel = 871;
+constexpr int ButtonYes = 872;
+constexpr int ButtonNo = 873;
+constexpr int ButtonRetry = 874;
+constexpr int ButtonAbort = 875;
+constexpr int ButtonIgnore = 876;
+constexpr int QtLocale = 877;
+} // namespace texts
+
 namespace {
+
+platform::dialogs::DialogLanguage dialogLanguage(const TextTable& table)
+{
+    return {table[texts::ButtonOk],    table[texts::ButtonCancel], table[texts::ButtonYes],
+            table[texts::ButtonNo],    table[texts::ButtonRetry],  table[texts::ButtonAbort],
+            table[texts::ButtonIgnore], table[texts::QtLocale]};
+}
 
 std::optional<QStringList> readLanguageLines(const QString& path)
 {
@@ -124,6 +142,7 @@ void LanguageRead(Program& program, int index)
         if (lines->size() > TextTable::Size)
             platform::raiseError(platform::error::Subscript);
     });
+    program.dialogs().setLanguage(dialogLanguage(table));
 }
 
 QString LanguageGet(const Program& program) { return program.system().country; }

@@ -36,7 +36,7 @@ QString firstRunLanguage(const std::vector<LanguageEntry>& list, const QString& 
 std::optional<int> chooseLanguage(Program& program);
 
 // Loads the texts of list row `index` into LangText: text N is line N + 1. Lines beyond text 999
-// are ignored after one error box titled "LanguageRead".
+// are ignored after one error box titled "LanguageRead". The dialogs then speak the language.
 void LanguageRead(Program& program, int index);
 
 // English name of the system locale's country ("" when unknown).

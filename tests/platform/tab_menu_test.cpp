@@ -143,8 +143,15 @@ TEST_F(TabMenuTest, MenuItemsCaptionsSeparatorsChecksAndClicks)
     end.action()->trigger();
     EXPECT_EQ(log, (std::vector<QString>{"language", "end"}));
 
+    // Captions set later, as a language puts them, turn an item into a separator and back; a
+    // separator keeps no text, which styles would draw beside its line.
     bar.setCaption("Backup");
     EXPECT_FALSE(bar.action()->isSeparator());
+    EXPECT_EQ(bar.action()->text(), "Backup");
+    end.setCaption("-");
+    EXPECT_TRUE(end.action()->isSeparator());
+    EXPECT_EQ(end.action()->text(), "");
+    EXPECT_EQ(end.Caption(), "-");
     language.setChecked(false);
     EXPECT_FALSE(language.action()->isChecked());
 }
@@ -168,8 +175,10 @@ TEST_F(TabMenuTest, MenuArrayElementsLoadAfterTheArrayAndUnload)
     languages.Load(4);
 
     QStringList shown;
-    for (const QAction* action : tools.menu()->actions())
-        shown << (action->isVisible() ? action->text() : "(" + action->text() + ")");
+    for (const QAction* action : tools.menu()->actions()) {
+        const QString item = action->isSeparator() ? "-" + action->text() : action->text();
+        shown << (action->isVisible() ? item : "(" + item + ")");
+    }
     EXPECT_EQ(shown, (QStringList{"Backup", "(-)", "Language 1", "Language 3", "-", "Import"}));
     EXPECT_EQ(languages.count(), 4);
     EXPECT_EQ(languages.UBound(), 4);

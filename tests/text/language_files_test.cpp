@@ -127,6 +127,24 @@ TEST_F(LanguageFilesTest, TextNIsLineNPlusOne)
     EXPECT_EQ(texts[999], "");
 }
 
+TEST_F(LanguageFilesTest, LoadingALanguageHandsTheDialogsItsWords)
+{
+    program().lang.LangDir = programFolder() + "/LANGUAGE/";
+    buildLanguageList(program().lang);
+    const struct {
+        QString file;
+        QString yes, cancel, qtLocale;
+    } cases[] = {{"Japanese.txt", "はい(&Y)", "キャンセル", "ja"}, {"English.txt", "&Yes", "Cancel", "en"}};
+    for (const auto& c : cases) {
+        const auto row = std::find_if(program().lang.LangList.begin(), program().lang.LangList.end(),
+                                      [&](const LanguageEntry& entry) { return entry.file == c.file; });
+        LanguageRead(program(), int(row - program().lang.LangList.begin()));
+        EXPECT_EQ(dialogs().language().yes, c.yes);
+        EXPECT_EQ(dialogs().language().cancel, c.cancel);
+        EXPECT_EQ(dialogs().language().qtLocale, c.qtLocale);
+    }
+}
+
 TEST_F(LanguageFilesTest, OverlongFileLoadsTheFirstThousandTexts)
 {
     QStringList lines;

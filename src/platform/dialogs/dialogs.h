@@ -21,7 +21,13 @@ struct Message {
 struct FileRequest {
     QString title;
     QString filter; // "Pictures (*.jpg *.bmp)" in Qt's filter form
-    QString initialFolder;
+    QString initialFolder; // empty or gone: the folder last chosen in this run, else the home folder
+};
+
+// The words of the dialogs in the program's language. An empty word leaves Qt's own.
+struct DialogLanguage {
+    QString ok, cancel, yes, no, retry, abort, ignore;
+    QString qtLocale; // the locale of Qt's translation for its standard dialogs: "en", "ja"
 };
 
 struct CopyRequest { // a shell copy that asks before merging or replacing
@@ -32,11 +38,13 @@ struct CopyRequest { // a shell copy that asks before merging or replacing
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
+    virtual void setLanguage(const DialogLanguage& language) = 0;
     virtual Answer message(const Message& message) = 0;
     // nullopt when cancelled
     virtual std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) = 0;
     virtual std::optional<QString> openFile(const FileRequest& request) = 0;
     virtual std::optional<std::uint32_t> chooseColour(std::uint32_t initialBgr) = 0;
+    // `preselected` empty or gone: as FileRequest::initialFolder.
     virtual std::optional<QString> browseFolder(const QString& title, const QString& preselected) = 0;
 };
 

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -42,16 +45,52 @@ QMessageBox::Icon iconOf(Icon icon)
     return QMessageBox::NoIcon;
 }
 
+QString wordOf(const DialogLanguage& language, Answer answer)
+{
+    switch (answer) {
+    case Answer::Ok: return language.ok;
+    case Answer::Cancel: return language.cancel;
+    case Answer::Yes: return language.yes;
+    case Answer::No: return language.no;
+    case Answer::Retry: return language.retry;
+    case Answer::Abort: return language.abort;
+    case Answer::Ignore: return language.ignore;
+    }
+    return {};
+}
+
+bool isFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+
 } // namespace
 
 QWidget* QtDialogs::owner() { return QApplication::activeWindow(); }
+
+void QtDialogs::setLanguage(const DialogLanguage& language)
+{
+    language_ = language;
+    QCoreApplication::removeTranslator(&qtTranslation_);
+    if (qtTranslation_.load(QLocale(language.qtLocale), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTranslation_);
+}
+
+QString QtDialogs::startFolder(const QString& asked) const
+{
+    if (isFolder(asked))
+        return asked;
+    // Never the working folder, which means nothing to the user.
+    return isFolder(lastFolder_) ? lastFolder_ : QDir::homePath();
+}
 
 Answer QtDialogs::message(const Message& message)
 {
     QMessageBox box(iconOf(message.icon), message.title, message.text, QMessageBox::NoButton, owner());
     const auto specs = buttonsOf(message.buttons);
-    for (const auto& spec : specs)
-        box.addButton(spec.button);
+    for (const auto& spec : specs) {
+        QPushButton* button = box.addButton(spec.button);
+        if (const QString word = wordOf(language_, spec.answer); !word.isEmpty())
+            button->setText(word);
+    }
     const std::size_t defaultIndex = std::min<std::size_t>(std::max(message.defaultButton, 0), specs.size() - 1);
     box.setDefaultButton(specs[defaultIndex].button);
     const int chosen = box.exec();
@@ -67,18 +106,26 @@ Answer QtDialogs::message(const Message& message)
 
 std::optional<QString> QtDialogs::input(const QString& prompt, const QString& title, const QString& initial)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(owner(), title, prompt, QLineEdit::Normal, initial, &ok);
-    if (!ok)
+    QInputDialog dialog(owner());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(initial);
+    if (!language_.ok.isEmpty())
+        dialog.setOkButtonText(language_.ok);
+    if (!language_.cancel.isEmpty())
+        dialog.setCancelButtonText(language_.cancel);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
 
 std::optional<QString> QtDialogs::openFile(const FileRequest& request)
 {
-    const QString path = QFileDialog::getOpenFileName(owner(), request.title, request.initialFolder, request.filter);
+    const QString path =
+        QFileDialog::getOpenFileName(owner(), request.title, startFolder(request.initialFolder), request.filter);
     if (path.isEmpty())
         return std::nullopt;
+    lastFolder_ = QFileInfo(path).absolutePath();
     return path;
 }
 
@@ -93,9 +140,10 @@ std::optional<std::uint32_t> QtDialogs::chooseColour(std::uint32_t initialBgr)
 
 std::optional<QString> QtDialogs::browseFolder(const QString& title, const QString& preselected)
 {
-    const QString path = QFileDialog::getExistingDirectory(owner(), title, preselected);
+    const QString path = QFileDialog::getExistingDirectory(owner(), title, startFolder(preselected));
     if (path.isEmpty())
         return std::nullopt;
+    lastFolder_ = path;
     return path;
 }
 

@@ -2,12 +2,17 @@
 // The real dialogs of the program, over Qt's standard dialogs.
 #include "platform/dialogs/dialogs.h"
 
+#include <QTranslator>
+
 class QWidget;
 
 namespace platform::dialogs {
 
 class QtDialogs : public Dialogs {
 public:
+    // Installs Qt's translation for the language's locale; a locale Qt has no translation for
+    // leaves Qt's standard dialogs in English.
+    void setLanguage(const DialogLanguage& language) override;
     Answer message(const Message& message) override;
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) override;
     std::optional<QString> openFile(const FileRequest& request) override;
@@ -16,6 +21,11 @@ public:
 
 private:
     static QWidget* owner();
+    QString startFolder(const QString& asked) const;
+
+    DialogLanguage language_;
+    QTranslator qtTranslation_;
+    QString lastFolder_; // of the last successful file or folder choice
 };
 
 } // namespace platform::dialogs

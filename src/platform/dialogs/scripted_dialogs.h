@@ -30,12 +30,14 @@ public:
     ScriptedDialogs& answerColour(std::optional<std::uint32_t> colour);
     ScriptedDialogs& answerFolder(std::optional<QString> path);
 
+    void setLanguage(const DialogLanguage& language) override { language_ = language; }
     Answer message(const Message& message) override;
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) override;
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<std::uint32_t> chooseColour(std::uint32_t initialBgr) override;
     std::optional<QString> browseFolder(const QString& title, const QString& preselected) override;
 
+    const DialogLanguage& language() const { return language_; }
     const std::vector<LoggedDialog>& log() const { return log_; }
     QStringList texts() const; // the logged texts in order
     const QStringList& unexpected() const { return unexpected_; }
@@ -50,6 +52,7 @@ private:
     };
     const Step* take(Kind kind, const QString& text);
 
+    DialogLanguage language_;
     std::deque<Step> script_;
     Step current_{};
     std::vector<LoggedDialog> log_;

@@ -48,8 +48,10 @@ QMenu* MenuItem::menu()
 void MenuItem::setCaption(const QString& caption)
 {
     caption_ = caption;
-    action_->setSeparator(caption == QLatin1String("-"));
-    action_->setText(caption);
+    const bool separator = caption == QLatin1String("-");
+    action_->setSeparator(separator);
+    // Styles draw a separator's text beside its line.
+    action_->setText(separator ? QString() : caption);
     if (menu_)
         menu_->setTitle(caption);
 }
