@@ -244,6 +244,21 @@ TEST_F(GridTest, StoresByCodeFireNothingButAScrollingTopRow)
     EXPECT_EQ(log, (std::vector<QString>{"before", "scroll 20", "after"}));
 }
 
+// A list rebuilt while hidden keeps its place when shown again, however far its current cell lies.
+TEST_F(GridTest, ShowingTheGridDoesNotScrollToTheCurrentCell)
+{
+    fill(60);
+    for (int col = 0; col < 3; ++col)
+        grid().setColWidth(col, 4000);
+    grid().setVisible(false);
+    grid().setRow(40);
+    grid().setCol(2);
+    grid().setVisible(true);
+    QTest::qWait(0);
+    EXPECT_EQ(grid().TopRow(), 1);
+    EXPECT_EQ(view().horizontalScrollBar()->value(), 0);
+}
+
 TEST_F(GridTest, HookedWheelScrollsOneLinePerEventOnlyWithAScrollBar)
 {
     fill(60);

@@ -70,6 +70,21 @@ void GridView::settle()
     updateGeometries();
 }
 
+// Qt scrolls to a current cell set while hidden once the view is shown; the program chose that
+// cell without meaning to move the view.
+bool GridView::event(QEvent* event)
+{
+    if (event->type() != QEvent::Show)
+        return QTableWidget::event(event);
+    const int vertical = verticalScrollBar()->value();
+    const int horizontal = horizontalScrollBar()->value();
+    Quiet keep(*this);
+    const bool handled = QTableWidget::event(event);
+    verticalScrollBar()->setValue(vertical);
+    horizontalScrollBar()->setValue(horizontal);
+    return handled;
+}
+
 void GridView::scrolled()
 {
     if (quiet_ || scrollReportPending_)

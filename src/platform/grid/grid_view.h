@@ -1,7 +1,8 @@
 #pragma once
 // The Qt side of a list grid: a table whose header row is the grid's fixed row. It reports
 // mouse presses, moves and clicks on cells and on the header row alike, keeps a press on a
-// cell from scrolling, and scrolls one line per wheel step while its wheel is hooked.
+// cell from scrolling, and scrolls one line per wheel step while its wheel is hooked. Being
+// shown never scrolls it.
 #include <QTableWidget>
 #include <functional>
 
@@ -52,6 +53,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
