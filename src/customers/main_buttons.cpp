@@ -42,6 +42,7 @@ constexpr int DeletePowConModel[] = {533, 534};
 constexpr int BadName = 575;
 constexpr int Deleted = 677;
 constexpr int ModelExists = 736;
+constexpr int ChooseMakerFirst = 810;
 } // namespace texts
 
 namespace {
@@ -211,7 +212,7 @@ private:
     }
 
     // Reads the kind's catalogue again and lists its makers; then chooses `maker` and `model`
-    // again when given.
+    // again when given, as a click on their rows would.
     void relist(Kind kind, const QString& maker = {}, const QString& model = {})
     {
         catalogue::CataloguePage& catalogue = main_.cataloguePage();
@@ -225,28 +226,22 @@ private:
             catalogue.PowConListIni();
             state.PowConMakerCur = state.PowConModelCur = -1;
         }
-        if (maker.isEmpty())
-            return;
         const int sheet = int(kind);
-        const QStringList makers = kind == Kind::Module ? state.ModuleCatalog.makerNames() : state.PowConCatalog.makerNames();
-        const int makerIndex = int(makers.indexOf(maker));
-        if (makerIndex < 0)
+        if (maker.isEmpty() || !selectGridRow(catalogue.MfgMakerList[sheet], maker))
             return;
-        const QStringList models = kind == Kind::Module ? state.ModuleCatalog.modelNames(makerIndex)
-                                                        : state.PowConCatalog.modelNames(makerIndex);
-        const int modelIndex = model.isEmpty() ? -1 : int(models.indexOf(model));
-        (kind == Kind::Module ? state.ModuleMakerCur : state.PowConMakerCur) = makerIndex;
-        (kind == Kind::Module ? state.ModuleModelCur : state.PowConModelCur) = modelIndex;
-        selectGridRow(catalogue.MfgMakerList[sheet], maker);
-        if (modelIndex >= 0)
-            selectGridRow(catalogue.MfgSerialNoList[sheet], model);
+        catalogue.MfgMakerList_Click(sheet);
+        if (!model.isEmpty() && selectGridRow(catalogue.MfgSerialNoList[sheet], model))
+            catalogue.MfgSerialNoList_Click(sheet);
     }
 
-    static void selectGridRow(platform::grid::ListGrid& grid, const QString& name)
+    static bool selectGridRow(platform::grid::ListGrid& grid, const QString& name)
     {
         for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
-            if (grid.TextMatrix(row, 0) == name)
-                return grid.setRow(row);
+            if (grid.TextMatrix(row, 0) == name) {
+                grid.setRow(row);
+                return true;
+            }
+        return false;
     }
 
     std::optional<QString> askName(int prompt)
@@ -267,7 +262,7 @@ private:
         if (!name)
             return;
         shell::MkFol(makerFolder(kind, *name));
-        relist(kind);
+        relist(kind, *name);
     }
 
     void deleteMaker(Kind kind)
@@ -287,7 +282,9 @@ private:
     void newModel(Kind kind)
     {
         const QString maker = chosenMaker(kind);
-        if (maker.isEmpty() || !isDirectChildName(maker))
+        if (maker.isEmpty())
+            return warn(texts::ChooseMakerFirst);
+        if (!isDirectChildName(maker))
             return;
         const auto name = askName(kind == Kind::Module ? texts::NewModulePrompt : texts::NewPowConPrompt);
         if (!name)

@@ -113,8 +113,8 @@ TEST_F(CataloguePageTest, AGridThatNamesNoMakerSelectsNothing)
     EXPECT_EQ(page().MfgSerialNoList[0].Rows(), 1);
 
     // Whatever the maker and model buttons do, they get no maker to act on; a new maker asks
-    // for its name, which is cancelled here.
-    dialogs().answerInput(std::nullopt);
+    // for its name, which is cancelled here, and a new model says a maker must be chosen.
+    dialogs().answerInput(std::nullopt).answer(platform::dialogs::Answer::Ok, program().langText(810));
     for (int button : {4, 6, 7, 9, 17})
         asHandler([&] { mainWindow().CmdBtn[button].Click(); });
     EXPECT_TRUE(QDir(modules()).exists());

@@ -96,27 +96,32 @@ TEST_F(CustomerCommandsTest, DeleteRemovesOnlyTheOpenCustomerWhateverTheBoxesSay
     EXPECT_FALSE(page().TxtIn[0].Enabled());
 }
 
-TEST_F(CustomerCommandsTest, NewMakersAndModelsAreCheckedAndMadeEmpty)
+// A new maker is chosen at once, so New model adds to it; with no maker chosen, New model says so.
+TEST_F(CustomerCommandsTest, NewMakersAndModelsAreCheckedMadeEmptyAndChosen)
 {
     mainWindow();
+    dialogs().answer(Answer::Ok, text(810));
+    click(9);
     dialogs().answerInput("Bad?").answer(Answer::Ok, text(575)).answerInput("Maker");
     click(6);
     click(6);
     EXPECT_TRUE(QFileInfo(dataRoot() + "/MODULE_DATA/Maker").isDir());
-    chooseModuleMaker("Maker");
+    EXPECT_EQ(program().catalogue.ModuleCatalog.maker(program().catalogue.ModuleMakerCur).Name, "Maker");
     dialogs().answerInput("M1");
     click(9);
     EXPECT_EQ(readFile(dataRoot() + "/MODULE_DATA/Maker/M1.dat"), QByteArray("\r\n").repeated(20));
     EXPECT_EQ(program().catalogue.ModuleModelCur, 0);
+    const auto& models = mainWindow().cataloguePage().MfgSerialNoList[0];
+    EXPECT_EQ(models.TextMatrix(models.Row(), 0), "M1");
     dialogs().answerInput("M1").answer(Answer::Ok, text(736));
     click(9);
 
     dialogs().answerInput("PcMaker");
     click(13);
-    program().catalogue.PowConMakerCur = 0;
     dialogs().answerInput("P1");
     click(15);
     EXPECT_EQ(readFile(dataRoot() + "/POWER_CONDITIONER_DATA/PcMaker/P1.dat"), QByteArray("\r\n").repeated(25));
+    EXPECT_EQ(program().catalogue.PowConModelCur, 0);
     EXPECT_FALSE(dialogs().pending());
 }
 
