@@ -133,14 +133,16 @@ TEST(TextFile, FailedWriteLeavesTheOldFileWhole)
     QTemporaryDir dir;
     const QString path = dir.filePath("UserData.csv");
     writeFile(path, "old\r\n");
-    const QStringList big(2000, QString(40, 'x'));
-    {
-        // A write that runs out of room part-way, as on a full disk; root is held to it too.
-        const FileSizeLimit limit(4096);
-        EXPECT_FALSE(writeTextLines(path, big));
+    // Beyond Qt's write buffer and within it, where only the flush meets the full disk.
+    for (int lines : {2000, 200}) {
+        {
+            // A write that runs out of room part-way, as on a full disk; root is held to it too.
+            const FileSizeLimit limit(4096);
+            EXPECT_FALSE(writeTextLines(path, QStringList(lines, QString(40, 'x')))) << lines;
+        }
+        EXPECT_EQ(readFile(path), "old\r\n") << lines;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"UserData.csv"});
     }
-    EXPECT_EQ(readFile(path), "old\r\n");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"UserData.csv"});
 
     ASSERT_TRUE(writeTextLines(path, {"new"}));
     EXPECT_EQ(readFile(path), "new\r\n");
