@@ -3,6 +3,7 @@
 // are made on first use ("load") and destroyed on "unload"; nothing lives outside this object.
 #include "catalogue/catalogue_model.h"
 #include "customers/customer_model.h"
+#include "history/meas_set.h"
 #include "instrument/firmware_update_state.h"
 #include "instrument/instrument_state.h"
 #include "platform/runtime.h"
@@ -78,6 +79,7 @@ public:
     text::TextState lang;
     catalogue::CatalogueState catalogue;
     customers::CustomerState customers;
+    history::MeasSet history;
     instrument::FirmwareUpdateState firmware;
     plot::PlotState plot;
     instrument::InstrumentState instrument{*this};

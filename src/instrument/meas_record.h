@@ -1,11 +1,13 @@
 #pragma once
 // MeasRecord: one measurement, as received from the instrument or stored in a construction
-// history. Every value is text, numbers included; a number is converted where it is used.
+// history. Every value is text, numbers included, kept as read so that a rewrite gives it back
+// byte for byte; a number is converted where it is used.
 #include "platform/numbers/number_text.h"
 
 #include <QString>
-#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace instrument {
@@ -66,45 +68,57 @@ struct MeasRecord {
     static constexpr int Trailer = 49;
     static constexpr int PointTotal = 50;
 
-    // Rows of Points.
+    // Rows of the points.
     static constexpr int RowVoltage = 0;
     static constexpr int RowCurrent = 1;
     static constexpr int RowPower = 2;
     static constexpr int PointRows = 3;
     static constexpr int MaxPoints = 2049;
     static constexpr int ClassicPoints = 120; // the curve of every record before version 99
+    static constexpr int InlinePointBytes = 7; // longest point text held without a QString
 
     std::array<QString, FieldCount> fields;
-    // Points[row][k] for k from 0 to MaxPoints - 1. The rows grow as points are stored, so a
-    // record holds only the points it has; read and store through point() and setPoint().
-    std::array<std::vector<QString>, PointRows> Points;
 
     QString& operator[](int field) { return fields[field]; }
     const QString& operator[](int field) const { return fields[field]; }
     double value(int field) const { return platform::numbers::val(fields[field]); }
 
-    // A point not stored reads as empty.
-    QString point(int row, int k) const
+    // The points: the texts as read or decoded, by row and point
+    // k from 0 to MaxPoints - 1. A point not stored reads as empty; points outside 0 to
+    // MaxPoints - 1 are never stored. Storing is O(1) in any order.
+    //
+    // No reader stores the power row: a file gives voltage and current only, and code that needs
+    // a point's power computes it as platform::numbers::round15(pointValue(RowVoltage, k) *
+    // pointValue(RowCurrent, k)), the value of its general-form text.
+    //
+    // Held compactly: one 8-byte slot per point and row, a text of up to 7 ASCII characters
+    // inline with its length, anything longer or not ASCII in a side list of QStrings the slot
+    // refers to. A curve of 2,049 points takes about 32 KB for voltage and current.
+    QString point(int row, int k) const;
+    // The leading number of the point's text (platform::numbers::val), straight from its bytes.
+    double pointValue(int row, int k) const;
+    void setPoint(int row, int k, const QString& text);
+    // The same from the text's bytes in code page 932: up to 7 ASCII characters (every number
+    // the instrument writes) are stored without making a QString.
+    void setPointBytes(int row, int k, std::string_view cp932);
+    // The point's text as bytes, for writers: when it is held inline (ASCII, at most
+    // InlinePointBytes characters) its bytes are copied to `out` and their number returned;
+    // otherwise -1, and point() gives the text.
+    int inlinePoint(int row, int k, char* out) const;
+    // Points 0 to storedPoints(row) - 1 may hold texts; all later ones are empty.
+    int storedPoints(int row) const
     {
-        const auto& points = Points[row];
-        return k >= 0 && k < int(points.size()) ? points[k] : QString();
+        return row >= 0 && row < PointRows ? int(points_[std::size_t(row)].size()) : 0;
     }
-    // Points outside 0 to MaxPoints - 1 are not stored.
-    void setPoint(int row, int k, QString text)
-    {
-        if (k < 0 || k >= MaxPoints)
-            return;
-        auto& points = Points[row];
-        if (k >= int(points.size())) {
-            if (points.capacity() == 0)
-                points.reserve(ClassicPoints); // one allocation for a whole classic curve
-            points.resize(k + 1);
-        }
-        points[k] = std::move(text);
-    }
+    // Room for `count` points in the voltage and current rows (clamped to MaxPoints).
+    void reservePoints(int count);
+    // Gives back room reserved beyond the points stored.
+    void shrinkPoints();
+    void clearPoints();
 
     // The number of valid points: field PointTotal when the version is 99 or more, else 120;
-    // always within 0 to MaxPoints, so it can bound every loop over the points.
+    // always within 0 to MaxPoints (a larger total gives MaxPoints, a negative or non-numeric one
+    // 0), so it can bound every loop over the points. Readers and writers use this one count.
     int pointCount() const
     {
         if (value(Version) < 99)
@@ -116,6 +130,18 @@ struct MeasRecord {
             return MaxPoints;
         return *platform::numbers::tryRoundToInt32(total);
     }
+
+private:
+    // Slot: low byte the inline length (0 to 7) and the characters in the bytes above it, or the
+    // low byte LongTag and the index into longPoints_ above it. An empty slot (0) is "".
+    static constexpr std::uint64_t LongTag = 0xFF;
+
+    std::uint64_t* slotFor(int row, int k);
+    void storeInline(int row, int k, const char* ascii, std::size_t size);
+    void storeLong(int row, int k, QString text);
+
+    std::array<std::vector<std::uint64_t>, PointRows> points_;
+    std::vector<QString> longPoints_;
 };
 
 } // namespace instrument

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <algorithm>
 #include <iterator>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace instrument {
@@ -80,7 +82,7 @@ bool takesAltAux18Caption(const QString& model)
     return model.size() == 1 && QStringView(Codes).contains(model[0]);
 }
 
-int captionOf(int field, const MeasRecord& record, Aux18Caption aux18)
+int captionOf(int field, const MeasRecord& record, Aux18Caption aux18, MeasVariant variant)
 {
     switch (field) {
     case R::Code:
@@ -91,7 +93,11 @@ int captionOf(int field, const MeasRecord& record, Aux18Caption aux18)
     case R::FillFactor:
         return 644;
     case R::Aux18:
-        return aux18 == Aux18Caption::ByModelCode && takesAltAux18Caption(record[R::ModelCode]) ? 649 : 616;
+        // History files always take the plain caption.
+        return aux18 == Aux18Caption::ByModelCode && variant == MeasVariant::Received
+                && takesAltAux18Caption(record[R::ModelCode])
+            ? 649
+            : 616;
     case R::Rs:
         return 748;
     case R::Trailer:
@@ -155,6 +161,27 @@ void appendKeyValueSafe(QByteArray& out, QStringView text)
         *to++ = c == u',' || c == u'\r' || c == u'\n' ? ' ' : char(c.unicode());
 }
 
+// A point's text: held inline it is ASCII, copied byte for byte (a comma or line break, which
+// only code can have stored, made a blank as everywhere); otherwise as any other text.
+void appendPoint(QByteArray& out, const MeasRecord& record, int row, int k)
+{
+    char bytes[R::InlinePointBytes];
+    const int size = record.inlinePoint(row, k, bytes);
+    if (size < 0) {
+        appendKeyValueSafe(out, record.point(row, k));
+        return;
+    }
+    for (int i = 0; i < size; ++i)
+        out += bytes[i] == ',' || bytes[i] == '\r' || bytes[i] == '\n' ? ' ' : bytes[i];
+}
+
+void appendPoint(QString& out, const MeasRecord& record, int row, int k)
+{
+    char bytes[R::InlinePointBytes];
+    const int size = record.inlinePoint(row, k, bytes);
+    appendKeyValueSafe(out, size < 0 ? record.point(row, k) : QString::fromLatin1(bytes, size));
+}
+
 template <class Text>
 void appendIndex(Text& out, int k)
 {
@@ -188,7 +215,7 @@ Text verText(MeasRecord& record, const MeasWriteOptions& options, const text::Te
         text += QLatin1StringView("8.3");
     text += lineEnd;
     for (int field : verFields(band, options.variant)) {
-        appendKeyValueSafe(text, texts[captionOf(field, record, options.aux18Caption)]);
+        appendKeyValueSafe(text, texts[captionOf(field, record, options.aux18Caption, options.variant)]);
         text += u',';
         appendKeyValueSafe(text, record[field]);
         if (field == R::CellTemp && options.withCellTemp2) {
@@ -203,16 +230,12 @@ Text verText(MeasRecord& record, const MeasWriteOptions& options, const text::Te
     text += u',';
     appendKeyValueSafe(text, texts[643]);
     text += lineEnd;
-    const auto& voltages = record.Points[R::RowVoltage];
-    const auto& currents = record.Points[R::RowCurrent];
     for (int k = 0; k < count; ++k) {
         appendIndex(text, k);
         text += u',';
-        if (std::size_t(k) < voltages.size())
-            appendKeyValueSafe(text, voltages[std::size_t(k)]);
+        appendPoint(text, record, R::RowVoltage, k);
         text += u',';
-        if (std::size_t(k) < currents.size())
-            appendKeyValueSafe(text, currents[std::size_t(k)]);
+        appendPoint(text, record, R::RowCurrent, k);
         text += lineEnd;
     }
     return text;
@@ -245,63 +268,242 @@ QString normaliseDate(const QString& date)
     return normal;
 }
 
-void readVer(const QStringList& lines, MeasVariant variant, MeasRecord& record)
-{
-    std::vector<int> fields;
-    qsizetype header = 0;
-    int index = 0;
-    for (const QString& line : lines) {
-        const QList<QStringView> parts = QStringView(line).split(u',');
-        if (parts.size() < 2)
-            continue;
-        if (index == 0) {
-            record[R::Version] = parts[1].toString();
-            fields = verFields(bandOf(platform::numbers::val(parts[1])), variant);
-            header = qsizetype(fields.size()) + 1;
-        } else if (index < header) {
-            const int field = fields[std::size_t(index - 1)];
-            record[field] = field == R::Date ? normaliseDate(parts[1].toString()) : parts[1].toString();
-        } else if (index > header) {
-            const qsizetype k = index - header - 1;
-            if (k >= R::MaxPoints)
-                break; // the record holds no more points
-            if (parts.size() >= 3) {
-                record.setPoint(R::RowVoltage, int(k), parts[1].toString());
-                record.setPoint(R::RowCurrent, int(k), parts[2].toString());
+// One line of the file's bytes and the places of its first three commas. Lines end at CR LF,
+// CR or LF; a code page 932 trail byte is never one of these nor a comma, so the bytes split
+// as the decoded text would.
+struct ByteLine {
+    std::string_view text;
+    int commas = 0; // counted up to 3
+    std::size_t comma[3] = {};
+
+    int parts() const { return commas + 1; }
+    // Piece i (0 to 2) of the line split at every comma; empty when the line has fewer parts.
+    std::string_view part(int i) const
+    {
+        if (i > commas)
+            return {};
+        const std::size_t start = i == 0 ? 0 : comma[i - 1] + 1;
+        const std::size_t end = i < commas ? comma[i] : text.size();
+        return text.substr(start, end - start);
+    }
+};
+
+class ByteLines {
+public:
+    explicit ByteLines(std::string_view bytes) : p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+
+    // The next line; false after the last one (a line end after the last line starts none).
+    bool next(ByteLine& line)
+    {
+        if (p_ == end_)
+            return false;
+        const char* const start = p_;
+        const char* q = p_;
+        line.commas = 0;
+        for (; q != end_; ++q) {
+            const char c = *q;
+            if (c == ',') {
+                if (line.commas < 3)
+                    line.comma[line.commas++] = std::size_t(q - start);
+            } else if (c == '\r' || c == '\n') {
+                break;
             }
         }
-        ++index;
+        line.text = std::string_view(start, std::size_t(q - start));
+        if (q != end_) {
+            if (*q == '\r' && q + 1 != end_ && q[1] == '\n')
+                ++q;
+            ++q;
+        }
+        p_ = q;
+        return true;
     }
+
+private:
+    const char* p_;
+    const char* end_;
+};
+
+// GetFileLine's count: the line ends of the file plus one.
+qsizetype lineCounter(std::string_view bytes)
+{
+    qsizetype ends = 0;
+    bool afterCr = false;
+    for (char c : bytes) {
+        if (c == '\r' || (c == '\n' && !afterCr))
+            ++ends;
+        afterCr = c == '\r';
+    }
+    return ends + 1;
 }
 
-void readLineLayout(const QStringList& lines, MeasLayout layout, MeasVariant variant, MeasRecord& record)
+QString decoded(std::string_view bytes)
 {
-    const std::vector<int> fields = lineFields(layout, variant);
-    const qsizetype headerLines = qsizetype(fields.size());
-    for (qsizetype i = 0; i < headerLines && i < lines.size(); ++i) {
-        const int field = fields[std::size_t(i)];
-        record[field] = field == R::Date ? normaliseDate(lines[i]) : lines[i];
-    }
-    for (int k = 0; k < R::ClassicPoints; ++k) {
-        const qsizetype voltage = headerLines + k;
-        const qsizetype current = voltage + R::ClassicPoints;
-        if (voltage < lines.size())
-            record.setPoint(R::RowVoltage, k, lines[voltage]);
-        if (current < lines.size())
-            record.setPoint(R::RowCurrent, k, lines[current]);
-    }
+    return platform::files::decodeCp932(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 
-// The older layouts are known by their line count: received and history files, each with or
-// without a line end after the last line.
-MeasLayout layoutByLineCount(qsizetype lineCounter)
+bool isVerLine(const ByteLine& line)
 {
-    if (lineCounter >= 266 && lineCounter <= 268)
-        return MeasLayout::LineA;
-    if (lineCounter >= 271 && lineCounter <= 273)
-        return MeasLayout::LineB;
-    if (lineCounter >= 280 && lineCounter <= 282)
-        return MeasLayout::LineC;
+    if (line.commas == 0)
+        return false;
+    const std::string_view key = line.part(0);
+    return key.size() == 3 && (key[0] | 0x20) == 'v' && (key[1] | 0x20) == 'e' && (key[2] | 0x20) == 'r';
+}
+
+// The model-code test: upper-cased "I" or "J" asks for column set B. ("Z" is named by the
+// program too, but compared in lower case, so it never matches.)
+bool needsLayoutB(const QString& model)
+{
+    return model.size() == 1 && (model[0].toUpper() == u'I' || model[0].toUpper() == u'J');
+}
+
+constexpr double CurrentLimit = 60; // the history reader's current rule: no real reading
+
+class Reader {
+public:
+    Reader(MeasVariant variant, MeasFileContent& content)
+        : history_(variant == MeasVariant::History), variant_(variant), content_(content), record_(content.record)
+    {
+    }
+
+    MeasReadError readVer(std::string_view bytes)
+    {
+        ByteLines lines(bytes);
+        ByteLine line;
+        std::vector<int> fields;
+        Band band = Band::Below82;
+        int pointHeader = 0; // index of the points header line
+        int index = 0; // counts only lines with a comma
+        while (lines.next(line)) {
+            if (line.commas == 0)
+                continue;
+            if (index == 0) {
+                record_[R::Version] = decoded(line.part(1));
+                band = bandOf(platform::numbers::val(line.part(1)));
+                fields = verFields(band, variant_);
+                pointHeader = int(fields.size()) + 1;
+            } else if (index < pointHeader) {
+                storeVerField(fields[std::size_t(index - 1)], line, band);
+            } else if (index > pointHeader) {
+                const int k = index - pointHeader - 1; // points by line order; their own number is not used
+                if (k >= R::MaxPoints)
+                    return MeasReadError::TooManyPoints;
+                if (k == 0)
+                    record_.reservePoints(record_.pointCount());
+                if (line.parts() >= 3) {
+                    record_.setPointBytes(R::RowVoltage, k, line.part(1));
+                    storeCurrent(k, line.part(2));
+                }
+            }
+            ++index;
+        }
+        return MeasReadError::None;
+    }
+
+    MeasReadError readLineLayout(std::string_view bytes, MeasLayout layout)
+    {
+        ByteLines lines(bytes);
+        ByteLine line;
+        for (int field : lineFields(layout, variant_)) {
+            if (!lines.next(line))
+                return MeasReadError::Truncated;
+            if (field == R::CellTemp && history_) {
+                // Two values: CellTemp and CellTemp2, or one for both.
+                record_[R::CellTemp] = decoded(line.part(0));
+                record_[R::CellTemp2] = line.commas > 0 ? decoded(line.part(1)) : record_[R::CellTemp];
+            } else {
+                store(field, line.text);
+            }
+        }
+        record_.reservePoints(R::ClassicPoints);
+        for (int row : {R::RowVoltage, R::RowCurrent}) {
+            for (int k = 0; k < R::ClassicPoints; ++k) {
+                if (!lines.next(line))
+                    return MeasReadError::Truncated;
+                if (row == R::RowVoltage)
+                    record_.setPointBytes(row, k, line.text);
+                else
+                    storeCurrent(k, line.text);
+            }
+        }
+        return MeasReadError::None;
+    }
+
+    // The history reader's completion: Vpm and Ipm of the older files from the first point of
+    // greatest power, and the fill factor below version 8.2.
+    void complete()
+    {
+        const bool keyValue = content_.layout == MeasLayout::Ver;
+        const Band band = bandOf(record_.value(R::Version));
+        if (!keyValue || band < Band::From86) {
+            const int count = record_.pointCount();
+            double greatest = 0;
+            int best = -1;
+            for (int p = 0; p < count; ++p) {
+                const double power = platform::numbers::round15(
+                    record_.pointValue(R::RowVoltage, p) * record_.pointValue(R::RowCurrent, p));
+                if (power > greatest) {
+                    greatest = power;
+                    best = p;
+                }
+            }
+            if (best >= 0) {
+                record_[R::Vpm] = platform::numbers::general(record_.pointValue(R::RowVoltage, best));
+                record_[R::Ipm] = platform::numbers::general(record_.pointValue(R::RowCurrent, best));
+            }
+        }
+        if (keyValue && band == Band::Below82) {
+            const double product = record_.value(R::Voc) * record_.value(R::Isc);
+            record_[R::FillFactor] =
+                product != 0 ? platform::numbers::fixed(record_.value(R::Pmax) / product, 2) : QStringLiteral("--");
+        }
+    }
+
+private:
+    void store(int field, std::string_view bytes)
+    {
+        record_[field] = field == R::Date ? normaliseDate(decoded(bytes)) : decoded(bytes);
+        if (field == R::ModelCode && needsLayoutB(record_[field]))
+            content_.needsLayoutB = true;
+    }
+
+    void storeVerField(int field, const ByteLine& line, Band band)
+    {
+        store(field, line.part(1));
+        if (field == R::CellTemp && history_ && band >= Band::From83)
+            record_[R::CellTemp2] = line.parts() >= 3 ? decoded(line.part(2)) : record_[R::CellTemp];
+    }
+
+    void storeCurrent(int k, std::string_view text)
+    {
+        if (history_) {
+            const double amps = platform::numbers::val(text);
+            if (amps >= CurrentLimit || amps < 0) {
+                record_.setPointBytes(R::RowCurrent, k, "0");
+                return;
+            }
+        }
+        record_.setPointBytes(R::RowCurrent, k, text);
+    }
+
+    const bool history_;
+    const MeasVariant variant_;
+    MeasFileContent& content_;
+    MeasRecord& record_;
+};
+
+// The older layouts are known by their line counter (267 or 268, 272 or 273, 281
+// or 282): a history file of that layout with or without a line end after its last line.
+// Received files have one header line fewer; their counters also take the file without the
+// final line end.
+MeasLayout layoutByLineCount(qsizetype lineCounter, MeasVariant variant)
+{
+    const qsizetype lowest = variant == MeasVariant::Received ? 1 : 0;
+    const std::pair<qsizetype, MeasLayout> layouts[] = {
+        {267, MeasLayout::LineA}, {272, MeasLayout::LineB}, {281, MeasLayout::LineC}};
+    for (const auto& [historyLines, layout] : layouts)
+        if (lineCounter >= historyLines - lowest && lineCounter <= historyLines + 1)
+            return layout;
     return MeasLayout::None;
 }
 
@@ -334,34 +536,53 @@ bool writeMeasFile(const QString& path, MeasRecord& record, const MeasWriteOptio
     return platform::files::writeBytesAtomically(path, measFileBytes(record, options, texts));
 }
 
-MeasFileContent parseMeasFile(QByteArrayView bytes, MeasVariant variant)
+MeasFileContent parseMeasFile(QByteArrayView view, MeasVariant variant)
 {
-    const QString text = platform::files::decodeCp932(bytes);
-    const QStringList lines = platform::files::splitLines(text);
     MeasFileContent content;
-    if (!lines.isEmpty()) {
-        const QList<QStringView> first = QStringView(lines.front()).split(u',');
-        if (first.size() >= 2 && first[0].toString().toUpper() == QStringLiteral("VER")) {
-            content.layout = MeasLayout::Ver;
-            readVer(lines, variant, content.record);
-            return content;
-        }
+    if (view.isEmpty()) {
+        content.error = MeasReadError::Empty;
+        return content;
     }
-    const bool finalLineEnd = text.endsWith(u'\r') || text.endsWith(u'\n');
-    content.layout = layoutByLineCount(lines.size() + (finalLineEnd ? 1 : 0));
-    if (content.layout != MeasLayout::None)
-        readLineLayout(lines, content.layout, variant, content.record);
+    const std::string_view bytes(view.data(), std::size_t(view.size()));
+    Reader reader(variant, content);
+    // A first line "VER,..." is tested before the line count: a key/value file whose line count
+    // happens to be an older layout's is still read by key.
+    ByteLines lines(bytes);
+    ByteLine first;
+    lines.next(first);
+    MeasReadError error = MeasReadError::None;
+    if (isVerLine(first)) {
+        content.layout = MeasLayout::Ver;
+        error = reader.readVer(bytes);
+    } else {
+        content.layout = layoutByLineCount(lineCounter(bytes), variant);
+        if (content.layout == MeasLayout::None)
+            return content; // not a measurement file: an empty record, no error
+        error = reader.readLineLayout(bytes, content.layout);
+    }
+    if (error != MeasReadError::None) {
+        content.record = MeasRecord();
+        content.needsLayoutB = false;
+        content.error = error;
+        return content;
+    }
+    if (variant == MeasVariant::History)
+        reader.complete();
+    content.record.shrinkPoints();
     return content;
 }
 
-std::optional<MeasFileContent> readMeasFile(const QString& path, MeasVariant variant)
+MeasFileContent readMeasFile(const QString& path, MeasVariant variant)
 {
+    MeasFileContent unreadable;
+    unreadable.error = MeasReadError::Unreadable;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxMeasFileBytes)
+        return unreadable;
+    // At most one byte beyond the limit, should the file grow meanwhile.
+    const QByteArray bytes = file.read(MaxMeasFileBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > MaxMeasFileBytes)
+        return unreadable;
     return parseMeasFile(bytes, variant);
 }
 

@@ -10,7 +10,6 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 namespace instrument {
 
@@ -20,7 +19,8 @@ enum class MeasVariant { Received, History };
 
 enum class MeasLayout { None, Ver, LineA, LineB, LineC };
 
-// Caption of field Aux18: the transfer chooses by model code, every other writer uses the plain one.
+// Caption of field Aux18: the transfer chooses by model code, every other writer uses the plain
+// one; history files always take the plain one.
 enum class Aux18Caption { Plain, ByModelCode };
 
 struct MeasWriteOptions {
@@ -31,6 +31,8 @@ struct MeasWriteOptions {
 };
 
 // The lines of the file. Below version 8.2 the fill factor is computed into the record first.
+// Point lines: record.pointCount(), the count the readers use (PointTotal clamped to 0 to
+// MaxPoints from version 99, else 120); point texts held as ASCII are copied byte for byte.
 // Commas and line breaks inside captions and values would shift the later fields, so they are
 // written as blanks (line breaks only, in the one-value-per-line layout).
 QStringList measFileLines(MeasRecord& record, const MeasWriteOptions& options, const text::TextTable& texts);
@@ -40,13 +42,43 @@ QByteArray measFileBytes(MeasRecord& record, const MeasWriteOptions& options, co
 [[nodiscard]] bool writeMeasFile(const QString& path, MeasRecord& record, const MeasWriteOptions& options,
     const text::TextTable& texts);
 
+// Why a file gave no record. The record of a failed read is left empty, never half filled.
+enum class MeasReadError {
+    None,
+    Unreadable,    // cannot be opened or read, has vanished, or is larger than MaxMeasFileBytes
+    Empty,         // no bytes at all
+    Truncated,     // a one-value-per-line file ending before its header lines and 240 curve lines
+    TooManyPoints, // a key/value file with more than MeasRecord::MaxPoints point lines
+};
+
+// No measurement file comes near it (a full curve is about 60 KB); larger files are not read.
+inline constexpr qint64 MaxMeasFileBytes = 4 * 1024 * 1024;
+
 struct MeasFileContent {
     MeasLayout layout = MeasLayout::None; // None: no layout recognised, the record stays empty
     MeasRecord record;
+    // The model code (field ModelCode upper-cased) is "I" or "J": the set holding the record is
+    // to show column set B (the callers clear MeasLayoutA / ForwardLayoutA).
+    bool needsLayoutB = false;
+    MeasReadError error = MeasReadError::None;
 };
 
-// Reads the file with the variant its folder implies; nullopt when it cannot be read.
-std::optional<MeasFileContent> readMeasFile(const QString& path, MeasVariant variant);
+// Reading. The variant is also the reader: MeasVariant::History is MeasFileRead of the history
+// loader, MeasVariant::Received the received-data list's reader; they share the layouts and the
+// line rules (a first line "VER,..." selects the key/value layout whatever the line count; else
+// the line count selects an older layout; line ends CR LF, LF or CR, with or without one after
+// the last line) and differ in this:
+// - History: the line numbering with field Position; the two-value rule of CellTemp (CellTemp2
+//   from the second value, or a copy of CellTemp); currents whose leading number is 60 or more
+//   or below 0 read as "0"; then, for the older layouts and key/value files below version 8.6,
+//   Vpm and Ipm from the first point of greatest power (general form of the leading numbers),
+//   and below version 8.2 FillFactor := Pmax / (Voc x Isc) as "0.00", or "--" when the product
+//   is 0.
+// - Received: no Position line; every value exactly as read, CellTemp2 never filled, nothing
+//   derived.
+// Both report the model-code test in needsLayoutB. Point powers are not stored (meas_record.h).
 MeasFileContent parseMeasFile(QByteArrayView bytes, MeasVariant variant);
+// The same from a file; error Unreadable, with an empty record, when it cannot be read.
+MeasFileContent readMeasFile(const QString& path, MeasVariant variant);
 
 } // namespace instrument

@@ -3,6 +3,9 @@
 #include "support/program_fixture.h"
 
 #include <cmath>
+#include <iomanip>
+#include <random>
+#include <vector>
 #include <limits>
 #include <string>
 
@@ -150,6 +153,25 @@ struct FixedCase {
     int decimals;
     const char* expected;
 };
+
+// Every correction step stores its number as the text would read back: checked against the
+// text itself over values of every kind the corrections make.
+TEST(NumbersRound15, EqualsTheGeneralFormReadBack)
+{
+    std::mt19937_64 random(15);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-12, 20);
+    std::vector<double> values = {0.1 + 0.2, 8.897 + 8.898, 391.0 * 8.897, 1.0 / 3.0, 2.0 / 3.0, 999999999999999.4,
+                                  999999999999999.6, 1e-5, 1.5e-5, 0.000015, 1e15, 1e22, 1e300, -1e-300, 5e-324};
+    for (int i = 0; i < 200000; ++i) {
+        const double scale = std::pow(10.0, exponent(random));
+        values.push_back((unit(random) - 0.5) * scale);
+        values.push_back(std::round(unit(random) * 1e6) / 1e3 * (1000.0 / (200 + 1000 * unit(random))));
+    }
+    for (double value : values)
+        ASSERT_EQ(platform::numbers::round15(value), platform::numbers::val(platform::numbers::general(value)))
+            << std::setprecision(17) << value;
+}
 
 TEST(NumbersFixed, RoundsTheDecimalValueHalfAwayFromZero)
 {

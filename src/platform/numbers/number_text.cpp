@@ -267,6 +267,50 @@ QString general(double value)
     return QString::fromLatin1(text, written.ptr - text);
 }
 
+namespace {
+
+double round15ByText(double value)
+{
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
+    return leadingValue(text, written.ptr);
+}
+
+} // namespace
+
+// Scaled so that the 15 kept digits are the integer part, rounded there with the exact residual
+// of the scaling, and scaled back with one correctly rounded division: the nearest double to the
+// 15-digit decimal, as reading the text back gives. Near-ties and far magnitudes take the text.
+double round15(double value)
+{
+    if (value == 0 || !std::isfinite(value))
+        return 0;
+    constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double magnitude = std::fabs(value);
+    int binaryExponent = 0;
+    std::frexp(magnitude, &binaryExponent);
+    // The decimal exponent of the first digit, or one less.
+    const int decimalExponent = int(std::floor((binaryExponent - 1) * 0.30102999566398120));
+    int scale = 14 - decimalExponent;
+    if (scale < 1 || scale > 22)
+        return round15ByText(value);
+    double scaled = magnitude * powers[scale];
+    if (scaled >= 1e15)
+        scaled = magnitude * powers[--scale];
+    const double residual = std::fma(magnitude, powers[scale], -scaled);
+    double integer = std::nearbyint(scaled);
+    const double fraction = (scaled - integer) + residual;
+    if (std::fabs(std::fabs(fraction) - 0.5) < 1e-6)
+        return round15ByText(value);
+    if (fraction > 0.5)
+        integer += 1;
+    else if (fraction < -0.5)
+        integer -= 1;
+    const double rounded = integer / powers[scale];
+    return value < 0 ? -rounded : rounded;
+}
+
 QString fixed(double value, int decimals)
 {
     decimals = std::clamp(decimals, 0, 3);

@@ -25,6 +25,9 @@ double val(std::string_view text);
 // or below -4: 1E15 -> "1E+15", 999999999999999 stays, 0.0001 -> "0.0001", 0.000015 ->
 // "1.5E-05", 1E100 -> "1E+100". Zero, -0 and the non-finite give "0".
 QString general(double value);
+// The value of the general form read back: val(general(value)), without making the text. The
+// corrections and totals store numbers that way at every step, as the texts they show would.
+double round15(double value);
 
 // Fixed patterns "0", "0.0", "0.00", "0.000": `decimals` is clamped to 0..3. The value is first
 // written with 15 significant digits, then rounded there with halves away from zero (2.675 ->

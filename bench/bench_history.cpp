@@ -1,0 +1,168 @@
+// A full construction history (800 files of 2,049 points) loaded with both corrected variants,
+// against reading the same files and parsing every number in them with std::from_chars; the
+// memory the loaded set takes against the files' size on disk; and the totals of all 800
+// measurements selected, against 100 ms.
+#include "bench_report.h"
+#include "customers/customer_model.h"
+#include "history/combined_totals.h"
+#include "history/history_load.h"
+#include "instrument/measurement_file.h"
+#include "platform/numbers/number_text.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr int Files = 800;
+constexpr int Points = 2049;
+
+using instrument::MeasRecord;
+
+text::TextTable captions()
+{
+    text::TextTable texts;
+    texts.reset();
+    for (int n = 600; n <= 750; ++n)
+        texts.set(n, QStringLiteral("Caption %1").arg(n));
+    return texts;
+}
+
+// A string of 16 modules at about 850 W/m2: a smooth curve from Isc to Voc.
+MeasRecord measurement(int file)
+{
+    using platform::numbers::fixed;
+    MeasRecord record;
+    record[MeasRecord::Version] = QStringLiteral("99.0");
+    record[MeasRecord::Code] = QStringLiteral("0001-%1-01").arg(file % 10 + 1, 2, 10, QLatin1Char('0'));
+    record[MeasRecord::Date] = QStringLiteral("25/06/30");
+    record[MeasRecord::Time] = QStringLiteral("10:%1:%2").arg(file / 60 % 60, 2, 10, QLatin1Char('0')).arg(file % 60, 2, 10, QLatin1Char('0'));
+    record[MeasRecord::TempSensor] = QStringLiteral("1");
+    record[MeasRecord::CellTemp] = QStringLiteral("45.5");
+    record[MeasRecord::IrrSensor] = QStringLiteral("1");
+    record[MeasRecord::Irradiance] = QStringLiteral("850");
+    record[MeasRecord::Pmax] = QStringLiteral("3478.7");
+    record[MeasRecord::Voc] = QStringLiteral("598.0");
+    record[MeasRecord::Isc] = QStringLiteral("8.912");
+    record[MeasRecord::PointTotal] = QString::number(Points);
+    for (int p = 0; p < Points; ++p) {
+        const double voltage = 598.0 * p / (Points - 1);
+        const double current = 8.912 * (1 - std::exp((voltage - 598.0) / 40.0)) + file * 1e-4;
+        record.setPoint(MeasRecord::RowVoltage, p, fixed(voltage, 1));
+        record.setPoint(MeasRecord::RowCurrent, p, fixed(std::max(current, 0.0), 3));
+    }
+    return record;
+}
+
+std::uintmax_t generate(const QString& folder)
+{
+    const text::TextTable texts = captions();
+    std::uintmax_t bytes = 0;
+    for (int file = 0; file < Files; ++file) {
+        MeasRecord record = measurement(file);
+        const QString name = QStringLiteral("250630_10%1%2_%3.csv")
+                                 .arg(file / 60 % 60, 2, 10, QLatin1Char('0'))
+                                 .arg(file % 60, 2, 10, QLatin1Char('0'))
+                                 .arg(record[MeasRecord::Code]);
+        if (!instrument::writeMeasFile(folder + u'/' + name, record, {instrument::MeasVariant::History}, texts))
+            std::exit(1);
+        bytes += std::filesystem::file_size((folder + u'/' + name).toStdString());
+    }
+    QFile totals(folder + QStringLiteral("/MeasData.csv"));
+    if (!totals.open(QIODevice::WriteOnly) || totals.write("roof\r\n25/06/30\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n") < 0)
+        std::exit(1);
+    return bytes;
+}
+
+customers::ArrayLayout layout()
+{
+    customers::ArrayLayout array;
+    for (int block = 0; block < customers::BlockCount; ++block) {
+        array.Row[std::size_t(block * customers::RowsPerBlock)] = {QStringLiteral("M-250"), QStringLiteral("16"),
+                                                                   QStringLiteral("1"), {}, {}, {}};
+        array.StringTotalPm[std::size_t(block)] = QStringLiteral("4000");
+        array.PmTempCoef[std::size_t(block)] = QStringLiteral("-0.45");
+        array.Alpha[std::size_t(block)] = QStringLiteral("0.0045");
+        array.Beta[std::size_t(block)] = QStringLiteral("-0.12");
+        array.Rs[std::size_t(block)] = QStringLiteral("0.35");
+        array.K[std::size_t(block)] = QStringLiteral("0.0012");
+    }
+    return array;
+}
+
+// Every number of every line, as a plain reader of the files would parse them.
+double parseAll(const std::filesystem::path& folder)
+{
+    double sum = 0;
+    std::string bytes;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".csv" || entry.path().filename() == "MeasData.csv")
+            continue;
+        const int fd = ::open(entry.path().c_str(), O_RDONLY);
+        if (fd < 0)
+            std::exit(1);
+        bytes.resize(std::size_t(entry.file_size()));
+        if (::read(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size()))
+            std::exit(1);
+        ::close(fd);
+        const char* at = bytes.data();
+        const char* const end = at + bytes.size();
+        while (at < end) {
+            const char* part = at;
+            while (at < end && *at != ',' && *at != '\r' && *at != '\n')
+                ++at;
+            double value = 0;
+            if (std::from_chars(part, at, value).ec == std::errc())
+                sum += value;
+            ++at;
+        }
+    }
+    return sum;
+}
+
+std::size_t heapInUse() { return mallinfo2().uordblks; }
+
+} // namespace
+
+int main()
+{
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    const QString folder = dir.path() + QStringLiteral("/1_roof");
+    QDir().mkpath(folder);
+    const std::uintmax_t diskBytes = generate(folder);
+    const customers::ArrayLayout array = layout();
+
+    history::MeasSet set;
+    const double load = bench::bestSeconds([&] { history::loadHistory(set, folder, array); }, 3);
+    double sum = 0;
+    const double baseline = bench::bestSeconds([&] { sum = parseAll(folder.toStdString()); }, 3);
+    if (set.MeasCount != Files || sum == 0 || set.measurements.back().standard.voltage.size() != Points)
+        return 1;
+    bench::report("history_load", load, baseline, 3.0);
+
+    set = history::MeasSet();
+    malloc_trim(0);
+    const std::size_t before = heapInUse();
+    history::loadHistory(set, folder, array);
+    const std::size_t grown = heapInUse() - before;
+    bench::report("history_memory", double(grown), double(diskBytes), 3.0);
+
+    std::fill(set.MeasSel.begin(), set.MeasSel.end(), 1);
+    std::fill(set.MeasShow.begin(), set.MeasShow.end(), true);
+    const double totals = bench::bestSeconds([&] { history::DataViewTotalCalc(set); });
+    if (history::combinedPointCount(set) != Points)
+        return 1;
+    bench::report("history_totals_ms", totals, 0.100, 1.0);
+    return 0;
+}

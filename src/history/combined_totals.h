@@ -1,0 +1,35 @@
+#pragma once
+// The combined record of the selected measurements: one curve (voltages
+// averaged, currents added, power recomputed point by point) and the totals (Pm and Isc added,
+// Voc averaged, fill factor and efficiency recomputed), held as element 0 of the variants.
+#include "history/meas_set.h"
+
+#include <QString>
+#include <array>
+
+namespace history {
+
+// The combining part of DataViewTotalCalc: nothing while TotalCalcHold; otherwise element 0 of MeasData
+// (`shownCombined`, from the variant `shown`: Measured = the records as read) and then element 0
+// of MeasDataTab1 (`combined[Normalised]`, from the normalised views), both from the measurements
+// marked 1 in MeasSel. Element 0 of the other variants is never written.
+// - AirTemp is the sum divided by the number of measurements added to it, so a measurement
+//   without an air temperature does not lower the mean.
+// - The curve has N = combinedPointCount() points, from the selection itself. Its vectors hold
+//   exactly N points, none when nothing is selected.
+// A sum or quotient that overflows raises run-time error 6 (the caller's error box); what was
+// combined before stays.
+void combineSelected(MeasSet& set);
+
+// The number of curve points combined: 120 when every selected measurement is below version 99,
+// else the smallest point count among the selected (120 when none is selected).
+int combinedPointCount(const MeasSet& set);
+
+// F15 Pmax, F16 Voc and F17 Isc of MeasData's combined record, "--" when nothing is selected.
+std::array<QString, 3> combinedTotals(const MeasSet& set);
+
+// Lines 2 to 4 of the history's "MeasData.csv" for those totals: "SEL_OK," + the total, or an
+// empty line for "--".
+std::array<QString, 3> combinedTotalsLines(const MeasSet& set);
+
+} // namespace history

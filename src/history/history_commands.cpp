@@ -1,0 +1,67 @@
+#include "history/history_commands.h"
+
+#include "history/history_folder.h"
+#include "history/history_load.h"
+#include "platform/error_box.h"
+#include "program.h"
+#include "shell/messages.h"
+
+namespace history {
+
+namespace texts {
+constexpr int FilesLeftOut = 811;
+constexpr int FilesUnreadable = 812;
+constexpr int ValuesOutOfRange = 813;
+} // namespace texts
+
+namespace {
+
+using platform::dialogs::Icon;
+
+const QString TotalsProcedure = QStringLiteral("DataViewTotalCalc");
+
+void reportNames(Program& program, int text, const QStringList& names)
+{
+    if (!names.isEmpty())
+        shell::showText(program, text, Icon::Warning, u'\n' + names.join(u'\n'));
+}
+
+void reportFileError(Program& program, int number, const QString& path)
+{
+    platform::showErrorBox(program.dialogs(), TotalsProcedure,
+                           platform::RuntimeError(number, platform::errorDescription(number) + QStringLiteral(": ") + path));
+}
+
+} // namespace
+
+void LoadHistory(Program& program, const QString& historyFolder)
+{
+    const LoadProblems problems = loadHistory(program.history, historyFolder, program.customers.CurArray);
+    if (problems.leftOut > 0)
+        shell::showText(program, texts::FilesLeftOut, Icon::Warning);
+    reportNames(program, texts::FilesUnreadable, problems.unreadable);
+    reportNames(program, texts::ValuesOutOfRange, problems.outOfRange);
+    if (program.history.MeasCount > 0)
+        TotalCalc(program);
+}
+
+void TotalCalc(Program& program)
+{
+    platform::guarded(program.dialogs(), TotalsProcedure, [&] {
+        const TotalsOutcome outcome = DataViewTotalCalc(program.history);
+        const QString& folder = program.history.historyFolder;
+        switch (outcome.totalsFile) {
+        case TotalsWrite::Written: break;
+        case TotalsWrite::Missing: reportFileError(program, platform::error::FileNotFound, totalsFilePath(folder)); break;
+        case TotalsWrite::Unreadable:
+        case TotalsWrite::TooLong:
+        case TotalsWrite::WriteFailed:
+            reportFileError(program, platform::error::PathFileAccess, totalsFilePath(folder));
+            break;
+        }
+        if (!outcome.selectionWritten)
+            reportFileError(program, platform::error::PathFileAccess, selectionFilePath(folder));
+    });
+}
+
+} // namespace history

@@ -1,0 +1,17 @@
+#pragma once
+// The measurement data core as the pages use it: a load or a totals run on the program's
+// measurement set, with their messages.
+#include <QString>
+
+class Program;
+
+namespace history {
+
+// Loads the history in `historyFolder` (empty: not found) with the open site's array layout,
+// says once what could not be taken as it is, and runs the totals when there are measurements.
+void LoadHistory(Program& program, const QString& historyFolder);
+
+// The totals run; a file it could not write, or a sum out of range, shows the error box.
+void TotalCalc(Program& program);
+
+} // namespace history

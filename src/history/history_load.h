@@ -1,0 +1,41 @@
+#pragma once
+// Loading a construction history into the measurement set and the totals run that follows every
+// change of its selection, without any window: what the data-view page, the charts and the
+// reports read.
+#include "history/history_totals_file.h"
+#include "history/meas_set.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace customers {
+struct ArrayLayout;
+}
+
+namespace history {
+
+// What a load could not take as it is, for the caller to report once.
+struct LoadProblems {
+    QStringList unreadable; // file names now empty records: unreadable, empty, cut short, too long
+    QStringList outOfRange; // file names whose corrected variants show the values as read
+    int leftOut = 0;        // measurement files past the first MaxHistoryFiles by name
+};
+
+// Empties the set and loads every measurement file of `historyFolder` (an empty path: a history
+// that was not found, which leaves the set empty): reads them in name order, corrects them with
+// `layout` and restores the stored selection; the totals run is the caller's. A file that cannot
+// be read becomes an empty record in its place; the load goes on.
+LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const customers::ArrayLayout& layout);
+
+struct TotalsOutcome {
+    bool ran = false; // false while TotalCalcHold
+    TotalsWrite totalsFile = TotalsWrite::Written;
+    bool selectionWritten = true;
+};
+
+// The totals run: the combined records of the selection, then, in the folder the set was loaded
+// from, the totals lines of "MeasData.csv" and "CheckMemory.csv". The selection memory is written
+// even when the totals file cannot be. An overflowing sum raises run-time error 6.
+TotalsOutcome DataViewTotalCalc(MeasSet& set);
+
+} // namespace history

@@ -1,0 +1,200 @@
+// The combined record of the selected measurements with the mends of
+// history/combined_totals.h.
+#include "meas_set_builder.h"
+
+#include "history/combined_totals.h"
+#include "history/corrections.h"
+#include "platform/errors.h"
+#include "platform/numbers/number_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using history::combineSelected;
+using history::MeasSet;
+using instrument::MeasRecord;
+using test_meas::record;
+using test_meas::selected;
+using R = MeasRecord;
+constexpr int Efficiency = 13, Area = 20;
+
+const history::FieldTexts& combined(MeasSet& set)
+{
+    combineSelected(set);
+    return set.shownCombined.fields;
+}
+
+TEST(CombinedTotals, OneMeasurement)
+{
+    MeasSet set = selected({record({{R::Pmax, "95.123"}, {R::Voc, "45.67"}, {R::Isc, "2.5"}, {R::Vpm, "38.04"},
+                                    {R::Ipm, "2.5"}, {R::CellTemp, "41.26"}, {R::Irradiance, "812.5"},
+                                    {Area, "1.6"}, {R::Rs, "3"}, {R::Version, "8.6"}})},
+                           {1});
+    const auto& f = combined(set);
+    EXPECT_EQ(f[R::Pmax], "95.12");
+    EXPECT_EQ(f[R::Voc], "45.7");
+    EXPECT_EQ(f[R::Isc], "2.500");
+    EXPECT_EQ(f[R::FillFactor], "0.83"); // 95.12 / (45.7 x 2.5), from the stored texts
+    EXPECT_EQ(f[R::Vpm], "38.0");
+    EXPECT_EQ(f[R::Ipm], "2.500");
+    EXPECT_EQ(f[R::CellTemp], "41.3");
+    EXPECT_EQ(f[R::Irradiance], "813"); // "0" pattern: halves away from zero
+    EXPECT_EQ(f[Area], "1.6");
+    EXPECT_EQ(f[Efficiency], "7.31"); // 95.12 / (1.6 x 813) x 100
+    EXPECT_EQ(f[R::Rs], "--");
+    EXPECT_EQ(f[R::Version], "8.6");
+    EXPECT_EQ(history::combinedTotals(set), (std::array<QString, 3>{"95.12", "45.7", "2.500"}));
+    EXPECT_EQ(history::combinedTotalsLines(set),
+              (std::array<QString, 3>{"SEL_OK,95.12", "SEL_OK,45.7", "SEL_OK,2.500"}));
+}
+
+TEST(CombinedTotals, CurrentsAboveNinetyNineLoseTwoDecimals)
+{
+    struct Case {
+        QString a, b, total;
+    };
+    const Case cases[] = {{"60.1234", "50", "110.1"}, {"49", "50", "99.000"}, {"49", "50.0004", "99.000"},
+                          {"49", "50.0005", "99.0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.total.toStdString());
+        MeasSet set = selected({record({{R::Isc, c.a}, {R::Ipm, c.a}}), record({{R::Isc, c.b}, {R::Ipm, c.b}})},
+                               {1, 2});
+        const auto& f = combined(set);
+        EXPECT_EQ(f[R::Isc], c.total);
+        EXPECT_EQ(f[R::Ipm], c.total);
+    }
+}
+
+TEST(CombinedTotals, VoltagesAreWholeWhenTheFirstMeasurementIsBelowVersionEight)
+{
+    // Element 1 (not selected) decides the pattern; the Version copied is the last selected one's.
+    MeasSet set = selected({record({{R::Version, "7.5"}}), record({{R::Voc, "45.67"}, {R::Vpm, "30.5"}}),
+                            record({{R::Voc, "45.67"}, {R::Vpm, "30.5"}, {R::Version, "8.2"}})},
+                           {2, 3});
+    const auto& f = combined(set);
+    EXPECT_EQ(f[R::Voc], "46");
+    EXPECT_EQ(f[R::Vpm], "31");
+    EXPECT_EQ(f[R::Version], "8.2");
+}
+
+TEST(CombinedTotals, EfficiencyErrAndFillFactorDashes)
+{
+    struct Case {
+        const char* name;
+        test_meas::Fields fields;
+        QString efficiency, fillFactor;
+    };
+    const test_meas::Fields base{{R::Pmax, "100"}, {R::Voc, "40"}, {R::Isc, "5"}, {Area, "2"}, {R::Irradiance, "1000"}};
+    const auto with = [&](test_meas::Fields more) {
+        test_meas::Fields fields = base;
+        fields.insert(fields.end(), more.begin(), more.end());
+        return fields;
+    };
+    const Case cases[] = {
+        {"complete", base, "5.00", "0.50"},
+        {"irradiance 0", with({{R::Irradiance, "0"}}), "Err", "0.50"},
+        {"irradiance 0.4", with({{R::Irradiance, "0.4"}}), "Err", "0.50"}, // "0" pattern first
+        {"area 0", with({{Area, "--"}}), "Err", "0.50"},
+        {"Voc 0", with({{R::Voc, "0"}}), "5.00", "--"},
+        {"Isc --", with({{R::Isc, "--"}}), "5.00", "--"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeasSet set = selected({record(c.fields)}, {1});
+        const auto& f = combined(set);
+        EXPECT_EQ(f[Efficiency], c.efficiency);
+        EXPECT_EQ(f[R::FillFactor], c.fillFactor);
+    }
+}
+
+TEST(CombinedTotals, AirTemperatureOfTheModelsThatMeasureIt)
+{
+    struct Case {
+        std::vector<std::pair<QString, QString>> models; // model code, air temperature
+        QString airTemp;
+    };
+    const Case cases[] = {
+        {{{"A", "20.0"}, {"j", "30"}}, "--"},
+        // Mend: divided by the one measurement added, not by both selected (not 10.0).
+        {{{"6", "20.0"}, {"B", "30"}}, "20.0"},
+        {{{"6", "20.0"}, {"", "21.5"}, {"K", "22"}, {"AB", "23"}}, "21.6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.airTemp.toStdString());
+        std::vector<MeasRecord> records;
+        for (const auto& [model, airTemp] : c.models)
+            records.push_back(record({{R::ModelCode, model}, {R::AirTemp, airTemp}}));
+        MeasSet set = test_meas::set(records);
+        std::fill(set.MeasSel.begin() + 1, set.MeasSel.end(), 1);
+        EXPECT_EQ(combined(set)[R::AirTemp], c.airTemp);
+    }
+}
+
+TEST(CombinedTotals, NothingSelectedResetsToDashes)
+{
+    for (int count : {0, 2}) {
+        MeasSet set = selected(std::vector<MeasRecord>(count, record({{R::Pmax, "5"}})), {});
+        set.shownCombined.fields[Efficiency] = "7.00";
+        set.shownCombined.fields[R::Version] = "8.6";
+        set.shownCombined.fields[R::Pmax] = "12.00";
+        set.shownCombined.voltage = {1, 2};
+        combineSelected(set);
+        const auto& c = set.shownCombined;
+        for (int f : history::CombinedDashFields)
+            EXPECT_EQ(c.fields[f], "--") << "field " << f;
+        EXPECT_EQ(c.fields[Efficiency], "7.00");
+        EXPECT_EQ(c.fields[R::Version], "8.6");
+        EXPECT_TRUE(c.voltage.empty() && c.current.empty() && c.power.empty());
+        EXPECT_EQ(history::combinedTotalsLines(set), (std::array<QString, 3>{}));
+    }
+}
+
+TEST(CombinedTotals, HoldChangesNothing)
+{
+    MeasSet set = selected({record({{R::Pmax, "5"}})}, {1});
+    set.TotalCalcHold = true;
+    combineSelected(set);
+    EXPECT_EQ(set.shownCombined.fields[R::Pmax], "");
+    EXPECT_EQ(set.combined[history::Normalised].fields[R::Pmax], "");
+}
+
+TEST(CombinedTotals, TheShownVariantAndTheNormalisedOne)
+{
+    // 500 W/m2: view 1 doubles Isc (and adds 2 A to the current), view 2 too, minus 2 A x 0.6 in
+    // voltage; each combined record is built from its own variant.
+    MeasSet set = selected({record({{R::Irradiance, "500"}, {R::Isc, "2"}, {R::Pmax, "40"}}, {"20"}, {"1"}),
+                            record({{R::Irradiance, "500"}, {R::Isc, "2"}, {R::Pmax, "40"}}, {"22"}, {"1"})},
+                           {1, 2});
+    history::MeasDataCorrect(set, test_meas::layout({test_meas::Block{}}));
+    const auto before = set.combined;
+    set.shown = history::Standard;
+    combineSelected(set);
+    EXPECT_EQ(set.shownCombined.fields[R::Isc], "8.000");
+    EXPECT_EQ(set.shownCombined.voltage[0], 19.8);
+    EXPECT_EQ(set.shownCombined.current[0], 6);
+    const auto& normalised = set.combined[history::Normalised];
+    EXPECT_EQ(normalised.fields[R::Isc], "8.000");
+    EXPECT_EQ(normalised.voltage[0], 21);
+    EXPECT_EQ(normalised.fields[R::Pmax], "126.00"); // 2 x 21 V x 3 A
+    EXPECT_EQ(set.combined[history::Measured].fields, before[history::Measured].fields);
+    EXPECT_EQ(set.combined[history::Standard].fields, before[history::Standard].fields);
+
+    set.shown = history::Measured;
+    combineSelected(set);
+    EXPECT_EQ(set.shownCombined.fields[R::Isc], "4.000");
+    EXPECT_EQ(set.shownCombined.current[0], 2);
+}
+
+TEST(CombinedTotals, AnOverflowRaisesErrorSix)
+{
+    MeasSet set = selected({record({{R::Pmax, "1E308"}}), record({{R::Pmax, "1E308"}})}, {1, 2});
+    try {
+        combineSelected(set);
+        FAIL() << "no error";
+    } catch (const platform::RuntimeError& error) {
+        EXPECT_EQ(error.number(), platform::error::Overflow);
+    }
+}
+
+} // namespace

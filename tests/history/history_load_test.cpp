@@ -1,0 +1,182 @@
+// Loading a construction history as the data-view page does, without a window: the set, the
+// corrected variants, the stored selection, the totals files and the messages of a load.
+#include "history/history_commands.h"
+#include "history/history_load.h"
+#include "instrument/measurement_file.h"
+#include "platform/numbers/number_text.h"
+#include "support/program_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+using instrument::MeasRecord;
+using platform::dialogs::Answer;
+
+class HistoryLoadTest : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        loadEnglishWithDataRoot();
+        QDir().mkpath(folder());
+        auto& layout = program().customers.CurArray;
+        for (int block : {0, 1}) {
+            layout.Row[std::size_t(block * 5)] = {"M1", "10", "1", {}, {}, {}};
+            layout.StringTotalPm[std::size_t(block)] = "2500";
+            layout.PmTempCoef[std::size_t(block)] = "-0.4";
+            layout.Alpha[std::size_t(block)] = "0.004";
+            layout.Beta[std::size_t(block)] = "-0.12";
+            layout.Rs[std::size_t(block)] = "0.3";
+            layout.K[std::size_t(block)] = "0.001";
+        }
+    }
+
+    QString folder() const { return dataRoot() + "/USER_DATA/1_Tanaka/1_roof"; }
+    history::MeasSet& set() { return program().history; }
+
+    // A measured string at 800 W/m2 and 40 C: Pmax `pm`, a straight-line curve of 120 points.
+    void writeMeasurement(const QString& name, const QString& code, const QString& pm, const QString& model = "0")
+    {
+        MeasRecord record;
+        record[MeasRecord::Version] = "8.6";
+        record[MeasRecord::Code] = code;
+        record[MeasRecord::Date] = "25/06/30";
+        record[MeasRecord::Time] = "10:00:00";
+        record[MeasRecord::TempSensor] = "1";
+        record[MeasRecord::CellTemp] = "40";
+        record[MeasRecord::IrrSensor] = "1";
+        record[MeasRecord::Irradiance] = "800";
+        record[MeasRecord::Pmax] = pm;
+        record[MeasRecord::Voc] = "380.0";
+        record[MeasRecord::Isc] = "7.200";
+        record[MeasRecord::ModelCode] = model;
+        for (int p = 0; p < MeasRecord::ClassicPoints; ++p) {
+            record.setPoint(MeasRecord::RowVoltage, p, platform::numbers::fixed(380.0 * p / 119, 1));
+            record.setPoint(MeasRecord::RowCurrent, p, platform::numbers::fixed(7.2 * (119 - p) / 119, 3));
+        }
+        ASSERT_TRUE(instrument::writeMeasFile(folder() + '/' + name, record, {instrument::MeasVariant::History},
+                                              program().lang.LangText));
+    }
+    void writeStandardThree()
+    {
+        writeMeasurement("250630_100003_0001-02-01.csv", "0001-02-01", "1800.5");
+        writeMeasurement("250630_100001_0001-01-01.csv", "0001-01-01", "1700.25");
+        writeMeasurement("250630_100002_0001-01-02.csv", "0001-01-02", "1650.125");
+    }
+    QByteArray file(const QString& name) { return readFile(folder() + '/' + name); }
+};
+
+TEST_F(HistoryLoadTest, LoadsInNameOrderRestoresTheSelectionAndWritesTheTotals)
+{
+    writeStandardThree();
+    writeFile(folder() + "/MeasData.csv", "roof\r\n25/06/30\r\nold\r\n");
+    writeFile(folder() + "/CheckMemory.csv", "False\r\nTrue\r\nFalse\r\nTrue\r\n");
+    history::LoadHistory(program(), folder());
+
+    EXPECT_EQ(set().MeasCount, 3);
+    QStringList names;
+    for (const QString& path : set().HistoryFileList)
+        names << QFileInfo(path).fileName();
+    EXPECT_EQ(names, (QStringList{"250630_100001_0001-01-01.csv", "250630_100002_0001-01-02.csv",
+                                  "250630_100003_0001-02-01.csv"}));
+    EXPECT_EQ(set().measurements[0].record[MeasRecord::Pmax], "1700.25");
+    EXPECT_EQ(set().MeasSel, (std::vector<std::uint8_t>{0, 1, 0, 1}));
+    EXPECT_TRUE(set().MeasLayoutA);
+    EXPECT_EQ(set().measurements[2].standard.voltage.size(), 120u);
+    // Pm of the first and third measurement added, Voc averaged, Isc added.
+    EXPECT_EQ(file("MeasData.csv"),
+              "roof\r\n25/06/30\r\nSEL_OK,3500.75\r\nSEL_OK,380.0\r\nSEL_OK,14.400\r\n\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(file("CheckMemory.csv"), "False\r\nTrue\r\nFalse\r\nTrue\r\n");
+    EXPECT_TRUE(dialogs().texts().isEmpty());
+}
+
+TEST_F(HistoryLoadTest, AModelNeedingTheSecondColumnSetClearsLayoutA)
+{
+    writeMeasurement("250630_100001_0001-01-01.csv", "0001-01-01", "1700", "I");
+    writeFile(folder() + "/MeasData.csv", "roof\r\n");
+    history::LoadHistory(program(), folder());
+    EXPECT_FALSE(set().MeasLayoutA);
+}
+
+// Each bad file (empty, over 4 MiB, too many points) is an empty record in its place; one message names them all; the rest load.
+TEST_F(HistoryLoadTest, FilesThatCannotBeReadBecomeEmptyRecordsAndTheLoadGoesOn)
+{
+    writeStandardThree();
+    writeFile(folder() + "/MeasData.csv", "roof\r\n");
+    writeFile(folder() + "/250630_090000_0001-01-01.csv", "");
+    writeFile(folder() + "/250630_090001_0001-01-01.csv", QByteArray(268 * 1024 * 16, 'x'));
+    QByteArray tooManyPoints = "VER,8.6\r\n";
+    for (int k = 0; k < 2100; ++k)
+        tooManyPoints += QByteArray::number(k) + ",1.0,1.0\r\n";
+    writeFile(folder() + "/250630_090002_0001-01-01.csv", tooManyPoints);
+    dialogs().answer(Answer::Ok, program().langText(812));
+    history::LoadHistory(program(), folder());
+
+    EXPECT_EQ(set().MeasCount, 6);
+    for (int k : {0, 1, 2})
+        EXPECT_TRUE(set().measurements[std::size_t(k)].record[MeasRecord::Code].isEmpty()) << k;
+    EXPECT_EQ(set().measurements[3].record[MeasRecord::Pmax], "1700.25");
+    const QString message = dialogs().texts().value(0);
+    for (const char* name : {"250630_090000_0001-01-01.csv", "250630_090001_0001-01-01.csv",
+                             "250630_090002_0001-01-01.csv"})
+        EXPECT_TRUE(message.contains(name)) << name;
+    EXPECT_FALSE(dialogs().pending());
+}
+
+TEST_F(HistoryLoadTest, MoreThan800FilesLoadTheFirst800ByNameWithOneWarning)
+{
+    writeFile(folder() + "/MeasData.csv", "roof\r\n");
+    QByteArray small = "VER,8.6\r\n";
+    for (int n = 0; n <= 800; ++n)
+        writeFile(folder() + QString("/250630_1%1_0001-01-01.csv").arg(n, 5, 10, QChar('0')), small);
+    dialogs().answer(Answer::Ok, program().langText(811));
+    history::LoadHistory(program(), folder());
+    EXPECT_EQ(set().MeasCount, 800);
+    EXPECT_TRUE(set().HistoryFileList.last().endsWith("250630_100799_0001-01-01.csv"));
+    EXPECT_FALSE(dialogs().pending());
+}
+
+TEST_F(HistoryLoadTest, AHistoryNotFoundEmptiesTheSet)
+{
+    writeStandardThree();
+    writeFile(folder() + "/MeasData.csv", "roof\r\n");
+    history::LoadHistory(program(), folder());
+    ASSERT_EQ(set().MeasCount, 3);
+    history::LoadHistory(program(), {});
+    EXPECT_EQ(set().MeasCount, 0);
+    EXPECT_TRUE(set().measurements.empty());
+    EXPECT_TRUE(set().HistoryFileList.isEmpty());
+    EXPECT_EQ(set().MeasSel.size(), 1u);
+    EXPECT_TRUE(set().historyFolder.isEmpty());
+}
+
+TEST_F(HistoryLoadTest, AMissingTotalsFileIsReportedAndTheSelectionStillWritten)
+{
+    writeStandardThree();
+    dialogs().answer(Answer::Ok, "MeasData.csv");
+    history::LoadHistory(program(), folder());
+    EXPECT_FALSE(QFile::exists(folder() + "/MeasData.csv"));
+    EXPECT_EQ(file("CheckMemory.csv"), "False\r\nFalse\r\nFalse\r\nFalse\r\n");
+    EXPECT_FALSE(dialogs().pending());
+}
+
+TEST_F(HistoryLoadTest, ValuesOutOfRangeAreNamedAndShownAsMeasured)
+{
+    writeStandardThree();
+    writeFile(folder() + "/MeasData.csv", "roof\r\n");
+    QByteArray bytes = file("250630_100002_0001-01-02.csv");
+    bytes.replace("7.200", "1E308");
+    writeFile(folder() + "/250630_100002_0001-01-02.csv", bytes);
+    dialogs().answer(Answer::Ok, "250630_100002_0001-01-02.csv");
+    history::LoadHistory(program(), folder());
+    const auto& outOfRange = set().measurements[1];
+    EXPECT_EQ(outOfRange.normalised.fields[MeasRecord::Isc], "1E308");
+    EXPECT_EQ(outOfRange.standard.fields[MeasRecord::Pmax], outOfRange.record[MeasRecord::Pmax]);
+    EXPECT_NE(set().measurements[0].normalised.fields[MeasRecord::Isc], set().measurements[0].record[MeasRecord::Isc]);
+    EXPECT_FALSE(dialogs().pending());
+}
+
+} // namespace
