@@ -1,7 +1,6 @@
 #include "history/combined_totals.h"
 
 #include "history/corrections.h"
-#include "history/point_numbers.h"
 #include "platform/errors.h"
 #include "platform/numbers/number_text.h"
 
@@ -87,12 +86,12 @@ bool addMeasuredCurves(const std::vector<const Measurement*>& selected, std::vec
                 const int size = m->record.inlinePoint(row, p, bytes);
                 if (size == 0)
                     continue; // an empty text adds 0
-                points::Decimal d;
-                if (size < 0 || !points::plainDecimal(bytes, size, d)) {
+                const auto d = size < 0 ? std::nullopt : num::plainDecimal(std::string_view(bytes, std::size_t(size)));
+                if (!d) {
                     seen[p] |= Other;
                     continue;
                 }
-                const std::int64_t u = d.digits * Scale[d.decimals];
+                const std::int64_t u = d->digits * Scale[d->decimals];
                 sum[p] += u;
                 seen[p] |= u > 0 ? Positive : u < 0 ? Negative : 0;
             }
@@ -111,7 +110,7 @@ bool addMeasuredCurves(const std::vector<const Measurement*>& selected, std::vec
             }
             double total = 0;
             for (const Measurement* m : selected) {
-                total += points::measuredValue(m->record, row, p);
+                total += m->record.pointValue(row, p);
                 ok = ok && std::isfinite(total);
                 total = num::round15(total);
             }
@@ -121,7 +120,7 @@ bool addMeasuredCurves(const std::vector<const Measurement*>& selected, std::vec
     return ok;
 }
 
-// Steps 2.1 to 2.7 on one variant's element 0.
+// One variant's element 0.
 void combine(const MeasSet& set, int variant, int points, CombinedRecord& out)
 {
     const int count = std::min(int(set.MeasCount), int(set.measurements.size()));

@@ -1,9 +1,9 @@
 #include "history/corrections.h"
 
 #include "customers/customer_model.h"
-#include "history/point_numbers.h"
 #include "history/string_coefficients.h"
 #include "platform/numbers/number_text.h"
+#include "platform/sys/parallel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,30 +73,41 @@ void keepAsRead(const MeasRecord& record, int n, CorrectedView& view)
     view.voltage.resize(n);
     view.current.resize(n);
     for (int p = 0; p < n; ++p) {
-        view.voltage[p] = points::measuredValue(record, MeasRecord::RowVoltage, p);
-        view.current[p] = points::measuredValue(record, MeasRecord::RowCurrent, p);
+        view.voltage[p] = record.pointValue(MeasRecord::RowVoltage, p);
+        view.current[p] = record.pointValue(MeasRecord::RowCurrent, p);
     }
 }
 
-// Steps 2 to 4 for one measurement; false when a value overflowed (the views are then as read).
-bool correct(Measurement& m, const ArrayLayout& layout, StringCounts& counts, MeasSet& set)
+// The string of one measurement, in list order (a block without a named row keeps the counts
+// of the one before), with the readiness flags it sets.
+StringData prepare(const MeasRecord& record, const ArrayLayout& layout, StringCounts& counts, MeasSet& set)
+{
+    using R = MeasRecord;
+    const bool flagged = record.pointCount() >= 1; // a measurement without points sets none of these flags
+    const StringData string = stringOf(record, layout, counts, flagged, set);
+    const double irradiance = record.value(R::Irradiance);
+    if (flagged &&
+        (record.value(R::TempSensor) == 2 || record.value(R::IrrSensor) == 2 || record[R::CellTemp] == "-----" ||
+         record[R::Irradiance] == "-----" || irradiance <= 0)) // 0 or below is no irradiance either
+        set.IrrTempMissing = true;
+    if (string.valid && string.gammaMissing)
+        set.PmTempMissing = true;
+    return string;
+}
+
+// Both corrected views of one measurement; false when a value overflowed (the views are then as
+// read). Touches nothing but the measurement, so measurements are corrected side by side.
+bool correct(Measurement& m, const StringData& string)
 {
     using R = MeasRecord;
     const MeasRecord& record = m.record;
     CorrectedView& norm = m.normalised;
     CorrectedView& stc = m.standard;
     const int n = record.pointCount();
-    const bool flagged = n >= 1; // a measurement without points sets none of these flags
-
     const double irradiance = record.value(R::Irradiance);
     const double g1 = irradiance > 0 ? irradiance : 1;
     const double g2 = irradiance != 0 ? irradiance : 1000;
     const double t = record.value(R::CellTemp);
-    const StringData string = stringOf(record, layout, counts, flagged, set);
-    if (flagged &&
-        (record.value(R::TempSensor) == 2 || record.value(R::IrrSensor) == 2 || record[R::CellTemp] == "-----" ||
-         record[R::Irradiance] == "-----" || irradiance <= 0)) // mend: 0 or below is no irradiance
-        set.IrrTempMissing = true;
 
     Guard guard;
     norm.fields = record.fields;
@@ -106,7 +117,7 @@ bool correct(Measurement& m, const ArrayLayout& layout, StringCounts& counts, Me
     stc.voltage.resize(n);
     stc.current.resize(n);
 
-    // the terms of the equations that are the same for every point (each is
+    // The terms of the equations that are the same for every point (each is
     // evaluated exactly as the equation would, in the same order).
     const double isc = record.value(R::Isc);
     const double dt = 25 - t;
@@ -118,12 +129,11 @@ bool correct(Measurement& m, const ArrayLayout& layout, StringCounts& counts, Me
     const double f = string.valid ? 0.95 * string.gamma * (t - 25) : 0;
     GreatestPower greatest1, greatest2;
     for (int p = 0; p < n; ++p) {
-        bool shortText;
-        const double v1 = points::measuredValue(record, R::RowVoltage, p, shortText);
-        const double i1 = points::measuredValue(record, R::RowCurrent, p);
+        const double v1 = record.pointValue(R::RowVoltage, p);
+        const double i1 = record.pointValue(R::RowCurrent, p);
 
         const double iN = guard.stored(i1 + addNorm);
-        const double vN = shortText ? v1 : num::round15(v1); // a short text's value is its own
+        const double vN = num::round15(v1);
         norm.voltage[p] = vN;
         norm.current[p] = iN;
         greatest1.offer(vN * iN, p);
@@ -150,8 +160,6 @@ bool correct(Measurement& m, const ArrayLayout& layout, StringCounts& counts, Me
     // View 1's totals.
     norm.fields[R::Isc] = guard.text(record.value(R::Isc) * (1000 / g1));
     if (string.valid) {
-        if (string.gammaMissing)
-            set.PmTempMissing = true;
         norm.fields[R::Pmax] = guard.fixed(string.pnom * string.gamma * dt + best1, 2);
         const double voc = record.value(R::Voc);
         const double vpm = record.value(R::Vpm);
@@ -213,12 +221,20 @@ std::vector<int> MeasDataCorrect(MeasSet& set, const ArrayLayout& layout)
     set.IrrTempMissing = false;
     set.ArrayMissing = {false, false};
 
-    std::vector<int> overflowed;
-    StringCounts counts;
     const int count = std::min(int(set.MeasCount), int(set.measurements.size()));
-    for (int k = 1; k <= count; ++k)
-        if (!correct(set.measurements[k - 1], layout, counts, set))
-            overflowed.push_back(k);
+    std::vector<StringData> strings;
+    strings.reserve(std::size_t(count));
+    StringCounts counts;
+    for (int i = 0; i < count; ++i)
+        strings.push_back(prepare(set.measurements[std::size_t(i)].record, layout, counts, set));
+    std::vector<char> corrected(std::size_t(count), 0);
+    platform::sys::parallelFor(count, [&](int i) {
+        corrected[std::size_t(i)] = correct(set.measurements[std::size_t(i)], strings[std::size_t(i)]);
+    });
+    std::vector<int> overflowed;
+    for (int i = 0; i < count; ++i)
+        if (!corrected[std::size_t(i)])
+            overflowed.push_back(i + 1);
 
     // Element 0 of every variant.
     CombinedRecord empty;

@@ -5,6 +5,7 @@
 #include "history/history_folder.h"
 #include "history/selection_memory.h"
 #include "instrument/measurement_file.h"
+#include "platform/sys/parallel.h"
 
 #include <QFileInfo>
 
@@ -60,10 +61,14 @@ LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const custo
     if (set.MeasCount == 0)
         return problems;
 
-    set.MeasLayoutA = true;
     set.measurements.resize(std::size_t(set.MeasCount));
+    std::vector<instrument::MeasFileContent> read(std::size_t(set.MeasCount));
+    platform::sys::parallelFor(set.MeasCount, [&](int i) {
+        read[std::size_t(i)] = instrument::readMeasFile(files.paths[i], instrument::MeasVariant::History);
+    });
+    set.MeasLayoutA = true;
     for (int i = 0; i < set.MeasCount; ++i) {
-        instrument::MeasFileContent content = instrument::readMeasFile(files.paths[i], instrument::MeasVariant::History);
+        instrument::MeasFileContent& content = read[std::size_t(i)];
         if (content.error != instrument::MeasReadError::None)
             problems.unreadable << QFileInfo(files.paths[i]).fileName();
         if (content.needsLayoutB)

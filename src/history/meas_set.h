@@ -21,7 +21,6 @@ using instrument::MeasRecord;
 // The variants, as the view tabs number them.
 enum View : int { Measured = 0, Normalised = 1, Standard = 2 };
 inline constexpr int ViewCount = 3;
-inline constexpr int MaxMeasurements = 800;
 
 using FieldTexts = std::array<QString, MeasRecord::FieldCount>;
 

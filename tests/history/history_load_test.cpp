@@ -180,3 +180,36 @@ TEST_F(HistoryLoadTest, ValuesOutOfRangeAreNamedAndShownAsMeasured)
 }
 
 } // namespace
+
+namespace {
+
+// What the list, the charts and the reports read: each variant's fields and points, element 0
+// of MeasData and of the variants apart.
+TEST_F(HistoryLoadTest, RecordViewsReadEachVariant)
+{
+    writeStandardThree();
+    writeFile(folder() + "/MeasData.csv", "roof\r\n");
+    writeFile(folder() + "/CheckMemory.csv", "False\r\nTrue\r\nFalse\r\nFalse\r\n");
+    history::LoadHistory(program(), folder());
+    const auto& m = set().measurements[0];
+    using history::RecordView;
+    const RecordView measured(set(), history::Measured, 1), normalised(set(), history::Normalised, 1),
+        standard(set(), history::Standard, 1), shown(set(), -1, 1);
+    EXPECT_EQ(measured.pointText(MeasRecord::RowVoltage, 60), m.record.point(MeasRecord::RowVoltage, 60));
+    EXPECT_EQ(shown.field(MeasRecord::Pmax), "1700.25");
+    EXPECT_EQ(normalised.field(MeasRecord::Pmax), m.normalised.fields[MeasRecord::Pmax]);
+    EXPECT_EQ(standard.voltage(60), m.standard.voltage[60]);
+    EXPECT_EQ(standard.pointText(MeasRecord::RowCurrent, 60), platform::numbers::general(m.standard.current[60]));
+    EXPECT_EQ(measured.power(60), platform::numbers::round15(measured.voltage(60) * measured.current(60)));
+    // The normalised power is taken before its voltages are brought to 25 C.
+    EXPECT_EQ(normalised.power(60), platform::numbers::round15(measured.voltage(60) * normalised.current(60)));
+    EXPECT_NE(normalised.voltage(60), measured.voltage(60));
+    EXPECT_EQ(measured.pointCount(), 120);
+    EXPECT_EQ(RecordView(set(), history::Measured, 4).pointCount(), 0);
+
+    EXPECT_EQ(RecordView(set(), -1, 0).field(MeasRecord::Pmax), "1700.25");
+    EXPECT_EQ(RecordView(set(), history::Measured, 0).field(MeasRecord::Pmax), "--");
+    EXPECT_EQ(RecordView(set(), -1, 0).voltage(5), measured.voltage(5));
+}
+
+} // namespace

@@ -167,6 +167,9 @@ TEST(NumbersRound15, EqualsTheGeneralFormReadBack)
         const double scale = std::pow(10.0, exponent(random));
         values.push_back((unit(random) - 0.5) * scale);
         values.push_back(std::round(unit(random) * 1e6) / 1e3 * (1000.0 / (200 + 1000 * unit(random))));
+        // Near the halfway point between two 15-digit decimals, and the doubles on either side.
+        const double tie = (std::floor(unit(random) * 9e14 + 1e14) * 10 + 5) / std::pow(10.0, exponent(random) + 12);
+        values.insert(values.end(), {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)});
     }
     for (double value : values)
         ASSERT_EQ(platform::numbers::round15(value), platform::numbers::val(platform::numbers::general(value)))

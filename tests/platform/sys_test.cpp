@@ -1,9 +1,14 @@
+#include "platform/errors.h"
 #include "platform/sys/instance_lock.h"
+#include "platform/sys/parallel.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <atomic>
 #include <memory>
+#include <vector>
 
 using platform::sys::InstanceLock;
 using State = InstanceLock::State;
@@ -34,4 +39,22 @@ TEST(InstanceLock, AFolderThatCannotHoldTheLockIsUnavailable)
     QFile blocker(run.path() + "/file");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     EXPECT_EQ(InstanceLock(blocker.fileName()).state(), State::Unavailable);
+}
+
+TEST(ParallelFor, RunsEveryPieceOnceAndPassesOnAFailure)
+{
+    std::vector<std::atomic<int>> runs(1000);
+    platform::sys::parallelFor(int(runs.size()), [&](int i) { ++runs[std::size_t(i)]; });
+    EXPECT_TRUE(std::all_of(runs.begin(), runs.end(), [](const std::atomic<int>& n) { return n == 1; }));
+
+    std::atomic<int> ran{0};
+    EXPECT_THROW(platform::sys::parallelFor(100,
+                                            [&](int i) {
+                                                ++ran;
+                                                if (i == 7)
+                                                    throw platform::RuntimeError(platform::error::Overflow);
+                                            }),
+                 platform::RuntimeError);
+    EXPECT_EQ(ran, 100);
+    platform::sys::parallelFor(0, [](int) { FAIL(); });
 }

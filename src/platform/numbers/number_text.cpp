@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -120,13 +121,15 @@ struct DecimalParts {
 
 // Exact when the digits and the power of ten are both exact doubles: one correctly rounded
 // multiplication or division then gives the nearest double.
+// The powers of ten that are exact doubles.
+constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 std::optional<double> quickValue(std::uint64_t mantissa, int significantDigits, int power)
 {
-    constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (significantDigits > 19 || mantissa > (std::uint64_t(1) << 53) || power < -22 || power > 22)
         return std::nullopt;
-    return power < 0 ? double(mantissa) / powers[-power] : double(mantissa) * powers[power];
+    return power < 0 ? double(mantissa) / powersOfTen[-power] : double(mantissa) * powersOfTen[power];
 }
 
 template <class Char>
@@ -249,7 +252,38 @@ Decimal decimal15(double value)
 
 } // namespace
 
-double val(std::string_view text) { return leadingValue(text.data(), text.data() + text.size()); }
+std::optional<PlainDecimal> plainDecimal(std::string_view text)
+{
+    const bool negative = !text.empty() && text.front() == '-';
+    std::int64_t digits = 0;
+    int count = 0;
+    int decimals = -1;
+    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (++count > 15)
+                return std::nullopt;
+            digits = digits * 10 + (c - '0');
+            decimals += decimals >= 0 ? 1 : 0;
+        } else if (c == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0)
+        return std::nullopt;
+    return PlainDecimal{negative ? -digits : digits, decimals < 0 ? 0 : decimals};
+}
+
+// Point texts are plain decimals almost always: their digits over an exact power of ten is one
+// correctly rounded division, as the full scan would do.
+double val(std::string_view text)
+{
+    if (const auto plain = plainDecimal(text))
+        return double(plain->digits) / powersOfTen[plain->decimals] + 0.0;
+    return leadingValue(text.data(), text.data() + text.size());
+}
 
 double val(QStringView text)
 {
@@ -278,37 +312,45 @@ double round15ByText(double value)
 
 } // namespace
 
-// Scaled so that the 15 kept digits are the integer part, rounded there with the exact residual
-// of the scaling, and scaled back with one correctly rounded division: the nearest double to the
-// 15-digit decimal, as reading the text back gives. Near-ties and far magnitudes take the text.
+// Exact integer arithmetic: |value| x 10^scale = mantissa x 5^scale / 2^shift, whose integer
+// part is the 15 kept digits and whose rest decides the rounding; one correctly rounded division
+// then gives the nearest double to the 15-digit decimal, as reading the text back does. Exact
+// ties and far magnitudes take the text.
 double round15(double value)
 {
-    if (value == 0 || !std::isfinite(value))
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = int(bits >> 52) & 0x7FF;
+    if (value == 0 || biased == 0x7FF)
         return 0;
-    constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const double magnitude = std::fabs(value);
-    int binaryExponent = 0;
-    std::frexp(magnitude, &binaryExponent);
-    // The decimal exponent of the first digit, or one less.
-    const int decimalExponent = int(std::floor((binaryExponent - 1) * 0.30102999566398120));
-    int scale = 14 - decimalExponent;
-    if (scale < 1 || scale > 22)
+    if (biased == 0)
         return round15ByText(value);
-    double scaled = magnitude * powers[scale];
-    if (scaled >= 1e15)
-        scaled = magnitude * powers[--scale];
-    const double residual = std::fma(magnitude, powers[scale], -scaled);
-    double integer = std::nearbyint(scaled);
-    const double fraction = (scaled - integer) + residual;
-    if (std::fabs(std::fabs(fraction) - 0.5) < 1e-6)
-        return round15ByText(value);
-    if (fraction > 0.5)
-        integer += 1;
-    else if (fraction < -0.5)
-        integer -= 1;
-    const double rounded = integer / powers[scale];
-    return value < 0 ? -rounded : rounded;
+    const std::uint64_t mantissa = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    const int e2 = biased - 1075; // value = mantissa x 2^e2
+    // floor(log10(2^(e2 + 52))): the decimal exponent of the first digit, or one less.
+    int scale = 14 - (((e2 + 52) * 78913) >> 18);
+    static constexpr std::uint64_t fives[] = {1ULL, 5ULL, 25ULL, 125ULL, 625ULL, 3125ULL, 15625ULL, 78125ULL, 390625ULL,
+                                              1953125ULL, 9765625ULL, 48828125ULL, 244140625ULL, 1220703125ULL,
+                                              6103515625ULL, 30517578125ULL, 152587890625ULL, 762939453125ULL,
+                                              3814697265625ULL, 19073486328125ULL, 95367431640625ULL,
+                                              476837158203125ULL, 2384185791015625ULL};
+    constexpr std::uint64_t fifteenDigits = 1000000000000000ULL;
+    for (;;) {
+        const int shift = -(e2 + scale);
+        if (scale < 0 || scale > 22 || shift <= 0 || shift >= 127)
+            return round15ByText(value);
+        const unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * fives[scale];
+        const std::uint64_t integer = std::uint64_t(product >> shift);
+        if (integer >= fifteenDigits) {
+            --scale;
+            continue;
+        }
+        const unsigned __int128 rest = product - (static_cast<unsigned __int128>(integer) << shift);
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        if (rest == half)
+            return round15ByText(value);
+        const double rounded = double(integer + (rest > half ? 1 : 0)) / powersOfTen[scale];
+        return value < 0 ? -rounded : rounded;
+    }
 }
 
 QString fixed(double value, int decimals)

@@ -20,6 +20,14 @@ namespace platform::numbers {
 double val(QStringView text);
 double val(std::string_view text);
 
+// A plain decimal: an optional "-", then at most 15 digits with at most one "." among or after
+// them ("598.0", "-0.012", "7."), nothing else. Its value, digits / 10^decimals, is what val gives.
+struct PlainDecimal {
+    std::int64_t digits = 0; // all digits as one integer, with the sign
+    int decimals = 0;        // how many of them follow the point
+};
+std::optional<PlainDecimal> plainDecimal(std::string_view text);
+
 // General form: rounded to 15 significant digits, no trailing zeros, "-" for negatives, a "0"
 // before a leading point ("0.3", "-0.5"). E form when the rounded decimal exponent is 15 or more
 // or below -4: 1E15 -> "1E+15", 999999999999999 stays, 0.0001 -> "0.0001", 0.000015 ->
