@@ -78,12 +78,21 @@ void keepAsRead(const MeasRecord& record, int n, CorrectedView& view)
     }
 }
 
+// A file that could not be read is an empty record in its place: nothing was measured, so it
+// must not make the view change refuse the views of the others (its empty irradiance reads 0).
+bool nothingRead(const MeasRecord& record)
+{
+    return record.storedPoints(MeasRecord::RowVoltage) == 0 && record.storedPoints(MeasRecord::RowCurrent) == 0 &&
+           std::all_of(record.fields.begin(), record.fields.end(), [](const QString& f) { return f.isEmpty(); });
+}
+
 // The string of one measurement, in list order (a block without a named row keeps the counts
 // of the one before), with the readiness flags it sets.
 StringData prepare(const MeasRecord& record, const ArrayLayout& layout, StringCounts& counts, MeasSet& set)
 {
     using R = MeasRecord;
-    const bool flagged = record.pointCount() >= 1; // a measurement without points sets none of these flags
+    // A measurement without points sets none of these flags.
+    const bool flagged = record.pointCount() >= 1 && !nothingRead(record);
     const StringData string = stringOf(record, layout, counts, flagged, set);
     const double irradiance = record.value(R::Irradiance);
     if (flagged &&

@@ -8,22 +8,6 @@ namespace {
 
 using platform::numbers::round15;
 
-const CombinedRecord* combinedOf(const MeasSet& set, int view)
-{
-    if (view < 0)
-        return &set.shownCombined;
-    return view < ViewCount ? &set.combined[std::size_t(view)] : nullptr;
-}
-
-const CorrectedView* correctedOf(const Measurement& measurement, int view)
-{
-    if (view == Normalised)
-        return &measurement.normalised;
-    if (view == Standard)
-        return &measurement.standard;
-    return nullptr;
-}
-
 double at(const std::vector<double>& values, int p)
 {
     return p >= 0 && std::size_t(p) < values.size() ? values[std::size_t(p)] : 0.0;
@@ -32,94 +16,78 @@ double at(const std::vector<double>& values, int p)
 } // namespace
 
 RecordView::RecordView(const MeasSet& set, int view, int element)
-    : set_(set), view_(view < 0 ? set.shown : view), element_(element)
 {
-    if (element == 0 && view < 0)
-        view_ = -1; // MeasData's own element 0
+    const int variant = view < 0 ? set.shown : view;
+    if (element == 0) {
+        if (view < 0)
+            combined_ = &set.shownCombined;
+        else if (view < ViewCount)
+            combined_ = &set.combined[std::size_t(view)];
+    } else if (element >= 1 && std::size_t(element) <= set.measurements.size()) {
+        measurement_ = &set.measurements[std::size_t(element - 1)];
+        if (variant == Normalised)
+            corrected_ = &measurement_->normalised;
+        else if (variant == Standard)
+            corrected_ = &measurement_->standard;
+    }
+    normalised_ = corrected_ && variant == Normalised;
 }
 
 QString RecordView::field(int f) const
 {
     if (f < 0 || f >= MeasRecord::FieldCount)
         return {};
-    if (element_ == 0) {
-        const CombinedRecord* combined = combinedOf(set_, view_);
-        return combined ? combined->fields[std::size_t(f)] : QString();
-    }
-    if (element_ < 1 || std::size_t(element_) > set_.measurements.size())
-        return {};
-    const Measurement& measurement = set_.measurements[std::size_t(element_ - 1)];
-    if (const CorrectedView* corrected = correctedOf(measurement, view_))
-        return corrected->fields[std::size_t(f)];
-    return measurement.record[f];
+    if (combined_)
+        return combined_->fields[std::size_t(f)];
+    if (corrected_)
+        return corrected_->fields[std::size_t(f)];
+    return measurement_ ? measurement_->record[f] : QString();
 }
 
 int RecordView::pointCount() const
 {
-    if (element_ == 0) {
-        const CombinedRecord* combined = combinedOf(set_, view_);
-        return combined ? int(combined->voltage.size()) : 0;
-    }
-    if (element_ < 1 || std::size_t(element_) > set_.measurements.size())
-        return 0;
-    const Measurement& measurement = set_.measurements[std::size_t(element_ - 1)];
-    if (const CorrectedView* corrected = correctedOf(measurement, view_))
-        return int(corrected->voltage.size());
-    return measurement.record.pointCount();
+    if (combined_)
+        return int(combined_->voltage.size());
+    if (corrected_)
+        return int(corrected_->voltage.size());
+    return measurement_ ? measurement_->record.pointCount() : 0;
 }
 
 double RecordView::voltage(int p) const
 {
-    if (element_ == 0) {
-        const CombinedRecord* combined = combinedOf(set_, view_);
-        return combined ? at(combined->voltage, p) : 0.0;
-    }
-    if (element_ < 1 || std::size_t(element_) > set_.measurements.size())
-        return 0;
-    const Measurement& measurement = set_.measurements[std::size_t(element_ - 1)];
-    if (const CorrectedView* corrected = correctedOf(measurement, view_))
-        return at(corrected->voltage, p);
-    return measurement.record.pointValue(MeasRecord::RowVoltage, p);
+    if (combined_)
+        return at(combined_->voltage, p);
+    if (corrected_)
+        return at(corrected_->voltage, p);
+    return measurement_ ? measurement_->record.pointValue(MeasRecord::RowVoltage, p) : 0.0;
 }
 
 double RecordView::current(int p) const
 {
-    if (element_ == 0) {
-        const CombinedRecord* combined = combinedOf(set_, view_);
-        return combined ? at(combined->current, p) : 0.0;
-    }
-    if (element_ < 1 || std::size_t(element_) > set_.measurements.size())
-        return 0;
-    const Measurement& measurement = set_.measurements[std::size_t(element_ - 1)];
-    if (const CorrectedView* corrected = correctedOf(measurement, view_))
-        return at(corrected->current, p);
-    return measurement.record.pointValue(MeasRecord::RowCurrent, p);
+    if (combined_)
+        return at(combined_->current, p);
+    if (corrected_)
+        return at(corrected_->current, p);
+    return measurement_ ? measurement_->record.pointValue(MeasRecord::RowCurrent, p) : 0.0;
 }
 
-// Powers are not kept: each is the product of the texts its correction step wrote. The
-// normalised curve's powers come from the voltages as read, before its temperature scaling.
+// Powers are not kept: each is the product of the texts its correction wrote. The normalised
+// curve's powers come from the voltages as read, before its temperature scaling.
 double RecordView::power(int p) const
 {
-    if (element_ == 0) {
-        const CombinedRecord* combined = combinedOf(set_, view_);
-        return combined ? at(combined->power, p) : 0.0;
-    }
-    if (element_ < 1 || std::size_t(element_) > set_.measurements.size())
+    if (combined_)
+        return at(combined_->power, p);
+    if (!measurement_)
         return 0;
-    const Measurement& measurement = set_.measurements[std::size_t(element_ - 1)];
-    const double measuredVoltage = measurement.record.pointValue(MeasRecord::RowVoltage, p);
-    if (view_ == Normalised)
-        return round15(round15(measuredVoltage) * current(p));
-    if (view_ == Standard)
-        return round15(voltage(p) * current(p));
-    return round15(measuredVoltage * current(p));
+    const double voltageForPower =
+        normalised_ ? round15(measurement_->record.pointValue(MeasRecord::RowVoltage, p)) : voltage(p);
+    return round15(voltageForPower * current(p));
 }
 
 QString RecordView::pointText(int row, int p) const
 {
-    if (element_ >= 1 && std::size_t(element_) <= set_.measurements.size() && view_ == Measured
-        && row != MeasRecord::RowPower)
-        return set_.measurements[std::size_t(element_ - 1)].record.point(row, p);
+    if (measurement_ && !corrected_ && row != MeasRecord::RowPower)
+        return measurement_->record.point(row, p);
     if (p < 0 || p >= pointCount())
         return {};
     const double value = row == MeasRecord::RowVoltage ? voltage(p) : row == MeasRecord::RowCurrent ? current(p) : power(p);

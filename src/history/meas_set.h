@@ -75,7 +75,8 @@ struct MeasSet {
 };
 
 // Read access to element `element` (0 = combined, 1 to MeasCount) of variant `view`, or of
-// MeasData (the variant on display) when `view` is -1. Out-of-range elements read as empty.
+// MeasData (the variant on display) when `view` is -1. Out-of-range elements read as empty. A
+// view reads the set as it stands: it is valid until the set is loaded again.
 class RecordView {
 public:
     RecordView(const MeasSet& set, int view, int element);
@@ -90,9 +91,10 @@ public:
     QString pointText(int row, int p) const;
 
 private:
-    const MeasSet& set_;
-    int view_;
-    int element_;
+    const CombinedRecord* combined_ = nullptr; // element 0
+    const Measurement* measurement_ = nullptr; // elements 1 to MeasCount
+    const CorrectedView* corrected_ = nullptr; // their normalised or standard variant
+    bool normalised_ = false;
 };
 
 } // namespace history

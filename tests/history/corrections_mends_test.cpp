@@ -80,4 +80,32 @@ TEST(CorrectionMends, AnOverflowKeepsThatMeasurementAsRead)
     EXPECT_EQ(set.measurements[1].normalised.current, std::vector<double>{2});
 }
 
+TEST(CorrectionMends, AFileThatCouldNotBeReadSetsNoFlag)
+{
+    // An unreadable file is an empty record in its place: its empty irradiance (0), cell
+    // temperature and string would otherwise refuse the corrected views of the whole history.
+    // A record that was read keeps its flags: one with only its irradiance empty still sets one.
+    struct Case {
+        const char* name;
+        std::vector<MeasRecord> records;
+        bool irrTemp;
+    };
+    MeasRecord versionOnly; // a file of its "VER," line alone was read
+    versionOnly[R::Version] = "8.6";
+    const Case cases[] = {
+        {"empty record first", {MeasRecord{}, record({})}, false},
+        {"empty record last", {record({}), MeasRecord{}}, false},
+        {"only empty records", {MeasRecord{}, MeasRecord{}}, false},
+        {"irradiance empty", {record({{R::Irradiance, ""}})}, true},
+        {"only a version line read", {record({}), versionOnly}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeasSet set = test_meas::set(c.records);
+        MeasDataCorrect(set, layout({Block{}}));
+        EXPECT_EQ(set.IrrTempMissing, c.irrTemp);
+        EXPECT_FALSE(set.StcCoefMissing || set.PmTempMissing || set.ArrayMissing[0] || set.ArrayMissing[1]);
+    }
+}
+
 } // namespace

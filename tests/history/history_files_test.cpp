@@ -3,6 +3,7 @@
 #include "history/history_folder.h"
 #include "history/history_totals_file.h"
 #include "history/selection_memory.h"
+#include "support/file_size_limit.h"
 #include "support/program_fixture.h"
 
 #include <QDir>
@@ -10,8 +11,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -21,25 +20,6 @@ using history::StoredTotals;
 using history::TotalsWrite;
 using history::writeSelectionMemory;
 using history::writeStoredTotals;
-
-// Writes fail past this many bytes, as on a full disk; root is held to it too.
-struct FileSizeLimit {
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    rlimit saved{};
-    void (*previousHandler)(int) = nullptr;
-};
 
 QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
 

@@ -119,6 +119,9 @@ TEST_F(HistoryLoadTest, FilesThatCannotBeReadBecomeEmptyRecordsAndTheLoadGoesOn)
     for (int k : {0, 1, 2})
         EXPECT_TRUE(set().measurements[std::size_t(k)].record[MeasRecord::Code].isEmpty()) << k;
     EXPECT_EQ(set().measurements[3].record[MeasRecord::Pmax], "1700.25");
+    // The empty records leave the corrected views of the others to be shown.
+    EXPECT_FALSE(set().IrrTempMissing || set().StcCoefMissing || set().PmTempMissing || set().ArrayMissing[0] ||
+                 set().ArrayMissing[1]);
     const QString message = dialogs().texts().value(0);
     for (const char* name : {"250630_090000_0001-01-01.csv", "250630_090001_0001-01-01.csv",
                              "250630_090002_0001-01-01.csv"})

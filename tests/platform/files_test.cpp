@@ -2,6 +2,7 @@
 #include "platform/files/listing.h"
 #include "platform/files/path_map.h"
 #include "platform/files/text_file.h"
+#include "support/file_size_limit.h"
 #include "support/program_fixture.h"
 
 #include <QBuffer>
@@ -9,8 +10,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace platform::files;
@@ -108,25 +107,6 @@ TEST(TextFile, CrLfSplitAcrossReadsCountsOnce)
     ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
     EXPECT_EQ(countLineEnds(buffer), 1);
 }
-
-// Restores the file size limit and the signal it raises when the test ends.
-struct FileSizeLimit {
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    rlimit saved{};
-    void (*previousHandler)(int) = nullptr;
-};
 
 TEST(TextFile, FailedWriteLeavesTheOldFileWhole)
 {
