@@ -60,7 +60,8 @@ StringData stringOf(const MeasRecord& record, const ArrayLayout& layout, StringC
     if (counts.series == 0 && flagged)
         set.ArrayMissing[0] = true;
 
-    // Mend: Rs and K per string of Np parallel strings are the module's x series / parallel.
+    // Np strings in parallel act as one string of Np times the current: the resistance terms
+    // are the module's x series / parallel.
     string.alpha *= counts.parallel;
     string.beta *= counts.series;
     string.rs = string.rs * counts.series / counts.parallel;

@@ -1,5 +1,4 @@
-// The combined record of the selected measurements with the mends of
-// history/combined_totals.h.
+// The combined record of the selected measurements, with the rules of history/combined_totals.h.
 #include "meas_set_builder.h"
 
 #include "history/combined_totals.h"
@@ -116,7 +115,7 @@ TEST(CombinedTotals, AirTemperatureOfTheModelsThatMeasureIt)
     };
     const Case cases[] = {
         {{{"A", "20.0"}, {"j", "30"}}, "--"},
-        // Mend: divided by the one measurement added, not by both selected (not 10.0).
+        // Divided by the one measurement added, not by both selected (which would give 10.0).
         {{{"6", "20.0"}, {"B", "30"}}, "20.0"},
         {{{"6", "20.0"}, {"", "21.5"}, {"K", "22"}, {"AB", "23"}}, "21.6"},
     };

@@ -176,7 +176,7 @@ TEST(CorrectionsStc, StringsOfAModelModuleReachItsStandardValues)
             EXPECT_LT(std::abs(pmaxError), 0.005) << f[R::Pmax].toStdString();
             EXPECT_LT(std::abs(vocError), 0.02) << f[R::Voc].toStdString();
         } else {
-            // Without the mend two parallel strings miss by about 3 % (-2.6 % at 600 W/m2 here).
+            // With Rs and K scaled by the series count alone, two parallel strings miss by about 3 % (-2.6 % at 600 W/m2 here).
             EXPECT_LT(pmaxError, -0.015) << f[R::Pmax].toStdString();
         }
     }

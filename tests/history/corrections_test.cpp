@@ -1,4 +1,4 @@
-// The corrected variants with the mends of history/corrections.h.
+// The corrected variants: the formulas and their edge cases.
 #include "meas_set_builder.h"
 
 #include "history/corrections.h"
@@ -33,7 +33,7 @@ std::vector<QString> texts(const std::vector<double>& values)
 TEST(Corrections, WorkedPointOfThePartWithCoefficientsScaledBySeriesAndParallel)
 {
     // Module coefficients that scale to alpha 0.004, beta -0.5, Rs 0.6, K 0.002 for the string:
-    // alpha x parallel, beta x series, Rs and K x series / parallel (the mend).
+    // alpha x parallel, beta x series, Rs and K x series / parallel.
     const Block blocks[] = {
         {.alpha = "0.004", .beta = "-0.5", .rs = "0.6", .k = "0.002", .series = "1", .parallel = "1"},
         {.alpha = "0.002", .beta = "-0.25", .rs = "0.6", .k = "0.002", .series = "2", .parallel = "2"},
@@ -83,7 +83,7 @@ TEST(Corrections, IrradianceThatIsNotAboveZero)
         MeasSet set = test_meas::set({record(fields, {"30"}, {"1.5"})});
         MeasDataCorrect(set, layout({Block{}}));
         const auto& m = set.measurements[0];
-        EXPECT_TRUE(set.IrrTempMissing); // mend for "0" and "-5": no irradiance, as "-----"
+        EXPECT_TRUE(set.IrrTempMissing); // "0" and "-5" are no irradiance, as "-----" is
         EXPECT_EQ(m.normalised.current[0], val(general(1.5 + c.normalisedAdd)));
         EXPECT_EQ(m.normalised.fields[R::Isc], "2000");
         EXPECT_EQ(m.standard.current[0], val(general(1.5 + c.standardAdd)));

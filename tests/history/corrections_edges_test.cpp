@@ -1,5 +1,5 @@
-// The corrected variants: the mends of history/corrections.h, and the series and parallel
-// counts a block without a named row carries over.
+// The corrected variants: the rules of history/corrections.h beyond the plain formulas, and the
+// series and parallel counts a block without a named row carries over.
 #include "meas_set_builder.h"
 
 #include "history/corrections.h"
@@ -20,7 +20,7 @@ using test_meas::ownCurve;
 using test_meas::record;
 using R = MeasRecord;
 
-TEST(CorrectionMends, CountsCarryOverToABlockWithoutANamedRow)
+TEST(CorrectionEdges, CountsCarryOverToABlockWithoutANamedRow)
 {
     // String 2's block has coefficients but no module row: it takes series 2 / parallel 1 from
     // the measurement before (kept, only flagged).
@@ -37,7 +37,7 @@ TEST(CorrectionMends, CountsCarryOverToABlockWithoutANamedRow)
     EXPECT_EQ(set.measurements[1].standard.voltage[0], expected);
 }
 
-TEST(CorrectionMends, StandardVocComesFromTheCurve)
+TEST(CorrectionEdges, StandardVocComesFromTheCurve)
 {
     struct Case {
         const char* name;
@@ -67,7 +67,7 @@ TEST(CorrectionMends, StandardVocComesFromTheCurve)
     EXPECT_EQ(set.measurements[0].standard.fields[R::FillFactor], "0.60"); // 180 / (37.5 x 8)
 }
 
-TEST(CorrectionMends, AnOverflowKeepsThatMeasurementAsRead)
+TEST(CorrectionEdges, AnOverflowKeepsThatMeasurementAsRead)
 {
     const auto loud = record(ownCurve(2, {{R::Isc, "1E308"}, {R::Irradiance, "0.5"}}), {"1", "2"}, {"3", "4"});
     MeasSet set = test_meas::set({loud, record(ownCurve(1, {{R::Irradiance, "500"}, {R::Isc, "1"}}), {"5"}, {"1"})});
@@ -80,7 +80,7 @@ TEST(CorrectionMends, AnOverflowKeepsThatMeasurementAsRead)
     EXPECT_EQ(set.measurements[1].normalised.current, std::vector<double>{2});
 }
 
-TEST(CorrectionMends, AFileThatCouldNotBeReadSetsNoFlag)
+TEST(CorrectionEdges, AFileThatCouldNotBeReadSetsNoFlag)
 {
     // An unreadable file is an empty record in its place: its empty irradiance (0), cell
     // temperature and string would otherwise refuse the corrected views of the whole history.
