@@ -234,12 +234,4 @@ std::array<QString, 3> combinedTotals(const MeasSet& set)
     return {f[R::Pmax], f[R::Voc], f[R::Isc]};
 }
 
-std::array<QString, 3> combinedTotalsLines(const MeasSet& set)
-{
-    std::array<QString, 3> lines = combinedTotals(set);
-    for (QString& line : lines)
-        line = line == u"--" ? QString() : QStringLiteral("SEL_OK,") + line;
-    return lines;
-}
-
 } // namespace history

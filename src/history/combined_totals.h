@@ -28,8 +28,4 @@ int combinedPointCount(const MeasSet& set);
 // F15 Pmax, F16 Voc and F17 Isc of MeasData's combined record, "--" when nothing is selected.
 std::array<QString, 3> combinedTotals(const MeasSet& set);
 
-// Lines 2 to 4 of the history's "MeasData.csv" for those totals: "SEL_OK," + the total, or an
-// empty line for "--".
-std::array<QString, 3> combinedTotalsLines(const MeasSet& set);
-
 } // namespace history

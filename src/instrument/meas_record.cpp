@@ -133,11 +133,4 @@ void MeasRecord::shrinkPoints()
             cells.shrink_to_fit();
 }
 
-void MeasRecord::clearPoints()
-{
-    for (auto& cells : points_)
-        cells = {};
-    longPoints_ = {};
-}
-
 } // namespace instrument

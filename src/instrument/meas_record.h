@@ -114,7 +114,6 @@ struct MeasRecord {
     void reservePoints(int count);
     // Gives back room reserved beyond the points stored.
     void shrinkPoints();
-    void clearPoints();
 
     // The number of valid points: field PointTotal when the version is 99 or more, else 120;
     // always within 0 to MaxPoints (a larger total gives MaxPoints, a negative or non-numeric one

@@ -44,8 +44,6 @@ TEST(CombinedTotals, OneMeasurement)
     EXPECT_EQ(f[R::Rs], "--");
     EXPECT_EQ(f[R::Version], "8.6");
     EXPECT_EQ(history::combinedTotals(set), (std::array<QString, 3>{"95.12", "45.7", "2.500"}));
-    EXPECT_EQ(history::combinedTotalsLines(set),
-              (std::array<QString, 3>{"SEL_OK,95.12", "SEL_OK,45.7", "SEL_OK,2.500"}));
 }
 
 TEST(CombinedTotals, CurrentsAboveNinetyNineLoseTwoDecimals)
@@ -145,7 +143,7 @@ TEST(CombinedTotals, NothingSelectedResetsToDashes)
         EXPECT_EQ(c.fields[Efficiency], "7.00");
         EXPECT_EQ(c.fields[R::Version], "8.6");
         EXPECT_TRUE(c.voltage.empty() && c.current.empty() && c.power.empty());
-        EXPECT_EQ(history::combinedTotalsLines(set), (std::array<QString, 3>{}));
+        EXPECT_EQ(history::combinedTotals(set), (std::array<QString, 3>{"--", "--", "--"}));
     }
 }
 

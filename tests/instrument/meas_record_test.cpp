@@ -58,8 +58,6 @@ TEST(MeasRecordPoints, OutsideTheTableNothingIsStored)
     EXPECT_EQ(record.storedPoints(R::RowVoltage), 8);
     EXPECT_EQ(record.point(R::RowVoltage, 6), ""); // the gap reads as empty
     EXPECT_EQ(record.point(R::RowVoltage, 8), "");
-    record.clearPoints();
-    EXPECT_EQ(record.storedPoints(R::RowVoltage), 0);
 }
 
 TEST(MeasRecordPoints, BytesAndValues)
