@@ -25,7 +25,7 @@ enum class TotalsWrite {
 // Rewrites lines 2 to 4 of the history folder's "MeasData.csv". Lines are split at CR LF only;
 // every other line goes back byte for byte (a lone CR or LF stays inside its line), each ended
 // by CR LF; a file of fewer than 9 lines is made 9 long with empty lines. Written to a temporary
-// file and renamed over the old one. The file is streamed, never held whole.
+// file and renamed over the old one.
 TotalsWrite writeStoredTotals(const QString& historyFolder, const StoredTotals& totals);
 
 } // namespace history

@@ -137,10 +137,12 @@ QString lineSafe(const QString& text)
     return safe;
 }
 
-void fillInFillFactor(MeasRecord& record)
+// Pmax / (Voc x Isc) as "0.00"; `none` when Voc x Isc is 0. Files below version 8.2 carry no
+// fill factor: the writer stores an empty text for none, the history reader "--".
+QString fillFactorOf(const MeasRecord& record, const QString& none)
 {
     const double product = record.value(R::Voc) * record.value(R::Isc);
-    record[R::FillFactor] = product != 0 ? platform::numbers::fixed(record.value(R::Pmax) / product, 2) : QString();
+    return product != 0 ? platform::numbers::fixed(record.value(R::Pmax) / product, 2) : none;
 }
 
 // The same straight into the file's bytes: text the code page holds as ASCII is copied byte by
@@ -201,7 +203,7 @@ Text verText(MeasRecord& record, const MeasWriteOptions& options, const text::Te
 {
     const double version = record.value(R::Version);
     if (version < 8.2)
-        fillInFillFactor(record);
+        record[R::FillFactor] = fillFactorOf(record, QString());
     // Every record below 8.3 is written with the 8.3 set of lines.
     const Band band = version >= 8.3 ? bandOf(version) : Band::From83;
     const int count = record.pointCount();
@@ -452,11 +454,8 @@ public:
                 record_[R::Ipm] = platform::numbers::general(record_.pointValue(R::RowCurrent, best));
             }
         }
-        if (keyValue && band == Band::Below82) {
-            const double product = record_.value(R::Voc) * record_.value(R::Isc);
-            record_[R::FillFactor] =
-                product != 0 ? platform::numbers::fixed(record_.value(R::Pmax) / product, 2) : QStringLiteral("--");
-        }
+        if (keyValue && band == Band::Below82)
+            record_[R::FillFactor] = fillFactorOf(record_, QStringLiteral("--"));
     }
 
 private:

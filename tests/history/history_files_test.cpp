@@ -75,7 +75,7 @@ TEST_F(HistoryFiles, EveryOtherLineGoesBackByteForByte)
     EXPECT_EQ(readFile(totals()), head + "SEL_OK,95.12\r\nSEL_OK,45.7\r\nSEL_OK,2.500\r\n" + tail + "\r\n");
 }
 
-TEST_F(HistoryFiles, ALongMemoStreamsThrough)
+TEST_F(HistoryFiles, ALongMemoGoesBackWhole)
 {
     QByteArray memo;
     for (int i = 0; i < 20000; ++i)
@@ -86,7 +86,7 @@ TEST_F(HistoryFiles, ALongMemoStreamsThrough)
     EXPECT_EQ(readFile(totals()),
               "roof\r\n2024/05/17\r\nSEL_OK,95.12\r\nSEL_OK,45.7\r\nSEL_OK,2.500\r\n\r\n\r\n\r\n\r\n" + memo + "\r\n");
 
-    // A CR LF split across two reads of the stream is one line end.
+    // A CR LF where a 64 KiB block of the file ends is one line end.
     QByteArray split = head;
     split += QByteArray(64 * 1024 - split.size() - 1, 'x') + "\r\nnext\r\n";
     writeFile(totals(), split);
