@@ -2,7 +2,7 @@
 
 #include "history/data_view_page_grid.h"
 #include "history/data_view_page_identity.h"
-#include "platform/ui/colour.h"
+#include "history/meas_list_colours.h"
 #include "program.h"
 
 namespace history {
@@ -38,33 +38,49 @@ namespace {
 const std::vector<int> MeasListBlanks = {9, 9, 6, 4, 4, 17, 10, 7, 7, 5, 8, 8, 8, 4, 8, 8, 8, 12};
 constexpr int JudgementColumn = 15;
 
-// Groups of the array, each as one tab: module, power conditioner, coefficients.
-constexpr int GroupModuleTop = 440, GroupModuleHeight = 1360;
-constexpr int GroupPmCorrectTop = 1860, GroupPmCorrectHeight = 560;
+// A group's sheet: the module rows on the left; power conditioner and coefficients on the right.
+constexpr int SheetTop = 420;
+constexpr int ModuleLeft = 60, ModuleWidth = 4560, ModuleHeight = 1980;
+constexpr int RightLeft = 4680, RightWidth = 2580;
+constexpr int PowConHeight = 860, CoefficientTop = SheetTop + PowConHeight + 40, CoefficientHeight = 880;
+
+// The module table's columns: model, series, parallel, Pm, Voc, Isc.
+constexpr int ModuleColumnLeft[] = {100, 1620, 2200, 2780, 3360, 3940};
+constexpr int ModuleColumnWidth[] = {1500, 560, 560, 560, 560, 560};
+constexpr int ModuleHeaderTop = 470, ModuleRowsTop = 680;
 
 // The bottom band: the three views, with the list in them.
 constexpr int ViewsTop = 5700, ViewsHeight = 4440;
 constexpr int ListLeft = 420, ListTop = 6420, ListWidth = 14700;
 constexpr int BoxLeft = 150, BoxWidth = 225, BoxHeight = 195;
 
-// Caption rows inside a frame start below the frame's title.
-constexpr int FrameRowTop = 300, RowStep = 230;
+// Lines inside a frame start below the frame's title.
+constexpr int FrameRowTop = 250, RowStep = 200, LineHeight = 200;
 
 void placeCaption(Label& label, int left, int top, int width)
 {
-    label.Move(left, top, width, 240);
+    label.Move(left, top, width, LineHeight);
     label.setTransparent(true);
+}
+
+void placeValue(Label& label, int left, int top, int width, Alignment alignment = Alignment::Left)
+{
+    label.Move(left, top, width, LineHeight);
+    label.setTransparent(true);
+    label.setAlignment(alignment);
 }
 
 } // namespace
 
 DataViewPage::DataViewPage(Program& program, shell::FrmMain& main, Container& page)
     : FraViewArray(page), SSTab1(FraViewArray, StringGroups), FraViewExt(page), SSTab3(page, 3), MfgMeasList(page),
-      LblMeasType(page), CmdReportMake(page), ChkPV_VIEW(page), ChkJudgeOff(page), program_(program), main_(main)
+      LblMeasType(page), CmdReportMake(page), ChkPV_VIEW(page), ChkJudgeOff(page), CmdDspAll(page),
+      LblMeasModuleData(FraViewArray), LblExtData(FraViewExt), program_(program), main_(main)
 {
     layoutIdentity(page);
     FraViewArray.Move(120, 1850, 7440, 3100);
-    placeCaption(LblViewMess.add(4, FraViewArray), 150, FrameRowTop, 7140);
+    placeCaption(LblViewMess.add(4, FraViewArray), 150, FrameRowTop + 50, 3000);
+    placeValue(LblMeasModuleData, 3200, FrameRowTop + 50, 1800, Alignment::Right);
     SSTab1.Move(60, 580, 7320, 2440);
     for (int group = 0; group < StringGroups; ++group) {
         SSTab1.setTabCaption(group, QString::number(group + 1));
@@ -72,41 +88,83 @@ DataViewPage::DataViewPage(Program& program, shell::FrmMain& main, Container& pa
     }
     SSTab1.setTab(0);
     FraViewExt.Move(120, 5000, 7440, 650);
+    LblExtData.Move(100, 230, 7240, 400);
+    LblExtData.setTransparent(true);
     layoutChart(page);
     layoutList(page);
+    customerChoice_.emplace(program_, CmbCodeName[0], CmbUserName[0], LblUserName[0], LblSiteName[0], CmbHistorySel[0]);
+    customerChoice_->chosen = [this] { customerChosen(); };
+    wireHandlers();
 }
 
 void DataViewPage::layoutIdentity(Container& page)
 {
     addIdentityRows({LblViewMess, CmbCodeName, CmbUserName, LblSiteName, CmbHistorySel, LblCodeName}, 0, page, 480);
+    LblUserName.add(0, page).setVisible(false);
+}
+
+void DataViewPage::wireHandlers()
+{
+    CmbHistorySel[0].Click = [this] { CmbHistorySel_Click(0); };
+    MfgMeasList.MouseDown = [this](int button, int shift, float x, float y) { MfgMeasList_MouseDown(button, shift, x, y); };
+    MfgMeasList.MouseMove = [this](int button, int shift, float x, float y) { MfgMeasList_MouseMove(button, shift, x, y); };
+    MfgMeasList.Scroll = [this] { MfgMeasList_Scroll(); };
+    ChkDspSel.on(&CheckBox::Click, [this](int index) { ChkDspSel_Click(index); });
+    CmdDspAll.Click = [this] { CmdDspAll_Click(); };
+    SSTab3.Click = [this](int previousTab) { SSTab3_Click(previousTab); };
+    ChkJudgeOff.Click = [this] { ChkJudgeOff_Click(); };
+    CmdDataControl.on(&CommandButton::Click, [this](int index) { CmdDataControl_Click(index); });
+    CmdDataView.on(&CommandButton::Click, [this](int index) { CmdDataView_Click(index); });
 }
 
 void DataViewPage::layoutStringGroup(int group)
 {
     Container& sheet = SSTab1.page(group);
     Frame& module = FraViewModule.add(group, sheet);
-    module.Move(80, GroupModuleTop, 4300, GroupModuleHeight);
-    // Maker, model, series and parallel counts on the left; Pm, Voc, Isc and the string's Pm on the right.
-    for (int row = 0; row < 7; ++row) {
-        const int column = row < 4 ? 0 : 1;
-        const int line = row < 4 ? row : row - 4;
-        placeCaption(LblViewMess.add(10 * group + 5 + row, module), 120 + column * 2100, FrameRowTop + line * RowStep, 2000);
-    }
-    placeCaption(LblStringPm.add(group, module), 2220, FrameRowTop + 3 * RowStep, 2000);
+    module.Move(ModuleLeft, SheetTop, ModuleWidth, ModuleHeight);
+    // The maker on the first line, then one line of column captions over the five module rows.
+    placeCaption(LblViewMess.add(10 * group + 5, module), 100, FrameRowTop, 900);
+    for (int column = 0; column < 6; ++column)
+        placeCaption(LblViewMess.add(10 * group + 6 + column, module), ModuleColumnLeft[column], ModuleHeaderTop,
+                     ModuleColumnWidth[column]);
+    placeCaption(LblStringPm.add(group, module), 100, ModuleRowsTop + 5 * RowStep + 20, 1900);
 
     Frame& powCon = FraViewPowCon.add(group, sheet);
-    powCon.Move(4460, GroupModuleTop, 2780, GroupModuleHeight);
+    powCon.Move(RightLeft, SheetTop, RightWidth, PowConHeight);
     for (int row = 0; row < 3; ++row)
-        placeCaption(LblViewMess.add(10 * group + 12 + row, powCon), 120, FrameRowTop + row * RowStep, 2560);
+        placeCaption(LblViewMess.add(10 * group + 12 + row, powCon), 100, FrameRowTop + row * RowStep, 800);
 
     Frame& coefficients = FraViewPmCorrect.add(group, sheet);
-    coefficients.Move(80, GroupPmCorrectTop, 7160, GroupPmCorrectHeight);
-    placeCaption(LblPmTempCorrectTitle.add(group, coefficients), 120, FrameRowTop, 2900);
-    int left = 3100;
-    for (ControlArray<Label>* title : {&LblAlphaTitle, &LblBetaTitle, &LblRsTitle, &LblKTitle}) {
-        placeCaption(title->add(group, coefficients), left, FrameRowTop, 980);
-        left += 1000;
+    coefficients.Move(RightLeft, CoefficientTop, RightWidth, CoefficientHeight);
+    placeCaption(LblPmTempCorrectTitle.add(group, coefficients), 100, FrameRowTop, 1700);
+    // Alpha and beta on one line, Rs and K on the next.
+    ControlArray<Label>* titles[] = {&LblAlphaTitle, &LblBetaTitle, &LblRsTitle, &LblKTitle};
+    for (int i = 0; i < 4; ++i)
+        placeCaption(titles[i]->add(group, coefficients), 100 + (i % 2) * 1240, FrameRowTop + (1 + i / 2) * RowStep, 660);
+    layoutArrayValues(group, module, powCon, coefficients);
+}
+
+void DataViewPage::layoutArrayValues(int group, Frame& module, Frame& powCon, Frame& coefficients)
+{
+    placeValue(LblModMaker.add(group, module), 1000, FrameRowTop, ModuleWidth - 1100);
+    ControlArray<Label>* columns[] = {&LblModCode, &LblModCnt, &LblModCntH, &LblModPm, &LblModVoc, &LblModIsc};
+    for (int r = 0; r < customers::RowsPerBlock; ++r) {
+        const int row = customers::RowsPerBlock * group + r;
+        for (int column = 0; column < 6; ++column)
+            placeValue(columns[column]->add(row, module), ModuleColumnLeft[column], ModuleRowsTop + r * RowStep,
+                       ModuleColumnWidth[column], column == 0 ? Alignment::Left : Alignment::Right);
     }
+    placeValue(LblStringTotalPm.add(group, module), 2000, ModuleRowsTop + 5 * RowStep + 20, 1120, Alignment::Right);
+
+    ControlArray<Label>* powConValues[] = {&LblPowConNo, &LblPowConMaker, &LblPowConSerial};
+    for (int row = 0; row < 3; ++row)
+        placeValue(powConValues[row]->add(group, powCon), 900, FrameRowTop + row * RowStep, RightWidth - 1000);
+
+    placeValue(LblPmTemp.add(group, coefficients), 1800, FrameRowTop, 680, Alignment::Right);
+    ControlArray<Label>* values[] = {&LblAlpha, &LblBeta, &LblRs, &LblK};
+    for (int i = 0; i < 4; ++i)
+        placeValue(values[i]->add(group, coefficients), 760 + (i % 2) * 1240, FrameRowTop + (1 + i / 2) * RowStep, 480,
+                   Alignment::Right);
 }
 
 void DataViewPage::layoutChart(Container& page)
@@ -147,7 +205,10 @@ void DataViewPage::layoutList(Container& page)
         label.setAlignment(Alignment::Center);
     }
     ChkJudgeOff.Move(judgementLeft - 120 - 2400, ListTop - 300, 2300, 270);
-    ChkJudgeOff.setBackColor(rgb(0x80, 0xFF, 0x80));
+    ChkJudgeOff.setBackColor(JudgementShownBack);
+    CmdDspAll.Move(30, ListTop, BoxLeft + BoxWidth + 120 - 30, rowHeight);
+    CmdDspAll.setCaption(QStringLiteral("All"));
+    CmdDspAll.setVisible(false);
     CmdDataControl.add(0, page).Move(ListLeft + ListWidth - 2000, MfgMeasList.Top() + MfgMeasList.Height() + 80, 2000, 400);
 }
 
@@ -195,11 +256,5 @@ void DataViewPage::applyCaptions()
     LblMeasType.setCaption(QString());
 }
 
-void DataViewPage::DataViewDisplayInitial()
-{
-    fillCustomerCombos(CmbCodeName[0], CmbUserName[0], program_.customers.UserList);
-    LblSiteName[0].setCaption(QString());
-    CmbHistorySel[0].Clear();
-}
 
 } // namespace history

@@ -1,6 +1,8 @@
 #pragma once
 // The data-view page (page 1 of the main window): the measurements of one construction history,
 // their list in three views, the chart and the totals, beside the array layout of the site.
+#include "history/data_view_page_identity.h"
+#include "history/meas_list_row.h"
 #include "platform/grid/list_grid.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -11,6 +13,8 @@
 #include "platform/ui/label.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/tab_control.h"
+
+#include <optional>
 
 class Program;
 
@@ -59,20 +63,77 @@ public:
     platform::ui::ControlArray<platform::ui::CheckBox> ChkDspSel;
     platform::ui::ControlArray<platform::ui::Label> LblJudgeView; // one per view tab
     platform::ui::ControlArray<platform::ui::PictureBox> Pic;     // element 2: the chart
+    platform::ui::CommandButton CmdDspAll;
+    platform::ui::ControlArray<platform::ui::Label> LblUserName; // element 0: the chosen name; not shown
+
+    // The chosen customer's array layout: the rated total and other equipment, and per string
+    // group g its maker, module rows 5g to 5g + 4, power conditioner, rated power and coefficients.
+    platform::ui::Label LblMeasModuleData;
+    platform::ui::Label LblExtData;
+    platform::ui::ControlArray<platform::ui::Label> LblModMaker, LblModCode, LblModCnt, LblModCntH, LblModPm, LblModVoc,
+        LblModIsc;
+    platform::ui::ControlArray<platform::ui::Label> LblPowConNo, LblPowConMaker, LblPowConSerial, LblStringTotalPm;
+    platform::ui::ControlArray<platform::ui::Label> LblPmTemp, LblAlpha, LblBeta, LblRs, LblK;
 
     // The page's captions from the loaded language, while the page is the selected tab.
     void applyCaptions();
     // Refills the page's customer lists and clears the page.
     void DataViewDisplayInitial();
 
+    // Customer and history choice.
+    void CmbCodeName_Click(int index);
+    void CmbUserName_Click(int index);
+    void CmbHistorySel_Click(int index);
+
+    // The list and its selection.
+    void MeasListIni();
+    void MfgMeasList_MouseDown(int button, int shift, float x, float y);
+    void MfgMeasList_MouseMove(int button, int shift, float x, float y);
+    void MfgMeasList_Scroll();
+    void ChkDspSel_Click(int index);
+    void CmdDspAll_Click();
+    // The combined record and totals of the selection, then the totals row.
+    void DataViewTotalCalc();
+
+    // The three views and the judgement columns.
+    void SSTab3_Click(int previousTab);
+    void ChkJudgeOff_Click();
+
+    // 0: deletes the ticked measurement files after one question.
+    void CmdDataControl_Click(int index);
+    // The chart: 0 draws the selected curves of the view shown, 1 clears it.
+    void CmdDataView_Click(int index);
+
 private:
     void layoutIdentity(platform::ui::Container& page);
     void layoutStringGroup(int group);
+    void layoutArrayValues(int group, platform::ui::Frame& module, platform::ui::Frame& powCon,
+                           platform::ui::Frame& coefficients);
     void layoutChart(platform::ui::Container& page);
     void layoutList(platform::ui::Container& page);
+    void wireHandlers();
+
+    void customerChosen();
+    void showArrayLayout();
+    void clearArrayLayout();
+    void loadHistoryFolder(const QString& folder);
+    void endOfLoad();
+
+    RowRules rowRules(int element, ValueColumns measurementValues) const;
+    void fillRow(int element, ValueColumns measurementValues, const RowTexts& texts);
+    void fillRows(ValueColumns measurementValues);
+    void writeTotalsRow();
+    void paintRow(int row, bool selected);
+    void markElement(int element, bool selected);
+    void setBoxesQuietly(int value);
+    void placeBoxes();
+    bool refuseView(int view);
 
     Program& program_;
     shell::FrmMain& main_;
+    std::optional<CustomerChoice> customerChoice_; // made once the combos are
+
+    bool boxesQuiet_ = false; // box values set by the page itself: the box handler does nothing
 };
 
 } // namespace history

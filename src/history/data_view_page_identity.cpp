@@ -1,5 +1,14 @@
 #include "history/data_view_page_identity.h"
 
+#include "catalogue/array_group_values.h"
+#include "customers/customer_files.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/error_box.h"
+#include "program.h"
+#include "shell/program_identity.h"
+
+#include <QScopedValueRollback>
+
 namespace history {
 
 namespace {
@@ -32,6 +41,61 @@ void fillCustomerCombos(platform::ui::ComboBox& codes, platform::ui::ComboBox& n
         names.AddItem(entry.Name);
         codes.AddItem(entry.ManageNo);
     }
+}
+
+CustomerChoice::CustomerChoice(Program& program, platform::ui::ComboBox& codes, platform::ui::ComboBox& names,
+                               platform::ui::Label& userName, platform::ui::Label& siteName,
+                               platform::ui::ComboBox& histories)
+    : program_(program), codes_(codes), names_(names), userName_(userName), siteName_(siteName), histories_(histories)
+{
+    codes_.Click = [this] { CmbCodeName_Click(); };
+    names_.Click = [this] { CmbUserName_Click(); };
+}
+
+void CustomerChoice::CmbUserName_Click()
+{
+    if (pairing_)
+        return;
+    platform::guarded(program_.dialogs(), QStringLiteral("CmbUserName_Click"), [&] {
+        if (codes_.ListIndex() == names_.ListIndex())
+            return CmbCodeName_Click();
+        codes_.setListIndex(names_.ListIndex()); // runs CmbCodeName_Click
+    });
+}
+
+void CustomerChoice::CmbCodeName_Click()
+{
+    if (codes_.ListIndex() < 0)
+        return; // no customer chosen: nothing to read
+    platform::guarded(program_.dialogs(), QStringLiteral("CmbCodeName_Click"), [&] {
+        {
+            const QScopedValueRollback<bool> pairing(pairing_, true);
+            names_.setListIndex(codes_.ListIndex());
+        }
+        userName_.setCaption(names_.Text());
+        readCustomer();
+        siteName_.setCaption(program_.customers.CurUser.SiteName);
+        histories_.Clear();
+        const customers::CustomerState& state = program_.customers;
+        for (int k = 0; k < state.WorkHistoryCount; ++k)
+            histories_.AddItem(state.WorkHistoryList[std::size_t(k)].Title);
+        if (chosen)
+            chosen();
+    });
+}
+
+// The array layout's group values are not stored with the customer: they are taken from the
+// catalogue by the array window's rule, so that the corrections use this customer's coefficients.
+void CustomerChoice::readCustomer()
+{
+    customers::CustomerState& state = program_.customers;
+    const customers::CustomerPlace place{program_.shell.SaveFolder, customers::TreeNames::fromTexts(program_.lang)};
+    const customers::ReadReport report =
+        customers::UserDataRead(state, place, codes_.Text() + u'_' + names_.Text());
+    catalogue::refillGroupValues(state.CurArray, program_.catalogue.ModuleCatalog);
+    if (report.needsWarning())
+        platform::dialogs::inform(program_.dialogs(), customers::readWarning(report, program_.lang.LangText),
+                                  shell::ProgramTitle, platform::dialogs::Icon::Warning);
 }
 
 } // namespace history

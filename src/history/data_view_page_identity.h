@@ -6,6 +6,10 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/label.h"
 
+#include <functional>
+
+class Program;
+
 namespace history {
 
 struct IdentityControls {
@@ -19,6 +23,30 @@ struct IdentityControls {
 
 // Loads element `index` of each array on `page`, the rows from `top` down, within x 120 to 7560.
 void addIdentityRows(const IdentityControls& controls, int index, platform::ui::Container& page, int top);
+
+// The pair of customer combos of a page, kept on one entry: choosing a customer by either reads
+// it (details, array layout, construction histories), shows its name and site and lists its
+// histories, then runs `chosen` for what the page adds. The customer is read once per choice.
+class CustomerChoice {
+public:
+    CustomerChoice(Program& program, platform::ui::ComboBox& codes, platform::ui::ComboBox& names,
+                   platform::ui::Label& userName, platform::ui::Label& siteName, platform::ui::ComboBox& histories);
+
+    void CmbCodeName_Click();
+    void CmbUserName_Click();
+    std::function<void()> chosen;
+
+private:
+    void readCustomer();
+
+    Program& program_;
+    platform::ui::ComboBox& codes_;
+    platform::ui::ComboBox& names_;
+    platform::ui::Label& userName_;
+    platform::ui::Label& siteName_;
+    platform::ui::ComboBox& histories_;
+    bool pairing_ = false; // the code combo is moving the name combo
+};
 
 // Both customer combos anew, in the customer list's order.
 void fillCustomerCombos(platform::ui::ComboBox& codes, platform::ui::ComboBox& names,

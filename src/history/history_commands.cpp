@@ -41,8 +41,6 @@ void LoadHistory(Program& program, const QString& historyFolder)
         shell::showText(program, texts::FilesLeftOut, Icon::Warning);
     reportNames(program, texts::FilesUnreadable, problems.unreadable);
     reportNames(program, texts::ValuesOutOfRange, problems.outOfRange);
-    if (program.history.MeasCount > 0)
-        TotalCalc(program);
 }
 
 void TotalCalc(Program& program)

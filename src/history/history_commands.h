@@ -7,8 +7,9 @@ class Program;
 
 namespace history {
 
-// Loads the history in `historyFolder` (empty: not found) with the open site's array layout,
-// says once what could not be taken as it is, and runs the totals when there are measurements.
+// Loads the history in `historyFolder` (empty: not found) with the open site's array layout and
+// says once what could not be taken as it is. The totals run is the caller's, once its list shows
+// the restored selection.
 void LoadHistory(Program& program, const QString& historyFolder);
 
 // The totals run; a file it could not write, or a sum out of range, shows the error box.

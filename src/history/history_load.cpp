@@ -84,6 +84,12 @@ LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const custo
     return problems;
 }
 
+void showView(MeasSet& set, View view)
+{
+    set.shown = view;
+    set.shownCombined = set.combined[std::size_t(view)];
+}
+
 TotalsOutcome DataViewTotalCalc(MeasSet& set)
 {
     TotalsOutcome outcome;
@@ -91,7 +97,8 @@ TotalsOutcome DataViewTotalCalc(MeasSet& set)
         return outcome;
     outcome.ran = true;
     combineSelected(set);
-    if (set.historyFolder.isEmpty())
+    // A history folder removed or renamed since the load is not written into, nor made again.
+    if (set.historyFolder.isEmpty() || !QFileInfo(set.historyFolder).isDir())
         return outcome;
     const auto totals = combinedTotals(set);
     outcome.totalsFile = writeStoredTotals(set.historyFolder, {totals[0], totals[1], totals[2]});

@@ -27,6 +27,9 @@ struct LoadProblems {
 // be read becomes an empty record in its place; the load goes on.
 LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const customers::ArrayLayout& layout);
 
+// MeasData becomes the variant `view`, its combined record included; the totals run rebuilds it.
+void showView(MeasSet& set, View view);
+
 struct TotalsOutcome {
     bool ran = false; // false while TotalCalcHold
     TotalsWrite totalsFile = TotalsWrite::Written;
@@ -34,8 +37,9 @@ struct TotalsOutcome {
 };
 
 // The totals run: the combined records of the selection, then, in the folder the set was loaded
-// from, the totals lines of "MeasData.csv" and "CheckMemory.csv". The selection memory is written
-// even when the totals file cannot be. An overflowing sum raises run-time error 6.
+// from while it still exists, the totals lines of "MeasData.csv" and "CheckMemory.csv". The
+// selection memory is written even when the totals file cannot be. An overflowing sum raises
+// run-time error 6.
 TotalsOutcome DataViewTotalCalc(MeasSet& set);
 
 } // namespace history

@@ -33,15 +33,21 @@ RecordView::RecordView(const MeasSet& set, int view, int element)
     normalised_ = corrected_ && variant == Normalised;
 }
 
+const FieldTexts& RecordView::fields() const
+{
+    static const FieldTexts none;
+    if (combined_)
+        return combined_->fields;
+    if (corrected_)
+        return corrected_->fields;
+    return measurement_ ? measurement_->record.fields : none;
+}
+
 QString RecordView::field(int f) const
 {
     if (f < 0 || f >= MeasRecord::FieldCount)
         return {};
-    if (combined_)
-        return combined_->fields[std::size_t(f)];
-    if (corrected_)
-        return corrected_->fields[std::size_t(f)];
-    return measurement_ ? measurement_->record[f] : QString();
+    return fields()[std::size_t(f)];
 }
 
 int RecordView::pointCount() const

@@ -55,9 +55,11 @@ struct MeasSet {
 
     QStringList HistoryFileList; // full paths, ascending by name; MeasCount entries
     std::int32_t MeasCount = 0;
-    std::vector<std::uint8_t> MeasSel; // MeasCount + 1 marks, 1 = selected
-    std::vector<bool> MeasShow;        // the selection as "CheckMemory.csv" stores it
+    std::vector<std::uint8_t> MeasSel{0}; // MeasCount + 1 marks, 1 = selected
+    std::vector<bool> MeasShow{false};    // the selection as "CheckMemory.csv" stores it
     std::int32_t MeasCur = -1;
+    // The last mouse position over the list, in twips.
+    std::int32_t MeasMouseX = 0, MeasMouseY = 0;
     bool MeasLayoutA = false; // false: some measurement needs column set B
 
     bool TotalCalcHold = false;
@@ -82,6 +84,7 @@ public:
     RecordView(const MeasSet& set, int view, int element);
 
     QString field(int f) const;
+    const FieldTexts& fields() const;
     int pointCount() const;
     double voltage(int p) const;
     double current(int p) const;

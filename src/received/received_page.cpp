@@ -41,6 +41,12 @@ ReceivedPage::ReceivedPage(Program& program, shell::FrmMain& main, Container& pa
     LblFrdMess.add(4, page).Move(120, 480, 7440, 240);
     history::addIdentityRows({LblFrdMess, CmbCodeName, CmbUserName, LblSiteName, CmbHistorySel, LblCodeName}, 1,
                              page, 780);
+    LblUserName.add(1, page).setVisible(false);
+    customerChoice_.emplace(program_, CmbCodeName[1], CmbUserName[1], LblUserName[1], LblSiteName[1], CmbHistorySel[1]);
+    customerChoice_->chosen = [this] {
+        if (CmbHistorySel[1].ListCount() > 0)
+            CmbHistorySel[1].setListIndex(0);
+    };
     layoutButtons();
     layoutList(page);
     CmdDataForward.Click = [this] { CmdDataForward_Click(); };
@@ -105,6 +111,18 @@ void ReceivedPage::applyCaptions()
         PicText[step].setBorder(false);
     LblFrdMess[4].setCaption(text(texts::Destination));
     ChkPV_VIEW_FWD.setCaption(text(texts::PvCurves));
+}
+
+void ReceivedPage::CmbCodeName_Click(int index)
+{
+    if (index == 1)
+        customerChoice_->CmbCodeName_Click();
+}
+
+void ReceivedPage::CmbUserName_Click(int index)
+{
+    if (index == 1)
+        customerChoice_->CmbUserName_Click();
 }
 
 void ReceivedPage::ForwordDisplayInitial()

@@ -2,6 +2,7 @@
 // The received-data page (page 2 of the main window): the measurement files read from the
 // instrument, filed into a construction history from here, and the buttons that read and clear
 // the instrument.
+#include "history/data_view_page_identity.h"
 #include "instrument/record_transfer_window.h"
 #include "platform/grid/list_grid.h"
 #include "platform/ui/check_box.h"
@@ -12,6 +13,8 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/label.h"
 #include "platform/ui/picture_box.h"
+
+#include <optional>
 
 class Program;
 
@@ -40,6 +43,7 @@ public:
     platform::ui::ControlArray<platform::ui::ComboBox> CmbHistorySel; // element 1
     platform::ui::ControlArray<platform::ui::Label> LblCodeName;      // element 1
     platform::ui::ControlArray<platform::ui::Label> LblSiteName;      // element 1
+    platform::ui::ControlArray<platform::ui::Label> LblUserName;      // element 1: the chosen name; not shown
     platform::ui::ControlArray<platform::ui::Label> LblFrdMess;
     platform::ui::ControlArray<platform::ui::PictureBox> PicText; // the step captions in Frame2
     platform::ui::ControlArray<platform::ui::CommandButton> CmdDataView;    // 3 show, 5 clear the curves
@@ -49,6 +53,10 @@ public:
 
     // The page's captions from the loaded language, while the page is the selected tab.
     void applyCaptions();
+    // Customer choice; the first construction history is chosen as the destination.
+    void CmbCodeName_Click(int index);
+    void CmbUserName_Click(int index);
+
     // Refills the page's customer lists, clears its selection and lists the received files.
     void ForwordDisplayInitial();
     // Rebuilds the received list from the received-data folder.
@@ -67,6 +75,7 @@ private:
     Program& program_;
     shell::FrmMain& main_;
     instrument::ProgressWindowTransfer transferProgress_;
+    std::optional<history::CustomerChoice> customerChoice_; // made once the combos are
 };
 
 } // namespace received

@@ -152,10 +152,8 @@ void FrmMain::switchToReceived()
     }
     received::ReceivedPage& page = receivedPage();
     page.ForwordDisplayInitial();
-    chooseIfListed(page.CmbCodeName[1], program_.customers.UserListCur);
+    chooseIfListed(page.CmbCodeName[1], program_.customers.UserListCur); // runs the customer choice
     page.LblCodeName[1].setCaption(page.CmbCodeName[1].Text());
-    if (page.CmbCodeName[1].Click)
-        page.CmbCodeName[1].Click();
     chooseIfListed(page.CmbHistorySel[1], program_.customers.WorkHistoryCur);
     GridWheelHookSet();
     showImportMenu(false);

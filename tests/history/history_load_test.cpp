@@ -75,6 +75,7 @@ TEST_F(HistoryLoadTest, LoadsInNameOrderRestoresTheSelectionAndWritesTheTotals)
     writeFile(folder() + "/MeasData.csv", "roof\r\n25/06/30\r\nold\r\n");
     writeFile(folder() + "/CheckMemory.csv", "False\r\nTrue\r\nFalse\r\nTrue\r\n");
     history::LoadHistory(program(), folder());
+    history::TotalCalc(program());
 
     EXPECT_EQ(set().MeasCount, 3);
     QStringList names;
@@ -161,6 +162,7 @@ TEST_F(HistoryLoadTest, AMissingTotalsFileIsReportedAndTheSelectionStillWritten)
     writeStandardThree();
     dialogs().answer(Answer::Ok, "MeasData.csv");
     history::LoadHistory(program(), folder());
+    history::TotalCalc(program());
     EXPECT_FALSE(QFile::exists(folder() + "/MeasData.csv"));
     EXPECT_EQ(file("CheckMemory.csv"), "False\r\nFalse\r\nFalse\r\nFalse\r\n");
     EXPECT_FALSE(dialogs().pending());
@@ -194,6 +196,7 @@ TEST_F(HistoryLoadTest, RecordViewsReadEachVariant)
     writeFile(folder() + "/MeasData.csv", "roof\r\n");
     writeFile(folder() + "/CheckMemory.csv", "False\r\nTrue\r\nFalse\r\nFalse\r\n");
     history::LoadHistory(program(), folder());
+    history::TotalCalc(program());
     const auto& m = set().measurements[0];
     using history::RecordView;
     const RecordView measured(set(), history::Measured, 1), normalised(set(), history::Normalised, 1),

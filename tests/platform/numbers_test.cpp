@@ -258,6 +258,23 @@ TEST(NumbersRound, HalfToEvenWithinThirtyTwoBits)
     }
 }
 
+TEST(NumbersParseNumber, TakesOnlyAWholeNumberText)
+{
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {" 4 5.5 ", 45.5},
+        {"-1.25E2", -125},
+        {"&HFFFF", -1},
+        {"99999999999", 99999999999.0},
+        {"1E999", largest},
+        {"", std::nullopt},
+        {"--", std::nullopt},
+        {"1.5x", std::nullopt},
+        {"1e", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(parseNumber(QString::fromLatin1(text)), expected) << '"' << text << '"';
+}
+
 struct ParseCase {
     const char* text;
     std::optional<std::int32_t> expected;

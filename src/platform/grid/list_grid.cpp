@@ -329,6 +329,19 @@ int ListGrid::TopRow() const
     return fixedRows_ + (view_->rowCount() == 0 ? 0 : view_->verticalScrollBar()->value());
 }
 
+std::optional<int> ListGrid::RowTopInView(int row) const
+{
+    checkRow(row);
+    view_->settle();
+    if (row < fixedRows_)
+        return 0;
+    const int dataRow = row - fixedRows_;
+    const int top = view_->rowViewportPosition(dataRow);
+    if (top < 0 || top + view_->rowHeight(dataRow) > view_->viewport()->height())
+        return std::nullopt;
+    return ui::pixelsToTwips(view_->viewport()->mapTo(view_, QPoint(0, top)).y());
+}
+
 void ListGrid::setTopRow(int row)
 {
     if (row < fixedRows_ || row >= Rows())

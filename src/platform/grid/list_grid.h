@@ -13,6 +13,7 @@
 #include "platform/ui/alignment.h"
 #include "platform/ui/control.h"
 
+#include <optional>
 #include <vector>
 
 class QTableWidgetItem;
@@ -79,6 +80,8 @@ public:
 
     // The first data row in view.
     int TopRow() const;
+    // The top of `row` in twips from the grid's top, while the whole row is in view.
+    std::optional<int> RowTopInView(int row) const;
     void setTopRow(int row);
 
     // Empties every cell's text and format; the shape stays.

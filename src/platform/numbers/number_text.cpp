@@ -413,14 +413,20 @@ std::int32_t roundToInt32(double value)
     raiseError(error::Overflow);
 }
 
-std::optional<std::int32_t> parseInt32(QStringView text)
+std::optional<double> parseNumber(QStringView text)
 {
     const auto* begin = reinterpret_cast<const char16_t*>(text.utf16());
     Cursor<char16_t> cursor(begin, begin + text.size());
     const Scan scan = scanNumber(cursor);
     if (!scan.number || !cursor.atEnd())
         return std::nullopt;
-    return tryRoundToInt32(scan.value);
+    return scan.value;
+}
+
+std::optional<std::int32_t> parseInt32(QStringView text)
+{
+    const std::optional<double> value = parseNumber(text);
+    return value ? tryRoundToInt32(*value) : std::nullopt;
 }
 
 double roundUp(double value)

@@ -49,10 +49,14 @@ std::optional<std::int32_t> tryRoundToInt32(double value);
 // The same, raising run-time error 6 (overflow) when the result does not fit.
 std::int32_t roundToInt32(double value);
 
-// Checked conversion of a stored number text to a 32-bit integer: the whole text must read as
-// one number by the rules of `val` (blanks allowed around and inside), which is then rounded
-// half to even (" 7 " -> 7, "081" -> 81, "1.5" -> 2). nullopt for empty, non-numeric or trailing
-// text ("abc", "1.5x") and for values that do not fit ("99999999999").
+// A text that is one number and nothing else: the whole text must read as one number by the
+// rules of `val` (blanks allowed around and inside: " 4 5.5 " -> 45.5). nullopt for empty,
+// non-numeric or trailing text ("", "--", "1.5x").
+std::optional<double> parseNumber(QStringView text);
+
+// Checked conversion of a stored number text to a 32-bit integer: parseNumber, then rounded half
+// to even (" 7 " -> 7, "081" -> 81, "1.5" -> 2). nullopt where parseNumber gives none and for
+// values that do not fit ("99999999999").
 std::optional<std::int32_t> parseInt32(QStringView text);
 
 // The whole number next away from zero: 2.1 -> 3, -2.1 -> -3, 3 -> 3, 0 -> 0, -0.0001 -> -1.

@@ -1,0 +1,117 @@
+// The data-view page's measurement list: its set-up, its rows in the view shown, the end of a
+// history load and the totals row.
+#include "history/data_view_page.h"
+
+#include "history/data_view_page_grid.h"
+#include "history/history_commands.h"
+#include "history/meas_list_colours.h"
+#include "platform/error_box.h"
+#include "program.h"
+
+namespace history {
+
+using namespace platform::ui;
+
+void DataViewPage::MeasListIni()
+{
+    platform::guarded(program_.dialogs(), QStringLiteral("MeasListIni"), [&] {
+        MfgMeasList.setVisible(false);
+        MfgMeasList.Clear();
+        MfgMeasList.setRows(2);
+        MfgMeasList.setFixedRows(1);
+        const bool columnSetA = program_.history.MeasLayoutA;
+        MfgMeasList.setFormatString(centredFormat(measListBlanks(columnSetA)));
+        std::vector<QString> headers;
+        for (const int number : measListHeaders(columnSetA))
+            headers.push_back(program_.langText(number));
+        setHeaderRow(MfgMeasList, headers);
+        MfgMeasList.setHighLight(false);
+        MfgMeasList.setRows(1);
+        MfgMeasList.setRow(0);
+        MfgMeasList.setCol(1);
+        MfgMeasList.setVisible(true);
+        MfgMeasList.Refresh();
+        CmdDspAll.setVisible(false);
+        setBoxesQuietly(CheckBox::Unchecked);
+        for (int box = 0; box < MeasListBoxes; ++box)
+            ChkDspSel[box].setVisible(false);
+    });
+}
+
+RowRules DataViewPage::rowRules(int element, ValueColumns measurementValues) const
+{
+    return {program_.history.MeasLayoutA, element == 0 && measurementValues == ValueColumns::Formatted ? ValueColumns::AsStored : measurementValues,
+            ChkJudgeOff.Value() == CheckBox::Unchecked, element == 0};
+}
+
+void DataViewPage::fillRow(int element, ValueColumns measurementValues, const RowTexts& texts)
+{
+    const FilledRow filled = measListRow(RecordView(program_.history, -1, element).fields(),
+                                         rowRules(element, measurementValues), texts);
+    const int row = element + 1;
+    for (int col = 0; col < MeasListColumns; ++col)
+        if (filled.written & (1u << col))
+            MfgMeasList.setTextMatrix(row, col, filled.cells[std::size_t(col)]);
+}
+
+void DataViewPage::fillRows(ValueColumns measurementValues)
+{
+    const RowTexts texts = rowTexts([this](int number) { return program_.langText(number); });
+    for (int element = 0; element <= program_.history.MeasCount; ++element)
+        fillRow(element, measurementValues, texts);
+}
+
+// The list, the boxes and the totals of a history just loaded, shown as measured.
+void DataViewPage::endOfLoad()
+{
+    MeasSet& set = program_.history;
+    MeasListIni();
+    platform::guarded(program_.dialogs(), QStringLiteral("CmbHistorySel_Click"), [&] {
+        MfgMeasList.setRows(set.MeasCount + 2);
+        MfgMeasList.setVisible(false);
+        fillRows(ValueColumns::Formatted);
+        MfgMeasList.setVisible(true);
+        MfgMeasList.Refresh();
+        MfgMeasList.setRow(1);
+        for (int col = 0; col < MeasListColumns; ++col) {
+            MfgMeasList.setCol(col);
+            MfgMeasList.setCellBackColor(CombinedRowBack);
+        }
+        CmdDataView_Click(1);
+        set.MeasCur = -1;
+        CmdDspAll.setVisible(set.MeasCount > 0);
+        placeBoxes();
+        // The restored marks tick their boxes and paint their rows; the totals run once after.
+        set.TotalCalcHold = true;
+        for (int box = 0; box <= std::min(set.MeasCount, MeasListBoxes - 1); ++box)
+            if (set.MeasSel[std::size_t(box)] == 1)
+                ChkDspSel[box].setValue(CheckBox::Checked);
+        set.TotalCalcHold = false;
+        DataViewTotalCalc();
+        SSTab3.setTab(Measured);
+    });
+}
+
+void DataViewPage::DataViewTotalCalc()
+{
+    if (program_.history.TotalCalcHold)
+        return;
+    TotalCalc(program_);
+    writeTotalsRow();
+}
+
+void DataViewPage::writeTotalsRow()
+{
+    MfgMeasList.setVisible(false);
+    if (MfgMeasList.Rows() >= 2)
+        fillRow(0, ValueColumns::AsStored, rowTexts([this](int number) { return program_.langText(number); }));
+    MfgMeasList.setVisible(true);
+    MfgMeasList.Refresh();
+}
+
+void DataViewPage::CmdDataView_Click(int)
+{
+    // The chart of the page draws here.
+}
+
+} // namespace history

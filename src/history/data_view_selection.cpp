@@ -1,0 +1,127 @@
+// Selection on the data-view page's list: a check box level with each row in view, "All", the
+// marks kept in step with scrolling, and the focus that follows the mouse.
+#include "history/data_view_page.h"
+
+#include "history/meas_list_colours.h"
+#include "platform/grid/foreground_window.h"
+#include "program.h"
+
+#include <QScopedValueRollback>
+#include <QWidget>
+#include <cmath>
+
+namespace history {
+
+using namespace platform::ui;
+
+void DataViewPage::ChkDspSel_Click(int index)
+{
+    MeasSet& set = program_.history;
+    if (set.DspAllBusy || set.ViewTabBusy || boxesQuiet_)
+        return;
+    const int element = MfgMeasList.TopRow() + index - 1;
+    // A box beside no measurement (the list changed under it) marks nothing.
+    if (element < 0 || element > set.MeasCount)
+        return;
+    const bool selected = ChkDspSel[index].Value() == CheckBox::Checked;
+    markElement(element, selected);
+    if (element != 0 && MfgMeasList.Rows() >= 2) {
+        MfgMeasList.setVisible(false);
+        paintRow(element + 1, selected);
+        MfgMeasList.setVisible(true);
+    }
+    DataViewTotalCalc();
+}
+
+void DataViewPage::CmdDspAll_Click()
+{
+    MeasSet& set = program_.history;
+    MfgMeasList.setVisible(false);
+    {
+        const QScopedValueRollback<bool> busy(set.DspAllBusy, true);
+        const bool selectAll = std::find(set.MeasSel.begin(), set.MeasSel.end(), 0) != set.MeasSel.end();
+        for (int box = 0; box < MeasListBoxes; ++box)
+            if (!selectAll || ChkDspSel[box].Visible())
+                ChkDspSel[box].setValue(selectAll ? CheckBox::Checked : CheckBox::Unchecked);
+        for (int element = 0; element <= set.MeasCount; ++element) {
+            markElement(element, selectAll);
+            if (element >= 1)
+                paintRow(element + 1, selectAll);
+        }
+        DataViewTotalCalc();
+    }
+    MfgMeasList.setVisible(true);
+}
+
+// Each box takes the mark of the row it now stands beside; nothing is recomputed or written.
+void DataViewPage::MfgMeasList_Scroll()
+{
+    MeasSet& set = program_.history;
+    placeBoxes();
+    {
+        const QScopedValueRollback<bool> hold(set.TotalCalcHold, true);
+        const int top = MfgMeasList.TopRow();
+        for (int box = 0; box < MeasListBoxes && box <= set.MeasCount && top + box - 1 <= set.MeasCount; ++box) {
+            const int element = top + box - 1;
+            ChkDspSel[box].setValue(set.MeasSel[std::size_t(element)] == 1 ? CheckBox::Checked : CheckBox::Unchecked);
+            ChkDspSel_Click(box);
+        }
+        MfgMeasList.SetFocus();
+    }
+}
+
+void DataViewPage::MfgMeasList_MouseMove(int, int, float x, float y)
+{
+    MeasSet& set = program_.history;
+    const auto twipsX = std::int32_t(std::nearbyint(x));
+    const auto twipsY = std::int32_t(std::nearbyint(y));
+    if ((twipsX != set.MeasMouseX || twipsY != set.MeasMouseY)
+        && platform::grid::foregroundWindow() == MfgMeasList.widget()->window())
+        MfgMeasList.SetFocus();
+    set.MeasMouseX = twipsX;
+    set.MeasMouseY = twipsY;
+}
+
+void DataViewPage::markElement(int element, bool selected)
+{
+    MeasSet& set = program_.history;
+    set.MeasSel[std::size_t(element)] = selected ? 1 : 0;
+    set.MeasShow[std::size_t(element)] = selected;
+}
+
+void DataViewPage::paintRow(int row, bool selected)
+{
+    MfgMeasList.setRow(row);
+    for (int col = MfgMeasList.FixedCols(); col < MfgMeasList.Cols(); ++col) {
+        MfgMeasList.setCol(col);
+        MfgMeasList.setCellBackColor(selected ? SelectedRowBack : PlainRowBack);
+        MfgMeasList.setCellForeColor(RowFore);
+    }
+}
+
+// Box values set by the page itself, which the box handler leaves alone.
+void DataViewPage::setBoxesQuietly(int value)
+{
+    const QScopedValueRollback<bool> quiet(boxesQuiet_, true);
+    for (int box = 0; box < MeasListBoxes; ++box)
+        ChkDspSel[box].setValue(value);
+}
+
+// Box i stands level with the i-th row in view, and only beside a row of the loaded history
+// that the list shows whole: the boxes follow the rows, however many fit.
+void DataViewPage::placeBoxes()
+{
+    const MeasSet& set = program_.history;
+    const int top = MfgMeasList.TopRow();
+    for (int box = 0; box < MeasListBoxes; ++box) {
+        CheckBox& check = ChkDspSel[box];
+        const int row = top + box;
+        const std::optional<int> rowTop =
+            set.MeasCount > 0 && row < MfgMeasList.Rows() ? MfgMeasList.RowTopInView(row) : std::nullopt;
+        if (rowTop)
+            check.setTop(MfgMeasList.Top() + *rowTop + (MfgMeasList.RowHeight(row) - check.Height()) / 2);
+        check.setVisible(rowTop.has_value());
+    }
+}
+
+} // namespace history

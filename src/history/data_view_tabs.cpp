@@ -1,0 +1,107 @@
+// The data-view page's three views (as measured, normalised, standard conditions) and the
+// judgement columns shown or hidden.
+#include "history/data_view_page.h"
+
+#include "history/history_load.h"
+#include "history/meas_list_colours.h"
+#include "platform/error_box.h"
+#include "program.h"
+#include "shell/messages.h"
+
+#include <QScopedValueRollback>
+
+namespace history {
+
+using namespace platform::ui;
+
+using platform::dialogs::Icon;
+
+namespace texts {
+constexpr int PmTempCoefficientMissing = 785;
+constexpr int StcCoefficientsMissing = 784;
+constexpr int IrradianceOrTemperatureMissing = 790;
+constexpr int ArrayModelMissing = 791;
+constexpr int ArrayModelsMixed = 792;
+constexpr int JudgementHeaders[] = {113, 117, 118};
+} // namespace texts
+
+namespace {
+
+constexpr int FirstJudgementColumn = 15;
+
+} // namespace
+
+// The readiness tests of a view: a warning lets it be shown, a refusal returns to the values
+// as measured. True when refused.
+bool DataViewPage::refuseView(int view)
+{
+    const MeasSet& set = program_.history;
+    const auto refuse = [&](int text) {
+        shell::showText(program_, text, Icon::Warning);
+        SSTab3.setTab(Measured); // shows the measured values
+        return true;
+    };
+    if (view == Measured)
+        return false;
+    if (set.IrrTempMissing)
+        return refuse(texts::IrradianceOrTemperatureMissing);
+    if (view == Normalised) {
+        if (set.PmTempMissing)
+            shell::showText(program_, texts::PmTempCoefficientMissing, Icon::Warning);
+        return false;
+    }
+    if (set.StcCoefMissing)
+        shell::showText(program_, texts::StcCoefficientsMissing, Icon::Warning);
+    if (set.ArrayMissing[0])
+        return refuse(texts::ArrayModelMissing);
+    if (set.ArrayMissing[1])
+        return refuse(texts::ArrayModelsMixed);
+    return false;
+}
+
+void DataViewPage::SSTab3_Click(int)
+{
+    platform::guarded(program_.dialogs(), QStringLiteral("SSTab3_Click"), [&] {
+        MeasSet& set = program_.history;
+        const int view = SSTab3.Tab();
+        if (refuseView(view))
+            return;
+        showView(set, View(view));
+        for (int element = 0; element <= set.MeasCount; ++element)
+            set.MeasSel[std::size_t(element)] = set.MeasShow[std::size_t(element)] ? 1 : 0;
+        {
+            const QScopedValueRollback<bool> busy(set.ViewTabBusy, true);
+            for (int box = 0; box < MeasListBoxes; ++box)
+                ChkDspSel[box].setValue(CheckBox::Unchecked);
+        }
+        for (int box = 0; box < MeasListBoxes; ++box)
+            ChkDspSel[box].setVisible(false);
+        if (set.MeasCount == 0)
+            return;
+        MfgMeasList.setVisible(false);
+        for (int element = 1; element <= set.MeasCount; ++element)
+            paintRow(element + 1, set.MeasSel[std::size_t(element)] == 1);
+        MfgMeasList.setVisible(true);
+        DataViewTotalCalc();
+        MfgMeasList.setVisible(false);
+        fillRows(ValueColumns::FormattedUnlessDashes);
+        MfgMeasList.setVisible(true);
+        MfgMeasList.Refresh();
+        MfgMeasList_Scroll();
+        CmdDataView_Click(0);
+    });
+}
+
+void DataViewPage::ChkJudgeOff_Click()
+{
+    const int view = SSTab3.Tab();
+    const bool hidden = ChkJudgeOff.Value() != CheckBox::Unchecked;
+    ChkJudgeOff.setBackColor(hidden ? JudgementHiddenBack : JudgementShownBack);
+    for (int i = 0; i < 3; ++i)
+        MfgMeasList.setTextMatrix(0, FirstJudgementColumn + i,
+                                  hidden ? QString() : program_.langText(texts::JudgementHeaders[i]));
+    CmbHistorySel_Click(0);
+    SSTab3.setTab(view);
+}
+
+} // namespace history

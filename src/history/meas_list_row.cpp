@@ -1,0 +1,188 @@
+#include "history/meas_list_row.h"
+
+#include "platform/numbers/number_text.h"
+
+#include <QStringBuilder>
+#include <optional>
+
+namespace history {
+
+namespace {
+
+namespace num = platform::numbers;
+using R = MeasRecord;
+
+// Literals share static data: filling a cell with one allocates nothing.
+QString dashes() { return QStringLiteral("--"); }
+
+constexpr std::uint32_t bit(int column) { return 1u << column; }
+
+bool isLetterCode(const QString& modelCode)
+{
+    if (modelCode.size() != 1)
+        return false;
+    const QChar c = modelCode.at(0).toUpper();
+    return c >= u'A' && c <= u'J';
+}
+
+bool isModel6or7(const QString& modelCode)
+{
+    const double model = num::val(modelCode);
+    return model == 6 || model == 7;
+}
+
+// What several columns read of the record, worked out once per row.
+struct RecordTerms {
+    explicit RecordTerms(const FieldTexts& f)
+        : version(num::val(f[R::Version]))
+        , letterCode(isLetterCode(f[R::ModelCode]))
+        , model6or7(isModel6or7(f[R::ModelCode]))
+    {
+    }
+    double version;
+    bool letterCode;
+    bool model6or7;
+    bool excludedModel() const { return model6or7 || letterCode; }
+};
+
+void fillValues(FilledRow& row, const FieldTexts& f, const RecordTerms& terms, const RowRules& rules)
+{
+    static constexpr int fields[] = {R::Voc, R::Isc, R::Vpm, R::Ipm};
+    // Set A has other columns at 9 and 10: Vpm and Ipm would only be overwritten.
+    const int count = rules.columnSetA ? 2 : 4;
+    if (rules.values == ValueColumns::FormattedUnlessDashes && f[R::Voc] == u"--" && f[R::Isc] == u"--") {
+        row.cells[7] = f[R::Voc];
+        row.cells[8] = f[R::Isc];
+        if (!rules.columnSetA)
+            row.written &= ~(bit(9) | bit(10));
+        return;
+    }
+    if (rules.values == ValueColumns::AsStored) {
+        for (int k = 0; k < count; ++k)
+            row.cells[7 + k] = f[fields[k]];
+        return;
+    }
+    const bool newFormat = terms.version >= 8;
+    const int voltageDecimals = newFormat ? 1 : 0;
+    const int currentDecimals = terms.model6or7 ? 1 : newFormat ? 3 : 2;
+    for (int k = 0; k < count; ++k) {
+        const bool voltage = k % 2 == 0;
+        QString text = num::fixed(num::val(f[fields[k]]), voltage ? voltageDecimals : currentDecimals);
+        const bool wholeVoltsVoc = k == 0 && !newFormat;
+        if (rules.values != ValueColumns::FormattedUncut && !wholeVoltsVoc)
+            text.truncate(7);
+        row.cells[7 + k] = std::move(text);
+    }
+}
+
+// The language's text for soiling "1" or "2"; none for anything else.
+const QString* soilingText(const QString& soiling, const RowTexts& texts)
+{
+    if (soiling == u"1")
+        return &texts.soilingOne;
+    if (soiling == u"2")
+        return &texts.soilingTwo;
+    return nullptr;
+}
+
+void fillSetA(RowCells& cells, const FieldTexts& f, const RecordTerms& terms, const RowTexts& texts)
+{
+    cells[9] = f[R::FillFactor];
+    cells[10] = f[R::CellTemp];
+    cells[11] = terms.excludedModel() ? dashes() : f[R::AirTemp];
+    cells[12] = f[R::Irradiance];
+    const QString* soiling = terms.excludedModel() ? nullptr : soilingText(f[R::Soiling], texts);
+    cells[13] = soiling ? *soiling : dashes();
+    cells[14] = soiling ? f[R::Tilt] : dashes();
+}
+
+void fillSetB(RowCells& cells, const FieldTexts& f, const RecordTerms& terms)
+{
+    cells[11] = f[R::FillFactor];
+    cells[12] = f[R::CellTemp];
+    cells[13] = f[R::Irradiance];
+    if (terms.version < 8.6)
+        cells[14] = dashes(); // older records carry no resistance
+    else
+        cells[14] = num::val(f[R::Rs]) >= 320 ? QStringLiteral("OVER") : f[R::Rs];
+}
+
+// The language's text for a result "1", "2" or "3"; none for anything else.
+const QString* resultText(const QString& result, const RowTexts& texts)
+{
+    if (result.size() != 1)
+        return nullptr;
+    const char16_t c = result.at(0).unicode();
+    return c >= u'1' && c <= u'3' ? &texts.judgement[c - u'1'] : nullptr;
+}
+
+void fillJudgement(RowCells& cells, const FieldTexts& f, const RecordTerms& terms, const RowTexts& texts)
+{
+    if (f[R::JudgeType] == u"2" || (terms.letterCode && terms.version <= 8.3)) {
+        cells[15] = dashes();
+        cells[16] = QStringLiteral("--/--");
+        cells[17] = dashes();
+        return;
+    }
+    cells[15] = f[R::Rating];
+    const QString& result = f[R::JudgeResult];
+    const QString* text = nullptr;
+    if (terms.letterCode) {
+        cells[16] = f[R::JudgePct1] % u"/--";
+        text = result == u"2" ? nullptr : resultText(result, texts);
+    } else {
+        cells[16] = f[R::JudgePct1] % u'/' % f[R::JudgePct2];
+        text = resultText(result, texts);
+    }
+    cells[17] = text ? *text : dashes();
+}
+
+} // namespace
+
+RowTexts rowTexts(const std::function<QString(int)>& langText)
+{
+    return {langText(511), langText(512), langText(547), {langText(580), langText(581), langText(582)}};
+}
+
+FilledRow measListRow(const FieldTexts& fields, const RowRules& rules, const RowTexts& texts)
+{
+    const RecordTerms terms(fields);
+    FilledRow row;
+    RowCells& cells = row.cells;
+    const QString& code = fields[R::Code]; // NNNN-SS-NN, SS the string number
+    cells[0] = fields[R::Date];
+    cells[1] = fields[R::Time];
+    cells[2] = code.left(4);
+    cells[3] = rules.combinedRow ? texts.combinedLabel : code.mid(5, 2);
+    cells[4] = code.right(2);
+    cells[5] = fields[R::Position];
+    const QString& pmax = fields[R::Pmax];
+    const std::optional<double> pmaxValue = num::parseNumber(pmax);
+    cells[6] = pmaxValue ? num::fixed(*pmaxValue, 0) : pmax;
+    fillValues(row, fields, terms, rules);
+    if (rules.columnSetA)
+        fillSetA(cells, fields, terms, texts);
+    else
+        fillSetB(cells, fields, terms);
+    if (rules.judgementShown)
+        fillJudgement(cells, fields, terms, texts);
+    return row;
+}
+
+const std::vector<int>& measListBlanks(bool columnSetA)
+{
+    static const std::vector<int> setA{9, 9, 6, 4, 4, 17, 10, 7, 7, 5, 8, 8, 8, 4, 8, 8, 8, 12};
+    static const std::vector<int> setB{9, 9, 6, 4, 4, 17, 10, 7, 7, 7, 7, 5, 8, 8, 6, 8, 8, 12};
+    return columnSetA ? setA : setB;
+}
+
+const std::array<int, MeasListColumns>& measListHeaders(bool columnSetA)
+{
+    static constexpr std::array<int, MeasListColumns> setA{
+        93, 94, 95, 123, 124, 96, 97, 98, 99, 108, 101, 102, 103, 110, 111, 113, 117, 118};
+    static constexpr std::array<int, MeasListColumns> setB{
+        93, 94, 95, 123, 124, 96, 97, 98, 99, 706, 707, 108, 101, 103, 172, 113, 117, 118};
+    return columnSetA ? setA : setB;
+}
+
+} // namespace history

@@ -1,0 +1,137 @@
+// The data-view page's list after a history load: its rows, the combined row, the selection
+// restored from "CheckMemory.csv" and the check boxes beside the rows.
+#include "data_view_support.h"
+
+#include "customers/customer_page.h"
+
+namespace {
+
+using platform::ui::CheckBox;
+
+class DataViewListTest : public DataViewTest {};
+
+// The whole way in, as a user takes it: a customer opened on the customer page, then the
+// data-view tab.
+TEST_F(DataViewListTest, EnteringThePageListsTheCurrentHistoryWithItsCombinedRowFirst)
+{
+    storeCustomer("0002", "Bravo", {"north"});
+    storeCustomer("0001", "Alpha", {"east", "roof"});
+    const QString folder = historyFolder("0001", "Alpha", 2, "roof");
+    writeMeasurements(folder, 3);
+    mainWindow();
+    customers::CustomerPage& customerPage = mainWindow().customerPage();
+    asHandler([&] { customerPage.UserListIni(true); });
+    int userRow = 1;
+    while (customerPage.MfgUserList.TextMatrix(userRow, 0) != "0001")
+        ++userRow;
+    customerPage.MfgUserList.setRow(userRow);
+    asHandler([&] { customerPage.MfgUserList_Click(); });
+    asHandler([&] { customerPage.CmdScl_Click(1); }); // the next history, "roof"
+    asHandler([&] { mainWindow().SSTab.setTab(shell::PageDataView); });
+
+    EXPECT_EQ(page().CmbCodeName[0].ListIndex(), program().customers.UserListCur);
+    EXPECT_EQ(page().CmbUserName[0].Text(), "Alpha");
+    EXPECT_EQ(page().LblSiteName[0].Caption(), "Alpha site");
+    EXPECT_EQ(page().CmbHistorySel[0].Text(), "roof");
+    ASSERT_EQ(set().MeasCount, 3);
+    EXPECT_EQ(set().historyFolder, folder);
+    EXPECT_EQ(list().Rows(), 5);
+    // Nothing stored selected: the combined row is all dashes but its label and the judgement.
+    QStringList combined(18, "--");
+    combined[3] = text(547);
+    combined[16] = "--/--";
+    EXPECT_EQ(row(1), combined);
+    for (int col = 0; col < 18; ++col)
+        EXPECT_EQ(backColour(1, col), history::CombinedRowBack) << col;
+    EXPECT_EQ(row(2).mid(0, 9), (QStringList{"25/06/30", "10:01:00", "0001", "01", "01", "", "100", "380.0", "7.200"}));
+    EXPECT_EQ(set().MeasCur, -1);
+    EXPECT_TRUE(page().CmdDspAll.Visible());
+    EXPECT_EQ(readFile(folder + "/CheckMemory.csv"), "False\r\nFalse\r\nFalse\r\nFalse\r\n");
+    EXPECT_TRUE(dialogs().texts().isEmpty()) << dialogs().texts().join('|').toStdString();
+}
+
+struct RestoreCase {
+    const char* name;
+    QByteArray stored;
+    std::vector<std::uint8_t> marks;
+};
+
+TEST_F(DataViewListTest, TheStoredSelectionIsRestoredOnlyWhenItFitsTheHistory)
+{
+    storeCustomer("0001", "Alpha", {"roof"});
+    const QString folder = historyFolder("0001", "Alpha", 1, "roof");
+    writeMeasurements(folder, 3);
+    const RestoreCase cases[] = {
+        {"one line too few", "True\r\nTrue\r\nTrue\r\n", {0, 0, 0, 0}},
+        {"one line too many", "True\r\nTrue\r\nTrue\r\nTrue\r\nTrue\r\n", {0, 0, 0, 0}},
+        {"any letter case, up to a comma", "false\r\ntrue\r\nFALSE\r\nTRUE,x\r\n", {0, 1, 0, 1}},
+        {"a blank after the word", "False\r\nTrue \r\nFalse\r\nFalse\r\n", {0, 0, 0, 0}},
+        {"the combined row too", "True\r\nFalse\r\nFalse\r\nTrue\r\n", {1, 0, 0, 1}},
+    };
+    for (const RestoreCase& c : cases) {
+        writeFile(folder + "/CheckMemory.csv", c.stored);
+        openHistory(0, 0);
+        EXPECT_EQ(set().MeasSel, c.marks) << c.name;
+        for (int box = 0; box <= 3; ++box)
+            EXPECT_EQ(page().ChkDspSel[box].Value(), c.marks[std::size_t(box)]) << c.name << " box " << box;
+        // The file is written back at once in its own form.
+        QByteArray written;
+        for (const std::uint8_t mark : c.marks)
+            written += mark ? "True\r\n" : "False\r\n";
+        EXPECT_EQ(readFile(folder + "/CheckMemory.csv"), written) << c.name;
+    }
+}
+
+// Only the boxes beside the rows in view can be ticked; a mark further down shows when the list
+// is scrolled to it.
+TEST_F(DataViewListTest, AMarkBelowTheBoxesShowsWhenScrolledTo)
+{
+    storeCustomer("0001", "Alpha", {"roof"});
+    const QString folder = historyFolder("0001", "Alpha", 1, "roof");
+    writeMeasurements(folder, 15);
+    QByteArray stored;
+    for (int k = 0; k <= 15; ++k)
+        stored += k == 3 || k == 12 ? "True\r\n" : "False\r\n";
+    writeFile(folder + "/CheckMemory.csv", stored);
+    mainWindow().Show();
+    openHistory(0, 0);
+
+    EXPECT_EQ(page().ChkDspSel[3].Value(), CheckBox::Checked);
+    EXPECT_EQ(backColour(4), history::SelectedRowBack);
+    EXPECT_EQ(set().MeasSel[12], 1);
+    EXPECT_NE(backColour(13), history::SelectedRowBack);
+    // The totals are those of both marks all the same.
+    EXPECT_EQ(set().shownCombined.fields[MeasRecord::Pmax], "213.00");
+
+    // Scrolling marks and writes nothing: the selection file does not come back.
+    QFile::remove(folder + "/CheckMemory.csv");
+    asHandler([&] { list().setTopRow(5); });
+    const int box = 13 - list().TopRow(); // the box beside row 13, element 12
+    EXPECT_EQ(page().ChkDspSel[box].Value(), CheckBox::Checked);
+    EXPECT_EQ(backColour(13), history::SelectedRowBack);
+    EXPECT_FALSE(QFile::exists(folder + "/CheckMemory.csv"));
+    EXPECT_EQ(std::count(set().MeasSel.begin(), set().MeasSel.end(), 1), 2);
+    // Each box stands level with its row.
+    for (int b = 0; b < history::MeasListBoxes; ++b) {
+        const CheckBox& check = page().ChkDspSel[b];
+        if (!check.Visible())
+            continue;
+        list().setRow(list().TopRow() + b);
+        const int middle = check.Top() + check.Height() / 2;
+        EXPECT_GE(middle, list().Top() + list().CellTop()) << b;
+        EXPECT_LE(middle, list().Top() + list().CellTop() + list().CellHeight()) << b;
+    }
+}
+
+TEST_F(DataViewListTest, AHistoryWithOneMeasurementShowsTwoBoxesAndAll)
+{
+    storeCustomer("0001", "Alpha", {"roof"});
+    writeMeasurements(historyFolder("0001", "Alpha", 1, "roof"), 1);
+    mainWindow().Show();
+    openHistory(0, 0);
+    for (int box = 0; box < history::MeasListBoxes; ++box)
+        EXPECT_EQ(page().ChkDspSel[box].Visible(), box <= 1) << box;
+    EXPECT_TRUE(page().CmdDspAll.Visible());
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+#pragma once
+// The main window's data-view page over a temporary data folder: customers with construction
+// histories and measurement files on disk, a module catalogue, and the page driven through its
+// controls. Every empty text of the language reads "#N", so a test can tell which message came.
+#include "customers/customer_files.h"
+#include "history/data_view_page.h"
+#include "history/meas_list_colours.h"
+#include "instrument/measurement_file.h"
+#include "platform/numbers/number_text.h"
+#include "shell/main_window.h"
+#include "support/program_fixture.h"
+#include "text/language_files.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+class DataViewTest : public ProgramFixture {
+protected:
+    using MeasRecord = instrument::MeasRecord;
+    using Fields = std::vector<std::pair<int, QString>>;
+
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        program().lang.LangDir = programFolder() + "/LANGUAGE/";
+        text::buildLanguageList(program().lang);
+        text::LanguageRead(program(), 0);
+        for (int n = 0; n < text::TextTable::Size; ++n)
+            if (program().lang.LangText[n].isEmpty())
+                program().lang.LangText.set(n, QStringLiteral("#%1").arg(n));
+        program().shell.SaveFolder = dataRoot();
+        QDir().mkpath(dataRoot() + "/USER_DATA");
+        catalogue::ModuleModel model;
+        model.Name = "SR-250";
+        model.Pm = "250";
+        model.PmTempCoef = "-0.41";
+        model.Alpha = "0.005";
+        model.Beta = "-0.13";
+        model.Rs = "0.35";
+        model.K = "0.0012";
+        program().catalogue.ModuleCatalog.addMaker({"Sunrise", {model}});
+    }
+
+    shell::FrmMain& mainWindow() { return program().windows.FrmMain.get(); }
+    history::DataViewPage& page() { return mainWindow().dataViewPage(); }
+    history::MeasSet& set() { return program().history; }
+    platform::grid::ListGrid& list() { return page().MfgMeasList; }
+    QString text(int n) { return program().langText(n); }
+
+    QString customerFolder(const QString& number, const QString& name) const
+    {
+        return dataRoot() + "/USER_DATA/" + number + '_' + name;
+    }
+    QString historyFolder(const QString& number, const QString& name, int history, const QString& title) const
+    {
+        return customerFolder(number, name) + '/' + QString::number(history) + '_' + title;
+    }
+
+    // A customer on disk whose string groups 1 and 2 (0-based blocks `blocks`) hold ten SR-250
+    // modules in series, with named histories 1, 2, ...; listed in the customer list.
+    void storeCustomer(const QString& number, const QString& name, const QStringList& histories,
+                       std::initializer_list<int> blocks = {0, 1})
+    {
+        customers::CustomerState stored;
+        stored.CurUser.ManageNo = number;
+        stored.CurUser.Name = name;
+        stored.CurUser.SiteName = name + " site";
+        for (const int block : blocks) {
+            stored.CurArray.Maker[std::size_t(block)] = "Sunrise";
+            stored.CurArray.Row[std::size_t(5 * block)] = {"SR-250", "10", "1", "250", "37.5", "8.9"};
+        }
+        for (int i = 0; i < histories.size(); ++i)
+            stored.WorkHistoryList[std::size_t(i)].Title = histories[i];
+        const customers::CustomerPlace place{dataRoot(), customers::TreeNames::fromTexts(program().lang)};
+        ASSERT_FALSE(customers::UserDataSave(stored, place, number + '_' + name, true));
+        customers::UserListEntry entry;
+        entry.ManageNo = number;
+        entry.Name = name;
+        program().customers.UserList.push_back(entry);
+    }
+
+    // A measurement of string `string` at 800 W/m2 and 40 C with Pmax `pm`, a straight-line
+    // curve of 120 points, then `fields` over it.
+    static MeasRecord measurement(int number, int string, const QString& pm, const Fields& fields = {})
+    {
+        MeasRecord record;
+        record[MeasRecord::Version] = "8.6";
+        record[MeasRecord::Code] = QStringLiteral("0001-%1-%2").arg(string, 2, 10, QChar('0')).arg(number, 2, 10, QChar('0'));
+        record[MeasRecord::Date] = "25/06/30";
+        record[MeasRecord::Time] = QStringLiteral("10:%1:00").arg(number, 2, 10, QChar('0'));
+        record[MeasRecord::TempSensor] = "1";
+        record[MeasRecord::CellTemp] = "40";
+        record[MeasRecord::AirTemp] = "25";
+        record[MeasRecord::IrrSensor] = "1";
+        record[MeasRecord::Irradiance] = "800";
+        record[MeasRecord::Pmax] = pm;
+        record[MeasRecord::Voc] = "380.0";
+        record[MeasRecord::Isc] = "7.200";
+        record[MeasRecord::Vpm] = "300.0";
+        record[MeasRecord::Ipm] = "6.500";
+        record[MeasRecord::ModelCode] = "0";
+        record[MeasRecord::JudgeType] = "2";
+        for (const auto& [field, value] : fields)
+            record[field] = value;
+        for (int p = 0; p < MeasRecord::ClassicPoints; ++p) {
+            record.setPoint(MeasRecord::RowVoltage, p, platform::numbers::fixed(380.0 * p / 119, 1));
+            record.setPoint(MeasRecord::RowCurrent, p, platform::numbers::fixed(7.2 * (119 - p) / 119, 3));
+        }
+        return record;
+    }
+
+    // Writes `record` into `folder` under the name its identity gives.
+    QString writeMeasurement(const QString& folder, MeasRecord record)
+    {
+        const QString name = QString(record[MeasRecord::Date]).remove('/') + '_' + QString(record[MeasRecord::Time]).remove(':')
+                             + '_' + record[MeasRecord::Code] + ".csv";
+        const QString path = folder + '/' + name;
+        EXPECT_TRUE(instrument::writeMeasFile(path, record, {instrument::MeasVariant::History}, program().lang.LangText));
+        return path;
+    }
+
+    // `count` measurements of string 1 in `folder`, Pmax 100, 101, ...
+    void writeMeasurements(const QString& folder, int count)
+    {
+        for (int k = 1; k <= count; ++k)
+            writeMeasurement(folder, measurement(k, 1, QString::number(99 + k)));
+    }
+
+    // The page as the page switch leaves it: reset, then customer `customer` and history
+    // `history` of the combos chosen.
+    void openHistory(int customer, int history)
+    {
+        asHandler([&] {
+            page().DataViewDisplayInitial();
+            page().CmbCodeName[0].setListIndex(customer);
+            page().CmbHistorySel[0].setListIndex(history);
+        });
+    }
+
+    void tick(int box, int value = platform::ui::CheckBox::Checked)
+    {
+        asHandler([&] { page().ChkDspSel[box].setValue(value); });
+    }
+
+    QStringList row(int r)
+    {
+        QStringList cells;
+        for (int col = 0; col < list().Cols(); ++col)
+            cells << list().TextMatrix(r, col);
+        return cells;
+    }
+    std::uint32_t backColour(int r, int col = 0)
+    {
+        list().setRow(r);
+        list().setCol(col);
+        return list().CellBackColor();
+    }
+};
