@@ -38,7 +38,7 @@ Deletion deleteTicked(const MeasSet& set)
         if (set.MeasSel[std::size_t(element)] != 1)
             continue;
         const QString path = set.HistoryFileList.value(element - 1);
-        if (!QFileInfo(path).isFile()) {
+        if (!QFileInfo::exists(path)) {
             deletion.passedOver << QFileInfo(path).fileName();
         } else if (QFile::remove(path)) {
             ++deletion.deleted;

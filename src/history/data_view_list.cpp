@@ -38,28 +38,12 @@ void DataViewPage::MeasListIni()
     });
 }
 
-RowRules DataViewPage::rowRules(int element, ValueColumns measurementValues) const
+RowTexts DataViewPage::rowTexts() const
 {
-    return {program_.history.MeasLayoutA, element == 0 && measurementValues == ValueColumns::Formatted ? ValueColumns::AsStored : measurementValues,
-            ChkJudgeOff.Value() == CheckBox::Unchecked, element == 0};
+    return history::rowTexts([this](int number) { return program_.langText(number); });
 }
 
-void DataViewPage::fillRow(int element, ValueColumns measurementValues, const RowTexts& texts)
-{
-    const FilledRow filled = measListRow(RecordView(program_.history, -1, element).fields(),
-                                         rowRules(element, measurementValues), texts);
-    const int row = element + 1;
-    for (int col = 0; col < MeasListColumns; ++col)
-        if (filled.written & (1u << col))
-            MfgMeasList.setTextMatrix(row, col, filled.cells[std::size_t(col)]);
-}
-
-void DataViewPage::fillRows(ValueColumns measurementValues)
-{
-    const RowTexts texts = rowTexts([this](int number) { return program_.langText(number); });
-    for (int element = 0; element <= program_.history.MeasCount; ++element)
-        fillRow(element, measurementValues, texts);
-}
+bool DataViewPage::judgementShown() const { return ChkJudgeOff.Value() == CheckBox::Unchecked; }
 
 // The list, the boxes and the totals of a history just loaded, shown as measured.
 void DataViewPage::endOfLoad()
@@ -69,14 +53,10 @@ void DataViewPage::endOfLoad()
     platform::guarded(program_.dialogs(), QStringLiteral("CmbHistorySel_Click"), [&] {
         MfgMeasList.setRows(set.MeasCount + 2);
         MfgMeasList.setVisible(false);
-        fillRows(ValueColumns::Formatted);
+        fillMeasRows(MfgMeasList, set, ValueColumns::Formatted, judgementShown(), rowTexts());
         MfgMeasList.setVisible(true);
         MfgMeasList.Refresh();
-        MfgMeasList.setRow(1);
-        for (int col = 0; col < MeasListColumns; ++col) {
-            MfgMeasList.setCol(col);
-            MfgMeasList.setCellBackColor(CombinedRowBack);
-        }
+        paintRow(MfgMeasList, 1, CombinedRowBack);
         CmdDataView_Click(1);
         set.MeasCur = -1;
         CmdDspAll.setVisible(set.MeasCount > 0);
@@ -104,7 +84,7 @@ void DataViewPage::writeTotalsRow()
 {
     MfgMeasList.setVisible(false);
     if (MfgMeasList.Rows() >= 2)
-        fillRow(0, ValueColumns::AsStored, rowTexts([this](int number) { return program_.langText(number); }));
+        fillMeasRow(MfgMeasList, program_.history, 0, ValueColumns::AsStored, judgementShown(), rowTexts());
     MfgMeasList.setVisible(true);
     MfgMeasList.Refresh();
 }

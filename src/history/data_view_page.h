@@ -119,11 +119,9 @@ private:
     void loadHistoryFolder(const QString& folder);
     void endOfLoad();
 
-    RowRules rowRules(int element, ValueColumns measurementValues) const;
-    void fillRow(int element, ValueColumns measurementValues, const RowTexts& texts);
-    void fillRows(ValueColumns measurementValues);
+    RowTexts rowTexts() const;
+    bool judgementShown() const;
     void writeTotalsRow();
-    void paintRow(int row, bool selected);
     void markElement(int element, bool selected);
     void setBoxesQuietly(int value);
     void placeBoxes();

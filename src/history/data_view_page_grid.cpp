@@ -1,5 +1,7 @@
 #include "history/data_view_page_grid.h"
 
+#include "history/meas_list_colours.h"
+
 namespace history {
 
 QString centredFormat(const std::vector<int>& blanks)
@@ -29,6 +31,38 @@ void setHeaderRow(platform::grid::ListGrid& grid, const std::vector<QString>& te
         grid.setText(texts[std::size_t(col)]);
         grid.setCellAlignment(platform::ui::Alignment::Center);
     }
+}
+
+void writeRow(platform::grid::ListGrid& grid, int row, const RowCells& cells)
+{
+    for (int col = 0; col < MeasListColumns; ++col)
+        grid.setTextMatrix(row, col, cells[std::size_t(col)]);
+}
+
+void paintRow(platform::grid::ListGrid& grid, int row, std::uint32_t back)
+{
+    grid.setRow(row);
+    for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+        grid.setCol(col);
+        grid.setCellBackColor(back);
+        grid.setCellForeColor(RowFore);
+    }
+}
+
+void fillMeasRow(platform::grid::ListGrid& grid, const MeasSet& set, int element, ValueColumns values,
+                 bool judgementShown, const RowTexts& texts)
+{
+    const bool combined = element == 0;
+    const RowRules rules{set.MeasLayoutA, combined && values == ValueColumns::Formatted ? ValueColumns::AsStored : values,
+                         judgementShown, combined};
+    writeRow(grid, element + 1, measListRow(RecordView(set, -1, element).fields(), rules, texts));
+}
+
+void fillMeasRows(platform::grid::ListGrid& grid, const MeasSet& set, ValueColumns values, bool judgementShown,
+                  const RowTexts& texts)
+{
+    for (int element = 0; element <= set.MeasCount; ++element)
+        fillMeasRow(grid, set, element, values, judgementShown, texts);
 }
 
 } // namespace history

@@ -1,5 +1,7 @@
 #pragma once
-// What the two measurement lists share: their centred column layout and the header rule.
+// What the two measurement lists share: their centred column layout, the header rule, writing
+// and painting their rows.
+#include "history/meas_list_row.h"
 #include "platform/grid/list_grid.h"
 
 #include <QString>
@@ -15,5 +17,19 @@ void prepareEmptyList(platform::grid::ListGrid& grid, const QString& format);
 
 // Puts `texts` into the header cells from column 0 on, each centred, through the current cell.
 void setHeaderRow(platform::grid::ListGrid& grid, const std::vector<QString>& texts);
+
+// The cells of `row`.
+void writeRow(platform::grid::ListGrid& grid, int row, const RowCells& cells);
+
+// Every cell of `row` in the back colour `back`, its text black; the current cell moves there.
+void paintRow(platform::grid::ListGrid& grid, int row, std::uint32_t back);
+
+// Row element + 1 of the data-view list from element `element` of MeasData: measurement rows by
+// `values`, the combined row (element 0) as stored after a load.
+void fillMeasRow(platform::grid::ListGrid& grid, const MeasSet& set, int element, ValueColumns values,
+                 bool judgementShown, const RowTexts& texts);
+// Rows 1 to MeasCount + 1 the same way.
+void fillMeasRows(platform::grid::ListGrid& grid, const MeasSet& set, ValueColumns values, bool judgementShown,
+                  const RowTexts& texts);
 
 } // namespace history

@@ -2,6 +2,7 @@
 // marks kept in step with scrolling, and the focus that follows the mouse.
 #include "history/data_view_page.h"
 
+#include "history/data_view_page_grid.h"
 #include "history/meas_list_colours.h"
 #include "platform/grid/foreground_window.h"
 #include "program.h"
@@ -27,7 +28,7 @@ void DataViewPage::ChkDspSel_Click(int index)
     markElement(element, selected);
     if (element != 0 && MfgMeasList.Rows() >= 2) {
         MfgMeasList.setVisible(false);
-        paintRow(element + 1, selected);
+        paintRow(MfgMeasList, element + 1, selected ? SelectedRowBack : PlainRowBack);
         MfgMeasList.setVisible(true);
     }
     DataViewTotalCalc();
@@ -46,7 +47,7 @@ void DataViewPage::CmdDspAll_Click()
         for (int element = 0; element <= set.MeasCount; ++element) {
             markElement(element, selectAll);
             if (element >= 1)
-                paintRow(element + 1, selectAll);
+                paintRow(MfgMeasList, element + 1, selectAll ? SelectedRowBack : PlainRowBack);
         }
         DataViewTotalCalc();
     }
@@ -87,16 +88,6 @@ void DataViewPage::markElement(int element, bool selected)
     MeasSet& set = program_.history;
     set.MeasSel[std::size_t(element)] = selected ? 1 : 0;
     set.MeasShow[std::size_t(element)] = selected;
-}
-
-void DataViewPage::paintRow(int row, bool selected)
-{
-    MfgMeasList.setRow(row);
-    for (int col = MfgMeasList.FixedCols(); col < MfgMeasList.Cols(); ++col) {
-        MfgMeasList.setCol(col);
-        MfgMeasList.setCellBackColor(selected ? SelectedRowBack : PlainRowBack);
-        MfgMeasList.setCellForeColor(RowFore);
-    }
 }
 
 // Box values set by the page itself, which the box handler leaves alone.

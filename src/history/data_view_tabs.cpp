@@ -2,6 +2,7 @@
 // judgement columns shown or hidden.
 #include "history/data_view_page.h"
 
+#include "history/data_view_page_grid.h"
 #include "history/history_load.h"
 #include "history/meas_list_colours.h"
 #include "platform/error_box.h"
@@ -80,11 +81,11 @@ void DataViewPage::SSTab3_Click(int)
             return;
         MfgMeasList.setVisible(false);
         for (int element = 1; element <= set.MeasCount; ++element)
-            paintRow(element + 1, set.MeasSel[std::size_t(element)] == 1);
+            paintRow(MfgMeasList, element + 1, set.MeasSel[std::size_t(element)] == 1 ? SelectedRowBack : PlainRowBack);
         MfgMeasList.setVisible(true);
         DataViewTotalCalc();
         MfgMeasList.setVisible(false);
-        fillRows(ValueColumns::FormattedUnlessDashes);
+        fillMeasRows(MfgMeasList, set, ValueColumns::FormattedUnlessDashes, judgementShown(), rowTexts());
         MfgMeasList.setVisible(true);
         MfgMeasList.Refresh();
         MfgMeasList_Scroll();

@@ -15,8 +15,6 @@ using R = MeasRecord;
 // Literals share static data: filling a cell with one allocates nothing.
 QString dashes() { return QStringLiteral("--"); }
 
-constexpr std::uint32_t bit(int column) { return 1u << column; }
-
 bool isLetterCode(const QString& modelCode)
 {
     if (modelCode.size() != 1)
@@ -45,21 +43,15 @@ struct RecordTerms {
     bool excludedModel() const { return model6or7 || letterCode; }
 };
 
-void fillValues(FilledRow& row, const FieldTexts& f, const RecordTerms& terms, const RowRules& rules)
+void fillValues(RowCells& cells, const FieldTexts& f, const RecordTerms& terms, const RowRules& rules)
 {
     static constexpr int fields[] = {R::Voc, R::Isc, R::Vpm, R::Ipm};
     // Set A has other columns at 9 and 10: Vpm and Ipm would only be overwritten.
     const int count = rules.columnSetA ? 2 : 4;
-    if (rules.values == ValueColumns::FormattedUnlessDashes && f[R::Voc] == u"--" && f[R::Isc] == u"--") {
-        row.cells[7] = f[R::Voc];
-        row.cells[8] = f[R::Isc];
-        if (!rules.columnSetA)
-            row.written &= ~(bit(9) | bit(10));
-        return;
-    }
-    if (rules.values == ValueColumns::AsStored) {
+    const bool dashed = rules.values == ValueColumns::FormattedUnlessDashes && f[R::Voc] == u"--" && f[R::Isc] == u"--";
+    if (dashed || rules.values == ValueColumns::AsStored) {
         for (int k = 0; k < count; ++k)
-            row.cells[7 + k] = f[fields[k]];
+            cells[7 + k] = f[fields[k]];
         return;
     }
     const bool newFormat = terms.version >= 8;
@@ -71,7 +63,7 @@ void fillValues(FilledRow& row, const FieldTexts& f, const RecordTerms& terms, c
         const bool wholeVoltsVoc = k == 0 && !newFormat;
         if (rules.values != ValueColumns::FormattedUncut && !wholeVoltsVoc)
             text.truncate(7);
-        row.cells[7 + k] = std::move(text);
+        cells[7 + k] = std::move(text);
     }
 }
 
@@ -144,11 +136,10 @@ RowTexts rowTexts(const std::function<QString(int)>& langText)
     return {langText(511), langText(512), langText(547), {langText(580), langText(581), langText(582)}};
 }
 
-FilledRow measListRow(const FieldTexts& fields, const RowRules& rules, const RowTexts& texts)
+RowCells measListRow(const FieldTexts& fields, const RowRules& rules, const RowTexts& texts)
 {
     const RecordTerms terms(fields);
-    FilledRow row;
-    RowCells& cells = row.cells;
+    RowCells cells;
     const QString& code = fields[R::Code]; // NNNN-SS-NN, SS the string number
     cells[0] = fields[R::Date];
     cells[1] = fields[R::Time];
@@ -159,14 +150,14 @@ FilledRow measListRow(const FieldTexts& fields, const RowRules& rules, const Row
     const QString& pmax = fields[R::Pmax];
     const std::optional<double> pmaxValue = num::parseNumber(pmax);
     cells[6] = pmaxValue ? num::fixed(*pmaxValue, 0) : pmax;
-    fillValues(row, fields, terms, rules);
+    fillValues(cells, fields, terms, rules);
     if (rules.columnSetA)
         fillSetA(cells, fields, terms, texts);
     else
         fillSetB(cells, fields, terms);
     if (rules.judgementShown)
         fillJudgement(cells, fields, terms, texts);
-    return row;
+    return cells;
 }
 
 const std::vector<int>& measListBlanks(bool columnSetA)

@@ -46,11 +46,7 @@ struct RowTexts {
 // From a text lookup (number -> text): 511, 512, 547, 580, 581, 582.
 RowTexts rowTexts(const std::function<QString(int)>& langText);
 
-struct FilledRow {
-    RowCells cells;
-    std::uint32_t written = (1u << MeasListColumns) - 1; // bit c: cell c is to be written; others keep their text
-};
-FilledRow measListRow(const FieldTexts& fields, const RowRules& rules, const RowTexts& texts);
+RowCells measListRow(const FieldTexts& fields, const RowRules& rules, const RowTexts& texts);
 
 // Column layout shared by both lists: widths in blanks per column set.
 const std::vector<int>& measListBlanks(bool columnSetA);

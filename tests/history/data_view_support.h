@@ -30,15 +30,26 @@ protected:
                 program().lang.LangText.set(n, QStringLiteral("#%1").arg(n));
         program().shell.SaveFolder = dataRoot();
         QDir().mkpath(dataRoot() + "/USER_DATA");
+        // The main window reads the catalogue when it loads; the models go in after.
+        mainWindow();
+        program().catalogue.ModuleCatalog.addMaker(
+            {"Sunrise", {module("SR-250", "250", "-0.41", "0.005"), module("SR-300", "300", "-0.5", "0.006"),
+                         module("SR-NA", "200", "-0.45", "")}});
+    }
+
+    // A catalogue module with all its coefficients but `alpha` as given.
+    static catalogue::ModuleModel module(const QString& name, const QString& pm, const QString& pmTemp,
+                                         const QString& alpha)
+    {
         catalogue::ModuleModel model;
-        model.Name = "SR-250";
-        model.Pm = "250";
-        model.PmTempCoef = "-0.41";
-        model.Alpha = "0.005";
+        model.Name = name;
+        model.Pm = pm;
+        model.PmTempCoef = pmTemp;
+        model.Alpha = alpha;
         model.Beta = "-0.13";
         model.Rs = "0.35";
         model.K = "0.0012";
-        program().catalogue.ModuleCatalog.addMaker({"Sunrise", {model}});
+        return model;
     }
 
     shell::FrmMain& mainWindow() { return program().windows.FrmMain.get(); }
@@ -56,18 +67,20 @@ protected:
         return customerFolder(number, name) + '/' + QString::number(history) + '_' + title;
     }
 
-    // A customer on disk whose string groups 1 and 2 (0-based blocks `blocks`) hold ten SR-250
-    // modules in series, with named histories 1, 2, ...; listed in the customer list.
+    // A customer on disk whose module rows `rows` (row r in string group r / 5 + 1) each hold ten
+    // modules of the named Sunrise model in series, with named histories 1, 2, ...; listed in the
+    // customer list.
     void storeCustomer(const QString& number, const QString& name, const QStringList& histories,
-                       std::initializer_list<int> blocks = {0, 1})
+                       const std::vector<std::pair<int, QString>>& rows = {{0, "SR-250"}, {5, "SR-250"}})
     {
         customers::CustomerState stored;
         stored.CurUser.ManageNo = number;
         stored.CurUser.Name = name;
         stored.CurUser.SiteName = name + " site";
-        for (const int block : blocks) {
-            stored.CurArray.Maker[std::size_t(block)] = "Sunrise";
-            stored.CurArray.Row[std::size_t(5 * block)] = {"SR-250", "10", "1", "250", "37.5", "8.9"};
+        for (const auto& [row, model] : rows) {
+            stored.CurArray.Maker[std::size_t(row / 5)] = "Sunrise";
+            const QString pm = model == "SR-300" ? "300" : model == "SR-NA" ? "200" : "250";
+            stored.CurArray.Row[std::size_t(row)] = {model, "10", "1", pm, "37.5", "8.9"};
         }
         for (int i = 0; i < histories.size(); ++i)
             stored.WorkHistoryList[std::size_t(i)].Title = histories[i];

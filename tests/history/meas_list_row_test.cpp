@@ -27,7 +27,7 @@ FieldTexts record(const Fields& fields)
     return f;
 }
 
-RowCells row(const Fields& fields, const RowRules& rules) { return measListRow(record(fields), rules, texts).cells; }
+RowCells row(const Fields& fields, const RowRules& rules) { return measListRow(record(fields), rules, texts); }
 
 constexpr RowRules setB{.columnSetA = false};
 
@@ -54,6 +54,7 @@ TEST(MeasListRow, ValueColumnsFollowVersionAndModel)
             {"123456.7", "1234.568", "0.0", "0.000"}},
         {"9", "", ValueColumns::FormattedUnlessDashes, {"123456.7", "--", "", ""},
             {"123456.", "0.000", "0.0", "0.000"}},
+        {"9", "", ValueColumns::FormattedUnlessDashes, {"--", "--", "30", "x"}, {"--", "--", "30", "x"}},
         {"9", "6", ValueColumns::AsStored, {"45.67", "2.5", "--", "x"}, {"45.67", "2.5", "--", "x"}},
     };
     for (const Case& c : cases) {
@@ -66,22 +67,6 @@ TEST(MeasListRow, ValueColumnsFollowVersionAndModel)
             rules);
         EXPECT_EQ((std::array<QString, 4>{cells[7], cells[8], cells[9], cells[10]}), c.expected);
     }
-}
-
-TEST(MeasListRow, DashedVocAndIscLeaveVpmAndIpmUnwrittenInSetB)
-{
-    const Fields dashed{
-        {R::Version, "9"}, {R::Voc, "--"}, {R::Isc, "--"}, {R::Vpm, "30"}, {R::FillFactor, "0.8"}, {R::CellTemp, "25"}};
-    const history::FilledRow b =
-        measListRow(record(dashed), {.columnSetA = false, .values = ValueColumns::FormattedUnlessDashes}, texts);
-    EXPECT_EQ(b.cells[7], "--");
-    EXPECT_EQ(b.cells[8], "--");
-    EXPECT_EQ(b.written, 0x3FFFFu & ~((1u << 9) | (1u << 10)));
-
-    const history::FilledRow a = measListRow(record(dashed), {.values = ValueColumns::FormattedUnlessDashes}, texts);
-    EXPECT_EQ(a.written, 0x3FFFFu);
-    EXPECT_EQ(a.cells[9], "0.8");
-    EXPECT_EQ(a.cells[10], "25");
 }
 
 TEST(MeasListRow, CodeColumnsAndPmax)
@@ -199,22 +184,19 @@ TEST(MeasListRow, CombinedRecordOfNothingSelected)
     for (bool columnSetA : {true, false}) {
         SCOPED_TRACE(columnSetA ? "set A" : "set B");
         const RowRules rules{.columnSetA = columnSetA, .values = ValueColumns::AsStored, .combinedRow = true};
-        EXPECT_EQ(measListRow(f, rules, texts).cells, expected);
+        EXPECT_EQ(measListRow(f, rules, texts), expected);
     }
 
-    const history::FilledRow viewChange = measListRow(
-        f, {.columnSetA = false, .values = ValueColumns::FormattedUnlessDashes, .combinedRow = true}, texts);
-    EXPECT_EQ(viewChange.written & ((1u << 9) | (1u << 10)), 0u);
-    EXPECT_EQ(viewChange.cells[7], "--");
-    EXPECT_EQ(viewChange.cells[8], "--");
+    // A view change shows the dashes as they are too.
+    EXPECT_EQ(measListRow(f, {.columnSetA = false, .values = ValueColumns::FormattedUnlessDashes, .combinedRow = true},
+                          texts),
+              expected);
 }
 
 TEST(MeasListRow, EmptyRecordInTheReceivedList)
 {
-    const history::FilledRow filled = measListRow(FieldTexts{}, {.values = ValueColumns::FormattedUncut}, texts);
     const RowCells expected{"", "", "", "", "", "", "", "0", "0.00", "", "", "", "", "--", "--", "", "/", "--"};
-    EXPECT_EQ(filled.cells, expected);
-    EXPECT_EQ(filled.written, 0x3FFFFu);
+    EXPECT_EQ(measListRow(FieldTexts{}, {.values = ValueColumns::FormattedUncut}, texts), expected);
 }
 
 TEST(MeasListRow, ColumnSetsDifferOnlyWhereTheirContentDoes)

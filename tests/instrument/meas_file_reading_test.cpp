@@ -37,7 +37,7 @@ std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b)
 
 // The key/value layout's line-to-field table, one column per version band: the field of lines 1, 2, ...
 // up to the last field line (history numbering; the received files lack field 3).
-std::vector<int> specColumn(double v)
+std::vector<int> fieldLinesOf(double v)
 {
     const std::vector<int> head = fieldRange({0, 1, 2, 3, 5, 6, 7, 8}, 10, 17);
     if (v < 8.2)
@@ -59,7 +59,7 @@ QStringList keyValueFile(const QString& firstLine, double v, MeasVariant mode, c
     int points, bool blankLines = true)
 {
     QStringList lines = {firstLine};
-    for (int f : specColumn(v)) {
+    for (int f : fieldLinesOf(v)) {
         if (f == R::Position && mode == MeasVariant::Received)
             continue;
         lines << QStringLiteral("K%1,%2").arg(f).arg(values.count(f) ? values.at(f) : QStringLiteral("v%1").arg(f));
@@ -148,7 +148,7 @@ TEST(MeasFileReading, EveryLineIntoItsFieldByVersion)
             EXPECT_FALSE(back.needsLayoutB);
 
             std::vector<QString> expected(R::FieldCount);
-            for (int f : specColumn(c.v))
+            for (int f : fieldLinesOf(c.v))
                 expected[std::size_t(f)] = values.count(f) ? values.at(f) : QStringLiteral("v%1").arg(f);
             expected[R::Version] = QString::fromLatin1(c.firstLine).section(u',', 1);
             expected[R::CellTemp] = QStringLiteral("v8");

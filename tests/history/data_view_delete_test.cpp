@@ -1,0 +1,105 @@
+// Deleting ticked measurements of the history on view: one question, then the files the rows
+// were loaded from, and the list of what is left.
+#include "data_view_support.h"
+
+namespace {
+
+using platform::dialogs::Answer;
+
+constexpr int DeleteQuestion = 549;
+constexpr int Deleted = 677;
+constexpr int PassedOver = 814;
+
+class DataViewDeleteTest : public DataViewTest {
+protected:
+    void SetUp() override
+    {
+        DataViewTest::SetUp();
+        storeCustomer("0001", "Alpha", {"roof"});
+        writeMeasurements(folder(), 3);
+        mainWindow().Show();
+        openHistory(0, 0);
+    }
+    QString folder() const { return historyFolder("0001", "Alpha", 1, "roof"); }
+    QStringList files() { return QDir(folder()).entryList({"*_*_*.csv"}, QDir::Files, QDir::Name); }
+    void deleteTicked()
+    {
+        asHandler([&] { page().CmdDataControl_Click(0); });
+    }
+};
+
+TEST_F(DataViewDeleteTest, OnlyTheCombinedRowTickedAsksNothing)
+{
+    tick(0);
+    deleteTicked();
+    EXPECT_EQ(files().size(), 3);
+    EXPECT_TRUE(dialogs().texts().isEmpty());
+}
+
+TEST_F(DataViewDeleteTest, NoDeletesNothing)
+{
+    tick(1);
+    dialogs().answer(Answer::No, text(DeleteQuestion));
+    deleteTicked();
+    EXPECT_EQ(files().size(), 3);
+    EXPECT_EQ(set().MeasCount, 3);
+}
+
+TEST_F(DataViewDeleteTest, YesDeletesTheTickedFilesAndListsTheRest)
+{
+    tick(1);
+    tick(3);
+    // The cells of a row no longer name its file: the file it was loaded from goes all the same.
+    list().setTextMatrix(2, 2, "9999");
+    dialogs().answer(Answer::Yes, text(DeleteQuestion));
+    dialogs().answer(Answer::Ok, text(Deleted));
+    deleteTicked();
+    EXPECT_FALSE(dialogs().pending());
+    EXPECT_EQ(files(), QStringList{"250630_100200_0001-01-02.csv"});
+    EXPECT_EQ(set().MeasCount, 1);
+    EXPECT_EQ(list().Rows(), 3);
+    EXPECT_EQ(list().TextMatrix(2, 6), "101");
+    EXPECT_TRUE(list().Visible());
+}
+
+TEST_F(DataViewDeleteTest, AFileAlreadyGoneIsNamedAndTheOthersAreDeleted)
+{
+    tick(1);
+    tick(2);
+    QFile::remove(folder() + "/250630_100100_0001-01-01.csv");
+    dialogs().answer(Answer::Yes, text(DeleteQuestion));
+    dialogs().answer(Answer::Ok, text(Deleted) + '\n' + text(PassedOver) + "\n250630_100100_0001-01-01.csv");
+    deleteTicked();
+    EXPECT_FALSE(dialogs().pending());
+    EXPECT_EQ(files(), QStringList{"250630_100300_0001-01-03.csv"});
+
+    // Nothing left to delete: no word of a deletion.
+    tick(1);
+    QFile::remove(folder() + "/250630_100300_0001-01-03.csv");
+    dialogs().answer(Answer::Yes, text(DeleteQuestion));
+    dialogs().answer(Answer::Ok, text(PassedOver) + "\n250630_100300_0001-01-03.csv");
+    deleteTicked();
+    EXPECT_FALSE(dialogs().pending());
+}
+
+// A file that cannot be deleted stops the deletion; the list shows what is left and the error.
+TEST_F(DataViewDeleteTest, AFailurePartOfTheWayShowsTheListOfWhatIsLeft)
+{
+    tick(1);
+    tick(2);
+    tick(3);
+    // A folder in place of the second file: it cannot be removed as a file.
+    const QString blocked = folder() + "/250630_100200_0001-01-02.csv";
+    QFile::remove(blocked);
+    QDir().mkpath(blocked + "/inside");
+    dialogs().answer(Answer::Yes, text(DeleteQuestion));
+    dialogs().answer(Answer::Ok, "250630_100200_0001-01-02.csv");
+    dialogs().answer(Answer::Ok, text(Deleted));
+    deleteTicked();
+    EXPECT_FALSE(dialogs().pending());
+    EXPECT_EQ(files(), QStringList{"250630_100300_0001-01-03.csv"});
+    EXPECT_EQ(set().MeasCount, 1);
+    EXPECT_TRUE(list().Visible());
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+// Ticking measurements on the data-view page: each tick brings the combined row and the
+// history's two files up to date, "All" does so once, scrolling never.
+#include "data_view_support.h"
+
+namespace {
+
+using platform::dialogs::Answer;
+using platform::ui::CheckBox;
+
+class DataViewSelectionTest : public DataViewTest {
+protected:
+    void SetUp() override
+    {
+        DataViewTest::SetUp();
+        storeCustomer("0001", "Alpha", {"roof"});
+        mainWindow().Show();
+    }
+    QString folder() const { return historyFolder("0001", "Alpha", 1, "roof"); }
+    QByteArray totalsLines()
+    {
+        return readFile(folder() + "/MeasData.csv").split('\n').mid(2, 3).join('\n');
+    }
+};
+
+TEST_F(DataViewSelectionTest, ATickRewritesTheTotalsTheSelectionFileAndTheCombinedRow)
+{
+    writeMeasurements(folder(), 3); // Pmax 100, 101, 102
+    openHistory(0, 0);
+    tick(2); // element 2, row 3
+    EXPECT_EQ(set().MeasSel, (std::vector<std::uint8_t>{0, 0, 1, 0}));
+    EXPECT_EQ(totalsLines(), "SEL_OK,101.00\r\nSEL_OK,380.0\r\nSEL_OK,7.200\r");
+    EXPECT_EQ(readFile(folder() + "/CheckMemory.csv"), "False\r\nFalse\r\nTrue\r\nFalse\r\n");
+    EXPECT_EQ(row(1).mid(6, 3), (QStringList{"101", "380.0", "7.200"}));
+    EXPECT_EQ(backColour(3), history::SelectedRowBack);
+
+    tick(3);
+    // Pm and Isc add up, Voc is the mean.
+    EXPECT_EQ(totalsLines(), "SEL_OK,203.00\r\nSEL_OK,380.0\r\nSEL_OK,14.400\r");
+
+    // The combined row's own box marks it and keeps its colour; the totals still run.
+    tick(0);
+    EXPECT_EQ(readFile(folder() + "/CheckMemory.csv"), "True\r\nFalse\r\nTrue\r\nTrue\r\n");
+    EXPECT_EQ(backColour(1), history::CombinedRowBack);
+
+    tick(2, CheckBox::Unchecked);
+    tick(3, CheckBox::Unchecked);
+    EXPECT_EQ(totalsLines(), "\r\n\r\n\r");
+    EXPECT_EQ(backColour(3), history::PlainRowBack);
+    EXPECT_EQ(row(1)[6], "--");
+    EXPECT_TRUE(dialogs().texts().isEmpty());
+}
+
+// Each totals run on a history whose "MeasData.csv" cannot be read shows one error box: the load
+// shows one, "All" one more.
+TEST_F(DataViewSelectionTest, AllPaintsEveryRowAndRunsTheTotalsOnce)
+{
+    writeMeasurements(folder(), 30);
+    asHandler([&] {
+        page().DataViewDisplayInitial();
+        page().CmbCodeName[0].setListIndex(0);
+    });
+    QFile::remove(folder() + "/MeasData.csv");
+    QDir().mkpath(folder() + "/MeasData.csv");
+    dialogs().answer(Answer::Ok, "MeasData.csv");
+    asHandler([&] { page().CmbHistorySel[0].setListIndex(0); });
+    dialogs().answer(Answer::Ok, "MeasData.csv");
+    asHandler([&] { page().CmdDspAll_Click(); });
+    EXPECT_FALSE(dialogs().pending());
+    EXPECT_TRUE(dialogs().unexpected().isEmpty());
+
+    EXPECT_EQ(std::count(set().MeasSel.begin(), set().MeasSel.end(), 1), 31);
+    for (int r = 2; r <= 31; ++r)
+        EXPECT_EQ(backColour(r), history::SelectedRowBack) << r;
+    EXPECT_EQ(backColour(1), history::CombinedRowBack);
+    for (int box = 0; box < history::MeasListBoxes; ++box)
+        EXPECT_EQ(page().ChkDspSel[box].Value(), page().ChkDspSel[box].Visible() ? CheckBox::Checked : CheckBox::Unchecked);
+
+    // Everything selected: "All" clears.
+    dialogs().answer(Answer::Ok, "MeasData.csv");
+    asHandler([&] { page().CmdDspAll_Click(); });
+    EXPECT_EQ(std::count(set().MeasSel.begin(), set().MeasSel.end(), 0), 31);
+    EXPECT_EQ(backColour(31), history::PlainRowBack);
+}
+
+TEST_F(DataViewSelectionTest, AllSelectsWhenOnlyTheCombinedRowIsUnmarked)
+{
+    writeMeasurements(folder(), 2);
+    writeFile(folder() + "/CheckMemory.csv", "False\r\nTrue\r\nTrue\r\n");
+    openHistory(0, 0);
+    asHandler([&] { page().CmdDspAll_Click(); });
+    EXPECT_EQ(set().MeasSel, (std::vector<std::uint8_t>{1, 1, 1}));
+}
+
+// A history folder removed after the load: ticks still combine, and write nothing anywhere.
+TEST_F(DataViewSelectionTest, ATickAfterTheHistoryFolderVanishedWritesNothing)
+{
+    writeMeasurements(folder(), 2);
+    openHistory(0, 0);
+    ASSERT_TRUE(QDir(folder()).removeRecursively());
+    tick(1);
+    EXPECT_FALSE(QFileInfo::exists(folder()));
+    EXPECT_EQ(row(1)[6], "100");
+    EXPECT_TRUE(dialogs().texts().isEmpty());
+}
+
+// Marks follow the rows, whatever part of the list is in view; the boxes stand beside rows only.
+TEST_F(DataViewSelectionTest, ScrolledBoxesMarkTheRowsBesideThem)
+{
+    writeMeasurements(folder(), 20);
+    openHistory(0, 0);
+    asHandler([&] { list().setTopRow(10); });
+    const int top = list().TopRow();
+    tick(1); // beside row top + 1
+    EXPECT_EQ(set().MeasSel[std::size_t(top)], 1);
+    EXPECT_EQ(backColour(top + 1), history::SelectedRowBack);
+    asHandler([&] { list().setTopRow(1); });
+    for (int box = 0; box < history::MeasListBoxes; ++box)
+        EXPECT_EQ(page().ChkDspSel[box].Value(), box == top ? CheckBox::Checked : CheckBox::Unchecked) << box;
+}
+
+} // namespace
