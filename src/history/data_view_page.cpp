@@ -38,16 +38,22 @@ namespace {
 const std::vector<int> MeasListBlanks = {9, 9, 6, 4, 4, 17, 10, 7, 7, 5, 8, 8, 8, 4, 8, 8, 8, 12};
 constexpr int JudgementColumn = 15;
 
+// The left band (customer, array layout, other equipment) and the chart beside it.
+constexpr int LeftBandWidth = 8080;
+constexpr int ChartLeft = 8440, ChartWidth = 5140;
+
 // A group's sheet: the module rows on the left; power conditioner and coefficients on the right.
 constexpr int SheetTop = 420;
-constexpr int ModuleLeft = 60, ModuleWidth = 4560, ModuleHeight = 1980;
-constexpr int RightLeft = 4680, RightWidth = 2580;
+constexpr int ModuleLeft = 60, ModuleWidth = 4500, ModuleHeight = 1980;
+constexpr int RightLeft = 4620, RightWidth = 3240;
 constexpr int PowConHeight = 860, CoefficientTop = SheetTop + PowConHeight + 40, CoefficientHeight = 880;
 
 // The module table's columns: model, series, parallel, Pm, Voc, Isc.
-constexpr int ModuleColumnLeft[] = {100, 1620, 2200, 2780, 3360, 3940};
-constexpr int ModuleColumnWidth[] = {1500, 560, 560, 560, 560, 560};
+constexpr int ModuleColumnLeft[] = {100, 1060, 1700, 2460, 3100, 3780};
+constexpr int ModuleColumnWidth[] = {920, 600, 720, 600, 640, 640};
 constexpr int ModuleHeaderTop = 470, ModuleRowsTop = 680;
+// The coefficients: alpha and beta, then Rs and K, in two columns.
+constexpr int CoefficientColumn = 1600;
 
 // The bottom band: the three views, with the list in them.
 constexpr int ViewsTop = 5700, ViewsHeight = 4440;
@@ -78,17 +84,17 @@ DataViewPage::DataViewPage(Program& program, shell::FrmMain& main, Container& pa
       LblMeasModuleData(FraViewArray), LblExtData(FraViewExt), program_(program), main_(main)
 {
     layoutIdentity(page);
-    FraViewArray.Move(120, 1850, 7440, 3100);
+    FraViewArray.Move(120, 1850, LeftBandWidth, 3100);
     placeCaption(LblViewMess.add(4, FraViewArray), 150, FrameRowTop + 50, 3000);
     placeValue(LblMeasModuleData, 3200, FrameRowTop + 50, 1800, Alignment::Right);
-    SSTab1.Move(60, 580, 7320, 2440);
+    SSTab1.Move(60, 580, LeftBandWidth - 120, 2440);
     for (int group = 0; group < StringGroups; ++group) {
         SSTab1.setTabCaption(group, QString::number(group + 1));
         layoutStringGroup(group);
     }
     SSTab1.setTab(0);
-    FraViewExt.Move(120, 5000, 7440, 650);
-    LblExtData.Move(100, 230, 7240, 400);
+    FraViewExt.Move(120, 5000, LeftBandWidth, 650);
+    LblExtData.Move(100, 230, LeftBandWidth - 200, 400);
     LblExtData.setTransparent(true);
     layoutChart(page);
     layoutList(page);
@@ -124,9 +130,13 @@ void DataViewPage::layoutStringGroup(int group)
     module.Move(ModuleLeft, SheetTop, ModuleWidth, ModuleHeight);
     // The maker on the first line, then one line of column captions over the five module rows.
     placeCaption(LblViewMess.add(10 * group + 5, module), 100, FrameRowTop, 900);
-    for (int column = 0; column < 6; ++column)
-        placeCaption(LblViewMess.add(10 * group + 6 + column, module), ModuleColumnLeft[column], ModuleHeaderTop,
-                     ModuleColumnWidth[column]);
+    for (int column = 0; column < 6; ++column) {
+        Label& caption = LblViewMess.add(10 * group + 6 + column, module);
+        placeCaption(caption, ModuleColumnLeft[column], ModuleHeaderTop, ModuleColumnWidth[column]);
+        // Over the numbers' right edge, as the numbers stand.
+        if (column > 0)
+            caption.setAlignment(Alignment::Right);
+    }
     placeCaption(LblStringPm.add(group, module), 100, ModuleRowsTop + 5 * RowStep + 20, 1900);
 
     Frame& powCon = FraViewPowCon.add(group, sheet);
@@ -136,11 +146,12 @@ void DataViewPage::layoutStringGroup(int group)
 
     Frame& coefficients = FraViewPmCorrect.add(group, sheet);
     coefficients.Move(RightLeft, CoefficientTop, RightWidth, CoefficientHeight);
-    placeCaption(LblPmTempCorrectTitle.add(group, coefficients), 100, FrameRowTop, 1700);
+    placeCaption(LblPmTempCorrectTitle.add(group, coefficients), 100, FrameRowTop, 2200);
     // Alpha and beta on one line, Rs and K on the next.
     ControlArray<Label>* titles[] = {&LblAlphaTitle, &LblBetaTitle, &LblRsTitle, &LblKTitle};
     for (int i = 0; i < 4; ++i)
-        placeCaption(titles[i]->add(group, coefficients), 100 + (i % 2) * 1240, FrameRowTop + (1 + i / 2) * RowStep, 660);
+        placeCaption(titles[i]->add(group, coefficients), 100 + (i % 2) * CoefficientColumn, FrameRowTop + (1 + i / 2) * RowStep,
+                     820);
     layoutArrayValues(group, module, powCon, coefficients);
 }
 
@@ -160,17 +171,17 @@ void DataViewPage::layoutArrayValues(int group, Frame& module, Frame& powCon, Fr
     for (int row = 0; row < 3; ++row)
         placeValue(powConValues[row]->add(group, powCon), 900, FrameRowTop + row * RowStep, RightWidth - 1000);
 
-    placeValue(LblPmTemp.add(group, coefficients), 1800, FrameRowTop, 680, Alignment::Right);
+    placeValue(LblPmTemp.add(group, coefficients), 2300, FrameRowTop, RightWidth - 2420, Alignment::Right);
     ControlArray<Label>* values[] = {&LblAlpha, &LblBeta, &LblRs, &LblK};
     for (int i = 0; i < 4; ++i)
-        placeValue(values[i]->add(group, coefficients), 760 + (i % 2) * 1240, FrameRowTop + (1 + i / 2) * RowStep, 480,
+        placeValue(values[i]->add(group, coefficients), 920 + (i % 2) * CoefficientColumn, FrameRowTop + (1 + i / 2) * RowStep, 620,
                    Alignment::Right);
 }
 
 void DataViewPage::layoutChart(Container& page)
 {
-    LblMeasType.Move(7800, 480, 5780, 240);
-    Pic.add(2, page).Move(7800, 780, 5780, 4870);
+    LblMeasType.Move(ChartLeft, 480, ChartWidth, 240);
+    Pic.add(2, page).Move(ChartLeft, 780, ChartWidth, 4870);
     CmdDataView.add(0, page).Move(13700, 780, 1450, 400);
     CmdDataView.add(1, page).Move(13700, 1240, 1450, 400);
     ChkPV_VIEW.Move(13700, 1740, 1450, 300);
@@ -182,8 +193,7 @@ void DataViewPage::layoutList(Container& page)
     SSTab3.Move(120, ViewsTop, 15030, ViewsHeight);
     prepareEmptyList(MfgMeasList, centredFormat(MeasListBlanks));
     const int rowHeight = MfgMeasList.RowHeight(0);
-    // Room for the header and eleven rows under it, and a horizontal scroll bar.
-    MfgMeasList.Move(ListLeft, ListTop, ListWidth, rowHeight * (MeasListBoxes + 1) + 330);
+    MfgMeasList.Move(ListLeft, ListTop, ListWidth, MfgMeasList.HeightForRows(MeasListBoxes));
     for (int box = 0; box < MeasListBoxes; ++box) {
         CheckBox& check = ChkDspSel.add(box, page);
         check.Move(BoxLeft, ListTop + 30 + rowHeight * (box + 1) + (rowHeight - BoxHeight) / 2, BoxWidth, BoxHeight);

@@ -82,6 +82,8 @@ bool GridView::event(QEvent* event)
     const bool handled = QTableWidget::event(event);
     verticalScrollBar()->setValue(vertical);
     horizontalScrollBar()->setValue(horizontal);
+    if (onShown)
+        onShown();
     return handled;
 }
 

@@ -24,6 +24,8 @@ public:
     std::function<void()> onDblClick;
     // The view scrolled by itself: the user, or a size change. Called from the event loop.
     std::function<void()> onScrolled;
+    // The view came on screen (it or a window or page around it was shown).
+    std::function<void()> onShown;
 
     bool wheelHooked() const { return wheelHooked_; }
     void setWheelHooked(bool hooked) { wheelHooked_ = hooked; }

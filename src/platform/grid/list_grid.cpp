@@ -44,6 +44,10 @@ ListGrid::ListGrid(ui::Container& parent) : Control(parent, new GridView), view_
     view_->onClick = [this] { fireFromUser(Click); };
     view_->onDblClick = [this] { fireFromUser(DblClick); };
     view_->onScrolled = [this] { reportScroll(true); };
+    view_->onShown = [this] {
+        if (currentPending_)
+            showCurrent();
+    };
     QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, view_, [this](const QModelIndex& current) {
         // Moves made by the user: a press on a cell or a key.
         if (current.isValid() && !view_->quiet()) {
@@ -196,6 +200,11 @@ void ListGrid::setCol(int col)
 
 void ListGrid::showCurrent()
 {
+    // Off screen the current cell is only noted, so that code walking many cells of a hidden
+    // grid pays nothing for it; the view takes it up when it is shown.
+    currentPending_ = !view_->isVisible();
+    if (currentPending_)
+        return;
     // The view follows without scrolling: only TopRow scrolls.
     GridView::Quiet quiet(*view_);
     const int vertical = view_->verticalScrollBar()->value();
@@ -301,6 +310,14 @@ int ListGrid::RowHeight(int row) const
 {
     checkRow(row);
     return ui::pixelsToTwips(row < fixedRows_ ? view_->horizontalHeader()->height() : view_->rowHeight(row - fixedRows_));
+}
+
+int ListGrid::HeightForRows(int dataRows) const
+{
+    const int header = fixedRows_ > 0 ? view_->horizontalHeader()->height() : 0;
+    const int rows = dataRows * view_->verticalHeader()->defaultSectionSize();
+    const int scrollBar = view_->horizontalScrollBar()->sizeHint().height();
+    return ui::pixelsToTwips(2 * view_->frameWidth() + header + rows + scrollBar);
 }
 
 void ListGrid::setRowHeight(int row, int twips)

@@ -76,6 +76,9 @@ public:
     ui::Alignment ColAlignment(int col) const;
     void setColAlignment(int col, ui::Alignment alignment);
     int RowHeight(int row) const;
+    // The height that shows the header row and `dataRows` rows of the default height whole,
+    // with a horizontal scroll bar below them.
+    int HeightForRows(int dataRows) const;
     void setRowHeight(int row, int twips);
 
     // The first data row in view.
@@ -131,6 +134,7 @@ private:
     QString formatString_;
     bool highLight_ = true;
     bool redraw_ = true;
+    bool currentPending_ = false; // the view has not taken up row_ and col_ yet
     int reportedTop_ = 0;
     int reportedLeft_ = 0;
 };

@@ -1,0 +1,193 @@
+// The data-view page over a history of 800 measurements: filling its list with texts and
+// colours, against filling a bare item model with the same texts; and one tick of a row's box
+// with 20 selected, against writing the two files the tick rewrites.
+#include "bench_report.h"
+#include "customers/customer_files.h"
+#include "history/combined_totals.h"
+#include "history/data_view_page.h"
+#include "history/data_view_page_grid.h"
+#include "history/history_totals_file.h"
+#include "history/meas_list_colours.h"
+#include "history/meas_list_row.h"
+#include "history/selection_memory.h"
+#include "instrument/measurement_file.h"
+#include "platform/dialogs/scripted_dialogs.h"
+#include "platform/numbers/number_text.h"
+#include "platform/runtime.h"
+#include "program.h"
+#include "shell/main_window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int Files = 800;
+constexpr int Selected = 20;
+constexpr int ListRows = Files + 1; // the combined row, then one per file
+
+using instrument::MeasRecord;
+
+// String 1 at 800 W/m2 and 40 C with a straight-line curve of 120 points, a second after the
+// file before it.
+MeasRecord measurement(int file)
+{
+    using platform::numbers::fixed;
+    MeasRecord record;
+    record[MeasRecord::Version] = QStringLiteral("8.6");
+    record[MeasRecord::Code] = QStringLiteral("0001-01-%1").arg(file % 100, 2, 10, QLatin1Char('0'));
+    record[MeasRecord::Date] = QStringLiteral("25/06/30");
+    record[MeasRecord::Time] =
+        QStringLiteral("10:%1:%2").arg(file / 60, 2, 10, QLatin1Char('0')).arg(file % 60, 2, 10, QLatin1Char('0'));
+    record[MeasRecord::TempSensor] = QStringLiteral("1");
+    record[MeasRecord::CellTemp] = QStringLiteral("40");
+    record[MeasRecord::IrrSensor] = QStringLiteral("1");
+    record[MeasRecord::Irradiance] = QStringLiteral("800");
+    record[MeasRecord::Pmax] = QString::number(100 + file % 50);
+    record[MeasRecord::Voc] = QStringLiteral("380.0");
+    record[MeasRecord::Isc] = QStringLiteral("7.200");
+    record[MeasRecord::Vpm] = QStringLiteral("300.0");
+    record[MeasRecord::Ipm] = QStringLiteral("6.500");
+    record[MeasRecord::ModelCode] = QStringLiteral("0");
+    for (int p = 0; p < MeasRecord::ClassicPoints; ++p) {
+        record.setPoint(MeasRecord::RowVoltage, p, fixed(380.0 * p / 119, 1));
+        record.setPoint(MeasRecord::RowCurrent, p, fixed(7.2 * (119 - p) / 119, 3));
+    }
+    return record;
+}
+
+bool writeHistory(const QString& folder, const text::TextTable& texts)
+{
+    for (int file = 0; file < Files; ++file) {
+        MeasRecord record = measurement(file);
+        const QString name = QString(record[MeasRecord::Date]).remove(u'/') + u'_'
+                             + QString(record[MeasRecord::Time]).remove(u':') + u'_' + record[MeasRecord::Code]
+                             + QStringLiteral(".csv");
+        if (!instrument::writeMeasFile(folder + u'/' + name, record, {instrument::MeasVariant::History}, texts))
+            return false;
+    }
+    QByteArray memory;
+    for (int line = 0; line <= Files; ++line)
+        memory += line >= 1 && line <= Selected ? "True\r\n" : "False\r\n";
+    QFile file(folder + QStringLiteral("/CheckMemory.csv"));
+    return file.open(QIODevice::WriteOnly) && file.write(memory) == memory.size();
+}
+
+// The cell texts of the list as the page writes them, combined row first.
+std::vector<history::RowCells> listTexts(const history::MeasSet& set, const history::RowTexts& texts)
+{
+    std::vector<history::RowCells> rows;
+    for (int element = 0; element <= set.MeasCount; ++element) {
+        const bool combined = element == 0;
+        const history::RowRules rules{set.MeasLayoutA,
+                                      combined ? history::ValueColumns::AsStored : history::ValueColumns::Formatted,
+                                      true, combined};
+        rows.push_back(history::measListRow(history::RecordView(set, -1, element).fields(), rules, texts));
+    }
+    return rows;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+
+    platform::sys::SystemInfo info;
+    info.homeFolder = dir.path();
+    info.programFolder = dir.path();
+    info.configFile = dir.path() + "/settings.conf";
+    platform::dialogs::ScriptedDialogs dialogs;
+    platform::Runtime runtime(info, dialogs);
+    Program program(runtime);
+    program.lang.LangText.reset();
+    for (int n = 600; n <= 750; ++n)
+        program.lang.LangText.set(n, QStringLiteral("Caption %1").arg(n));
+    const QString root = dir.path() + "/data";
+    program.shell.SaveFolder = root;
+
+    customers::CustomerState stored;
+    stored.CurUser.ManageNo = "0001";
+    stored.CurUser.Name = "Bench";
+    stored.WorkHistoryList[0].Title = "roof";
+    const customers::CustomerPlace place{root, customers::TreeNames::fromTexts(program.lang)};
+    if (customers::UserDataSave(stored, place, "0001_Bench", true))
+        return 1;
+    customers::UserListEntry entry;
+    entry.ManageNo = "0001";
+    entry.Name = "Bench";
+    program.customers.UserList.push_back(entry);
+    const QString folder = place.customer("0001_Bench") + "/1_roof";
+    if (!writeHistory(folder, program.lang.LangText))
+        return 1;
+
+    history::DataViewPage& page = program.windows.FrmMain->dataViewPage();
+    program.windows.FrmMain->Show();
+    page.DataViewDisplayInitial();
+    page.CmbCodeName[0].setListIndex(0);
+    page.CmbHistorySel[0].setListIndex(0);
+    history::MeasSet& set = program.history;
+    if (set.MeasCount != Files || std::count(set.MeasSel.begin(), set.MeasSel.end(), 1) != Selected)
+        return 1;
+
+    // Box 0 beside element 21, the first one not selected.
+    page.MfgMeasList.setTopRow(Selected + 2);
+    if (page.MfgMeasList.TopRow() != Selected + 2)
+        return 1;
+    int value = 0;
+    const double tick = bench::bestSeconds(
+        [&] {
+            value = 1 - value;
+            page.ChkDspSel[0].setValue(value);
+        },
+        9);
+    if (set.MeasSel[Selected + 1] != value)
+        return 1;
+    const auto totals = history::combinedTotals(set);
+    const history::StoredTotals sums{totals[0], totals[1], totals[2]};
+    int written = 0;
+    const double files = bench::bestSeconds(
+        [&] {
+            written += history::writeStoredTotals(folder, sums) == history::TotalsWrite::Written;
+            written += history::writeSelectionMemory(folder, set.MeasShow);
+        },
+        9);
+    if (written != 18)
+        return 1;
+
+    platform::grid::ListGrid& grid = page.MfgMeasList;
+    const history::RowTexts texts = history::rowTexts([&](int n) { return program.langText(n); });
+    const std::vector<history::RowCells> cells = listTexts(set, texts);
+    const double fill = bench::bestSeconds([&] {
+        grid.setVisible(false);
+        grid.setRows(ListRows + 1);
+        history::fillMeasRows(grid, set, history::ValueColumns::Formatted, true, texts);
+        for (int row = 1; row <= ListRows; ++row)
+            history::paintRow(grid, row,
+                              row == 1       ? history::CombinedRowBack
+                              : row % 2 == 0 ? history::SelectedRowBack
+                                             : history::PlainRowBack);
+        grid.setVisible(true);
+    });
+    const double model = bench::bestSeconds([&] {
+        QStandardItemModel items(ListRows, history::MeasListColumns);
+        for (int row = 0; row < ListRows; ++row)
+            for (int col = 0; col < history::MeasListColumns; ++col)
+                items.setItem(row, col, new QStandardItem(cells[std::size_t(row)][std::size_t(col)]));
+    });
+    if (grid.TextMatrix(ListRows, 0) != cells.back()[0] || !dialogs.unexpected().isEmpty())
+        return 1;
+
+    bench::report("data_view_fill", fill, model, 2.0);
+    bench::report("data_view_tick", tick, files, 3.0);
+    return 0;
+}
