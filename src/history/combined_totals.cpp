@@ -36,15 +36,6 @@ const FieldTexts& fieldsOf(const Measurement& m, int variant)
     }
 }
 
-// Model codes whose air temperature is not added.
-bool airTempExcluded(const QString& modelCode)
-{
-    if (modelCode.size() != 1)
-        return false;
-    const QChar c = modelCode.at(0).toUpper();
-    return c >= u'A' && c <= u'J';
-}
-
 // Summing one corrected view: each of its points 0 to N - 1 added to the sums, every sum read
 // back from its general form. False when a sum is not finite.
 bool addCurve(std::vector<double>& voltage, std::vector<double>& current, const CorrectedView& view)
@@ -172,7 +163,7 @@ void combine(const MeasSet& set, int variant, int points, CombinedRecord& out)
         cellTemp = add(fields, R::CellTemp, cellTemp);
         vpm = add(fields, R::Vpm, vpm);
         ipm = add(fields, R::Ipm, ipm);
-        if (!airTempExcluded(fields[R::ModelCode])) {
+        if (!instrument::isLetterModelCode(fields[R::ModelCode])) { // these carry no air temperature
             airTemp = add(fields, R::AirTemp, airTemp);
             ++airTempCount;
         }

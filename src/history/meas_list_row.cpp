@@ -15,14 +15,6 @@ using R = MeasRecord;
 // Literals share static data: filling a cell with one allocates nothing.
 QString dashes() { return QStringLiteral("--"); }
 
-bool isLetterCode(const QString& modelCode)
-{
-    if (modelCode.size() != 1)
-        return false;
-    const QChar c = modelCode.at(0).toUpper();
-    return c >= u'A' && c <= u'J';
-}
-
 bool isModel6or7(const QString& modelCode)
 {
     const double model = num::val(modelCode);
@@ -33,7 +25,7 @@ bool isModel6or7(const QString& modelCode)
 struct RecordTerms {
     explicit RecordTerms(const FieldTexts& f)
         : version(num::val(f[R::Version]))
-        , letterCode(isLetterCode(f[R::ModelCode]))
+        , letterCode(instrument::isLetterModelCode(f[R::ModelCode]))
         , model6or7(isModel6or7(f[R::ModelCode]))
     {
     }

@@ -133,4 +133,12 @@ void MeasRecord::shrinkPoints()
             cells.shrink_to_fit();
 }
 
+bool isLetterModelCode(const QString& modelCode)
+{
+    if (modelCode.size() != 1)
+        return false;
+    const QChar c = modelCode.at(0).toUpper();
+    return c >= u'A' && c <= u'J';
+}
+
 } // namespace instrument

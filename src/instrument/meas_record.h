@@ -143,4 +143,8 @@ private:
     std::vector<QString> longPoints_;
 };
 
+// A model code of one letter A to J (letter case aside): the instruments that measure no air
+// temperature and judge by one percentage.
+bool isLetterModelCode(const QString& modelCode);
+
 } // namespace instrument

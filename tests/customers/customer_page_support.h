@@ -17,13 +17,8 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        program().lang.LangDir = programFolder() + "/LANGUAGE/";
-        text::buildLanguageList(program().lang);
-        text::LanguageRead(program(), 0);
-        for (int n = 0; n < text::TextTable::Size; ++n)
-            if (program().lang.LangText[n].isEmpty())
-                program().lang.LangText.set(n, QStringLiteral("#%1").arg(n));
-        program().shell.SaveFolder = dataRoot();
+        loadEnglishWithDataRoot();
+        markMissingTexts();
         QDir().mkpath(users());
     }
 

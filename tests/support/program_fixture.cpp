@@ -76,3 +76,11 @@ void ProgramFixture::loadEnglishWithDataRoot()
     text::LanguageRead(p, 0);
     p.shell.SaveFolder = dataRoot();
 }
+
+void ProgramFixture::markMissingTexts()
+{
+    text::TextTable& texts = program().lang.LangText;
+    for (int n = 0; n < text::TextTable::Size; ++n)
+        if (texts[n].isEmpty())
+            texts.set(n, QStringLiteral("#%1").arg(n));
+}

@@ -30,6 +30,8 @@ protected:
 
     // Lists the shipped languages and loads English, with the data root as the data folder.
     void loadEnglishWithDataRoot();
+    // Every empty text of the loaded language reads "#N", so a test can tell which message came.
+    void markMissingTexts();
 
     // Runs code as an event handler would: an end of the program stops it there.
     void asHandler(const std::function<void()>& handler);
