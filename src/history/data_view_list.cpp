@@ -19,10 +19,10 @@ void DataViewPage::MeasListIni()
         MfgMeasList.Clear();
         MfgMeasList.setRows(2);
         MfgMeasList.setFixedRows(1);
-        const bool columnSetA = program_.history.MeasLayoutA;
-        MfgMeasList.setFormatString(centredFormat(measListBlanks(columnSetA)));
+        listColumnSetA_ = program_.history.MeasLayoutA;
+        MfgMeasList.setFormatString(centredFormat(measListBlanks(listColumnSetA_)));
         std::vector<QString> headers;
-        for (const int number : measListHeaders(columnSetA))
+        for (const int number : measListHeaders(listColumnSetA_))
             headers.push_back(program_.langText(number));
         setHeaderRow(MfgMeasList, headers);
         MfgMeasList.setHighLight(false);

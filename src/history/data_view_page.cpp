@@ -25,7 +25,6 @@ constexpr int OtherEquipmentFrame = 88;
 constexpr int ShowCurves = 89, ClearCurves = 90;
 constexpr int DeleteMeasurements = 91;
 constexpr int MakeReport = 92;
-constexpr int ListHeaders[] = {93, 94, 95, 123, 124, 96, 97, 98, 99, 108, 101, 102, 103, 110, 111, 113, 117, 118};
 constexpr int PvCurves = 786;
 constexpr int ViewTabs[] = {125, 126, 708};
 constexpr int Judgement = 127;
@@ -34,8 +33,6 @@ constexpr int JudgementOff = 128;
 
 namespace {
 
-// Column widths of the measurement list, in blanks, until a history is loaded.
-const std::vector<int> MeasListBlanks = {9, 9, 6, 4, 4, 17, 10, 7, 7, 5, 8, 8, 8, 4, 8, 8, 8, 12};
 constexpr int JudgementColumn = 15;
 
 // The left band (customer, array layout, other equipment) and the chart beside it.
@@ -191,7 +188,7 @@ void DataViewPage::layoutChart(Container& page)
 void DataViewPage::layoutList(Container& page)
 {
     SSTab3.Move(120, ViewsTop, 15030, ViewsHeight);
-    prepareEmptyList(MfgMeasList, centredFormat(MeasListBlanks));
+    prepareEmptyList(MfgMeasList, centredFormat(measListBlanks(true)));
     const int rowHeight = MfgMeasList.RowHeight(0);
     MfgMeasList.Move(ListLeft, ListTop, ListWidth, MfgMeasList.HeightForRows(MeasListBoxes));
     for (int box = 0; box < MeasListBoxes; ++box) {
@@ -250,16 +247,14 @@ void DataViewPage::applyCaptions()
     CmdDataControl[0].setCaption(text(texts::DeleteMeasurements));
     CmdReportMake.setCaption(text(texts::MakeReport));
     std::vector<QString> headers;
-    for (const int number : texts::ListHeaders)
+    for (const int number : measListHeaders(listColumnSetA_))
         headers.push_back(text(number));
     setHeaderRow(MfgMeasList, headers);
     MfgMeasList.setCol(0);
     ChkPV_VIEW.setCaption(text(texts::PvCurves));
-    for (int view = 0; view < 3; ++view) {
-        SSTab3.setTab(view);
-        SSTab3.setTabCaption(SSTab3.Tab(), text(texts::ViewTabs[view]));
-    }
-    SSTab3.setTab(0);
+    // Captions only: the view shown stays, so no view change (with its warnings) runs here.
+    for (int view = 0; view < 3; ++view)
+        SSTab3.setTabCaption(view, text(texts::ViewTabs[view]));
     for (int view = 0; view < 3; ++view)
         LblJudgeView[view].setCaption(text(texts::Judgement));
     ChkJudgeOff.setCaption(text(texts::JudgementOff));

@@ -132,6 +132,7 @@ private:
     std::optional<CustomerChoice> customerChoice_; // made once the combos are
 
     bool boxesQuiet_ = false; // box values set by the page itself: the box handler does nothing
+    bool listColumnSetA_ = true; // the column set the list is laid out in
 };
 
 } // namespace history

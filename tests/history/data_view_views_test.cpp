@@ -163,3 +163,26 @@ TEST_F(DataViewViewsTest, JudgementToggleWithoutAHistoryChangesOnlyTheBoxAndHead
 }
 
 } // namespace
+
+namespace {
+
+// A language chosen while a history is shown: the captions change, the view and its column set
+// stay, and no view change with its warnings runs.
+TEST_F(DataViewViewsTest, ALanguageChangeKeepsTheViewAndTheColumnSet)
+{
+    storeCustomer("0001", "Alpha", {"roof"}, {{0, "SR-NA"}});
+    writeMeasurement(folder(), measurement(1, 1, "100", {{MeasRecord::ModelCode, "I"}}));
+    openHistory(0, 0);
+    ASSERT_FALSE(set().MeasLayoutA);
+    pickView(1);
+    const std::optional<int> english = text::findLanguage(program().lang.LangList, QStringLiteral("1"));
+    ASSERT_TRUE(english.has_value());
+    asHandler([&] { mainWindow().LanguageSetup(*english); });
+    EXPECT_EQ(page().SSTab3.Tab(), 1);
+    EXPECT_EQ(set().shown, history::Normalised);
+    EXPECT_EQ(list().TextMatrix(0, 9), program().langText(706));
+    EXPECT_EQ(page().SSTab3.TabCaption(2), program().langText(708));
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+} // namespace
