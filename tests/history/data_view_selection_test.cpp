@@ -119,3 +119,15 @@ TEST_F(DataViewSelectionTest, ScrolledBoxesMarkTheRowsBesideThem)
 }
 
 } // namespace
+
+namespace {
+
+// The in-cell editor finds its column from the last mouse position, kept in whole twips.
+TEST_F(DataViewSelectionTest, TheMousePositionIsKeptRoundedHalfToEven)
+{
+    asHandler([&] { page().MfgMeasList_MouseMove(0, 0, 10.5f, 11.5f); });
+    EXPECT_EQ(set().MeasMouseX, 10);
+    EXPECT_EQ(set().MeasMouseY, 12);
+}
+
+} // namespace
