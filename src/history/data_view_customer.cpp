@@ -30,18 +30,6 @@ void DataViewPage::DataViewDisplayInitial()
     });
 }
 
-void DataViewPage::CmbCodeName_Click(int index)
-{
-    if (index == 0)
-        customerChoice_->CmbCodeName_Click();
-}
-
-void DataViewPage::CmbUserName_Click(int index)
-{
-    if (index == 0)
-        customerChoice_->CmbUserName_Click();
-}
-
 // A new customer has none of the old customer's measurements: the list and the set are emptied,
 // so that no later tick, edit or delete reaches the old history.
 void DataViewPage::customerChosen()

@@ -8,6 +8,8 @@
 #include "platform/error_box.h"
 #include "program.h"
 
+#include <QScopedValueRollback>
+
 namespace history {
 
 using namespace platform::ui;
@@ -62,11 +64,12 @@ void DataViewPage::endOfLoad()
         CmdDspAll.setVisible(set.MeasCount > 0);
         placeBoxes();
         // The restored marks tick their boxes and paint their rows; the totals run once after.
-        set.TotalCalcHold = true;
-        for (int box = 0; box <= std::min(set.MeasCount, MeasListBoxes - 1); ++box)
-            if (set.MeasSel[std::size_t(box)] == 1)
-                ChkDspSel[box].setValue(CheckBox::Checked);
-        set.TotalCalcHold = false;
+        {
+            const QScopedValueRollback<bool> hold(set.TotalCalcHold, true);
+            for (int box = 0; box <= std::min(set.MeasCount, MeasListBoxes - 1); ++box)
+                if (set.MeasSel[std::size_t(box)] == 1)
+                    ChkDspSel[box].setValue(CheckBox::Checked);
+        }
         DataViewTotalCalc();
         SSTab3.setTab(Measured);
     });
@@ -89,9 +92,7 @@ void DataViewPage::writeTotalsRow()
     MfgMeasList.Refresh();
 }
 
-void DataViewPage::CmdDataView_Click(int)
-{
-    // The chart of the page draws here.
-}
+// The chart is not drawn yet; the page calls this wherever the curves are to be redrawn or cleared.
+void DataViewPage::CmdDataView_Click(int) {}
 
 } // namespace history

@@ -213,7 +213,7 @@ void DataViewPage::layoutList(Container& page)
     }
     ChkJudgeOff.Move(judgementLeft - 120 - 2400, ListTop - 300, 2300, 270);
     ChkJudgeOff.setBackColor(JudgementShownBack);
-    CmdDspAll.Move(30, ListTop, BoxLeft + BoxWidth + 120 - 30, rowHeight);
+    CmdDspAll.Move(30, ListTop, ListLeft - 60, rowHeight);
     CmdDspAll.setCaption(QStringLiteral("All"));
     CmdDspAll.setVisible(false);
     CmdDataControl.add(0, page).Move(ListLeft + ListWidth - 2000, MfgMeasList.Top() + MfgMeasList.Height() + 80, 2000, 400);

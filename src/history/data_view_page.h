@@ -80,9 +80,7 @@ public:
     // Refills the page's customer lists and clears the page.
     void DataViewDisplayInitial();
 
-    // Customer and history choice.
-    void CmbCodeName_Click(int index);
-    void CmbUserName_Click(int index);
+    // The history choice (the customer's is customerChoice_'s).
     void CmbHistorySel_Click(int index);
 
     // The list and its selection.
@@ -101,7 +99,7 @@ public:
 
     // 0: deletes the ticked measurement files after one question.
     void CmdDataControl_Click(int index);
-    // The chart: 0 draws the selected curves of the view shown, 1 clears it.
+    // The chart: 0 for the selected curves of the view shown, 1 for none.
     void CmdDataView_Click(int index);
 
 private:

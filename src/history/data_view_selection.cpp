@@ -27,9 +27,10 @@ void DataViewPage::ChkDspSel_Click(int index)
     const bool selected = ChkDspSel[index].Value() == CheckBox::Checked;
     markElement(element, selected);
     if (element != 0 && MfgMeasList.Rows() >= 2) {
-        MfgMeasList.setVisible(false);
+        // Not hidden: a hidden list would drop the drag of its scroll bar that runs this.
+        MfgMeasList.setRedraw(false);
         paintRow(MfgMeasList, element + 1, selected ? SelectedRowBack : PlainRowBack);
-        MfgMeasList.setVisible(true);
+        MfgMeasList.setRedraw(true);
     }
     DataViewTotalCalc();
 }
@@ -67,7 +68,9 @@ void DataViewPage::MfgMeasList_Scroll()
             ChkDspSel[box].setValue(set.MeasSel[std::size_t(element)] == 1 ? CheckBox::Checked : CheckBox::Unchecked);
             ChkDspSel_Click(box);
         }
-        MfgMeasList.SetFocus();
+        // Not when the page is being left: the focus would stay on a list no one sees.
+        if (MfgMeasList.widget()->isVisible())
+            MfgMeasList.SetFocus();
     }
 }
 

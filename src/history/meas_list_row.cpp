@@ -32,6 +32,8 @@ struct RecordTerms {
     double version;
     bool letterCode;
     bool model6or7;
+    // Without air temperature, soiling and tilt. (Models I and J put the whole list into column
+    // set B, so only A to H ever reach set A's columns.)
     bool excludedModel() const { return model6or7 || letterCode; }
 };
 

@@ -113,18 +113,6 @@ void ReceivedPage::applyCaptions()
     ChkPV_VIEW_FWD.setCaption(text(texts::PvCurves));
 }
 
-void ReceivedPage::CmbCodeName_Click(int index)
-{
-    if (index == 1)
-        customerChoice_->CmbCodeName_Click();
-}
-
-void ReceivedPage::CmbUserName_Click(int index)
-{
-    if (index == 1)
-        customerChoice_->CmbUserName_Click();
-}
-
 void ReceivedPage::ForwordDisplayInitial()
 {
     history::fillCustomerCombos(CmbCodeName[1], CmbUserName[1], program_.customers.UserList);

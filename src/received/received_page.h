@@ -53,10 +53,6 @@ public:
 
     // The page's captions from the loaded language, while the page is the selected tab.
     void applyCaptions();
-    // Customer choice; the first construction history is chosen as the destination.
-    void CmbCodeName_Click(int index);
-    void CmbUserName_Click(int index);
-
     // Refills the page's customer lists, clears its selection and lists the received files.
     void ForwordDisplayInitial();
     // Rebuilds the received list from the received-data folder.
@@ -75,6 +71,7 @@ private:
     Program& program_;
     shell::FrmMain& main_;
     instrument::ProgressWindowTransfer transferProgress_;
+    // The customer choice; it chooses the customer's first history as the destination.
     std::optional<history::CustomerChoice> customerChoice_; // made once the combos are
 };
 

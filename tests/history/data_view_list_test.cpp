@@ -2,7 +2,6 @@
 // restored from "CheckMemory.csv" and the check boxes beside the rows.
 #include "data_view_support.h"
 
-#include "customers/customer_page.h"
 
 namespace {
 
@@ -18,16 +17,7 @@ TEST_F(DataViewListTest, EnteringThePageListsTheCurrentHistoryWithItsCombinedRow
     storeCustomer("0001", "Alpha", {"east", "roof"});
     const QString folder = historyFolder("0001", "Alpha", 2, "roof");
     writeMeasurements(folder, 3);
-    mainWindow();
-    customers::CustomerPage& customerPage = mainWindow().customerPage();
-    asHandler([&] { customerPage.UserListIni(true); });
-    int userRow = 1;
-    while (customerPage.MfgUserList.TextMatrix(userRow, 0) != "0001")
-        ++userRow;
-    customerPage.MfgUserList.setRow(userRow);
-    asHandler([&] { customerPage.MfgUserList_Click(); });
-    asHandler([&] { customerPage.CmdScl_Click(1); }); // the next history, "roof"
-    asHandler([&] { mainWindow().SSTab.setTab(shell::PageDataView); });
+    enterDataView("0001", 1);
 
     EXPECT_EQ(page().CmbCodeName[0].ListIndex(), program().customers.UserListCur);
     EXPECT_EQ(page().CmbUserName[0].Text(), "Alpha");

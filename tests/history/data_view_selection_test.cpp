@@ -2,6 +2,12 @@
 // history's two files up to date, "All" does so once, scrolling never.
 #include "data_view_support.h"
 
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+
 namespace {
 
 using platform::dialogs::Answer;
@@ -128,6 +134,41 @@ TEST_F(DataViewSelectionTest, TheMousePositionIsKeptRoundedHalfToEven)
     asHandler([&] { page().MfgMeasList_MouseMove(0, 0, 10.5f, 11.5f); });
     EXPECT_EQ(set().MeasMouseX, 10);
     EXPECT_EQ(set().MeasMouseY, 12);
+}
+
+} // namespace
+
+namespace {
+
+// The boxes follow a drag of the list's scroll bar without ending it.
+TEST_F(DataViewSelectionTest, DraggingTheScrollBarScrollsAllTheWay)
+{
+    writeMeasurements(folder(), 60);
+    enterDataView("0001");
+    ASSERT_EQ(set().MeasCount, 60);
+    auto* area = qobject_cast<QAbstractScrollArea*>(list().widget());
+    ASSERT_TRUE(area);
+    QScrollBar* bar = area->verticalScrollBar();
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Vertical;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    QPoint at = thumb.center();
+    QTest::mousePress(bar, Qt::LeftButton, {}, at);
+    for (int step = 0; step < 8; ++step) {
+        at.ry() += 6;
+        QMouseEvent move(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &move);
+        QTest::qWait(1);
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
+    EXPECT_GT(list().TopRow(), 6);
 }
 
 } // namespace

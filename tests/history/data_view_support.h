@@ -3,6 +3,7 @@
 // histories and measurement files on disk, a module catalogue, and the page driven through its
 // controls. Every empty text of the language reads "#N", so a test can tell which message came.
 #include "customers/customer_files.h"
+#include "customers/customer_page.h"
 #include "history/data_view_page.h"
 #include "history/meas_list_colours.h"
 #include "instrument/measurement_file.h"
@@ -143,6 +144,22 @@ protected:
             page().CmbCodeName[0].setListIndex(customer);
             page().CmbHistorySel[0].setListIndex(history);
         });
+    }
+
+    // The whole way in, as a user takes it: customer `number` opened on the customer page, its
+    // history `history` (0-based) shown there, then the data-view tab.
+    void enterDataView(const QString& number, int history = 0)
+    {
+        customers::CustomerPage& customerPage = mainWindow().customerPage();
+        asHandler([&] { customerPage.UserListIni(true); });
+        int userRow = 1;
+        while (customerPage.MfgUserList.TextMatrix(userRow, 0) != number)
+            ++userRow;
+        customerPage.MfgUserList.setRow(userRow);
+        asHandler([&] { customerPage.MfgUserList_Click(); });
+        for (int page = 0; page < history; ++page)
+            asHandler([&] { customerPage.CmdScl_Click(1); });
+        asHandler([&] { mainWindow().SSTab.setTab(shell::PageDataView); });
     }
 
     void tick(int box, int value = platform::ui::CheckBox::Checked)

@@ -257,6 +257,11 @@ TEST_F(GridTest, ShowingTheGridDoesNotScrollToTheCurrentCell)
     QTest::qWait(0);
     EXPECT_EQ(grid().TopRow(), 1);
     EXPECT_EQ(view().horizontalScrollBar()->value(), 0);
+    // The cell chosen while hidden is where the keys go on from.
+    EXPECT_EQ(view().currentIndex().row(), 39);
+    EXPECT_EQ(view().currentIndex().column(), 2);
+    QTest::keyClick(&view(), Qt::Key_Down);
+    EXPECT_EQ(grid().Row(), 41);
 }
 
 TEST_F(GridTest, HookedWheelScrollsOneLinePerEventOnlyWithAScrollBar)
