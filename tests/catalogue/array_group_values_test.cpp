@@ -3,6 +3,7 @@
 #include "catalogue/array_window_display.h"
 #include "customers/array_window_link.h"
 #include "shell/main_window.h"
+#include "named_module.h"
 #include "support/program_fixture.h"
 
 #include <QDir>
@@ -15,20 +16,7 @@ namespace {
 
 constexpr int ParallelTooLarge = 840;
 
-catalogue::ModuleModel module(const QString& name, const QString& pm)
-{
-    catalogue::ModuleModel m;
-    m.Name = name;
-    m.Pm = pm;
-    m.PmTempCoef = name + "-pmtemp";
-    m.Alpha = name + "-alpha";
-    m.Beta = name + "-beta";
-    m.Rs = name + "-rs";
-    m.K = name + "-k";
-    m.CellsV = name + "-v";
-    m.CellsH = name + "-h";
-    return m;
-}
+catalogue::ModuleModel module(const QString& name, const QString& pm) { return namedModule(name, pm, name + "-pmtemp"); }
 
 catalogue::ModuleTable sampleCatalogue()
 {

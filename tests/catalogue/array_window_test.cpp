@@ -1,6 +1,7 @@
 #include "catalogue/array_window.h"
 #include "catalogue/array_window_display.h"
 #include "catalogue/catalogue_files.h"
+#include "named_module.h"
 #include "platform/ui/keys.h"
 #include "shell/main_window.h"
 #include "support/program_fixture.h"
@@ -18,19 +19,7 @@ namespace {
 
 catalogue::ModuleModel module(const QString& name, const QString& pm, const QString& pmTempCoef)
 {
-    catalogue::ModuleModel m;
-    m.Name = name;
-    m.Pm = pm;
-    m.Voc = name + "-voc";
-    m.Isc = name + "-isc";
-    m.PmTempCoef = pmTempCoef;
-    m.Alpha = name + "-alpha";
-    m.Beta = name + "-beta";
-    m.Rs = name + "-rs";
-    m.K = name + "-k";
-    m.CellsV = name + "-v";
-    m.CellsH = name + "-h";
-    return m;
+    return namedModule(name, pm, pmTempCoef);
 }
 
 catalogue::PowConMaker powConMaker(const QString& name, const QStringList& models)

@@ -1,0 +1,21 @@
+#pragma once
+// A catalogue module whose every text names the module and the field ("SR-200-alpha"), so a test
+// can tell where a value came from.
+#include "catalogue/catalogue_model.h"
+
+inline catalogue::ModuleModel namedModule(const QString& name, const QString& pm, const QString& pmTempCoef)
+{
+    catalogue::ModuleModel m;
+    m.Name = name;
+    m.Pm = pm;
+    m.Voc = name + "-voc";
+    m.Isc = name + "-isc";
+    m.PmTempCoef = pmTempCoef;
+    m.Alpha = name + "-alpha";
+    m.Beta = name + "-beta";
+    m.Rs = name + "-rs";
+    m.K = name + "-k";
+    m.CellsV = name + "-v";
+    m.CellsH = name + "-h";
+    return m;
+}
