@@ -3,6 +3,7 @@
 #include "history/history_folder.h"
 #include "history/history_totals_file.h"
 #include "history/selection_memory.h"
+#include "platform/files/text_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,18 +12,6 @@
 #include <cstdlib>
 
 namespace {
-
-// The lines of a file split at CR LF, as the totals rewrite splits them.
-QList<QByteArray> crLfLines(const QByteArray& bytes)
-{
-    QList<QByteArray> lines;
-    qsizetype from = 0;
-    for (qsizetype end; (end = bytes.indexOf("\r\n", from)) >= 0; from = end + 2)
-        lines << bytes.mid(from, end - from);
-    if (from < bytes.size())
-        lines << bytes.mid(from);
-    return lines;
-}
 
 void put(const QString& path, QByteArrayView bytes)
 {
@@ -50,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QFile file(history::totalsFilePath(folder));
         if (!file.open(QIODevice::ReadOnly))
             std::abort();
-        const QList<QByteArray> before = crLfLines(bytes.toByteArray());
-        const QList<QByteArray> after = crLfLines(file.readAll());
+        const QList<QByteArray> before = platform::files::splitCrLfLines(bytes.toByteArray());
+        const QList<QByteArray> after = platform::files::splitCrLfLines(file.readAll());
         if (after.size() != std::max<qsizetype>(before.size(), 9))
             std::abort();
         for (qsizetype k = 0; k < before.size(); ++k)

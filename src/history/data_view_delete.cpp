@@ -58,8 +58,7 @@ void DataViewPage::CmdDataControl_Click(int index)
         return;
     platform::guarded(program_.dialogs(), QStringLiteral("CmdDataControl_Click"), [&] {
         const MeasSet& set = program_.history;
-        const bool ticked = set.MeasSel.size() > 1
-                            && std::any_of(set.MeasSel.begin() + 1, set.MeasSel.end(), [](auto mark) { return mark == 1; });
+        const bool ticked = std::any_of(set.MeasSel.begin() + 1, set.MeasSel.end(), [](auto mark) { return mark == 1; });
         MfgMeasList.SetFocus();
         const QString folder = set.historyFolder;
         if (!ticked || folder.isEmpty() || !QFileInfo(folder).isDir())

@@ -21,18 +21,6 @@ QByteArray storedLine(const QString& value)
     return QByteArrayLiteral("SEL_OK,") + platform::files::encodeCp932(value);
 }
 
-// The lines split at CR LF only: a lone CR or LF is a byte of its line, and goes back as it was.
-QList<QByteArray> crLfLines(const QByteArray& bytes)
-{
-    QList<QByteArray> lines;
-    qsizetype from = 0;
-    for (qsizetype end; (end = bytes.indexOf("\r\n", from)) >= 0; from = end + 2)
-        lines << bytes.mid(from, end - from);
-    if (from < bytes.size())
-        lines << bytes.mid(from);
-    return lines;
-}
-
 } // namespace
 
 TotalsWrite writeStoredTotals(const QString& historyFolder, const StoredTotals& totals)
@@ -47,7 +35,8 @@ TotalsWrite writeStoredTotals(const QString& historyFolder, const StoredTotals& 
     if (file.error() != QFileDevice::NoError)
         return TotalsWrite::Unreadable;
 
-    QList<QByteArray> lines = crLfLines(old);
+    // Split at CR LF only: a lone CR or LF is a byte of its line, and goes back as it was.
+    QList<QByteArray> lines = platform::files::splitCrLfLines(old);
     if (lines.size() > MaxTotalsFileLines)
         return TotalsWrite::TooLong;
     if (lines.size() < HeadLines)

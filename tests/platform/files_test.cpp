@@ -99,6 +99,22 @@ TEST(TextFile, LineEndsAreCountedAsTheyAreSplit)
     }
 }
 
+// Split at CR LF only, the lines joined with CR LF are the bytes again.
+TEST(TextFile, SplittingAtCrLfOnlyKeepsLoneLineEnds)
+{
+    const struct {
+        QByteArray bytes;
+        QList<QByteArray> lines;
+    } cases[] = {
+        {"", {}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\rb\nc\r\n\r\nd", {"a\rb\nc", "", "d"}},
+        {"\r\r\n", {"\r"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::files::splitCrLfLines(c.bytes), c.lines) << c.bytes.toStdString();
+}
+
 TEST(TextFile, CrLfSplitAcrossReadsCountsOnce)
 {
     QByteArray text(64 * 1024 - 1, 'x');

@@ -7,6 +7,17 @@
 
 namespace platform::files {
 
+QList<QByteArray> splitCrLfLines(const QByteArray& bytes)
+{
+    QList<QByteArray> lines;
+    qsizetype from = 0;
+    for (qsizetype end; (end = bytes.indexOf("\r\n", from)) >= 0; from = end + 2)
+        lines << bytes.mid(from, end - from);
+    if (from < bytes.size())
+        lines << bytes.mid(from);
+    return lines;
+}
+
 QStringList splitLines(QStringView text)
 {
     QStringList lines;

@@ -1,6 +1,8 @@
 #pragma once
 // Text files of the program: code page 932, lines ended by CR LF.
+#include <QByteArray>
 #include <QIODevice>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -10,7 +12,11 @@ namespace platform::files {
 // Splits at CR LF; a lone LF or a lone CR also ends a line. A final line end adds no line.
 QStringList splitLines(QStringView text);
 
-// Line ends by the same rule, counted on the bytes as they are read (a code page 932 trail
+// Splits bytes at CR LF only: a lone CR or LF is a byte of its line, so joining the lines with
+// CR LF gives the bytes back. A final line end adds no line.
+QList<QByteArray> splitCrLfLines(const QByteArray& bytes);
+
+// Line ends by the same rule as splitLines, counted on the bytes as they are read (a code page 932 trail
 // byte is never CR or LF); nullopt when the device fails while reading.
 std::optional<qint64> countLineEnds(QIODevice& device);
 
