@@ -56,9 +56,9 @@ void DataViewPage::endOfLoad()
         MfgMeasList.setRows(set.MeasCount + 2);
         MfgMeasList.setVisible(false);
         fillMeasRows(MfgMeasList, set, ValueColumns::Formatted, judgementShown(), rowTexts());
+        paintRow(MfgMeasList, 1, CombinedRowBack);
         MfgMeasList.setVisible(true);
         MfgMeasList.Refresh();
-        paintRow(MfgMeasList, 1, CombinedRowBack);
         CmdDataView_Click(1);
         set.MeasCur = -1;
         CmdDspAll.setVisible(set.MeasCount > 0);
