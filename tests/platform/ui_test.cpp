@@ -3,6 +3,7 @@
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/label.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/progress_bar.h"
@@ -336,3 +337,20 @@ TEST_F(UiTest, ModalShowReturnsWhenHiddenAndUnwindsAfterAnEnd)
     QTimer::singleShot(0, form().widget(), [this] { form().userEvent([this] { program().end(); }); });
     EXPECT_THROW(form().ShowModal(), ProgramEnded);
 }
+
+namespace {
+
+// A frame may go before the controls on it (members go in reverse order of declaration): the
+// label still leaves its window cleanly, and the window goes on working.
+TEST_F(UiTest, AControlOutlivingItsFrameLeavesTheWindowCleanly)
+{
+    auto frame = std::make_unique<Frame>(form());
+    auto label = std::make_unique<Label>(*frame);
+    frame.reset(); // takes the label's widget with it
+    label.reset();
+    TextBox fresh(form());
+    fresh.setText("after");
+    EXPECT_EQ(fresh.Text(), "after");
+}
+
+} // namespace

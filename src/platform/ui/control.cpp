@@ -10,7 +10,7 @@
 namespace platform::ui {
 
 Control::Control(Container& parent, QWidget* widget)
-    : parent_(parent), widget_(widget), foreColor_(fromQColor(widget->palette().color(QPalette::WindowText))),
+    : form_(parent.form()), widget_(widget), foreColor_(fromQColor(widget->palette().color(QPalette::WindowText))),
       backColor_(fromQColor(widget->palette().color(QPalette::Window)))
 {
     widget->setParent(parent.host());
@@ -20,7 +20,7 @@ Control::Control(Container& parent, QWidget* widget)
 
 Control::~Control()
 {
-    form().unregisterControl(widget_);
+    form_.unregisterControl(this);
     delete widget_.data();
 }
 

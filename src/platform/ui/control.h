@@ -62,7 +62,7 @@ public:
     std::function<void(int& keyCode, int shift)> KeyDown;
     std::function<void(int& keyAscii)> KeyPress;
 
-    Form& form() { return parent_.form(); }
+    Form& form() { return form_; }
     QWidget* widget() const { return widget_; }
 
 protected:
@@ -78,7 +78,9 @@ protected:
     virtual void applyColours();
 
 private:
-    Container& parent_;
+    // The window, not the container: a container (a frame, a tab page) may go before the
+    // controls on it, the window never does.
+    Form& form_;
     QPointer<QWidget> widget_;
     TwipsLength left_, top_, width_, height_;
     bool enabled_ = true;

@@ -246,7 +246,10 @@ void Form::userEvent(const std::function<void()>& handler)
 }
 
 void Form::registerControl(QWidget* widget, Control* control) { controls_->insert(widget, control); }
-void Form::unregisterControl(QWidget* widget) { controls_->remove(widget); }
+void Form::unregisterControl(const Control* control)
+{
+    controls_->removeIf([control](const auto& entry) { return entry.value() == control; });
+}
 
 Control* Form::controlOf(QWidget* widget) const
 {

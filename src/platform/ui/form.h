@@ -118,7 +118,7 @@ private:
     friend class Control;
     friend class FormWidget;
     void registerControl(QWidget* widget, Control* control);
-    void unregisterControl(QWidget* widget);
+    void unregisterControl(const Control* control); // also when its widget went with a container
     Control* controlOf(QWidget* widget) const;
     bool dispatchKey(QWidget* receiver, const QKeyEvent& event); // true: the key is swallowed
     void placeForFirstShow(Form* owner);
