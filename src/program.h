@@ -9,6 +9,7 @@
 #include "platform/runtime.h"
 #include "platform/ui/window_slot.h"
 #include "plot/curve_colours.h"
+#include "received/received_set.h"
 #include "shell/settings_store.h"
 #include "shell/shell_state.h"
 #include "text/text_state.h"
@@ -80,6 +81,7 @@ public:
     catalogue::CatalogueState catalogue;
     customers::CustomerState customers;
     history::MeasSet history;
+    received::ReceivedSet received;
     instrument::FirmwareUpdateState firmware;
     plot::PlotState plot;
     instrument::InstrumentState instrument{*this};

@@ -55,6 +55,9 @@ public:
     void UserRawBackClear();
     // Sorts the list by the stored column and direction; row 1 current and at the top.
     void sortList();
+    // Rebuilds the list and opens the customer of that number and name on history page
+    // `historyPage`; no customer is open when the list no longer holds it.
+    void reopen(const QString& manageNo, const QString& name, int historyPage);
 
     // The details and the history pages.
     void MeasDataMemoryMove();

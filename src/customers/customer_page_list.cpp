@@ -12,6 +12,8 @@
 #include "shell/main_window.h"
 #include "shell/program_identity.h"
 
+#include <algorithm>
+
 namespace customers {
 
 using platform::ui::Alignment;
@@ -169,6 +171,18 @@ void CustomerPage::UserRawBackClear()
         state.UserGridRow = MfgUserList.Row();
         MfgUserList.setVisible(true);
     });
+}
+
+void CustomerPage::reopen(const QString& manageNo, const QString& name, int historyPage)
+{
+    UserListIni(true);
+    reselect(manageNo, name);
+    auto& state = program_.customers;
+    if (state.UserGridRow > 0) {
+        state.WorkHistoryCur = std::clamp(historyPage, 0, state.WorkHistoryCount);
+        MeasDataPageChange();
+        LblPage.setCaption(QString::number(state.WorkHistoryCur + 1));
+    }
 }
 
 void CustomerPage::reselect(const QString& manageNo, const QString& name)

@@ -92,13 +92,7 @@ bool CustomerPage::CmdBtn0_Click(bool OK_WINDOW)
         program_.shell.EditFlags[shell::PageCustomers] = false;
         nameCheckPending_ = false;
         const int keptPage = state.WorkHistoryCur;
-        UserListIni(true);
-        reselect(manageNo, name);
-        if (state.UserGridRow > 0) {
-            state.WorkHistoryCur = std::clamp(keptPage, 0, state.WorkHistoryCount);
-            MeasDataPageChange();
-            LblPage.setCaption(QString::number(state.WorkHistoryCur + 1));
-        }
+        reopen(manageNo, name, keptPage);
         if (OK_WINDOW) {
             program_.shell.MessText = QStringLiteral("Save OK");
             program_.windows.FrmMessWindow->Show(&main_);

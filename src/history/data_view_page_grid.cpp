@@ -49,6 +49,20 @@ void paintRow(platform::grid::ListGrid& grid, int row, std::uint32_t back)
     }
 }
 
+void placeRowBoxes(const platform::grid::ListGrid& grid, platform::ui::ControlArray<platform::ui::CheckBox>& boxes,
+                   int count, bool hasRecords)
+{
+    const int top = grid.TopRow();
+    for (int box = 0; box < count; ++box) {
+        platform::ui::CheckBox& check = boxes[box];
+        const int row = top + box;
+        const std::optional<int> rowTop = hasRecords && row < grid.Rows() ? grid.RowTopInView(row) : std::nullopt;
+        if (rowTop)
+            check.setTop(grid.Top() + *rowTop + (grid.RowHeight(row) - check.Height()) / 2);
+        check.setVisible(rowTop.has_value());
+    }
+}
+
 void fillMeasRow(platform::grid::ListGrid& grid, const MeasSet& set, int element, ValueColumns values,
                  bool judgementShown, const RowTexts& texts)
 {

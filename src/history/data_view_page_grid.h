@@ -3,6 +3,8 @@
 // and painting their rows.
 #include "history/meas_list_row.h"
 #include "platform/grid/list_grid.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/control_array.h"
 
 #include <QString>
 #include <vector>
@@ -23,6 +25,12 @@ void writeRow(platform::grid::ListGrid& grid, int row, const RowCells& cells);
 
 // Every cell of `row` in the back colour `back`, its text black; the current cell moves there.
 void paintRow(platform::grid::ListGrid& grid, int row, std::uint32_t back);
+
+// Box i of `boxes` (0 to count - 1) stands level with the i-th row in view, and shows only beside a
+// data row the list shows whole, when the list holds records: the boxes follow the rows, however
+// many fit.
+void placeRowBoxes(const platform::grid::ListGrid& grid, platform::ui::ControlArray<platform::ui::CheckBox>& boxes,
+                   int count, bool hasRecords);
 
 // Row element + 1 of the data-view list from element `element` of MeasData: measurement rows by
 // `values`, the combined row (element 0) as stored after a load.

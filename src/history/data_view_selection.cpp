@@ -101,21 +101,9 @@ void DataViewPage::setBoxesQuietly(int value)
         ChkDspSel[box].setValue(value);
 }
 
-// Box i stands level with the i-th row in view, and only beside a row of the loaded history
-// that the list shows whole: the boxes follow the rows, however many fit.
 void DataViewPage::placeBoxes()
 {
-    const MeasSet& set = program_.history;
-    const int top = MfgMeasList.TopRow();
-    for (int box = 0; box < MeasListBoxes; ++box) {
-        CheckBox& check = ChkDspSel[box];
-        const int row = top + box;
-        const std::optional<int> rowTop =
-            set.MeasCount > 0 && row < MfgMeasList.Rows() ? MfgMeasList.RowTopInView(row) : std::nullopt;
-        if (rowTop)
-            check.setTop(MfgMeasList.Top() + *rowTop + (MfgMeasList.RowHeight(row) - check.Height()) / 2);
-        check.setVisible(rowTop.has_value());
-    }
+    placeRowBoxes(MfgMeasList, ChkDspSel, MeasListBoxes, program_.history.MeasCount > 0);
 }
 
 } // namespace history

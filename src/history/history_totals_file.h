@@ -1,7 +1,7 @@
 #pragma once
-// The stored totals of a history's "MeasData.csv":
-// lines 2, 3 and 4, counted from 0, hold Pm, Voc and Isc as "SEL_OK," + value, or an empty line
-// when there is none. Domain code: no widget header.
+// The head of a history's "MeasData.csv": line 1, counted from 0, holds the date of the last
+// measurement moved in; lines 2, 3 and 4 the stored totals Pm, Voc and Isc as "SEL_OK," + value,
+// or an empty line when there is none. Domain code: no widget header.
 #include <QString>
 
 namespace history {
@@ -27,5 +27,10 @@ enum class TotalsWrite {
 // by CR LF; a file of fewer than 9 lines is made 9 long with empty lines. Written to a temporary
 // file and renamed over the old one.
 TotalsWrite writeStoredTotals(const QString& historyFolder, const StoredTotals& totals);
+
+// After measurements are moved into the history: line 1 becomes `date` (the last moved
+// measurement's), lines 2 to 8 become empty; every other line, the split, the padding, the
+// limit and the write as writeStoredTotals.
+TotalsWrite writeMoveDate(const QString& historyFolder, const QString& date);
 
 } // namespace history

@@ -170,4 +170,13 @@ const std::array<int, MeasListColumns>& measListHeaders(bool columnSetA)
     return columnSetA ? setA : setB;
 }
 
+const std::array<int, MeasListColumns>& receivedListHeaders(bool columnSetA)
+{
+    static constexpr std::array<int, MeasListColumns> setA{
+        142, 143, 144, 169, 170, 145, 146, 147, 148, 157, 150, 151, 152, 159, 160, 162, 166, 167};
+    static constexpr std::array<int, MeasListColumns> setB{
+        142, 143, 144, 169, 170, 145, 146, 147, 148, 706, 707, 157, 150, 152, 172, 162, 166, 167};
+    return columnSetA ? setA : setB;
+}
+
 } // namespace history

@@ -52,5 +52,7 @@ RowCells measListRow(const FieldTexts& fields, const RowRules& rules, const RowT
 const std::vector<int>& measListBlanks(bool columnSetA);
 // Header text numbers of the data-view list per column set.
 const std::array<int, MeasListColumns>& measListHeaders(bool columnSetA);
+// Header text numbers of the received-data list per column set.
+const std::array<int, MeasListColumns>& receivedListHeaders(bool columnSetA);
 
 } // namespace history

@@ -15,6 +15,7 @@ using platform::usb::Pipe;
 namespace texts {
 constexpr int ClearQuestion = 548;
 constexpr int FaultTitle = 563;
+constexpr int InstrumentNotOpened = 564;
 constexpr int ReplyPipeFailed = 565;
 constexpr int CommandPipeFailed = 566;
 constexpr int WriteFailed = 567;
@@ -138,8 +139,11 @@ BusyQuery UsbLink::askWhileBusy(const QString& command)
 bool clearInstrumentMemory(Program& program, UsbLink& link)
 {
     link.IV_TRACER_DEVICE_CHECK();
-    if (!link.IV_TRACER_DEVICE_OPEN(false))
+    if (!link.IV_TRACER_DEVICE_OPEN(false)) {
+        platform::dialogs::inform(program.dialogs(), program.langText(texts::InstrumentNotOpened), shell::ProgramTitle,
+                                  Icon::Warning);
         return false;
+    }
     bool cleared = false;
     if (platform::dialogs::ask(program.dialogs(), program.langText(texts::ClearQuestion), shell::ProgramTitle, Buttons::YesNo,
                                Icon::Warning, 1) == Answer::Yes) {

@@ -74,8 +74,9 @@ private:
     bool connected_ = false;
 };
 
-// The clear-memory command: presence check, open, ask, "#DELETE", close. True only when the
-// instrument was asked and the command went out.
+// The clear-memory command: presence check, open (an instrument that cannot be opened is
+// reported), ask, "#DELETE", close. True only when the instrument was asked and the command
+// went out.
 bool clearInstrumentMemory(Program& program, UsbLink& link);
 
 } // namespace instrument

@@ -2,6 +2,7 @@
 
 #include "history/data_view_page_grid.h"
 #include "history/data_view_page_identity.h"
+#include "platform/error_box.h"
 #include "program.h"
 #include "shell/pic_text_write.h"
 
@@ -15,7 +16,6 @@ constexpr int ShowCurves = 136, ClearCurves = 137;
 constexpr int MoveFiles = 138, DeleteFiles = 139;
 constexpr int ReadInstrument = 140;
 constexpr int ClearInstrument = 141;
-constexpr int ListHeaders[] = {142, 143, 144, 169, 170, 145, 146, 147, 148, 150, 151, 152, 162, 166, 167};
 constexpr int ReadAndMoveFrame = 769;
 constexpr int StepCaptions[] = {770, 771};
 constexpr int ClearFrame = 772;
@@ -25,9 +25,6 @@ constexpr int PvCurves = 786;
 
 namespace {
 
-// Column widths of the received list, in blanks, until received files are listed.
-const std::vector<int> ForwardListBlanks = {9, 9, 6, 4, 4, 17, 10, 7, 7, 8, 8, 8, 8, 8, 12};
-
 constexpr int ListLeft = 420, ListTop = 2200, ListWidth = 14730;
 constexpr int BoxLeft = 150, BoxWidth = 225, BoxHeight = 195;
 constexpr int ChartTop = 6250;
@@ -36,7 +33,7 @@ constexpr int ChartTop = 6250;
 
 ReceivedPage::ReceivedPage(Program& program, shell::FrmMain& main, Container& page)
     : Frame2(page), Frame4(page), MfgForwardList(page), CmdDataForward(Frame2), CmdDataDelete(Frame4),
-      ChkPV_VIEW_FWD(page), program_(program), main_(main), transferProgress_(program)
+      ChkPV_VIEW_FWD(page), CmdFwdAll(page), program_(program), main_(main), transferProgress_(program)
 {
     LblFrdMess.add(4, page).Move(120, 480, 7440, 240);
     history::addIdentityRows({LblFrdMess, CmbCodeName, CmbUserName, LblSiteName, CmbHistorySel, LblCodeName}, 1,
@@ -49,8 +46,24 @@ ReceivedPage::ReceivedPage(Program& program, shell::FrmMain& main, Container& pa
     };
     layoutButtons();
     layoutList(page);
+    wireHandlers();
+}
+
+void ReceivedPage::wireHandlers()
+{
     CmdDataForward.Click = [this] { CmdDataForward_Click(); };
     CmdDataDelete.Click = [this] { CmdDataDelete_Click(); };
+    MfgForwardList.MouseDown = [this](int button, int shift, float x, float y) {
+        MfgForwardList_MouseDown(button, shift, x, y);
+    };
+    MfgForwardList.MouseMove = [this](int button, int shift, float x, float y) {
+        MfgForwardList_MouseMove(button, shift, x, y);
+    };
+    MfgForwardList.Scroll = [this] { MfgForwardList_Scroll(); };
+    ChkFwdSel.on(&CheckBox::Click, [this](int index) { ChkFwdSel_Click(index); });
+    CmdFwdAll.Click = [this] { CmdFwdAll_Click(); };
+    CmdDataControl.on(&CommandButton::Click, [this](int index) { CmdDataControl_Click(index); });
+    CmdDataView.on(&CommandButton::Click, [this](int index) { CmdDataView_Click(index); });
 }
 
 void ReceivedPage::layoutButtons()
@@ -70,15 +83,17 @@ void ReceivedPage::layoutButtons()
 
 void ReceivedPage::layoutList(Container& page)
 {
-    history::prepareEmptyList(MfgForwardList, history::centredFormat(ForwardListBlanks));
+    history::prepareEmptyList(MfgForwardList, history::centredFormat(history::measListBlanks(true)));
     const int rowHeight = MfgForwardList.RowHeight(0);
-    // Room for the header and fourteen rows under it, and a horizontal scroll bar.
-    MfgForwardList.Move(ListLeft, ListTop, ListWidth, rowHeight * (ForwardListBoxes + 1) + 330);
+    MfgForwardList.Move(ListLeft, ListTop, ListWidth, MfgForwardList.HeightForRows(ForwardListBoxes));
     for (int box = 0; box < ForwardListBoxes; ++box) {
         CheckBox& check = ChkFwdSel.add(box, page);
         check.Move(BoxLeft, ListTop + 30 + rowHeight * (box + 1) + (rowHeight - BoxHeight) / 2, BoxWidth, BoxHeight);
         check.setVisible(false);
     }
+    CmdFwdAll.Move(30, ListTop, ListLeft - 60, rowHeight);
+    CmdFwdAll.setCaption(QStringLiteral("All"));
+    CmdFwdAll.setVisible(false);
     const int chartTop = std::max(ChartTop, MfgForwardList.Top() + MfgForwardList.Height() + 100);
     Pic.add(3, page).Move(120, chartTop, 7400, 10100 - chartTop);
     CmdDataView.add(3, page).Move(7650, chartTop, 1800, 400);
@@ -99,9 +114,10 @@ void ReceivedPage::applyCaptions()
     CmdDataForward.setCaption(text(texts::ReadInstrument));
     CmdDataDelete.setCaption(text(texts::ClearInstrument));
     std::vector<QString> headers;
-    for (const int number : texts::ListHeaders)
+    for (const int number : history::receivedListHeaders(program_.received.ForwardLayoutA))
         headers.push_back(text(number));
     history::setHeaderRow(MfgForwardList, headers);
+    MfgForwardList.setCol(0);
     Frame2.setCaption(text(texts::ReadAndMoveFrame));
     for (int step = 0; step < 2; ++step)
         shell::PicTextWrite(program_.dialogs(), PicText[step], text(texts::StepCaptions[step]), 0,
@@ -115,22 +131,16 @@ void ReceivedPage::applyCaptions()
 
 void ReceivedPage::ForwordDisplayInitial()
 {
-    history::fillCustomerCombos(CmbCodeName[1], CmbUserName[1], program_.customers.UserList);
-    LblSiteName[1].setCaption(QString());
-    CmbHistorySel[1].Clear();
-    for (int box = 0; box < ForwardListBoxes; ++box) {
-        ChkFwdSel[box].setValue(CheckBox::Unchecked);
-        ChkFwdSel[box].setVisible(false);
-    }
-    ForwardDataView();
-}
-
-// Listing the received files in the grid is the received-data list's own work; until it is
-// built, the list shows its header alone and no row has a check box.
-void ReceivedPage::ForwardDataView()
-{
-    MfgForwardList.setRows(1);
-    Pic[3].setPicture(QPixmap());
+    platform::guarded(program_.dialogs(), QStringLiteral("ForwordDisplayInitial"), [&] {
+        history::fillCustomerCombos(CmbCodeName[1], CmbUserName[1], program_.customers.UserList);
+        LblSiteName[1].setCaption(QString());
+        CmbHistorySel[1].Clear();
+        program_.received.ForwardCur = -1;
+        setBoxesQuietly(CheckBox::Unchecked);
+        for (int box = 0; box < ForwardListBoxes; ++box)
+            ChkFwdSel[box].setVisible(false);
+        ForwardDataView();
+    });
 }
 
 } // namespace received

@@ -50,13 +50,28 @@ public:
     platform::ui::ControlArray<platform::ui::CommandButton> CmdDataControl; // 5 move, 6 delete the ticked files
     platform::ui::ControlArray<platform::ui::CheckBox> ChkFwdSel;
     platform::ui::ControlArray<platform::ui::PictureBox> Pic; // element 3: the chart
+    platform::ui::CommandButton CmdFwdAll;
 
     // The page's captions from the loaded language, while the page is the selected tab.
     void applyCaptions();
     // Refills the page's customer lists, clears its selection and lists the received files.
     void ForwordDisplayInitial();
-    // Rebuilds the received list from the received-data folder.
+    // Rebuilds the received set and its list from the received-data folder.
     void ForwardDataView();
+    // The empty list with the header of the column set the set asks for.
+    void ForwardListIni();
+
+    // Selection.
+    void ChkFwdSel_Click(int index);
+    void CmdFwdAll_Click();
+    void MfgForwardList_Scroll();
+    void MfgForwardList_MouseMove(int button, int shift, float x, float y);
+    void MfgForwardList_MouseDown(int button, int shift, float x, float y);
+
+    // 5: moves the ticked measurements into the chosen history; 6: deletes them.
+    void CmdDataControl_Click(int index);
+    // The chart: 3 for the ticked measurements, 5 for the current one.
+    void CmdDataView_Click(int index);
 
     // Reads every stored record of the instrument into the received-data folder.
     void CmdDataForward_Click();
@@ -66,13 +81,22 @@ public:
 private:
     void layoutButtons();
     void layoutList(platform::ui::Container& page);
+    void wireHandlers();
     void setInstrumentButtons(bool enabled);
+    void fillRows();
+    void placeBoxes();
+    void setBoxesQuietly(int value);
+    int tickedCount() const;
+    void moveTicked();
+    void deleteTicked();
+    void showCustomerPage();
 
     Program& program_;
     shell::FrmMain& main_;
     instrument::ProgressWindowTransfer transferProgress_;
     // The customer choice; it chooses the customer's first history as the destination.
     std::optional<history::CustomerChoice> customerChoice_; // made once the combos are
+    bool boxesQuiet_ = false; // box values set by the page itself: the box handler does nothing
 };
 
 } // namespace received

@@ -2,8 +2,10 @@
 #include "instrument/record_transfer.h"
 #include "instrument/usb_link.h"
 #include "platform/error_box.h"
+#include "platform/ui/input_block.h"
 #include "program.h"
 #include "received/received_page.h"
+#include "shell/main_window.h"
 #include "shell/program_identity.h"
 
 namespace received {
@@ -36,12 +38,17 @@ void ReceivedPage::CmdDataForward_Click()
         setInstrumentButtons(false);
         buttonsBack.armed = true;
         state.ForwardOpenFailed = false;
-        const bool transferred = instrument::QtaForwordData(program_, transferProgress_);
-        if (transferred || !state.ForwardOpenFailed)
-            ForwardDataView();
-        else
+        bool transferred = false;
+        {
+            // The transfer shows its progress and messages; the window under it waits.
+            const platform::ui::InputBlock inert(main_);
+            transferred = instrument::QtaForwordData(program_, transferProgress_);
+        }
+        if (!transferred && state.ForwardOpenFailed)
             platform::dialogs::inform(program_.dialogs(), program_.langText(texts::InstrumentNotOpened),
                                       shell::ProgramTitle, platform::dialogs::Icon::Warning);
+        // Also when the instrument failed to open for its clock after the files were written.
+        ForwardDataView();
     });
 }
 

@@ -167,6 +167,29 @@ TEST_F(HistoryFiles, TheRewrittenTotalsFileKeepsItsPermissions)
     EXPECT_EQ(QFile::permissions(totals()) & ~(QFile::ReadUser | QFile::WriteUser), permissions);
 }
 
+// The date line written after a move.
+
+TEST_F(HistoryFiles, AMoveWritesTheDateAndEmptiesTheHeadBelowIt)
+{
+    // Line 0 a title in code page 932 (屋根); lines 9 to 11 a memo with a lone LF inside.
+    const QByteArray tail = "memo\r\nline\nwith LF\r\n\x81\x81";
+    writeFile(totals(), "\x89\xae\x8d\xaa\r\n24/01/02\r\nSEL_OK,1\r\nSEL_OK,2\r\nSEL_OK,3\r\n"
+                        "a.jpg\r\nb.jpg\r\nc.jpg\r\nd.jpg\r\n" + tail);
+    EXPECT_EQ(history::writeMoveDate(folder(), "25/06/30"), TotalsWrite::Written);
+    EXPECT_EQ(readFile(totals()), "\x89\xae\x8d\xaa\r\n25/06/30\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n" + tail + "\r\n");
+
+    writeFile(totals(), "roof\r\n24/01/02\r\nSEL_OK,1\r\n");
+    EXPECT_EQ(history::writeMoveDate(folder(), "25/06/30"), TotalsWrite::Written);
+    EXPECT_EQ(readFile(totals()), "roof\r\n25/06/30\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(filesIn(folder()), QStringList{"MeasData.csv"});
+}
+
+TEST_F(HistoryFiles, AMoveDateIsNotWrittenIntoAMissingFile)
+{
+    EXPECT_EQ(history::writeMoveDate(folder(), "25/06/30"), TotalsWrite::Missing);
+    EXPECT_TRUE(filesIn(folder()).isEmpty());
+}
+
 // Selection memory.
 
 TEST_F(HistoryFiles, TheSelectionIsWrittenOneWordALine)

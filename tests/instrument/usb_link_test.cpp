@@ -1,5 +1,6 @@
 #include "instrument/usb_link.h"
 #include "platform/usb/fake_transport.h"
+#include "shell/program_identity.h"
 #include "support/program_fixture.h"
 
 using instrument::BusyQuery;
@@ -18,7 +19,7 @@ protected:
     {
         ProgramFixture::SetUp();
         program().lang.LangText.reset();
-        for (int number : {548, 563, 565, 566, 567, 568, 677})
+        for (int number : {548, 563, 564, 565, 566, 567, 568, 677})
             program().lang.LangText.set(number, QString("T%1").arg(number));
     }
 
@@ -230,24 +231,28 @@ TEST_F(UsbLinkTest, ClearingMemory)
         {true, Answer::Yes, false, true, {"T548", "T677"}},
         {true, Answer::No, false, false, {"T548"}},
         {true, Answer::Yes, true, false, {"T548", "T567"}}, // a failed write is no success
-        {false, Answer::Ok, false, false, {}},
+        {false, Answer::Ok, false, false, {"T564"}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.texts.join(' ').toStdString());
         transport.present = c.present;
         transport.writesFail = c.writeFails;
         transport.writes.clear();
+        transport.deviceOpens = transport.deviceCloses = 0;
         dialogs().clear();
         for (qsizetype i = 0; i < c.texts.size(); ++i)
             dialogs().answer(i == 0 ? c.answer : Answer::Ok, c.texts[i]);
         EXPECT_EQ(instrument::clearInstrumentMemory(program(), link()), c.cleared);
         EXPECT_EQ(dialogs().texts(), c.texts);
         EXPECT_EQ(transport.writes, c.cleared ? QList<QByteArray>{"#DELETE"} : QList<QByteArray>{});
+        // The presence check and the job each open the device once, and each closes it.
+        EXPECT_EQ(transport.deviceOpens, c.present ? 2 : 0);
+        EXPECT_EQ(transport.deviceCloses, transport.deviceOpens);
         EXPECT_FALSE(link().UsbConnected());
-        EXPECT_FALSE(transport.deviceOpen());
-        if (!c.texts.isEmpty()) {
-            EXPECT_EQ(dialogs().log()[0].icon, Icon::Warning);
-            EXPECT_EQ(dialogs().log()[0].buttons, platform::dialogs::Buttons::YesNo);
-        }
+        const auto& first = dialogs().log().at(0);
+        EXPECT_EQ(first.icon, Icon::Warning);
+        EXPECT_EQ(first.title, shell::ProgramTitle);
+        EXPECT_EQ(first.buttons, c.present ? platform::dialogs::Buttons::YesNo : platform::dialogs::Buttons::Ok);
     }
 }
 

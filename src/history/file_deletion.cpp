@@ -1,0 +1,51 @@
+#include "history/file_deletion.h"
+
+#include "platform/dialogs/dialogs.h"
+#include "platform/error_box.h"
+#include "program.h"
+#include "shell/program_identity.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace history {
+
+namespace texts {
+constexpr int Deleted = 677;
+constexpr int PassedOver = 814;
+} // namespace texts
+
+Deletion deleteFiles(const QStringList& paths)
+{
+    Deletion deletion;
+    for (const QString& path : paths) {
+        if (!QFileInfo::exists(path)) {
+            deletion.passedOver << QFileInfo(path).fileName();
+        } else if (QFile::remove(path)) {
+            ++deletion.deleted;
+        } else {
+            deletion.failed = path;
+            break;
+        }
+    }
+    return deletion;
+}
+
+void reportDeletion(Program& program, const Deletion& deletion, const QString& procedure)
+{
+    if (!deletion.failed.isEmpty())
+        platform::showErrorBox(program.dialogs(), procedure,
+                               platform::RuntimeError(platform::error::PathFileAccess,
+                                                      platform::errorDescription(platform::error::PathFileAccess)
+                                                          + QStringLiteral(": ") + deletion.failed));
+    QStringList lines;
+    if (deletion.deleted > 0)
+        lines << program.langText(texts::Deleted);
+    if (!deletion.passedOver.isEmpty())
+        lines << program.langText(texts::PassedOver) << deletion.passedOver;
+    if (!lines.isEmpty())
+        platform::dialogs::inform(program.dialogs(), lines.join(u'\n'), shell::ProgramTitle,
+                                  platform::dialogs::Icon::Information);
+}
+
+} // namespace history

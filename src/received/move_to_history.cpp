@@ -1,0 +1,56 @@
+#include "received/move_to_history.h"
+
+#include "instrument/measurement_file.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace received {
+
+int filesInFolder(const QString& folder)
+{
+    int count = 0;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System); it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
+bool moveWouldOverfill(const QString& historyFolder, int ticked)
+{
+    return qint64(filesInFolder(historyFolder)) + ticked > MaxFilesPerHistory;
+}
+
+MoveOutcome moveTicked(ReceivedSet& set, const QString& historyFolder, const text::TextTable& texts)
+{
+    MoveOutcome outcome;
+    for (int i = 0; i < set.ForwardCount; ++i) {
+        if (!set.ticked(i))
+            continue;
+        // The record goes under the name it was loaded from, whatever its fields say.
+        const QString& source = set.ForwardFile[i];
+        const QFileInfo sourceInfo(source);
+        if (!sourceInfo.isFile()) {
+            outcome.passedOver << sourceInfo.fileName();
+            continue;
+        }
+        const QString target = historyFolder + u'/' + sourceInfo.fileName();
+        instrument::MeasRecord& record = set.ForwardData[std::size_t(i)];
+        if (!instrument::writeMeasFile(target, record, {instrument::MeasVariant::History}, texts)) {
+            outcome.failed = target;
+            break;
+        }
+        if (!QFile::remove(source)) {
+            outcome.failed = source;
+            break;
+        }
+        ++outcome.moved;
+        outcome.moveDate = record[instrument::MeasRecord::Date];
+    }
+    if (outcome.moved > 0)
+        outcome.dateLine = history::writeMoveDate(historyFolder, outcome.moveDate);
+    return outcome;
+}
+
+} // namespace received

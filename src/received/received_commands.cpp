@@ -1,0 +1,134 @@
+// The received-data page's two data commands: moving the ticked measurements into the chosen
+// construction history, and deleting them.
+#include "received/received_page.h"
+
+#include "customers/customer_files.h"
+#include "customers/customer_page.h"
+#include "history/file_deletion.h"
+#include "history/history_folder.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/error_box.h"
+#include "program.h"
+#include "received/move_to_history.h"
+#include "shell/main_window.h"
+#include "shell/messages.h"
+#include "shell/program_identity.h"
+
+namespace received {
+
+using platform::dialogs::Answer;
+using platform::dialogs::Buttons;
+using platform::dialogs::Icon;
+
+namespace texts {
+constexpr int NoHistoryChosen = 550;
+constexpr int MoveQuestion = 551;
+constexpr int DeleteQuestion = 552;
+constexpr int HistoryFull = 585;
+constexpr int PassedOver = 814;
+} // namespace texts
+
+namespace {
+
+const QString ProcedureName = QStringLiteral("CmdDataControl_Click");
+
+enum Command { Move = 5, Delete = 6 };
+
+void showFileError(Program& program, int number, const QString& path)
+{
+    platform::showErrorBox(program.dialogs(), ProcedureName,
+                           platform::RuntimeError(number, platform::errorDescription(number) + QStringLiteral(": ") + path));
+}
+
+} // namespace
+
+void ReceivedPage::CmdDataControl_Click(int index)
+{
+    platform::guarded(program_.dialogs(), ProcedureName, [&] {
+        if (index == Move)
+            moveTicked();
+        else if (index == Delete)
+            deleteTicked();
+    });
+}
+
+int ReceivedPage::tickedCount() const
+{
+    const ReceivedSet& set = program_.received;
+    return int(std::count(set.ForwardSel.begin(), set.ForwardSel.begin() + set.ForwardCount, 1));
+}
+
+void ReceivedPage::moveTicked()
+{
+    const int ticked = tickedCount();
+    MfgForwardList.SetFocus();
+    if (ticked == 0)
+        return;
+    platform::ui::ComboBox& histories = CmbHistorySel[1];
+    const auto noHistory = [this] { shell::showText(program_, texts::NoHistoryChosen, Icon::Warning); };
+    if (histories.ListIndex() < 0 || histories.Text().isEmpty())
+        return noHistory();
+    if (platform::dialogs::ask(program_.dialogs(), program_.langText(texts::MoveQuestion), shell::ProgramTitle,
+                               Buttons::YesNo, Icon::Question, 1)
+        != Answer::Yes)
+        return;
+    const customers::CustomerPlace place{program_.shell.SaveFolder, customers::TreeNames::fromTexts(program_.lang)};
+    const std::optional<QString> folder = history::findHistoryFolder(
+        place.customer(CmbCodeName[1].Text() + u'_' + CmbUserName[1].Text()), histories.ListIndex(), histories.Text());
+    // The history went away since it was listed.
+    if (!folder)
+        return noHistory();
+    if (moveWouldOverfill(*folder, ticked))
+        return shell::showText(program_, texts::HistoryFull, Icon::Warning);
+
+    MfgForwardList.setVisible(false);
+    const MoveOutcome outcome = received::moveTicked(program_.received, *folder, program_.lang.LangText);
+    MfgForwardList.setVisible(true);
+    // The list shows what is left, also after a failure part of the way.
+    ForwardDataView();
+    if (!outcome.failed.isEmpty())
+        showFileError(program_, platform::error::PathFileAccess, outcome.failed);
+    if (outcome.moved > 0 && outcome.dateLine != history::TotalsWrite::Written)
+        showFileError(program_,
+                      outcome.dateLine == history::TotalsWrite::Missing ? platform::error::FileNotFound
+                                                                         : platform::error::PathFileAccess,
+                      history::totalsFilePath(*folder));
+    if (!outcome.passedOver.isEmpty())
+        shell::showText(program_, texts::PassedOver, Icon::Information, u'\n' + outcome.passedOver.join(u'\n'));
+    if (outcome.failed.isEmpty())
+        showCustomerPage();
+}
+
+// The customer the page chose, on the history page the customer page showed before.
+void ReceivedPage::showCustomerPage()
+{
+    customers::CustomerState& state = program_.customers;
+    const int keptPage = state.WorkHistoryCur;
+    main_.SSTab.setTab(shell::PageCustomers);
+    main_.GridWheelHookSet();
+    main_.customerPage().reopen(state.CurUser.ManageNo, state.CurUser.Name, keptPage);
+}
+
+void ReceivedPage::deleteTicked()
+{
+    const ReceivedSet& set = program_.received;
+    MfgForwardList.SetFocus();
+    if (tickedCount() == 0)
+        return;
+    if (platform::dialogs::ask(program_.dialogs(), program_.langText(texts::DeleteQuestion), shell::ProgramTitle,
+                               Buttons::YesNo, Icon::Warning, 1)
+        != Answer::Yes)
+        return;
+    // The files the ticked rows were loaded from; never a name made up from the cells.
+    QStringList paths;
+    for (int record = 0; record < set.ForwardCount; ++record)
+        if (set.ticked(record))
+            paths << set.ForwardFile[record];
+    MfgForwardList.setVisible(false);
+    const history::Deletion deletion = history::deleteFiles(paths);
+    MfgForwardList.setVisible(true);
+    ForwardDataView();
+    history::reportDeletion(program_, deletion, ProcedureName);
+}
+
+} // namespace received

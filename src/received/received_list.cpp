@@ -1,0 +1,77 @@
+// The received-data list: loading the received files, the list's column set and its rows.
+#include "received/received_page.h"
+
+#include "history/data_view_page_grid.h"
+#include "history/meas_list_row.h"
+#include "instrument/record_transfer.h"
+#include "platform/error_box.h"
+#include "program.h"
+#include "received/received_load.h"
+#include "shell/messages.h"
+
+namespace received {
+
+using namespace platform::ui;
+
+namespace texts {
+constexpr int FilesUnreadable = 812;
+} // namespace texts
+
+void ReceivedPage::ForwardDataView()
+{
+    QStringList unreadable;
+    platform::guarded(program_.dialogs(), QStringLiteral("ForwardDataView"), [&] {
+        ReceivedSet& set = program_.received;
+        unreadable = loadReceived(set, instrument::forwardDataFolder(program_.shell.SaveFolder));
+        ForwardListIni();
+        setBoxesQuietly(CheckBox::Unchecked);
+        for (int box = 0; box < ForwardListBoxes; ++box)
+            ChkFwdSel[box].setVisible(false);
+        CmdFwdAll.setVisible(false);
+        MfgForwardList.setVisible(false);
+        MfgForwardList.setRows(set.ForwardCount + 1);
+        fillRows();
+        MfgForwardList.setVisible(true);
+        MfgForwardList.Refresh();
+        placeBoxes();
+        CmdFwdAll.setVisible(set.ForwardCount > 0);
+    });
+    // A list that stopped part of the way is shown all the same.
+    MfgForwardList.setVisible(true);
+    if (!unreadable.isEmpty())
+        shell::showText(program_, texts::FilesUnreadable, platform::dialogs::Icon::Warning, u'\n' + unreadable.join(u'\n'));
+}
+
+void ReceivedPage::ForwardListIni()
+{
+    platform::guarded(program_.dialogs(), QStringLiteral("ForwardListIni"), [&] {
+        const bool setA = program_.received.ForwardLayoutA;
+        MfgForwardList.setVisible(false);
+        MfgForwardList.Clear();
+        history::prepareEmptyList(MfgForwardList, history::centredFormat(history::measListBlanks(setA)));
+        std::vector<QString> headers;
+        for (const int number : history::receivedListHeaders(setA))
+            headers.push_back(program_.langText(number));
+        history::setHeaderRow(MfgForwardList, headers);
+        MfgForwardList.setRow(0);
+        MfgForwardList.setCol(1);
+        MfgForwardList.setVisible(true);
+        MfgForwardList.Refresh();
+        Pic[3].setPicture(QPixmap());
+    });
+}
+
+void ReceivedPage::fillRows()
+{
+    const ReceivedSet& set = program_.received;
+    const history::RowRules rules{set.ForwardLayoutA, history::ValueColumns::FormattedUncut, true, false};
+    const history::RowTexts texts = history::rowTexts([this](int number) { return program_.langText(number); });
+    for (int record = 0; record < set.ForwardCount; ++record)
+        history::writeRow(MfgForwardList, record + 1,
+                          history::measListRow(set.ForwardData[std::size_t(record)].fields, rules, texts));
+}
+
+// The chart is not drawn yet; the page calls this wherever the curves are to be drawn.
+void ReceivedPage::CmdDataView_Click(int) {}
+
+} // namespace received

@@ -1,0 +1,187 @@
+// Moving ticked received measurements into a construction history, and deleting them.
+#include "received_support.h"
+
+#include "received/move_to_history.h"
+
+#include <QFile>
+
+namespace {
+
+using platform::dialogs::Answer;
+
+class ReceivedCommandsTest : public ReceivedTest {
+protected:
+    void SetUp() override
+    {
+        ReceivedTest::SetUp();
+        storeCustomer("0001", "Tanaka", {"Roof", "Wall"});
+        writeFile(roof() + "/MeasData.csv", "Roof\r\n24/01/01\r\nSEL_OK,1\r\nSEL_OK,2\r\nSEL_OK,3\r\n\r\n\r\n\r\n\r\nmemo\r\n");
+    }
+    QString roof() const { return historyFolder("0001", "Tanaka", 1, "Roof"); }
+    QStringList measurementsIn(const QString& folder) const
+    {
+        return QDir(folder).entryList({"??????_??????_*.csv"}, QDir::Files, QDir::Name);
+    }
+    // The received page of customer 0001 with `count` received measurements, the customer page
+    // having shown its second history page, and "Roof" chosen as the destination.
+    void enterWithReceived(int count)
+    {
+        writeReceivedMeasurements(count);
+        enterReceived("0001", 1);
+        asHandler([&] { receivedPage().CmbHistorySel[1].setListIndex(0); });
+    }
+    void command(int index)
+    {
+        asHandler([&] { receivedPage().CmdDataControl_Click(index); });
+        EXPECT_FALSE(dialogs().pending());
+    }
+};
+
+TEST_F(ReceivedCommandsTest, AMoveFilesTheTickedMeasurementsAndShowsTheCustomerAgain)
+{
+    enterWithReceived(3);
+    tickReceived(0);
+    tickReceived(2);
+    const QStringList moved{fileNameOf(received().ForwardData[0]), fileNameOf(received().ForwardData[2])};
+    dialogs().answer(Answer::Yes, text(551));
+    command(5);
+
+    EXPECT_EQ(measurementsIn(roof()), moved);
+    const instrument::MeasFileContent content =
+        instrument::readMeasFile(roof() + '/' + moved[1], instrument::MeasVariant::History);
+    EXPECT_EQ(content.record[MeasRecord::Pmax], "102");
+    EXPECT_EQ(forwardNames(), QStringList{"250630_100200_0001-01-02.csv"});
+    EXPECT_EQ(readFile(roof() + "/MeasData.csv"), "Roof\r\n25/06/30\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nmemo\r\n");
+
+    EXPECT_EQ(mainWindow().SSTab.Tab(), shell::PageCustomers);
+    customers::CustomerPage& customerPage = mainWindow().customerPage();
+    EXPECT_EQ(customerPage.MfgUserList.TextMatrix(program().customers.UserGridRow, 0), "0001");
+    EXPECT_EQ(program().customers.WorkHistoryCur, 1);
+    EXPECT_EQ(customerPage.LblPage.Caption(), "2");
+    EXPECT_EQ(received().ForwardCount, 1); // the list was rebuilt
+}
+
+TEST_F(ReceivedCommandsTest, AMoveThatCannotGoAheadMovesNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        QList<std::pair<Answer, int>> dialogs;
+    };
+    const Case cases[] = {
+        {"nothing ticked", [&] { asHandler([&] { receivedPage().CmbHistorySel[1].Clear(); }); }, {}},
+        {"no history chosen",
+         [&] {
+             tickReceived(0);
+             asHandler([&] { receivedPage().CmbHistorySel[1].Clear(); });
+         },
+         {{Answer::Ok, 550}}},
+        {"answered No", [&] { tickReceived(0); }, {{Answer::No, 551}}},
+        {"history folder gone",
+         [&] {
+             tickReceived(0);
+             QDir(roof()).removeRecursively();
+         },
+         {{Answer::Yes, 551}, {Answer::Ok, 550}}},
+        {"history full",
+         [&] {
+             tickReceived(0);
+             tickReceived(1);
+             for (int i = received::filesInFolder(roof()); i < 799; ++i)
+                 writeFile(roof() + QStringLiteral("/other%1.txt").arg(i), "x");
+         },
+         {{Answer::Yes, 551}, {Answer::Ok, 585}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(forwardFolder()).removeRecursively();
+        QDir(roof()).removeRecursively();
+        storeCustomer("0001", "Tanaka", {"Roof", "Wall"});
+        enterWithReceived(2);
+        c.prepare();
+        const QByteArray totals = readFile(roof() + "/MeasData.csv");
+        for (const auto& [answer, message] : c.dialogs)
+            dialogs().answer(answer, text(message));
+        command(5);
+        EXPECT_EQ(forwardNames().size(), 2);
+        EXPECT_TRUE(measurementsIn(roof()).isEmpty());
+        EXPECT_EQ(readFile(roof() + "/MeasData.csv"), totals);
+        EXPECT_EQ(mainWindow().SSTab.Tab(), shell::PageReceived);
+    }
+}
+
+// Files gone behind the program's back are passed over and named; with none moved, the
+// history's date and totals stay.
+TEST_F(ReceivedCommandsTest, AMoveOfVanishedFilesLeavesTheHistoryAsItWas)
+{
+    enterWithReceived(2);
+    tickReceived(1);
+    QFile::remove(received().ForwardFile[1]);
+    const QByteArray totals = readFile(roof() + "/MeasData.csv");
+    dialogs().answer(Answer::Yes, text(551)).answer(Answer::Ok, "250630_100200_0001-01-02.csv");
+    command(5);
+    EXPECT_EQ(readFile(roof() + "/MeasData.csv"), totals);
+    EXPECT_TRUE(measurementsIn(roof()).isEmpty());
+    EXPECT_EQ(received().ForwardCount, 1);
+}
+
+// A folder in the history where the file would go: the move stops, and the page shows the list.
+TEST_F(ReceivedCommandsTest, AMoveThatFailsShowsTheListAsTheFolderNowIs)
+{
+    enterWithReceived(2);
+    tickReceived(0);
+    tickReceived(1);
+    const QString blocked = roof() + '/' + QFileInfo(received().ForwardFile[0]).fileName();
+    writeFile(blocked + "/inside.txt", "x");
+    const QByteArray totals = readFile(roof() + "/MeasData.csv");
+    dialogs().answer(Answer::Yes, text(551)).answer(Answer::Ok, "ERROR No:75");
+    command(5);
+    EXPECT_EQ(forwardNames().size(), 2);
+    EXPECT_TRUE(measurementsIn(roof()).isEmpty());
+    EXPECT_EQ(readFile(roof() + "/MeasData.csv"), totals);
+    EXPECT_TRUE(receivedList().Visible());
+    EXPECT_EQ(receivedList().Rows(), 3);
+    EXPECT_EQ(mainWindow().SSTab.Tab(), shell::PageReceived);
+}
+
+TEST_F(ReceivedCommandsTest, DeleteRemovesTheTickedFilesAndSaysWhatWasPassedOver)
+{
+    enterWithReceived(5);
+    tickReceived(1);
+    tickReceived(4);
+    const QStringList deleted{received().ForwardFile[1], received().ForwardFile[4]};
+    dialogs().answer(Answer::No, text(552));
+    command(6);
+    EXPECT_EQ(forwardNames().size(), 5);
+
+    dialogs().answer(Answer::Yes, text(552)).answer(Answer::Ok, text(677));
+    command(6);
+    EXPECT_FALSE(QFileInfo::exists(deleted[0]) || QFileInfo::exists(deleted[1]));
+    EXPECT_EQ(forwardNames().size(), 3);
+    EXPECT_EQ(receivedList().Rows(), 4);
+    EXPECT_EQ(std::count(received().ForwardSel.begin(), received().ForwardSel.end(), 1), 0);
+
+    // One ticked file went meanwhile: it is named; with nothing deleted, no word of a deletion.
+    tickReceived(0);
+    const QString gone = received().ForwardFile[0];
+    QFile::remove(gone);
+    dialogs().answer(Answer::Yes, text(552)).answer(Answer::Ok, text(814));
+    command(6);
+    EXPECT_FALSE(dialogs().texts().last().contains(text(677)));
+    EXPECT_TRUE(dialogs().texts().last().contains(QFileInfo(gone).fileName()));
+    EXPECT_EQ(receivedList().Rows(), 3);
+}
+
+// The customer page opens the customer of that number and name, or none.
+TEST_F(ReceivedCommandsTest, ReopeningACustomerNoLongerListedOpensNone)
+{
+    storeCustomer("0002", "Sato", {"Yard"});
+    customers::CustomerPage& customerPage = mainWindow().customerPage();
+    asHandler([&] { customerPage.reopen("0001", "Tanaka", 1); });
+    EXPECT_EQ(customerPage.MfgUserList.TextMatrix(program().customers.UserGridRow, 1), "Tanaka");
+    EXPECT_EQ(customerPage.LblPage.Caption(), "2");
+    asHandler([&] { customerPage.reopen("0002", "Tanaka", 0); });
+    EXPECT_EQ(program().customers.UserGridRow, 0);
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+// The received-data page's instrument buttons against the emulated instrument: whatever the
+// transfer meets, the buttons come back and the list shows what the folder then holds.
+#include "received_support.h"
+
+#include "platform/usb/fake_transport.h"
+#include "record_encoder.h"
+
+#include <QTest>
+
+namespace {
+
+using namespace std::chrono_literals;
+using platform::dialogs::Answer;
+
+class ReceivedInstrumentTest : public ReceivedTest {
+protected:
+    void SetUp() override
+    {
+        ReceivedTest::SetUp();
+        storeCustomer("0001", "Tanaka", {"Roof"});
+        enterReceived("0001");
+    }
+    void read()
+    {
+        asHandler([&] { receivedPage().CmdDataForward_Click(); });
+        EXPECT_FALSE(dialogs().pending());
+        EXPECT_TRUE(receivedPage().CmdDataForward.Enabled());
+        EXPECT_TRUE(receivedPage().CmdDataDelete.Enabled());
+    }
+};
+
+TEST_F(ReceivedInstrumentTest, ReadRecordsAreListed)
+{
+    serve("[record]\ncode = 0001-01-01\nversion = 8.6\n\n[record]\ncode = 0001-02-01\nversion = 8.5\n");
+    dialogs().answer(Answer::Ok, text(676));
+    read();
+    EXPECT_EQ(server_->hostLog().first(), "#E2P_READ");
+    ASSERT_EQ(receivedList().Rows(), 3);
+    EXPECT_EQ(receivedRow(1).mid(2, 3), (QStringList{"0001", "01", "01"}));
+    EXPECT_EQ(receivedRow(2).mid(2, 3), (QStringList{"0001", "02", "01"}));
+    EXPECT_EQ(visibleBoxes(), 2);
+}
+
+// The list is rebuilt after every transfer, so files put in meanwhile show up too.
+TEST_F(ReceivedInstrumentTest, EveryWayATransferEndsRebuildsTheList)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> instrument;
+        int message;
+    };
+    const Case cases[] = {
+        {"absent", [&] { useEmulatorSocket(); }, 564},
+        {"holding nothing", [&] { serve("[instrument]\nfamily = 1\n"); }, 781},
+        {"folder full",
+         [&] {
+             for (int i = 0; i < instrument::MaxReceivedFiles - 2; ++i)
+                 writeFile(forwardFolder() + QStringLiteral("old%1.txt").arg(i), "x");
+             serve("[record]\nrepeat = 2\n");
+         },
+         705},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(forwardFolder()).removeRecursively();
+        reloadReceived();
+        writeReceived(measurement(1, 1, "100"));
+        c.instrument();
+        dialogs().answer(Answer::Ok, text(c.message));
+        read();
+        server_.reset();
+        EXPECT_EQ(receivedList().Rows(), 2);
+        EXPECT_EQ(receivedList().TextMatrix(1, 6), "100");
+    }
+}
+
+// The instrument opens for the transfer, then not again for its clock: the files are written,
+// the open failure is shown, and the list shows them.
+TEST_F(ReceivedInstrumentTest, AClockStepThatCannotOpenStillListsTheNewFiles)
+{
+    struct OpensTwice : platform::usb::FakeTransport {
+        bool openDevice(platform::usb::DeviceId id) override { return deviceOpens < 2 && FakeTransport::openDevice(id); }
+    };
+    auto transport = std::make_unique<OpensTwice>();
+    transport->reply(emulator::encodeRecord({{"model", "H"}, {"code", "0001-01-01"}})).reply("#END");
+    program().instrument.useTransport(std::move(transport), [](int) {});
+    dialogs().answer(Answer::Ok, text(564));
+    read();
+    EXPECT_TRUE(program().instrument.ForwardOpenFailed);
+    EXPECT_EQ(receivedList().Rows(), 2);
+    EXPECT_EQ(forwardNames().size(), 1);
+}
+
+// A click on the window while packets arrive does nothing; after the transfer it works again.
+TEST_F(ReceivedInstrumentTest, TheWindowIgnoresTheUserDuringATransfer)
+{
+    writeReceived(measurement(1, 1, "100"));
+    reloadReceived();
+    mainWindow().Show();
+    struct ClickingInstrument : platform::usb::FakeTransport {
+        std::function<void()> click;
+        std::optional<QByteArray> read(std::chrono::milliseconds timeout) override
+        {
+            if (click)
+                std::exchange(click, nullptr)();
+            return FakeTransport::read(timeout);
+        }
+    };
+    auto transport = std::make_unique<ClickingInstrument>();
+    QWidget* all = receivedPage().CmdFwdAll.widget();
+    transport->click = [all] { QTest::mouseClick(all, Qt::LeftButton); };
+    transport->reply("#END");
+    program().instrument.useTransport(std::move(transport), [](int) {});
+    dialogs().answer(Answer::Ok, text(781));
+    read();
+    EXPECT_FALSE(received().ticked(0));
+    QTest::mouseClick(all, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(received().ticked(0));
+}
+
+TEST_F(ReceivedInstrumentTest, ClearingAsksAndThenEmptiesTheInstrument)
+{
+    serve("[record]\ncode = 0001-01-01\n");
+    ASSERT_FALSE(server_->stored().isEmpty());
+    dialogs().answer(Answer::Yes, text(548)).answer(Answer::Ok, text(677));
+    asHandler([&] { receivedPage().CmdDataDelete_Click(); });
+    ASSERT_TRUE(server_->waitForHostMessages(1, 5s));
+    EXPECT_EQ(server_->hostLog(), QList<QByteArray>{"#DELETE"});
+    EXPECT_TRUE(server_->stored().isEmpty());
+    EXPECT_FALSE(program().instrument.link().UsbConnected());
+    EXPECT_TRUE(forwardNames().isEmpty()); // the received data stay as they were
+}
+
+} // namespace

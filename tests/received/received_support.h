@@ -1,0 +1,119 @@
+#pragma once
+// The received-data page over a temporary data folder: received measurement files on disk,
+// customers with construction histories, and, when a test asks, the emulated instrument behind
+// the page's instrument buttons.
+#include "../history/data_view_support.h"
+
+#include "emulator_server.h"
+#include "instrument.h"
+
+#include "instrument/record_transfer.h"
+#include "platform/usb/emulator_socket.h"
+#include "platform/usb/emulator_transport.h"
+#include "received/received_page.h"
+
+class ReceivedTest : public DataViewTest {
+protected:
+    received::ReceivedPage& receivedPage() { return mainWindow().receivedPage(); }
+    received::ReceivedSet& received() { return program().received; }
+    platform::grid::ListGrid& receivedList() { return receivedPage().MfgForwardList; }
+
+    QString forwardFolder() const { return instrument::forwardDataFolder(dataRoot()); }
+    QStringList forwardNames() const { return QDir(forwardFolder()).entryList(QDir::Files, QDir::Name); }
+
+    // Writes `record` into the received-data folder as the transfer does, under `name` or the
+    // name its identity gives.
+    QString writeReceived(MeasRecord record, const QString& name = {})
+    {
+        QDir().mkpath(forwardFolder());
+        const QString path = forwardFolder() + (name.isEmpty() ? fileNameOf(record) : name);
+        EXPECT_TRUE(instrument::writeMeasFile(path, record, {instrument::MeasVariant::Received}, program().lang.LangText));
+        return path;
+    }
+    static QString fileNameOf(const MeasRecord& record)
+    {
+        return QString(record[MeasRecord::Date]).remove('/') + '_' + QString(record[MeasRecord::Time]).remove(':') + '_'
+               + record[MeasRecord::Code] + ".csv";
+    }
+    // `count` received measurements of string 1, Pmax 100, 101, ...
+    void writeReceivedMeasurements(int count)
+    {
+        for (int k = 1; k <= count; ++k)
+            writeReceived(measurement(k, 1, QString::number(99 + k)));
+    }
+
+    // The whole way in: customer `number` opened on the customer page, its history page
+    // `history` shown there, then the received-data tab.
+    void enterReceived(const QString& number, int history = 0)
+    {
+        customers::CustomerPage& customerPage = mainWindow().customerPage();
+        asHandler([&] {
+            mainWindow().SSTab.setTab(shell::PageCustomers);
+            customerPage.UserListIni(true);
+        });
+        int userRow = 1;
+        while (customerPage.MfgUserList.TextMatrix(userRow, 0) != number)
+            ++userRow;
+        customerPage.MfgUserList.setRow(userRow);
+        asHandler([&] { customerPage.MfgUserList_Click(); });
+        for (int page = 0; page < history; ++page)
+            asHandler([&] { customerPage.CmdScl_Click(1); });
+        asHandler([&] { mainWindow().SSTab.setTab(shell::PageReceived); });
+    }
+    void reloadReceived()
+    {
+        asHandler([&] { receivedPage().ForwardDataView(); });
+    }
+
+    void tickReceived(int box, int value = platform::ui::CheckBox::Checked)
+    {
+        asHandler([&] { receivedPage().ChkFwdSel[box].setValue(value); });
+    }
+    QStringList receivedRow(int r)
+    {
+        QStringList cells;
+        for (int col = 0; col < receivedList().Cols(); ++col)
+            cells << receivedList().TextMatrix(r, col);
+        return cells;
+    }
+    std::uint32_t receivedBack(int r, int col = 0)
+    {
+        receivedList().setRow(r);
+        receivedList().setCol(col);
+        return receivedList().CellBackColor();
+    }
+    int visibleBoxes()
+    {
+        int shown = 0;
+        for (int box = 0; box < received::ForwardListBoxes; ++box)
+            shown += receivedPage().ChkFwdSel[box].Visible() ? 1 : 0;
+        return shown;
+    }
+
+    // The emulated instrument, holding what `description` says, behind the page's buttons.
+    void serve(const QString& description)
+    {
+        emulator::Setup setup;
+        emulator::readDescription(description, setup);
+        const QString socket = platform::usb::emulatorSocketPath(system().runtimeFolder);
+        server_ = std::make_unique<emulator::EmulatorServer>(emulator::Instrument(setup), socket);
+        QString error;
+        ASSERT_TRUE(server_->start(&error)) << error.toStdString();
+        useEmulatorSocket();
+    }
+    // The emulator's socket, whether or not anything listens there.
+    void useEmulatorSocket()
+    {
+        program().instrument.useTransport(std::make_unique<platform::usb::EmulatorTransport>(
+                                              platform::usb::emulatorSocketPath(system().runtimeFolder)),
+                                          [](int) {});
+    }
+
+    void TearDown() override
+    {
+        server_.reset();
+        DataViewTest::TearDown();
+    }
+
+    std::unique_ptr<emulator::EmulatorServer> server_;
+};
