@@ -1,10 +1,8 @@
 // The customer page over 5,000 customers: rebuilding the list, and one save (which rebuilds it
 // once), each against plainly reading the same customer files.
+#include "bench_program.h"
 #include "bench_report.h"
 #include "customers/customer_page.h"
-#include "platform/dialogs/scripted_dialogs.h"
-#include "platform/runtime.h"
-#include "program.h"
 #include "shell/main_window.h"
 
 #include <QApplication>
@@ -55,14 +53,8 @@ int main(int argc, char** argv)
         if (!writeCustomer(users, i))
             return 1;
 
-    platform::sys::SystemInfo info;
-    info.homeFolder = dir.path();
-    info.programFolder = dir.path();
-    info.configFile = dir.path() + "/settings.conf";
-    platform::dialogs::ScriptedDialogs dialogs;
-    platform::Runtime runtime(info, dialogs);
-    Program program(runtime);
-    program.lang.LangText.reset();
+    bench::BenchProgram bench(dir.path());
+    Program& program = bench.program;
     program.shell.SaveFolder = dir.path() + "/data";
     customers::CustomerPage& page = program.windows.FrmMain->customerPage();
 
@@ -72,7 +64,7 @@ int main(int argc, char** argv)
     page.MfgUserList.setRow(1);
     page.MfgUserList_Click();
     const double save = bench::bestSeconds([&] { sink += page.CmdBtn0_Click(false) ? 1 : 0; }, 3);
-    if (sink == 0 || !dialogs.unexpected().isEmpty())
+    if (sink == 0 || !bench.dialogs.unexpected().isEmpty())
         return 1;
     bench::report("customer_list", rebuild, baseline, 5.0);
     bench::report("customer_save", save, baseline, 5.0);

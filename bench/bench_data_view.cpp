@@ -1,6 +1,7 @@
 // The data-view page over a history of 800 measurements: filling its list with texts and
 // colours, against filling a bare item model with the same texts; and one tick of a row's box
 // with 20 selected, against writing the two files the tick rewrites.
+#include "bench_program.h"
 #include "bench_report.h"
 #include "customers/customer_files.h"
 #include "history/combined_totals.h"
@@ -11,10 +12,6 @@
 #include "history/meas_list_row.h"
 #include "history/selection_memory.h"
 #include "instrument/measurement_file.h"
-#include "platform/dialogs/scripted_dialogs.h"
-#include "platform/numbers/number_text.h"
-#include "platform/runtime.h"
-#include "program.h"
 #include "shell/main_window.h"
 
 #include <QApplication>
@@ -33,38 +30,10 @@ constexpr int ListRows = Files + 1; // the combined row, then one per file
 
 using instrument::MeasRecord;
 
-// String 1 at 800 W/m2 and 40 C with a straight-line curve of 120 points, a second after the
-// file before it.
-MeasRecord measurement(int file)
-{
-    using platform::numbers::fixed;
-    MeasRecord record;
-    record[MeasRecord::Version] = QStringLiteral("8.6");
-    record[MeasRecord::Code] = QStringLiteral("0001-01-%1").arg(file % 100, 2, 10, QLatin1Char('0'));
-    record[MeasRecord::Date] = QStringLiteral("25/06/30");
-    record[MeasRecord::Time] =
-        QStringLiteral("10:%1:%2").arg(file / 60, 2, 10, QLatin1Char('0')).arg(file % 60, 2, 10, QLatin1Char('0'));
-    record[MeasRecord::TempSensor] = QStringLiteral("1");
-    record[MeasRecord::CellTemp] = QStringLiteral("40");
-    record[MeasRecord::IrrSensor] = QStringLiteral("1");
-    record[MeasRecord::Irradiance] = QStringLiteral("800");
-    record[MeasRecord::Pmax] = QString::number(100 + file % 50);
-    record[MeasRecord::Voc] = QStringLiteral("380.0");
-    record[MeasRecord::Isc] = QStringLiteral("7.200");
-    record[MeasRecord::Vpm] = QStringLiteral("300.0");
-    record[MeasRecord::Ipm] = QStringLiteral("6.500");
-    record[MeasRecord::ModelCode] = QStringLiteral("0");
-    for (int p = 0; p < MeasRecord::ClassicPoints; ++p) {
-        record.setPoint(MeasRecord::RowVoltage, p, fixed(380.0 * p / 119, 1));
-        record.setPoint(MeasRecord::RowCurrent, p, fixed(7.2 * (119 - p) / 119, 3));
-    }
-    return record;
-}
-
 bool writeHistory(const QString& folder, const text::TextTable& texts)
 {
     for (int file = 0; file < Files; ++file) {
-        MeasRecord record = measurement(file);
+        MeasRecord record = bench::plainMeasurement(file);
         const QString name = QString(record[MeasRecord::Date]).remove(u'/') + u'_'
                              + QString(record[MeasRecord::Time]).remove(u':') + u'_' + record[MeasRecord::Code]
                              + QStringLiteral(".csv");
@@ -102,16 +71,8 @@ int main(int argc, char** argv)
     if (!dir.isValid())
         return 1;
 
-    platform::sys::SystemInfo info;
-    info.homeFolder = dir.path();
-    info.programFolder = dir.path();
-    info.configFile = dir.path() + "/settings.conf";
-    platform::dialogs::ScriptedDialogs dialogs;
-    platform::Runtime runtime(info, dialogs);
-    Program program(runtime);
-    program.lang.LangText.reset();
-    for (int n = 600; n <= 750; ++n)
-        program.lang.LangText.set(n, QStringLiteral("Caption %1").arg(n));
+    bench::BenchProgram bench(dir.path());
+    Program& program = bench.program;
     const QString root = dir.path() + "/data";
     program.shell.SaveFolder = root;
 
@@ -184,7 +145,7 @@ int main(int argc, char** argv)
             for (int col = 0; col < history::MeasListColumns; ++col)
                 items.setItem(row, col, new QStandardItem(cells[std::size_t(row)][std::size_t(col)]));
     });
-    if (grid.TextMatrix(ListRows, 0) != cells.back()[0] || !dialogs.unexpected().isEmpty())
+    if (grid.TextMatrix(ListRows, 0) != cells.back()[0] || !bench.dialogs.unexpected().isEmpty())
         return 1;
 
     bench::report("data_view_fill", fill, model, 2.0);

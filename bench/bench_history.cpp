@@ -2,6 +2,7 @@
 // against reading the same files and parsing every number in them with std::from_chars; the
 // memory the loaded set takes against the files' size on disk; and the totals of all 800
 // measurements selected, against 100 ms.
+#include "bench_program.h"
 #include "bench_report.h"
 #include "customers/customer_model.h"
 #include "history/combined_totals.h"
@@ -27,15 +28,6 @@ constexpr int Files = 800;
 constexpr int Points = 2049;
 
 using instrument::MeasRecord;
-
-text::TextTable captions()
-{
-    text::TextTable texts;
-    texts.reset();
-    for (int n = 600; n <= 750; ++n)
-        texts.set(n, QStringLiteral("Caption %1").arg(n));
-    return texts;
-}
 
 // A string of 16 modules at about 850 W/m2: a smooth curve from Isc to Voc.
 MeasRecord measurement(int file)
@@ -65,7 +57,7 @@ MeasRecord measurement(int file)
 
 std::uintmax_t generate(const QString& folder)
 {
-    const text::TextTable texts = captions();
+    const text::TextTable texts = bench::measCaptions();
     std::uintmax_t bytes = 0;
     for (int file = 0; file < Files; ++file) {
         MeasRecord record = measurement(file);

@@ -1,10 +1,10 @@
 // Moving 500 ticked received measurements into a construction history, against copying the
 // same 500 files into a folder and removing them. Every round starts from fresh files, made
 // outside the timing.
+#include "bench_program.h"
 #include "bench_report.h"
 #include "instrument/meas_file_name.h"
 #include "instrument/measurement_file.h"
-#include "platform/numbers/number_text.h"
 #include "received/move_to_history.h"
 #include "received/received_load.h"
 
@@ -22,41 +22,6 @@ constexpr int Rounds = 5;
 
 using instrument::MeasRecord;
 
-text::TextTable captions()
-{
-    text::TextTable texts;
-    texts.reset();
-    for (int n = 600; n <= 750; ++n)
-        texts.set(n, QStringLiteral("Caption %1").arg(n));
-    return texts;
-}
-
-// String 1 at 800 W/m2 with a straight-line curve of 120 points, a second after the file before it.
-MeasRecord measurement(int file)
-{
-    using platform::numbers::fixed;
-    MeasRecord record;
-    record[MeasRecord::Version] = QStringLiteral("8.6");
-    record[MeasRecord::Code] = QStringLiteral("0001-01-%1").arg(file % 100, 2, 10, QLatin1Char('0'));
-    record[MeasRecord::Date] = QStringLiteral("25/06/30");
-    record[MeasRecord::Time] = QStringLiteral("10:%1:%2").arg(file / 60, 2, 10, QLatin1Char('0')).arg(file % 60, 2, 10, QLatin1Char('0'));
-    record[MeasRecord::TempSensor] = QStringLiteral("1");
-    record[MeasRecord::CellTemp] = QStringLiteral("40");
-    record[MeasRecord::IrrSensor] = QStringLiteral("1");
-    record[MeasRecord::Irradiance] = QStringLiteral("800");
-    record[MeasRecord::Pmax] = QString::number(100 + file % 50);
-    record[MeasRecord::Voc] = QStringLiteral("380.0");
-    record[MeasRecord::Isc] = QStringLiteral("7.200");
-    record[MeasRecord::Vpm] = QStringLiteral("300.0");
-    record[MeasRecord::Ipm] = QStringLiteral("6.500");
-    record[MeasRecord::ModelCode] = QStringLiteral("0");
-    for (int p = 0; p < MeasRecord::ClassicPoints; ++p) {
-        record.setPoint(MeasRecord::RowVoltage, p, fixed(380.0 * p / 119, 1));
-        record.setPoint(MeasRecord::RowCurrent, p, fixed(7.2 * (119 - p) / 119, 3));
-    }
-    return record;
-}
-
 // A fresh empty folder at `path`.
 bool emptyFolder(const QString& path) { return QDir(path).removeRecursively() && QDir().mkpath(path); }
 
@@ -66,7 +31,7 @@ bool writeReceived(const QString& folder, const text::TextTable& texts)
     if (!emptyFolder(folder))
         return false;
     for (int file = 0; file < Files; ++file) {
-        MeasRecord record = measurement(file);
+        MeasRecord record = bench::plainMeasurement(file);
         if (!instrument::writeMeasFile(folder + u'/' + instrument::measFileName(record), record,
                                        {instrument::MeasVariant::Received}, texts))
             return false;
@@ -93,7 +58,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    const text::TextTable texts = captions();
+    const text::TextTable texts = bench::measCaptions();
     const QString forward = dir.path() + "/FORWARD";
     const QString history = dir.path() + "/0001_Bench/1_roof";
     const QString copies = dir.path() + "/copies";

@@ -1,6 +1,10 @@
 #include "history/data_view_page_grid.h"
 
 #include "history/meas_list_colours.h"
+#include "platform/grid/foreground_window.h"
+
+#include <QWidget>
+#include <cmath>
 
 namespace history {
 
@@ -61,6 +65,16 @@ void placeRowBoxes(const platform::grid::ListGrid& grid, platform::ui::ControlAr
             check.setTop(grid.Top() + *rowTop + (grid.RowHeight(row) - check.Height()) / 2);
         check.setVisible(rowTop.has_value());
     }
+}
+
+void followMouse(platform::grid::ListGrid& grid, float x, float y, std::int32_t& mouseX, std::int32_t& mouseY)
+{
+    const auto twipsX = std::int32_t(std::nearbyint(x));
+    const auto twipsY = std::int32_t(std::nearbyint(y));
+    if ((twipsX != mouseX || twipsY != mouseY) && platform::grid::foregroundWindow() == grid.widget()->window())
+        grid.SetFocus();
+    mouseX = twipsX;
+    mouseY = twipsY;
 }
 
 void fillMeasRow(platform::grid::ListGrid& grid, const MeasSet& set, int element, ValueColumns values,

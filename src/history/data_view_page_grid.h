@@ -32,6 +32,10 @@ void paintRow(platform::grid::ListGrid& grid, int row, std::uint32_t back);
 void placeRowBoxes(const platform::grid::ListGrid& grid, platform::ui::ControlArray<platform::ui::CheckBox>& boxes,
                    int count, bool hasRecords);
 
+// A mouse move over a list to (x, y) in twips: a real move while the program's window is in
+// front gives the list the focus, so the wheel scrolls it; the position is kept in whole twips.
+void followMouse(platform::grid::ListGrid& grid, float x, float y, std::int32_t& mouseX, std::int32_t& mouseY);
+
 // Row element + 1 of the data-view list from element `element` of MeasData: measurement rows by
 // `values`, the combined row (element 0) as stored after a load.
 void fillMeasRow(platform::grid::ListGrid& grid, const MeasSet& set, int element, ValueColumns values,

@@ -4,12 +4,10 @@
 
 #include "history/data_view_page_grid.h"
 #include "history/meas_list_colours.h"
-#include "platform/grid/foreground_window.h"
 #include "program.h"
 
 #include <QScopedValueRollback>
 #include <QWidget>
-#include <cmath>
 
 namespace history {
 
@@ -77,13 +75,7 @@ void DataViewPage::MfgMeasList_Scroll()
 void DataViewPage::MfgMeasList_MouseMove(int, int, float x, float y)
 {
     MeasSet& set = program_.history;
-    const auto twipsX = std::int32_t(std::nearbyint(x));
-    const auto twipsY = std::int32_t(std::nearbyint(y));
-    if ((twipsX != set.MeasMouseX || twipsY != set.MeasMouseY)
-        && platform::grid::foregroundWindow() == MfgMeasList.widget()->window())
-        MfgMeasList.SetFocus();
-    set.MeasMouseX = twipsX;
-    set.MeasMouseY = twipsY;
+    followMouse(MfgMeasList, x, y, set.MeasMouseX, set.MeasMouseY);
 }
 
 void DataViewPage::markElement(int element, bool selected)

@@ -5,13 +5,11 @@
 #include "history/data_view_page_grid.h"
 #include "history/meas_list_colours.h"
 #include "platform/error_box.h"
-#include "platform/grid/foreground_window.h"
 #include "program.h"
 
 #include <QScopedValueRollback>
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
 
 namespace received {
 
@@ -79,13 +77,7 @@ void ReceivedPage::MfgForwardList_Scroll()
 void ReceivedPage::MfgForwardList_MouseMove(int, int, float x, float y)
 {
     ReceivedSet& set = program_.received;
-    const auto twipsX = std::int32_t(std::nearbyint(x));
-    const auto twipsY = std::int32_t(std::nearbyint(y));
-    if ((twipsX != set.ForwardMouseX || twipsY != set.ForwardMouseY)
-        && platform::grid::foregroundWindow() == MfgForwardList.widget()->window())
-        MfgForwardList.SetFocus();
-    set.ForwardMouseX = twipsX;
-    set.ForwardMouseY = twipsY;
+    history::followMouse(MfgForwardList, x, y, set.ForwardMouseX, set.ForwardMouseY);
 }
 
 void ReceivedPage::MfgForwardList_MouseDown(int button, int shift, float, float)

@@ -148,18 +148,24 @@ protected:
 
     // The whole way in, as a user takes it: customer `number` opened on the customer page, its
     // history `history` (0-based) shown there, then the data-view tab.
-    void enterDataView(const QString& number, int history = 0)
+    void enterDataView(const QString& number, int history = 0) { enterPage(shell::PageDataView, number, history); }
+
+    // The same way into `page`, from the customer page.
+    void enterPage(int page, const QString& number, int history)
     {
         customers::CustomerPage& customerPage = mainWindow().customerPage();
-        asHandler([&] { customerPage.UserListIni(true); });
+        asHandler([&] {
+            mainWindow().SSTab.setTab(shell::PageCustomers);
+            customerPage.UserListIni(true);
+        });
         int userRow = 1;
         while (customerPage.MfgUserList.TextMatrix(userRow, 0) != number)
             ++userRow;
         customerPage.MfgUserList.setRow(userRow);
         asHandler([&] { customerPage.MfgUserList_Click(); });
-        for (int page = 0; page < history; ++page)
+        for (int shown = 0; shown < history; ++shown)
             asHandler([&] { customerPage.CmdScl_Click(1); });
-        asHandler([&] { mainWindow().SSTab.setTab(shell::PageDataView); });
+        asHandler([&] { mainWindow().SSTab.setTab(page); });
     }
 
     void tick(int box, int value = platform::ui::CheckBox::Checked)
@@ -167,17 +173,21 @@ protected:
         asHandler([&] { page().ChkDspSel[box].setValue(value); });
     }
 
-    QStringList row(int r)
+    QStringList row(int r) { return rowOf(list(), r); }
+    std::uint32_t backColour(int r, int col = 0) { return backColourOf(list(), r, col); }
+
+    // The cells of row `r` of `grid`, and the back colour of one of them.
+    static QStringList rowOf(platform::grid::ListGrid& grid, int r)
     {
         QStringList cells;
-        for (int col = 0; col < list().Cols(); ++col)
-            cells << list().TextMatrix(r, col);
+        for (int col = 0; col < grid.Cols(); ++col)
+            cells << grid.TextMatrix(r, col);
         return cells;
     }
-    std::uint32_t backColour(int r, int col = 0)
+    static std::uint32_t backColourOf(platform::grid::ListGrid& grid, int r, int col)
     {
-        list().setRow(r);
-        list().setCol(col);
-        return list().CellBackColor();
+        grid.setRow(r);
+        grid.setCol(col);
+        return grid.CellBackColor();
     }
 };

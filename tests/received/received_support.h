@@ -42,24 +42,7 @@ protected:
             writeReceived(measurement(k, 1, QString::number(99 + k)));
     }
 
-    // The whole way in: customer `number` opened on the customer page, its history page
-    // `history` shown there, then the received-data tab.
-    void enterReceived(const QString& number, int history = 0)
-    {
-        customers::CustomerPage& customerPage = mainWindow().customerPage();
-        asHandler([&] {
-            mainWindow().SSTab.setTab(shell::PageCustomers);
-            customerPage.UserListIni(true);
-        });
-        int userRow = 1;
-        while (customerPage.MfgUserList.TextMatrix(userRow, 0) != number)
-            ++userRow;
-        customerPage.MfgUserList.setRow(userRow);
-        asHandler([&] { customerPage.MfgUserList_Click(); });
-        for (int page = 0; page < history; ++page)
-            asHandler([&] { customerPage.CmdScl_Click(1); });
-        asHandler([&] { mainWindow().SSTab.setTab(shell::PageReceived); });
-    }
+    void enterReceived(const QString& number, int history = 0) { enterPage(shell::PageReceived, number, history); }
     void reloadReceived()
     {
         asHandler([&] { receivedPage().ForwardDataView(); });
@@ -69,19 +52,8 @@ protected:
     {
         asHandler([&] { receivedPage().ChkFwdSel[box].setValue(value); });
     }
-    QStringList receivedRow(int r)
-    {
-        QStringList cells;
-        for (int col = 0; col < receivedList().Cols(); ++col)
-            cells << receivedList().TextMatrix(r, col);
-        return cells;
-    }
-    std::uint32_t receivedBack(int r, int col = 0)
-    {
-        receivedList().setRow(r);
-        receivedList().setCol(col);
-        return receivedList().CellBackColor();
-    }
+    QStringList receivedRow(int r) { return rowOf(receivedList(), r); }
+    std::uint32_t receivedBack(int r, int col = 0) { return backColourOf(receivedList(), r, col); }
     int visibleBoxes()
     {
         int shown = 0;

@@ -1,0 +1,81 @@
+#pragma once
+// What the benchmarks share: the program over a temporary folder, with the measurement-file
+// captions loaded, and a plain measurement to fill folders with.
+#include "instrument/meas_record.h"
+#include "platform/dialogs/scripted_dialogs.h"
+#include "platform/numbers/number_text.h"
+#include "platform/runtime.h"
+#include "program.h"
+#include "text/text_table.h"
+
+#include <QString>
+
+namespace bench {
+
+// The captions of the measurement-file lines, 600 to 750, as "Caption N".
+inline text::TextTable measCaptions()
+{
+    text::TextTable texts;
+    texts.reset();
+    for (int n = 600; n <= 750; ++n)
+        texts.set(n, QStringLiteral("Caption %1").arg(n));
+    return texts;
+}
+
+// The program with its home, program, runtime and settings in `folder`; dialogs are scripted
+// (none is expected).
+class BenchProgram {
+public:
+    explicit BenchProgram(const QString& folder) : runtime(infoFor(folder), dialogs), program(runtime)
+    {
+        program.lang.LangText = measCaptions();
+    }
+
+    platform::dialogs::ScriptedDialogs dialogs;
+    platform::Runtime runtime;
+    Program program;
+
+private:
+    static platform::sys::SystemInfo infoFor(const QString& folder)
+    {
+        platform::sys::SystemInfo info;
+        info.homeFolder = folder;
+        info.programFolder = folder;
+        info.runtimeFolder = folder;
+        info.configFile = folder + QStringLiteral("/settings.conf");
+        return info;
+    }
+};
+
+// String 1 at 800 W/m2 and 40 C with a straight-line curve of 120 points, a second after the
+// measurement before it.
+inline instrument::MeasRecord plainMeasurement(int file)
+{
+    using instrument::MeasRecord;
+    using platform::numbers::fixed;
+    MeasRecord record;
+    record[MeasRecord::Version] = QStringLiteral("8.6");
+    record[MeasRecord::Code] = QStringLiteral("0001-01-%1").arg(file % 100, 2, 10, QLatin1Char('0'));
+    record[MeasRecord::Date] = QStringLiteral("25/06/30");
+    record[MeasRecord::Time] = QStringLiteral("%1:%2:%3")
+                                   .arg(10 + file / 3600, 2, 10, QLatin1Char('0'))
+                                   .arg(file / 60 % 60, 2, 10, QLatin1Char('0'))
+                                   .arg(file % 60, 2, 10, QLatin1Char('0'));
+    record[MeasRecord::TempSensor] = QStringLiteral("1");
+    record[MeasRecord::CellTemp] = QStringLiteral("40");
+    record[MeasRecord::IrrSensor] = QStringLiteral("1");
+    record[MeasRecord::Irradiance] = QStringLiteral("800");
+    record[MeasRecord::Pmax] = QString::number(100 + file % 50);
+    record[MeasRecord::Voc] = QStringLiteral("380.0");
+    record[MeasRecord::Isc] = QStringLiteral("7.200");
+    record[MeasRecord::Vpm] = QStringLiteral("300.0");
+    record[MeasRecord::Ipm] = QStringLiteral("6.500");
+    record[MeasRecord::ModelCode] = QStringLiteral("0");
+    for (int p = 0; p < MeasRecord::ClassicPoints; ++p) {
+        record.setPoint(MeasRecord::RowVoltage, p, fixed(380.0 * p / 119, 1));
+        record.setPoint(MeasRecord::RowCurrent, p, fixed(7.2 * (119 - p) / 119, 3));
+    }
+    return record;
+}
+
+} // namespace bench
