@@ -44,7 +44,8 @@ int main(int argc, char** argv)
     received::ReceivedPage& page = program.windows.FrmMain->receivedPage();
     program.windows.FrmMain->Show();
     const double listing = bench::bestSeconds([&] { page.ForwardDataView(); });
-    if (program.received.ForwardCount != Files || page.MfgForwardList.Rows() != Files + 1 || !bench.dialogs.unexpected().isEmpty())
+    if (program.received.ForwardCount != Files || page.MfgForwardList.Rows() != Files + 1
+        || !bench.dialogs.unexpected().isEmpty())
         return 1;
 
     const double cat = bench::bestSeconds([&] {

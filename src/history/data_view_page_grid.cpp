@@ -3,6 +3,7 @@
 #include "history/meas_list_colours.h"
 #include "platform/grid/foreground_window.h"
 
+#include <QScopedValueRollback>
 #include <QWidget>
 #include <cmath>
 
@@ -65,6 +66,13 @@ void placeRowBoxes(const platform::grid::ListGrid& grid, platform::ui::ControlAr
             check.setTop(grid.Top() + *rowTop + (grid.RowHeight(row) - check.Height()) / 2);
         check.setVisible(rowTop.has_value());
     }
+}
+
+void setBoxesQuietly(platform::ui::ControlArray<platform::ui::CheckBox>& boxes, int count, int value, bool& quiet)
+{
+    const QScopedValueRollback<bool> raised(quiet, true);
+    for (int box = 0; box < count; ++box)
+        boxes[box].setValue(value);
 }
 
 void followMouse(platform::grid::ListGrid& grid, float x, float y, std::int32_t& mouseX, std::int32_t& mouseY)

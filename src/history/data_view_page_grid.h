@@ -32,6 +32,10 @@ void paintRow(platform::grid::ListGrid& grid, int row, std::uint32_t back);
 void placeRowBoxes(const platform::grid::ListGrid& grid, platform::ui::ControlArray<platform::ui::CheckBox>& boxes,
                    int count, bool hasRecords);
 
+// Boxes 0 to count - 1 set to `value` by the page itself: `quiet` is raised meanwhile, and the
+// page's box handler does nothing while it is.
+void setBoxesQuietly(platform::ui::ControlArray<platform::ui::CheckBox>& boxes, int count, int value, bool& quiet);
+
 // A mouse move over a list to (x, y) in twips: a real move while the program's window is in
 // front gives the list the focus, so the wheel scrolls it; the position is kept in whole twips.
 void followMouse(platform::grid::ListGrid& grid, float x, float y, std::int32_t& mouseX, std::int32_t& mouseY);

@@ -85,12 +85,9 @@ void DataViewPage::markElement(int element, bool selected)
     set.MeasShow[std::size_t(element)] = selected;
 }
 
-// Box values set by the page itself, which the box handler leaves alone.
 void DataViewPage::setBoxesQuietly(int value)
 {
-    const QScopedValueRollback<bool> quiet(boxesQuiet_, true);
-    for (int box = 0; box < MeasListBoxes; ++box)
-        ChkDspSel[box].setValue(value);
+    history::setBoxesQuietly(ChkDspSel, MeasListBoxes, value, boxesQuiet_);
 }
 
 void DataViewPage::placeBoxes()

@@ -35,6 +35,11 @@ MoveOutcome moveTicked(ReceivedSet& set, const QString& historyFolder, const tex
             outcome.passedOver << sourceInfo.fileName();
             continue;
         }
+        // Its empty record would take the place of what the file holds.
+        if (set.readFailed[std::size_t(i)]) {
+            outcome.unreadable << sourceInfo.fileName();
+            continue;
+        }
         const QString target = historyFolder + u'/' + sourceInfo.fileName();
         instrument::MeasRecord& record = set.ForwardData[std::size_t(i)];
         if (!instrument::writeMeasFile(target, record, {instrument::MeasVariant::History}, texts)) {

@@ -23,16 +23,18 @@ struct MoveOutcome {
     int moved = 0;
     QString moveDate;       // field Date of the last record moved
     QStringList passedOver; // file names of ticked records whose file had vanished
+    QStringList unreadable; // file names of ticked records whose file could not be read: left where they are
     QString failed;         // the path that could not be written or deleted: the move stopped there
     history::TotalsWrite dateLine = history::TotalsWrite::Written; // untouched when nothing was moved
 };
 
 // Moves the ticked records in list order. Each is written under its received file's own name
-// (a history file of that name is replaced) and that file is then deleted; a record whose file
-// is gone is passed over. The first write or delete that fails stops the move, its record
-// left in the received folder. When at least one record was moved, the history's date line is
-// rewritten (history::writeMoveDate). The moved records' fill factors may be computed on
-// writing; the set is otherwise unchanged: the caller reloads it.
+// (a history file of that name is replaced) and that file is then deleted. A record whose file
+// is gone is passed over, and so is one whose file could not be read, which stays where it is.
+// The first write or delete that fails stops the move, its record left in the received folder.
+// When at least one record was moved, the history's date line is rewritten
+// (history::writeMoveDate). The moved records' fill factors may be computed on writing; the set
+// is otherwise unchanged: the caller reloads it.
 MoveOutcome moveTicked(ReceivedSet& set, const QString& historyFolder, const text::TextTable& texts);
 
 } // namespace received

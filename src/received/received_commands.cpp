@@ -26,6 +26,7 @@ constexpr int MoveQuestion = 551;
 constexpr int DeleteQuestion = 552;
 constexpr int HistoryFull = 585;
 constexpr int PassedOver = 814;
+constexpr int NotMovedUnreadable = 815;
 } // namespace texts
 
 namespace {
@@ -37,7 +38,8 @@ enum Command { Move = 5, Delete = 6 };
 void showFileError(Program& program, int number, const QString& path)
 {
     platform::showErrorBox(program.dialogs(), ProcedureName,
-                           platform::RuntimeError(number, platform::errorDescription(number) + QStringLiteral(": ") + path));
+                           platform::RuntimeError(number,
+                                                  platform::errorDescription(number) + QStringLiteral(": ") + path));
 }
 
 } // namespace
@@ -88,24 +90,26 @@ void ReceivedPage::moveTicked()
     ForwardDataView();
     if (!outcome.failed.isEmpty())
         showFileError(program_, platform::error::PathFileAccess, outcome.failed);
-    if (outcome.moved > 0 && outcome.dateLine != history::TotalsWrite::Written)
+    const bool dateLineFailed = outcome.moved > 0 && outcome.dateLine != history::TotalsWrite::Written;
+    if (dateLineFailed)
         showFileError(program_,
                       outcome.dateLine == history::TotalsWrite::Missing ? platform::error::FileNotFound
                                                                          : platform::error::PathFileAccess,
                       history::totalsFilePath(*folder));
     if (!outcome.passedOver.isEmpty())
         shell::showText(program_, texts::PassedOver, Icon::Information, u'\n' + outcome.passedOver.join(u'\n'));
-    if (outcome.failed.isEmpty())
+    if (!outcome.unreadable.isEmpty())
+        shell::showText(program_, texts::NotMovedUnreadable, Icon::Warning, u'\n' + outcome.unreadable.join(u'\n'));
+    if (outcome.failed.isEmpty() && !dateLineFailed)
         showCustomerPage();
 }
 
-// The customer the page chose, on the history page the customer page showed before.
+// The customer page again, on the customer it has open and the history page it showed.
 void ReceivedPage::showCustomerPage()
 {
     customers::CustomerState& state = program_.customers;
     const int keptPage = state.WorkHistoryCur;
     main_.SSTab.setTab(shell::PageCustomers);
-    main_.GridWheelHookSet();
     main_.customerPage().reopen(state.CurUser.ManageNo, state.CurUser.Name, keptPage);
 }
 

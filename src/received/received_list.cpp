@@ -39,7 +39,8 @@ void ReceivedPage::ForwardDataView()
     // A list that stopped part of the way is shown all the same.
     MfgForwardList.setVisible(true);
     if (!unreadable.isEmpty())
-        shell::showText(program_, texts::FilesUnreadable, platform::dialogs::Icon::Warning, u'\n' + unreadable.join(u'\n'));
+        shell::showText(program_, texts::FilesUnreadable, platform::dialogs::Icon::Warning,
+                        u'\n' + unreadable.join(u'\n'));
 }
 
 void ReceivedPage::ForwardListIni()

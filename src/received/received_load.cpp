@@ -18,24 +18,30 @@ QStringList loadReceived(ReceivedSet& set, const QString& folder)
     names.removeIf([](const QString& name) { return shell::HasDependentChar(name); });
     std::sort(names.begin(), names.end()); // exact order: character codes, case-sensitive
 
-    set = ReceivedSet{};
-    set.ForwardCount = std::int32_t(names.size());
-    set.ForwardData.resize(std::size_t(names.size()));
-    set.ForwardFile.reserve(names.size());
+    // Built apart and put in place whole: the set never holds a count its lists do not have.
+    ReceivedSet loaded;
+    loaded.ForwardCount = std::int32_t(names.size());
+    loaded.ForwardData.resize(std::size_t(names.size()));
+    loaded.readFailed.resize(std::size_t(names.size()));
+    loaded.ForwardFile.reserve(names.size());
     const QDir dir(folder);
     QStringList unreadable;
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString path = dir.filePath(names[i]);
-        set.ForwardFile << path;
+        loaded.ForwardFile << path;
         instrument::MeasFileContent content = instrument::readMeasFile(path, instrument::MeasVariant::Received);
-        if (content.error != instrument::MeasReadError::None)
+        if (content.error != instrument::MeasReadError::None) {
             unreadable << names[i];
+            loaded.readFailed[std::size_t(i)] = true;
+        }
         if (content.needsLayoutB)
-            set.ForwardLayoutA = false;
-        set.ForwardData[std::size_t(i)] = std::move(content.record);
+            loaded.ForwardLayoutA = false;
+        loaded.ForwardData[std::size_t(i)] = std::move(content.record);
     }
-    set.ForwardSel.assign(std::size_t(set.ForwardCount) + 1, 0);
-    set.ForwardCur = -1;
+    loaded.ForwardSel.assign(std::size_t(loaded.ForwardCount) + 1, 0);
+    loaded.ForwardMouseX = set.ForwardMouseX;
+    loaded.ForwardMouseY = set.ForwardMouseY;
+    set = std::move(loaded);
     return unreadable;
 }
 

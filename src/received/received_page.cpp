@@ -135,10 +135,6 @@ void ReceivedPage::ForwordDisplayInitial()
         history::fillCustomerCombos(CmbCodeName[1], CmbUserName[1], program_.customers.UserList);
         LblSiteName[1].setCaption(QString());
         CmbHistorySel[1].Clear();
-        program_.received.ForwardCur = -1;
-        setBoxesQuietly(CheckBox::Unchecked);
-        for (int box = 0; box < ForwardListBoxes; ++box)
-            ChkFwdSel[box].setVisible(false);
         ForwardDataView();
     });
 }

@@ -23,37 +23,30 @@ void ReceivedPage::setInstrumentButtons(bool enabled)
 void ReceivedPage::CmdDataForward_Click()
 {
     instrument::InstrumentState& state = program_.instrument;
-    // Both buttons come back on every way out, an error or the end of the program included.
+    // From the first look for the instrument to the rebuilt list the window waits, and both
+    // buttons come back on every way out, an error or the end of the program included.
+    const platform::ui::InputBlock inert(main_);
     struct ButtonsBack {
         ReceivedPage& page;
-        bool armed = false;
-        ~ButtonsBack()
-        {
-            if (armed)
-                page.setInstrumentButtons(true);
-        }
+        ~ButtonsBack() { page.setInstrumentButtons(true); }
     } buttonsBack{*this};
+    setInstrumentButtons(false);
     platform::guarded(program_.dialogs(), QStringLiteral("CmdDataForward_Click"), [&] {
         state.link().IV_TRACER_DEVICE_CHECK();
-        setInstrumentButtons(false);
-        buttonsBack.armed = true;
         state.ForwardOpenFailed = false;
-        bool transferred = false;
-        {
-            // The transfer shows its progress and messages; the window under it waits.
-            const platform::ui::InputBlock inert(main_);
-            transferred = instrument::QtaForwordData(program_, transferProgress_);
-        }
+        const bool transferred = instrument::QtaForwordData(program_, transferProgress_);
         if (!transferred && state.ForwardOpenFailed)
             platform::dialogs::inform(program_.dialogs(), program_.langText(texts::InstrumentNotOpened),
                                       shell::ProgramTitle, platform::dialogs::Icon::Warning);
-        // Also when the instrument failed to open for its clock after the files were written.
-        ForwardDataView();
     });
+    // Whatever the transfer met, even an instrument that would not open again for its clock after
+    // the files were written, the list shows what the folder now holds.
+    ForwardDataView();
 }
 
 void ReceivedPage::CmdDataDelete_Click()
 {
+    const platform::ui::InputBlock inert(main_);
     platform::guarded(program_.dialogs(), QStringLiteral("CmdDataDelete_Click"),
                       [&] { instrument::clearInstrumentMemory(program_, program_.instrument.link()); });
 }

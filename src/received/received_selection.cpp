@@ -91,12 +91,9 @@ void ReceivedPage::MfgForwardList_MouseDown(int button, int shift, float, float)
     });
 }
 
-// Box values set by the page itself, which the box handler leaves alone.
 void ReceivedPage::setBoxesQuietly(int value)
 {
-    const QScopedValueRollback<bool> quiet(boxesQuiet_, true);
-    for (int box = 0; box < ForwardListBoxes; ++box)
-        ChkFwdSel[box].setValue(value);
+    history::setBoxesQuietly(ChkFwdSel, ForwardListBoxes, value, boxesQuiet_);
 }
 
 void ReceivedPage::placeBoxes()

@@ -14,6 +14,8 @@ namespace received {
 struct ReceivedSet {
     // Element i is the record read from ForwardFile[i], shown in list row i + 1.
     std::vector<instrument::MeasRecord> ForwardData;
+    // Element i: the file could not be read, and ForwardData[i] stands empty in its place.
+    std::vector<bool> readFailed;
     QStringList ForwardFile; // full paths, ascending by name
     std::int32_t ForwardCount = 0;
     std::vector<std::uint8_t> ForwardSel{0}; // ForwardCount + 1 marks, 1 = selected; the last belongs to no record
@@ -21,7 +23,6 @@ struct ReceivedSet {
     bool ForwardLayoutA = true;              // false: some record needs column set B
     // The last mouse position over the list, in twips.
     std::int32_t ForwardMouseX = 0, ForwardMouseY = 0;
-    std::int32_t ForwardEditCol = 0; // the list column under the in-cell editor
 
     bool ticked(int record) const { return ForwardSel[std::size_t(record)] == 1; }
 };

@@ -161,6 +161,22 @@ TEST_F(MoveToHistory, AFileOfNoKnownLayoutMovesAsAnEmptyRecord)
     EXPECT_TRUE(readFile(totals()).startsWith("roof\r\n\r\n\r\n"));
 }
 
+// An empty or cut-short file reads as an empty record: moving it would put that in place of
+// what the file holds, so it stays.
+TEST_F(MoveToHistory, AFileThatCouldNotBeReadStaysWhereItIs)
+{
+    writeFile(received() + '/' + NameA, "");
+    writeReceived(NameB, measurement("0001-01-02", "25/07/01"));
+    ASSERT_EQ(received::loadReceived(set_, received()), QStringList{NameA});
+    set_.ForwardSel = {1, 1, 0};
+
+    const auto outcome = move();
+    EXPECT_EQ(outcome.moved, 1);
+    EXPECT_EQ(outcome.unreadable, QStringList{NameA});
+    EXPECT_EQ(filesIn(received()), QStringList{NameA});
+    EXPECT_EQ(filesIn(history()), (QStringList{NameB, "MeasData.csv"}));
+}
+
 TEST_F(MoveToHistory, AVanishedFileIsPassedOverAndTheDateIsTheLastMoved)
 {
     writeReceived(NameA, measurement("0001-01-01", "25/06/30"));

@@ -61,6 +61,24 @@ TEST_F(ReceivedCommandsTest, AMoveFilesTheTickedMeasurementsAndShowsTheCustomerA
     EXPECT_EQ(received().ForwardCount, 1); // the list was rebuilt
 }
 
+// The destination is the page's own choice; the customer page comes back on the customer it had.
+TEST_F(ReceivedCommandsTest, AMoveIntoAnotherCustomerLeavesTheCustomerPageOnItsOwn)
+{
+    storeCustomer("0002", "Sato", {"Yard"});
+    enterWithReceived(1);
+    asHandler([&] {
+        receivedPage().CmbCodeName[1].setListIndex(1);
+        receivedPage().CmbHistorySel[1].setListIndex(0);
+    });
+    ASSERT_EQ(receivedPage().CmbUserName[1].Text(), "Sato");
+    tickReceived(0);
+    dialogs().answer(Answer::Yes, text(551));
+    command(5);
+    EXPECT_EQ(measurementsIn(historyFolder("0002", "Sato", 1, "Yard")).size(), 1);
+    EXPECT_EQ(mainWindow().customerPage().MfgUserList.TextMatrix(program().customers.UserGridRow, 0), "0001");
+    EXPECT_EQ(program().customers.CurUser.ManageNo, "0001");
+}
+
 TEST_F(ReceivedCommandsTest, AMoveThatCannotGoAheadMovesNothing)
 {
     struct Case {

@@ -108,11 +108,16 @@ TEST_F(ReceivedInstrumentTest, TheWindowIgnoresTheUserDuringATransfer)
     };
     auto transport = std::make_unique<ClickingInstrument>();
     QWidget* all = receivedPage().CmdFwdAll.widget();
-    transport->click = [all] { QTest::mouseClick(all, Qt::LeftButton); };
+    bool buttonsOff = false;
+    transport->click = [&] {
+        buttonsOff = !receivedPage().CmdDataForward.Enabled() && !receivedPage().CmdDataDelete.Enabled();
+        QTest::mouseClick(all, Qt::LeftButton);
+    };
     transport->reply("#END");
     program().instrument.useTransport(std::move(transport), [](int) {});
     dialogs().answer(Answer::Ok, text(781));
     read();
+    EXPECT_TRUE(buttonsOff);
     EXPECT_FALSE(received().ticked(0));
     QTest::mouseClick(all, Qt::LeftButton);
     QApplication::processEvents();
