@@ -6,6 +6,7 @@
 #include "customers/customer_page.h"
 #include "history/data_view_page.h"
 #include "history/meas_list_colours.h"
+#include "instrument/meas_file_name.h"
 #include "instrument/measurement_file.h"
 #include "platform/numbers/number_text.h"
 #include "shell/main_window.h"
@@ -88,6 +89,7 @@ protected:
         program().customers.UserList.push_back(entry);
     }
 
+public:
     // A measurement of string `string` at 800 W/m2 and 40 C with Pmax `pm`, a straight-line
     // curve of 120 points, then `fields` over it.
     static MeasRecord measurement(int number, int string, const QString& pm, const Fields& fields = {})
@@ -118,12 +120,11 @@ protected:
         return record;
     }
 
+protected:
     // Writes `record` into `folder` under the name its identity gives.
     QString writeMeasurement(const QString& folder, MeasRecord record)
     {
-        const QString name = QString(record[MeasRecord::Date]).remove('/') + '_' + QString(record[MeasRecord::Time]).remove(':')
-                             + '_' + record[MeasRecord::Code] + ".csv";
-        const QString path = folder + '/' + name;
+        const QString path = folder + '/' + instrument::measFileName(record);
         EXPECT_TRUE(instrument::writeMeasFile(path, record, {instrument::MeasVariant::History}, program().lang.LangText));
         return path;
     }

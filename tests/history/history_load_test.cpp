@@ -1,5 +1,6 @@
 // Loading a construction history as the data-view page does, without a window: the set, the
 // corrected variants, the stored selection, the totals files and the messages of a load.
+#include "data_view_support.h"
 #include "history/history_commands.h"
 #include "history/history_load.h"
 #include "instrument/measurement_file.h"
@@ -40,23 +41,8 @@ protected:
     // A measured string at 800 W/m2 and 40 C: Pmax `pm`, a straight-line curve of 120 points.
     void writeMeasurement(const QString& name, const QString& code, const QString& pm, const QString& model = "0")
     {
-        MeasRecord record;
-        record[MeasRecord::Version] = "8.6";
-        record[MeasRecord::Code] = code;
-        record[MeasRecord::Date] = "25/06/30";
-        record[MeasRecord::Time] = "10:00:00";
-        record[MeasRecord::TempSensor] = "1";
-        record[MeasRecord::CellTemp] = "40";
-        record[MeasRecord::IrrSensor] = "1";
-        record[MeasRecord::Irradiance] = "800";
-        record[MeasRecord::Pmax] = pm;
-        record[MeasRecord::Voc] = "380.0";
-        record[MeasRecord::Isc] = "7.200";
-        record[MeasRecord::ModelCode] = model;
-        for (int p = 0; p < MeasRecord::ClassicPoints; ++p) {
-            record.setPoint(MeasRecord::RowVoltage, p, platform::numbers::fixed(380.0 * p / 119, 1));
-            record.setPoint(MeasRecord::RowCurrent, p, platform::numbers::fixed(7.2 * (119 - p) / 119, 3));
-        }
+        MeasRecord record = DataViewTest::measurement(
+            1, 1, pm, {{MeasRecord::Code, code}, {MeasRecord::Time, "10:00:00"}, {MeasRecord::ModelCode, model}});
         ASSERT_TRUE(instrument::writeMeasFile(folder() + '/' + name, record, {instrument::MeasVariant::History},
                                               program().lang.LangText));
     }

@@ -26,14 +26,9 @@ protected:
     QString writeReceived(MeasRecord record, const QString& name = {})
     {
         QDir().mkpath(forwardFolder());
-        const QString path = forwardFolder() + (name.isEmpty() ? fileNameOf(record) : name);
+        const QString path = forwardFolder() + (name.isEmpty() ? instrument::measFileName(record) : name);
         EXPECT_TRUE(instrument::writeMeasFile(path, record, {instrument::MeasVariant::Received}, program().lang.LangText));
         return path;
-    }
-    static QString fileNameOf(const MeasRecord& record)
-    {
-        return QString(record[MeasRecord::Date]).remove('/') + '_' + QString(record[MeasRecord::Time]).remove(':') + '_'
-               + record[MeasRecord::Code] + ".csv";
     }
     // `count` received measurements of string 1, Pmax 100, 101, ...
     void writeReceivedMeasurements(int count)
