@@ -107,6 +107,8 @@ void DataViewPage::loadHistoryFolder(const QString& folder)
     LoadHistory(program_, folder);
     if (program_.history.MeasCount == 0) {
         MeasListIni();
+        // The curves of the history shown before go with its list.
+        CmdDataView_Click(1);
         return;
     }
     endOfLoad();

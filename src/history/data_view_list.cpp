@@ -92,7 +92,4 @@ void DataViewPage::writeTotalsRow()
     MfgMeasList.Refresh();
 }
 
-// The chart is not drawn yet; the page calls this wherever the curves are to be redrawn or cleared.
-void DataViewPage::CmdDataView_Click(int) {}
-
 } // namespace history

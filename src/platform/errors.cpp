@@ -16,6 +16,7 @@ QString errorDescription(int number)
     case error::PermissionDenied: return QStringLiteral("Permission denied");
     case error::PathFileAccess: return QStringLiteral("Path/File access error");
     case error::PathNotFound: return QStringLiteral("Path not found");
+    case error::InvalidPropertyValue: return QStringLiteral("Invalid property value");
     default: return QStringLiteral("Application-defined or object-defined error");
     }
 }

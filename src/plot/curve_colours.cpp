@@ -6,8 +6,18 @@
 namespace plot {
 
 namespace {
+
 const QString* colourKeys[2] = {&shell::PvColourKeyPath, &shell::IvColourKeyPath};
+constexpr std::int32_t LargestColour = 0xFFFFFF;
+
+// A stored value that is no colour (negative, beyond white, too large for 32 bits) reads as black.
+std::uint32_t storedColour(const QString& stored)
+{
+    const std::int32_t value = platform::numbers::tryRoundToInt32(platform::numbers::val(stored)).value_or(0);
+    return value >= 0 && value <= LargestColour ? std::uint32_t(value) : 0;
 }
+
+} // namespace
 
 std::uint32_t defaultCurveColour(int k)
 {
@@ -30,9 +40,7 @@ WaveColorTable loadCurveColours(shell::SettingsStore& settings)
     }
     for (int kind : {PvCurve, IvCurve})
         for (int j = 0; j < CurveCount; ++j) {
-            const QString stored = settings.RegStrGet(*colourKeys[kind], QString::number(j + 1));
-            table[kind][j] = std::uint32_t(
-                platform::numbers::tryRoundToInt32(platform::numbers::val(stored)).value_or(0));
+            table[kind][j] = storedColour(settings.RegStrGet(*colourKeys[kind], QString::number(j + 1)));
         }
     return table;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // WaveColor: the P-V and I-V colour of each of the 20 curve numbers of the report charts, kept
 // in the settings as decimal texts of RGB values.
+#include "plot/plot_scale.h"
+
 #include <array>
 #include <cstdint>
 
@@ -17,9 +19,12 @@ using WaveColorTable = std::array<std::array<std::uint32_t, CurveCount + 1>, 2>;
 
 struct PlotState {
     WaveColorTable WaveColor{};
+    PlotScale MeasScale;    // the data-view chart, the report preview and the printed pages
+    PlotScale ForwardScale; // the received-data chart
+    PlotFrame frame;        // every chart's geometry
 };
 
-// The default colour of curve value k (1 to 20): light blue, green, cyan, red, magenta in turn.
+// The default colour of curve value k (1 to 20): blue, green, cyan, red, magenta in turn.
 std::uint32_t defaultCurveColour(int k);
 
 // Writes the default colours when the P-V value "1" is empty, then reads the table. When the

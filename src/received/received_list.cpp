@@ -58,7 +58,7 @@ void ReceivedPage::ForwardListIni()
         MfgForwardList.setCol(1);
         MfgForwardList.setVisible(true);
         MfgForwardList.Refresh();
-        Pic[3].setPicture(QPixmap());
+        Pic[3].drawing().Cls();
     });
 }
 
@@ -71,8 +71,5 @@ void ReceivedPage::fillRows()
         history::writeRow(MfgForwardList, record + 1,
                           history::measListRow(set.ForwardData[std::size_t(record)].fields, rules, texts));
 }
-
-// The chart is not drawn yet; the page calls this wherever the curves are to be drawn.
-void ReceivedPage::CmdDataView_Click(int) {}
 
 } // namespace received

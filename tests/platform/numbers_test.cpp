@@ -202,7 +202,10 @@ TEST(NumbersFixed, RoundsTheDecimalValueHalfAwayFromZero)
         {-0.0004, 3, "0.000"},
         {-0.0, 1, "0.0"},
         // Out-of-range pattern numbers are clamped; the non-finite read as zero.
-        {1.23456, 7, "1.235"},
+        {1.23456, 7, "1.2345600"},
+        {0.0042, 5, "0.00420"},
+        {0.5, 11, "0.50000000000"},
+        {1.5, 16, "1.500000000000000"},
         {1.5, -1, "2"},
         {nan, 2, "0.00"},
         {-infinity, 0, "0"},

@@ -32,22 +32,31 @@ TEST_F(MainWindowTest, DefaultCurveColoursAreWrittenWhenTheFirstIsMissing)
 {
     ASSERT_TRUE(program().settings.RegStrSet(shell::IvColourKeyPath, "3", "123"));
     mainWindow();
-    for (const QString* key : {&shell::PvColourKeyPath, &shell::IvColourKeyPath}) {
-        EXPECT_EQ(program().settings.RegStrGet(*key, "1"), "16711680"); // light blue
-        EXPECT_EQ(program().settings.RegStrGet(*key, "3"), "16776960"); // light cyan
-        EXPECT_EQ(program().settings.RegStrGet(*key, "20"), "16711935");
+    // Blue, green, cyan, red, magenta in turn, the same for both curves of a number.
+    const QString cycle[5] = {"16711680", "65280", "16776960", "255", "16711935"};
+    for (int curve = 0; curve < plot::CurveCount; ++curve) {
+        for (const QString* key : {&shell::PvColourKeyPath, &shell::IvColourKeyPath})
+            EXPECT_EQ(program().settings.RegStrGet(*key, QString::number(curve + 1)), cycle[curve % 5]) << curve;
+        EXPECT_EQ(program().plot.WaveColor[plot::IvCurve][std::size_t(curve)], cycle[curve % 5].toUInt());
+        EXPECT_EQ(program().plot.WaveColor[plot::PvCurve][std::size_t(curve)], cycle[curve % 5].toUInt());
     }
-    EXPECT_EQ(program().plot.WaveColor[plot::IvCurve][3], 0x0000FFu); // light red, curve 4
+    EXPECT_EQ(program().plot.WaveColor[plot::IvCurve][plot::CurveCount], 0u);
 }
 
-TEST_F(MainWindowTest, StoredCurveColoursAreKeptAndNonNumbersReadAsBlack)
+TEST_F(MainWindowTest, StoredCurveColoursAreKeptAndWhatIsNoColourReadsAsBlack)
 {
-    ASSERT_TRUE(program().settings.RegStrSet(shell::PvColourKeyPath, "1", "255"));
-    ASSERT_TRUE(program().settings.RegStrSet(shell::PvColourKeyPath, "2", "green"));
+    const std::vector<std::pair<QString, std::uint32_t>> stored = {
+        {"255", 255u},       {"green", 0u}, {"-5", 0u}, {"99999999999", 0u}, {"16777216", 0u},
+        {"16777215", 0xFFFFFFu}, {"0", 0u},
+    };
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        ASSERT_TRUE(program().settings.RegStrSet(shell::PvColourKeyPath, QString::number(i + 1), stored[i].first));
     mainWindow();
-    EXPECT_EQ(program().plot.WaveColor[plot::PvCurve][0], 255u);
-    EXPECT_EQ(program().plot.WaveColor[plot::PvCurve][1], 0u);
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        EXPECT_EQ(program().plot.WaveColor[plot::PvCurve][i], stored[i].second) << stored[i].first.toStdString();
+    EXPECT_EQ(program().settings.RegStrGet(shell::IvColourKeyPath, "1"), ""); // no default written
     EXPECT_EQ(program().plot.WaveColor[plot::IvCurve][0], 0u);
+    EXPECT_EQ(program().plot.WaveColor[plot::IvCurve][plot::CurveCount], 0u);
 }
 
 TEST_F(MainWindowTest, ClosingAsksCustomerThenCatalogueThenEndAndNoKeepsItOpen)

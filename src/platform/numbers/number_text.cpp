@@ -355,7 +355,7 @@ double round15(double value)
 
 QString fixed(double value, int decimals)
 {
-    decimals = std::clamp(decimals, 0, 3);
+    decimals = std::clamp(decimals, 0, MaxFixedDecimals);
     if (!std::isfinite(value))
         value = 0;
     Decimal d = decimal15(value);
@@ -377,8 +377,8 @@ QString fixed(double value, int decimals)
         }
     }
     const auto digitAt = [&](int i) { return i >= 0 && i < 15 ? d.digits[i] : '0'; };
-    // Up to 309 whole digits for the largest double, a sign, a point and 3 decimals.
-    char text[320];
+    // Up to 309 whole digits for the largest double, a sign, a point and the decimals.
+    char text[312 + MaxFixedDecimals];
     char* out = text;
     const bool zero = std::all_of(std::begin(d.digits), std::end(d.digits), [](char c) { return c == '0'; });
     if (value < 0 && !zero)

@@ -37,10 +37,11 @@ QString general(double value);
 // corrections and totals store numbers that way at every step, as the texts they show would.
 double round15(double value);
 
-// Fixed patterns "0", "0.0", "0.00", "0.000": `decimals` is clamped to 0..3. The value is first
+// Fixed patterns "0", "0.0", "0.00", ... with `decimals` clamped to 0..MaxFixedDecimals. The value is first
 // written with 15 significant digits, then rounded there with halves away from zero (2.675 ->
 // "2.68", -0.5 -> "-1"). A result that rounds to zero never carries a sign (-0.4 -> "0").
 // Non-finite values give zero in the pattern.
+inline constexpr int MaxFixedDecimals = 15;
 QString fixed(double value, int decimals);
 
 // Half-to-even rounding to a signed 32-bit integer (2.5 -> 2, 3.5 -> 4, -2.5 -> -2); nullopt

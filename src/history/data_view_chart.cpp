@@ -1,0 +1,57 @@
+// The data-view page's chart: the curves of the ticked measurements in the view shown.
+#include "history/data_view_page.h"
+
+#include "platform/draw/drawing.h"
+#include "plot/chart_error.h"
+#include "plot/chart_texts.h"
+#include "plot/page_chart.h"
+#include "program.h"
+
+namespace history {
+
+namespace texts {
+constexpr int ViewCaptions[] = {505, 506, 508}; // one per view tab
+} // namespace texts
+
+namespace {
+
+bool anyMeasurementTicked(const MeasSet& set)
+{
+    for (int element = 1; element <= set.MeasCount; ++element)
+        if (set.MeasSel[std::size_t(element)] == 1)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void DataViewPage::CmdDataView_Click(int index)
+{
+    platform::draw::Drawing& picture = Pic[2].drawing();
+    plot::guardedChart(program_, QStringLiteral("CmdDataView_Click"), [&] {
+        if (index == 1) {
+            LblMeasType.setCaption(QString());
+            picture.Cls();
+        } else if (index == 0) {
+            picture.Cls();
+            LblMeasType.setCaption(QString());
+            const MeasSet& set = program_.history;
+            // The combined row alone charts nothing: it stands for the ticked measurements.
+            if (set.MeasCount <= 0 || !anyMeasurementTicked(set))
+                return;
+            const int view = SSTab3.Tab();
+            if (view >= 0 && view < ViewCount)
+                LblMeasType.setCaption(program_.langText(texts::ViewCaptions[view]));
+            std::vector<plot::ChartCurve> curves;
+            for (int element = 0; element <= set.MeasCount; ++element)
+                if (set.MeasSel[std::size_t(element)] == 1)
+                    curves.push_back(plot::chartCurve(RecordView(set, -1, element),
+                                                      element == 0 ? plot::CurrentClip::None : plot::CurrentClip::MeasuredRange));
+            plot::drawPageChart(picture, program_.plot.MeasScale, program_.plot.frame, curves,
+                                ChkPV_VIEW.Value() == platform::ui::CheckBox::Checked,
+                                program_.langText(plot::texts::ChartTitle));
+        }
+    });
+}
+
+} // namespace history

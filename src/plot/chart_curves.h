@@ -1,0 +1,25 @@
+#pragma once
+// One record's I-V curve, and its P-V curve on request, drawn into the frame the chart frame
+// has just set up: segment by segment from the current (or power) axis, clipped at the axes.
+#include "plot/chart_curve.h"
+#include "plot/plot_scale.h"
+
+#include <cstdint>
+
+namespace platform::draw {
+class Drawing;
+}
+
+namespace plot {
+
+struct CurveColours {
+    std::uint32_t iv = 0, pv = 0; // &H00BBGGRR
+};
+
+// The measurement pages' colours: I-V blue, P-V red.
+inline constexpr CurveColours PageCurveColours{0xFF0000, 0x0000FF};
+
+void drawChartCurve(platform::draw::Drawing& picture, const PlotScale& scale, const PlotFrame& frame,
+                    const ChartCurve& curve, CurveColours colours, bool pvCurve);
+
+} // namespace plot

@@ -1,0 +1,167 @@
+#include "plot/chart_frame.h"
+
+#include "platform/draw/drawing.h"
+#include "platform/numbers/number_text.h"
+
+#include <cmath>
+
+namespace plot {
+
+namespace {
+
+using platform::numbers::roundToInt32;
+
+constexpr std::uint32_t GridColour = 0xE0E0E0;
+constexpr std::uint32_t AxisColour = 0;
+// No decimal step up to this one brings the maximum to 100 scaled units.
+constexpr int LastDecimalStep = 10;
+
+struct Extremes {
+    double powerMax = -9999, powerMin = 9999;
+    double currentMax = -9999, currentMin = 9999;
+    double voltageMax = -9999, voltageMin = 9999;
+};
+
+void widen(double value, double& max, double& min)
+{
+    if (value > max)
+        max = value;
+    if (value < min)
+        min = value;
+}
+
+Extremes extremesOf(const std::vector<ChartCurve>& curves)
+{
+    Extremes e;
+    for (const ChartCurve& curve : curves)
+        for (int j = 0; j < curve.pointCount(); ++j) {
+            widen(curve.power[std::size_t(j)], e.powerMax, e.powerMin);
+            widen(curve.voltage[std::size_t(j)], e.voltageMax, e.voltageMin);
+            widen(curve.current[std::size_t(j)], e.currentMax, e.currentMin);
+        }
+    return e;
+}
+
+// A maximum of 0 or below (no point above zero) scales its axis as a maximum of 1 would: the
+// frame stays upright and nothing divides by a span of 0.
+double scaledMaximum(double maximum) { return maximum > 0 ? maximum : 1; }
+
+// The smallest e for which the maximum reaches 100 scaled units.
+int decimalStep(double maximum)
+{
+    const double magnitude = std::abs(scaledMaximum(maximum));
+    for (int e = 0; e <= LastDecimalStep; ++e)
+        if (roundToInt32(magnitude * std::pow(10.0, e)) >= 100)
+            return e;
+    return LastDecimalStep + 1;
+}
+
+double axisTop(double maximum, double scaleFactor, int step)
+{
+    return roundToInt32(platform::numbers::roundUp(scaledMaximum(maximum) * scaleFactor / step) * step);
+}
+
+QString label(double value, const QString& pattern)
+{
+    const int dot = int(pattern.indexOf(u'.'));
+    return platform::numbers::fixed(value, dot < 0 ? 0 : int(pattern.size()) - dot - 1);
+}
+
+void printAt(platform::draw::Drawing& picture, double x, double y, const QString& text)
+{
+    picture.setCurrentX(x);
+    picture.setCurrentY(y);
+    picture.Print(text);
+}
+
+} // namespace
+
+QString numberPattern(int decimals)
+{
+    return decimals == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(decimals, u'0');
+}
+
+void drawChartFrame(platform::draw::Drawing& picture, PlotScale& scale, PlotFrame& frame,
+                    const std::vector<ChartCurve>& curves, const FrameStyle& style, const QString& title)
+{
+    frame.LabelGapX = 1;
+    frame.LabelGapY = 2;
+    scale.MarginDivisor = 7;
+    scale.CurrentDivisions = 10;
+    scale.VoltageDivisions = style.voltageDivisions;
+    picture.Cls();
+
+    const Extremes e = extremesOf(curves);
+    scale.PowerMax = e.powerMax, scale.PowerMin = e.powerMin;
+    scale.CurrentMax = e.currentMax, scale.CurrentMin = e.currentMin;
+    scale.VoltageMax = e.voltageMax, scale.VoltageMin = e.voltageMin;
+
+    const int currentStep = decimalStep(scale.CurrentMax);
+    scale.CurrentScale = std::pow(10.0, currentStep);
+    scale.CurrentFormat = numberPattern(currentStep);
+    const int voltageStep = decimalStep(scale.VoltageMax);
+    scale.VoltageScale = std::pow(10.0, voltageStep);
+    scale.VoltageFormat = numberPattern(voltageStep);
+    const int powerStep = decimalStep(scale.PowerMax);
+    scale.PowerScale = std::pow(10.0, powerStep);
+    scale.PowerFormat = numberPattern(powerStep);
+
+    scale.CurrentTop = axisTop(scale.CurrentMax, scale.CurrentScale, style.topStep);
+    scale.CurrentBottom = 0;
+    frame.CurrentSpan = scale.CurrentTop - scale.CurrentBottom;
+    scale.PowerTop = axisTop(scale.PowerMax, scale.PowerScale, style.topStep);
+    scale.PowerBottom = 0;
+    frame.PowerSpan = scale.PowerTop - scale.PowerBottom;
+    scale.VoltageTop = axisTop(scale.VoltageMax, scale.VoltageScale, style.topStep);
+    scale.VoltageBottom = 0;
+    frame.VoltageSpan = scale.VoltageTop - scale.VoltageBottom;
+    frame.PlotHeight = roundToInt32(frame.CurrentSpan);
+    frame.PlotWidth = roundToInt32(frame.VoltageSpan);
+
+    frame.MarginX = roundToInt32(frame.PlotWidth / scale.MarginDivisor);
+    frame.MarginY = roundToInt32(frame.PlotHeight / (scale.MarginDivisor * style.marginFactor));
+
+    picture.setScaleWidth(double(frame.PlotWidth) + 2.0 * frame.MarginX);
+    picture.setScaleHeight(double(frame.PlotHeight) + 2.0 * frame.MarginY);
+    picture.setDrawWidth(1);
+    const double W = picture.ScaleWidth(), H = picture.ScaleHeight();
+    const double marginX = frame.MarginX, marginY = frame.MarginY;
+
+    for (int k = 0; k <= int(scale.CurrentDivisions); ++k) {
+        const double y = H - k * frame.CurrentSpan / scale.CurrentDivisions - marginY;
+        picture.Line(marginX, y, W - marginX, y, GridColour);
+        const QString current =
+            label((scale.CurrentBottom + k * frame.CurrentSpan / scale.CurrentDivisions) / scale.CurrentScale, scale.CurrentFormat);
+        printAt(picture, marginX - picture.TextWidth(current) - W * frame.LabelGapX / 100,
+                y - picture.TextHeight(current) / 2, current);
+        if (style.powerAxis) {
+            const QString power =
+                label((scale.PowerBottom + k * frame.PowerSpan / scale.CurrentDivisions) / scale.PowerScale, scale.PowerFormat);
+            printAt(picture, W - marginX + W * frame.LabelGapX / 100, y - picture.TextHeight(power) / 2, power);
+        }
+    }
+    for (int k = 0; k <= int(scale.VoltageDivisions); ++k) {
+        const double x = marginX + k * frame.VoltageSpan / scale.VoltageDivisions;
+        picture.Line(x, H - marginY, x, marginY, GridColour);
+        const QString voltage =
+            label((scale.VoltageBottom + k * frame.VoltageSpan / scale.VoltageDivisions) / scale.VoltageScale, scale.VoltageFormat);
+        printAt(picture, x - picture.TextWidth(voltage) / 2, H - marginY + H * frame.LabelGapY / 100, voltage);
+    }
+
+    picture.Line(marginX, H - marginY, W - marginX, H - marginY, AxisColour);
+    picture.Line(marginX, H - marginY, marginX, marginY, AxisColour);
+    picture.Line(W - marginX, H - marginY, W - marginX, marginY, AxisColour);
+
+    const QString zeroCurrent = label(0, scale.CurrentFormat), zeroPower = label(0, scale.PowerFormat);
+    const QString amps = QStringLiteral("(A)"), watts = QStringLiteral("(W)"), volts = QStringLiteral("(V)");
+    printAt(picture, (marginX - picture.TextWidth(zeroCurrent) - frame.LabelGapX) / 2 - picture.TextWidth(amps) / 2,
+            H / 2 - picture.TextHeight(amps) / 2, amps);
+    if (style.powerAxis)
+        printAt(picture, W - (marginX - picture.TextWidth(zeroPower) - frame.LabelGapX) / 3 - picture.TextWidth(watts) / 2,
+                H / 2 - picture.TextHeight(watts) / 2, watts);
+    printAt(picture, W / 2 - picture.TextWidth(volts) / 2,
+            H - (marginY - picture.TextHeight(zeroPower) - frame.LabelGapY) / 2 - picture.TextHeight(volts) / 2, volts);
+    printAt(picture, W / 2 - picture.TextWidth(title) / 2, picture.TextHeight(title), title);
+}
+
+} // namespace plot

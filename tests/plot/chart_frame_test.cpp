@@ -1,0 +1,199 @@
+#include "chart_support.h"
+#include "platform/errors.h"
+#include "plot/chart_frame.h"
+
+#include <gtest/gtest.h>
+
+using namespace chart_test;
+using platform::draw::Drawing;
+using plot::FrameStyle;
+
+namespace {
+
+constexpr FrameStyle ReportStyle{0.5, 100, 10, true};
+constexpr FrameStyle PageStyle{0.8, 100, 10, true};
+constexpr FrameStyle RecordStyle{0.8, 10, 6, true};
+
+struct Framed {
+    Drawing drawing = picture();
+    plot::PlotScale scale;
+    plot::PlotFrame frame;
+};
+
+Framed framed(const std::vector<plot::ChartCurve>& curves, FrameStyle style)
+{
+    Framed f;
+    plot::drawChartFrame(f.drawing, f.scale, f.frame, curves, style, QStringLiteral("Title"));
+    return f;
+}
+
+QStringList series(double step, int count, int decimals)
+{
+    QStringList labels;
+    for (int k = 0; k <= count; ++k)
+        labels << QString::number(k * step, 'f', decimals);
+    return labels;
+}
+
+} // namespace
+
+TEST(ChartFrame, WorkedExamplesOfTheThreeCharts)
+{
+    struct Case {
+        FrameStyle style;
+        double currentTop, powerTop, voltageTop;
+        int marginX, marginY, width, height;
+    };
+    // The report, the measurement pages and the empty frame of one record.
+    for (const Case& c : {Case{ReportStyle, 900, 400, 600, 86, 257, 772, 1414},
+                          Case{PageStyle, 900, 400, 600, 86, 161, 772, 1222},
+                          Case{RecordStyle, 860, 360, 530, 76, 154, 682, 1168}}) {
+        const Framed f = framed({workedExample()}, c.style);
+        EXPECT_EQ(f.scale.CurrentScale, 100);
+        EXPECT_EQ(f.scale.VoltageScale, 10);
+        EXPECT_EQ(f.scale.PowerScale, 1);
+        EXPECT_EQ(f.scale.CurrentFormat, "0.00");
+        EXPECT_EQ(f.scale.VoltageFormat, "0.0");
+        EXPECT_EQ(f.scale.PowerFormat, "0");
+        EXPECT_EQ(f.scale.CurrentTop, c.currentTop);
+        EXPECT_EQ(f.scale.PowerTop, c.powerTop);
+        EXPECT_EQ(f.scale.VoltageTop, c.voltageTop);
+        EXPECT_EQ(f.frame.MarginX, c.marginX);
+        EXPECT_EQ(f.frame.MarginY, c.marginY);
+        EXPECT_EQ(f.drawing.ScaleWidth(), c.width);
+        EXPECT_EQ(f.drawing.ScaleHeight(), c.height);
+    }
+}
+
+TEST(ChartFrame, EveryLabelOfTheWorkedExample)
+{
+    QStringList expected;
+    const QStringList currents = series(0.9, 10, 2), powers = series(40, 10, 0);
+    for (int k = 0; k <= 10; ++k)
+        expected << currents[k] << powers[k];
+    expected << series(6, 10, 1) << "(A)" << "(W)" << "(V)" << "Title";
+    EXPECT_EQ(textList(framed({workedExample()}, ReportStyle).drawing), expected);
+
+    // One record's empty frame: tops in tens and the voltage in sixths.
+    expected.clear();
+    const QStringList recordCurrents = series(0.86, 10, 2), recordPowers = series(36, 10, 0);
+    for (int k = 0; k <= 10; ++k)
+        expected << recordCurrents[k] << recordPowers[k];
+    expected << "0.0" << "8.8" << "17.7" << "26.5" << "35.3" << "44.2" << "53.0" << "(A)" << "(W)" << "(V)" << "Title";
+    EXPECT_EQ(textList(framed({workedExample()}, RecordStyle).drawing), expected);
+}
+
+TEST(ChartFrame, LabelsSitBesideTheirGridLines)
+{
+    const Framed f = framed({workedExample()}, PageStyle);
+    const double W = f.drawing.ScaleWidth(), H = f.drawing.ScaleHeight(), mx = f.frame.MarginX, my = f.frame.MarginY;
+    const auto all = texts(f.drawing);
+    Drawing measure = picture(); // the same font and user scale, to measure with
+    measure.setScaleWidth(W);
+    measure.setScaleHeight(H);
+    for (int k = 0; k <= 10; ++k) {
+        const double gridY = H - my - k * 90.0;
+        const auto* current = all[std::size_t(2 * k)];
+        EXPECT_NEAR(current->at.x() + measure.TextWidth(current->text), mx - W / 100, 0.01) << k;
+        EXPECT_NEAR(current->at.y() + measure.TextHeight(current->text) / 2, gridY, 0.01) << k;
+        const auto* power = all[std::size_t(2 * k + 1)];
+        EXPECT_NEAR(power->at.x(), W - mx + W / 100, 0.01) << k;
+        const auto* voltage = all[std::size_t(22 + k)];
+        EXPECT_NEAR(voltage->at.x() + measure.TextWidth(voltage->text) / 2, mx + k * 60.0, 0.01) << k;
+        EXPECT_NEAR(voltage->at.y(), H - my + H * 2 / 100, 0.01) << k;
+    }
+    const auto* title = all.back();
+    EXPECT_NEAR(title->at.x() + measure.TextWidth("Title") / 2, W / 2, 0.01);
+    EXPECT_NEAR(title->at.y(), measure.TextHeight("Title"), 0.01);
+}
+
+TEST(ChartFrame, DecimalStepsAndTopsOfBorderlineMaxima)
+{
+    struct Case {
+        double maximum;
+        QString pattern;
+        double top;
+        QString topLabel;
+    };
+    for (const Case& c : {Case{99.4, "0.0", 1000, "100.0"}, Case{99.5, "0", 100, "100"}, Case{100, "0", 100, "100"},
+                          Case{0.0042, "0.00000", 500, "0.00500"},
+                          // 0.07 x 10^4 / 100 is a hair above 7 in doubles: the top goes up to 800.
+                          Case{0.07, "0.0000", 800, "0.0800"}}) {
+        const Framed f = framed({curve({1, 2}, {c.maximum, 0})}, PageStyle);
+        EXPECT_EQ(f.scale.CurrentFormat, c.pattern) << c.maximum;
+        EXPECT_EQ(f.scale.CurrentTop, c.top) << c.maximum;
+        EXPECT_EQ(textList(f.drawing)[20], c.topLabel) << c.maximum; // current label 10, beside power label 9
+    }
+    // 7 x 0.8 is taken first: 350 / 5.6000000000000005 rounds to 62.
+    EXPECT_EQ(framed({curve({1, 2}, {3.5, 0})}, RecordStyle).frame.MarginY, 62);
+}
+
+TEST(ChartFrame, GreyGridBlackAxesAndNoBlackTop)
+{
+    for (const FrameStyle& style : {PageStyle, RecordStyle}) {
+        const Framed f = framed({workedExample()}, style);
+        const auto grey = polylines(f.drawing, Grey), black = polylines(f.drawing, Black);
+        ASSERT_EQ(grey.size(), 11u + style.voltageDivisions + 1);
+        const double W = f.drawing.ScaleWidth(), H = f.drawing.ScaleHeight(), mx = f.frame.MarginX, my = f.frame.MarginY;
+        using Segment = std::pair<QPointF, QPointF>;
+        std::vector<Segment> axes;
+        for (const auto* line : black)
+            for (std::size_t i = 0; i + 1 < line->points.size(); ++i)
+                axes.emplace_back(line->points[i], line->points[i + 1]);
+        // Bottom, left and right; the right one goes on from the bottom's end.
+        EXPECT_EQ(axes, (std::vector<Segment>{{{mx, H - my}, {W - mx, H - my}},
+                                              {{W - mx, H - my}, {W - mx, my}},
+                                              {{mx, H - my}, {mx, my}}}));
+        EXPECT_EQ(grey[10]->points, (std::vector<QPointF>{{mx, my}, {W - mx, my}})); // the top is grey
+        for (const auto* line : grey)
+            EXPECT_EQ(line->width, 1);
+    }
+}
+
+TEST(ChartFrame, PowerNumbersAndWattsOnlyWithThePowerAxis)
+{
+    const QStringList without = textList(framed({workedExample()}, {0.8, 100, 10, false}).drawing);
+    EXPECT_EQ(without.size(), 11 + 11 + 3);
+    EXPECT_FALSE(without.contains("(W)"));
+    EXPECT_FALSE(without.contains("400"));
+    EXPECT_TRUE(textList(framed({workedExample()}, PageStyle).drawing).contains("(W)"));
+}
+
+TEST(ChartFrame, AnAxisWithNothingAboveZeroIsScaledAsOne)
+{
+    // Zero currents, no points at all, zero power, nothing positive: upright frames, each such
+    // axis labelled 0.00 to 1.00.
+    struct Case {
+        plot::ChartCurve curve;
+        QString currentTop, powerTop;
+    };
+    const std::vector<Case> cases = {{curve({0, 10, 20}, {0, 0, 0}), "1.00", "1.00"},
+                                     {curve({}, {}), "1.00", "1.00"},
+                                     {curve({0, 0}, {0, 5}), "5.00", "1.00"},
+                                     {curve({-3, -1}, {-2, -1}), "1.00", "6.00"}};
+    for (const Case& c : cases) {
+        const Framed f = framed({c.curve}, PageStyle);
+        EXPECT_GT(f.frame.PlotHeight, 0);
+        EXPECT_GT(f.frame.PlotWidth, 0);
+        EXPECT_GT(f.frame.PowerSpan, 0);
+        const QStringList labels = textList(f.drawing);
+        EXPECT_EQ(labels[20], c.currentTop);
+        EXPECT_EQ(labels[21], c.powerTop);
+    }
+    const Framed zeroCurrents = framed({cases[0].curve}, PageStyle);
+    EXPECT_EQ(zeroCurrents.scale.CurrentMax, 0); // the extremes stay as found
+    EXPECT_EQ(zeroCurrents.scale.CurrentTop, 100);
+    EXPECT_EQ(zeroCurrents.scale.CurrentFormat, "0.00");
+}
+
+TEST(ChartFrame, AnAxisTopBeyondThirtyTwoBitsIsAnOverflowWithThePictureCleared)
+{
+    Framed f = framed({workedExample()}, PageStyle);
+    try {
+        plot::drawChartFrame(f.drawing, f.scale, f.frame, {curve({0, 1e12}, {1, 0})}, PageStyle, "Title");
+        FAIL() << "no error";
+    } catch (const platform::RuntimeError& error) {
+        EXPECT_EQ(error.number(), platform::error::Overflow);
+    }
+    EXPECT_TRUE(f.drawing.commands().empty());
+}

@@ -1,0 +1,67 @@
+#pragma once
+// Charts drawn on a bare drawing, and readers of its command log.
+#include "platform/draw/drawing.h"
+#include "plot/chart_curve.h"
+#include "plot/plot_scale.h"
+#include "support/qstring_printer.h"
+
+#include <QFont>
+#include <QStringList>
+#include <initializer_list>
+#include <vector>
+
+namespace chart_test {
+
+inline constexpr std::uint32_t Grey = 0xE0E0E0, Black = 0, Blue = 0xFF0000, Red = 0x0000FF;
+
+// A picture the size of the data-view page's chart, in its font.
+inline platform::draw::Drawing picture()
+{
+    platform::draw::Drawing drawing;
+    drawing.setClientSize(8000, 4800);
+    drawing.setFont(QFont(QStringLiteral("IPAPGothic"), 9));
+    return drawing;
+}
+
+// A curve of the points (voltage, current) with their products as powers.
+inline plot::ChartCurve curve(std::vector<double> voltage, std::vector<double> current, double isc = 0)
+{
+    plot::ChartCurve c;
+    c.voltage = std::move(voltage);
+    c.current = std::move(current);
+    for (std::size_t j = 0; j < c.voltage.size(); ++j)
+        c.power.push_back(c.voltage[j] * c.current[j]);
+    c.isc = isc;
+    return c;
+}
+
+// The extremes of the worked example: 52.34 V, 8.53 A and 351.2 W.
+inline plot::ChartCurve workedExample() { return {{0, 40, 52.34}, {8.53, 8.2, 0}, {0, 351.2, 0}, 8.53}; }
+
+inline std::vector<const platform::draw::Polyline*> polylines(const platform::draw::Drawing& drawing, std::uint32_t colour)
+{
+    std::vector<const platform::draw::Polyline*> lines;
+    for (const auto& command : drawing.commands())
+        if (const auto* line = std::get_if<platform::draw::Polyline>(&command); line && line->colour == colour)
+            lines.push_back(line);
+    return lines;
+}
+
+inline std::vector<const platform::draw::Text*> texts(const platform::draw::Drawing& drawing)
+{
+    std::vector<const platform::draw::Text*> found;
+    for (const auto& command : drawing.commands())
+        if (const auto* text = std::get_if<platform::draw::Text>(&command))
+            found.push_back(text);
+    return found;
+}
+
+inline QStringList textList(const platform::draw::Drawing& drawing)
+{
+    QStringList list;
+    for (const auto* text : texts(drawing))
+        list << text->text;
+    return list;
+}
+
+} // namespace chart_test

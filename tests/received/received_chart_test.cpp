@@ -1,0 +1,107 @@
+// The received-data page's chart: the ticked records' curves and the empty frame of the current one.
+#include "received_support.h"
+
+#include <variant>
+
+namespace {
+
+using platform::draw::Polyline;
+using platform::draw::Text;
+using platform::ui::CheckBox;
+
+constexpr std::uint32_t Grey = 0xE0E0E0, Blue = 0xFF0000, Red = 0x0000FF;
+
+class ReceivedChartTest : public ReceivedTest {
+protected:
+    void SetUp() override
+    {
+        ReceivedTest::SetUp();
+        storeCustomer("0001", "Tanaka", {"Roof"});
+    }
+    const platform::draw::Drawing& chart() { return receivedPage().Pic[3].drawing(); }
+    void press(int index)
+    {
+        asHandler([&] { receivedPage().CmdDataView_Click(index); });
+    }
+    int lines(std::uint32_t colour)
+    {
+        int count = 0;
+        for (const auto& command : chart().commands())
+            if (const auto* line = std::get_if<Polyline>(&command); line && line->colour == colour)
+                ++count;
+        return count;
+    }
+    QStringList chartTexts()
+    {
+        QStringList texts;
+        for (const auto& command : chart().commands())
+            if (const auto* text = std::get_if<Text>(&command))
+                texts << text->text;
+        return texts;
+    }
+};
+
+TEST_F(ReceivedChartTest, ShowDrawsTheTickedRecordsWithTheirOwnScale)
+{
+    writeReceivedMeasurements(3);
+    enterReceived("0001");
+    press(3);
+    EXPECT_TRUE(chart().commands().empty()); // nothing ticked
+    tickReceived(0);
+    tickReceived(2);
+    ASSERT_TRUE(received().ticked(0) && received().ticked(2));
+    press(3);
+    EXPECT_EQ(lines(Blue), 2);
+    EXPECT_EQ(lines(Red), 0);
+    EXPECT_EQ(lines(Grey), 22);
+    EXPECT_FALSE(chartTexts().contains("(W)"));
+    EXPECT_EQ(program().plot.ForwardScale.CurrentTop, 800); // 7.2 A
+    EXPECT_EQ(program().plot.MeasScale.CurrentTop, 0);      // the history's charts keep theirs
+
+    asHandler([&] { receivedPage().ChkPV_VIEW_FWD.setValue(CheckBox::Checked); });
+    EXPECT_EQ(lines(Red), 0); // the box alone redraws nothing
+    press(3);
+    EXPECT_EQ(lines(Red), 2);
+    EXPECT_TRUE(chartTexts().contains("(W)"));
+
+    reloadReceived(); // a rebuilt list starts with an empty chart
+    EXPECT_TRUE(chart().commands().empty());
+    EXPECT_TRUE(dialogs().log().empty());
+}
+
+TEST_F(ReceivedChartTest, ClearDrawsTheEmptyFrameOfTheCurrentRecordUnclipped)
+{
+    MeasRecord high = measurement(2, 1, "101");
+    high.setPoint(MeasRecord::RowCurrent, 3, "61.2");
+    writeReceived(measurement(1, 1, "100"));
+    writeReceived(high);
+    enterReceived("0001");
+    tickReceived(0);
+    press(5);
+    EXPECT_TRUE(chart().commands().empty()); // no current record
+
+    received().ForwardCur = 1;
+    press(5);
+    EXPECT_EQ(lines(Grey), 11 + 7);
+    EXPECT_EQ(lines(Blue) + lines(Red), 0);
+    EXPECT_TRUE(chartTexts().contains("(W)")); // whatever the P-V box says
+    const plot::PlotScale& scale = program().plot.ForwardScale;
+    EXPECT_EQ(scale.VoltageDivisions, 6);
+    EXPECT_EQ(scale.CurrentMax, 61.2);
+    EXPECT_EQ(scale.CurrentFormat, "0.0");
+    EXPECT_EQ(scale.CurrentTop, 620);
+    EXPECT_EQ(scale.VoltageTop, 380);
+    EXPECT_EQ(chartTexts()[20], "62.0");
+
+    press(3); // back to tops in hundreds and ten voltage divisions, clipped
+    EXPECT_EQ(scale.VoltageDivisions, 10);
+    EXPECT_EQ(scale.CurrentTop, 800);
+
+    // A current record no longer in the list counts as none.
+    received().ForwardCur = received().ForwardCount;
+    press(5);
+    EXPECT_TRUE(chart().commands().empty());
+    EXPECT_TRUE(dialogs().log().empty());
+}
+
+} // namespace
