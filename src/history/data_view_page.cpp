@@ -3,6 +3,7 @@
 #include "history/data_view_page_grid.h"
 #include "history/data_view_page_identity.h"
 #include "history/meas_list_colours.h"
+#include "plot/chart_picture.h"
 #include "program.h"
 
 namespace history {
@@ -179,6 +180,7 @@ void DataViewPage::layoutChart(Container& page)
 {
     LblMeasType.Move(ChartLeft, 480, ChartWidth, 240);
     Pic.add(2, page).Move(ChartLeft, 780, ChartWidth, 4870);
+    plot::setChartLook(Pic[2]);
     CmdDataView.add(0, page).Move(13700, 780, 1450, 400);
     CmdDataView.add(1, page).Move(13700, 1240, 1450, 400);
     ChkPV_VIEW.Move(13700, 1740, 1450, 300);

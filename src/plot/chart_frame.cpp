@@ -3,6 +3,7 @@
 #include "platform/draw/drawing.h"
 #include "platform/numbers/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plot {
@@ -127,16 +128,19 @@ void drawChartFrame(platform::draw::Drawing& picture, PlotScale& scale, PlotFram
     const double W = picture.ScaleWidth(), H = picture.ScaleHeight();
     const double marginX = frame.MarginX, marginY = frame.MarginY;
 
+    double widestCurrent = 0, widestPower = 0;
     for (int k = 0; k <= int(scale.CurrentDivisions); ++k) {
         const double y = H - k * frame.CurrentSpan / scale.CurrentDivisions - marginY;
         picture.Line(marginX, y, W - marginX, y, GridColour);
         const QString current =
             label((scale.CurrentBottom + k * frame.CurrentSpan / scale.CurrentDivisions) / scale.CurrentScale, scale.CurrentFormat);
+        widestCurrent = std::max(widestCurrent, picture.TextWidth(current));
         printAt(picture, marginX - picture.TextWidth(current) - W * frame.LabelGapX / 100,
                 y - picture.TextHeight(current) / 2, current);
         if (style.powerAxis) {
             const QString power =
                 label((scale.PowerBottom + k * frame.PowerSpan / scale.CurrentDivisions) / scale.PowerScale, scale.PowerFormat);
+            widestPower = std::max(widestPower, picture.TextWidth(power));
             printAt(picture, W - marginX + W * frame.LabelGapX / 100, y - picture.TextHeight(power) / 2, power);
         }
     }
@@ -154,11 +158,28 @@ void drawChartFrame(platform::draw::Drawing& picture, PlotScale& scale, PlotFram
 
     const QString zeroCurrent = label(0, scale.CurrentFormat), zeroPower = label(0, scale.PowerFormat);
     const QString amps = QStringLiteral("(A)"), watts = QStringLiteral("(W)"), volts = QStringLiteral("(V)");
-    printAt(picture, (marginX - picture.TextWidth(zeroCurrent) - frame.LabelGapX) / 2 - picture.TextWidth(amps) / 2,
-            H / 2 - picture.TextHeight(amps) / 2, amps);
-    if (style.powerAxis)
-        printAt(picture, W - (marginX - picture.TextWidth(zeroPower) - frame.LabelGapX) / 3 - picture.TextWidth(watts) / 2,
-                H / 2 - picture.TextHeight(watts) / 2, watts);
+    // The units sit between the picture's edge and the axis numbers, measured from the number 0.
+    // Wider numbers push them towards the edge; where even that leaves no room, they go above
+    // the top number, never over the numbers.
+    const double space = picture.TextWidth(QStringLiteral(" "));
+    const double unitY = H / 2 - picture.TextHeight(amps) / 2;
+    const double aboveTopY = marginY - 1.75 * picture.TextHeight(amps);
+    const double ampsX = (marginX - picture.TextWidth(zeroCurrent) - frame.LabelGapX) / 2 - picture.TextWidth(amps) / 2;
+    const double ampsRoom = marginX - widestCurrent - W * frame.LabelGapX / 100 - space - picture.TextWidth(amps);
+    if (ampsRoom >= 0)
+        printAt(picture, std::min(ampsX, ampsRoom), unitY, amps);
+    else
+        printAt(picture, std::max(0.0, marginX - W * frame.LabelGapX / 100 - picture.TextWidth(amps)), aboveTopY, amps);
+    if (style.powerAxis) {
+        const double wattsX =
+            W - (marginX - picture.TextWidth(zeroPower) - frame.LabelGapX) / 3 - picture.TextWidth(watts) / 2;
+        const double numbersLeft = W - marginX + W * frame.LabelGapX / 100;
+        const double wattsRoom = numbersLeft + widestPower + space;
+        if (wattsRoom + picture.TextWidth(watts) <= W)
+            printAt(picture, std::max(wattsX, wattsRoom), unitY, watts);
+        else
+            printAt(picture, std::min(numbersLeft, W - picture.TextWidth(watts)), aboveTopY, watts);
+    }
     printAt(picture, W / 2 - picture.TextWidth(volts) / 2,
             H - (marginY - picture.TextHeight(zeroPower) - frame.LabelGapY) / 2 - picture.TextHeight(volts) / 2, volts);
     printAt(picture, W / 2 - picture.TextWidth(title) / 2, picture.TextHeight(title), title);

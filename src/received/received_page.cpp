@@ -3,6 +3,7 @@
 #include "history/data_view_page_grid.h"
 #include "history/data_view_page_identity.h"
 #include "platform/error_box.h"
+#include "plot/chart_picture.h"
 #include "program.h"
 #include "shell/pic_text_write.h"
 
@@ -28,6 +29,8 @@ namespace {
 constexpr int ListLeft = 420, ListTop = 2200, ListWidth = 14730;
 constexpr int BoxLeft = 150, BoxWidth = 225, BoxHeight = 195;
 constexpr int ChartTop = 6250;
+// The page's inside ends a little below; the chart keeps its border in view.
+constexpr int ChartBottom = 9600;
 
 } // namespace
 
@@ -95,7 +98,8 @@ void ReceivedPage::layoutList(Container& page)
     CmdFwdAll.setCaption(QStringLiteral("All"));
     CmdFwdAll.setVisible(false);
     const int chartTop = std::max(ChartTop, MfgForwardList.Top() + MfgForwardList.Height() + 100);
-    Pic.add(3, page).Move(120, chartTop, 7400, 10100 - chartTop);
+    Pic.add(3, page).Move(120, chartTop, 7400, ChartBottom - chartTop);
+    plot::setChartLook(Pic[3]);
     CmdDataView.add(3, page).Move(7650, chartTop, 1800, 400);
     CmdDataView.add(5, page).Move(7650, chartTop + 460, 1800, 400);
     ChkPV_VIEW_FWD.Move(7650, chartTop + 960, 1800, 300);

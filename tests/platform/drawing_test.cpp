@@ -4,6 +4,7 @@
 #include "platform/ui/colour.h"
 #include "platform/ui/form.h"
 #include "platform/ui/picture_box.h"
+#include "support/pdf_tools.h"
 #include "support/program_fixture.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
@@ -28,7 +28,7 @@ constexpr std::uint32_t Red = rgb(255, 0, 0);
 constexpr std::uint32_t Blue = rgb(0, 0, 255);
 constexpr std::uint32_t Green = rgb(0, 160, 0);
 
-QFont chartFont() { return QFont(QStringLiteral("DejaVu Sans"), 12); }
+QFont chartFont() { return QFont(QStringLiteral("IPAPGothic"), 12); }
 
 QImage imageAt(QSize size, int dpi)
 {
@@ -429,10 +429,7 @@ TEST(DrawingReplayTest, APdfKeepsTheTextsAsTextAndTheLinesAsVectors)
     platform::draw::paintDrawing(painter, drawing, QRectF(1440, 1440, 9000, 6000), 1440);
     ASSERT_TRUE(painter.end());
 
-    QProcess text;
-    text.start("pdftotext", {"-bbox", file, "-"});
-    ASSERT_TRUE(text.waitForFinished(-1));
-    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    const QString words = pdfText(file, {"-bbox"});
     for (const char* word : {">0.00<", ">(V)<", ">Curve<", ">string<"})
         EXPECT_TRUE(words.contains(word)) << word << "\n" << words.toStdString();
     // The text keeps its 12 points: its box is about as high as the font.
@@ -443,11 +440,7 @@ TEST(DrawingReplayTest, APdfKeepsTheTextsAsTextAndTheLinesAsVectors)
     const QFontMetricsF atPoints(chartFont(), &writer);
     EXPECT_NEAR(height, atPoints.height() * 72 / 1200, 1.0);
 
-    QProcess images;
-    images.start("pdfimages", {"-list", file});
-    ASSERT_TRUE(images.waitForFinished(-1));
-    const QStringList lines = QString::fromUtf8(images.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.size(), 2) << "only the heading of the image list:\n" << lines.join('\n').toStdString();
+    EXPECT_EQ(pdfImageCount(file), 0);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include "platform/errors.h"
 #include "plot/chart_frame.h"
 
+#include <QRectF>
 #include <gtest/gtest.h>
 
 using namespace chart_test;
@@ -196,4 +197,39 @@ TEST(ChartFrame, AnAxisTopBeyondThirtyTwoBitsIsAnOverflowWithThePictureCleared)
         EXPECT_EQ(error.number(), platform::error::Overflow);
     }
     EXPECT_TRUE(f.drawing.commands().empty());
+}
+
+TEST(ChartFrame, UnitsStandBesideTheNumbersWhereTheyFitAndAboveThemWhereNot)
+{
+    const auto boxOf = [](const Drawing& drawing, const platform::draw::Text& text) {
+        return QRectF(text.at, QSizeF(drawing.TextWidth(text.text), drawing.TextHeight(text.text)));
+    };
+    // 9 A and 400 W fit a wide picture; 180 A and 54,400 W do not fit a narrow one.
+    const plot::ChartCurve curves[] = {workedExample(), curve({0, 300, 400}, {182, 181, 0}, 182)};
+    for (const double width : {30000.0, 5100.0}) {
+        for (const plot::ChartCurve& c : curves) {
+            Framed f;
+            f.drawing.setClientSize(width, 4800);
+            plot::drawChartFrame(f.drawing, f.scale, f.frame, {c}, PageStyle, "Title");
+            const auto all = texts(f.drawing);
+            for (const auto* unit : all) {
+                if (unit->text != "(A)" && unit->text != "(W)")
+                    continue;
+                for (const auto* other : all)
+                    if (other != unit)
+                        EXPECT_FALSE(boxOf(f.drawing, *unit).intersects(boxOf(f.drawing, *other)))
+                            << width << " " << unit->text.toStdString() << " over " << other->text.toStdString();
+                EXPECT_GE(unit->at.x(), 0);
+                EXPECT_LE(unit->at.x() + f.drawing.TextWidth(unit->text), f.drawing.ScaleWidth() + 1e-9);
+            }
+            if (width == 30000 && &c == &curves[0]) {
+                // Room enough: halfway between the edge and the number 0.
+                const double mx = f.frame.MarginX;
+                const auto* amps = all[all.size() - 4];
+                ASSERT_EQ(amps->text, "(A)");
+                EXPECT_NEAR(amps->at.x(), (mx - f.drawing.TextWidth("0.00") - 1) / 2 - f.drawing.TextWidth("(A)") / 2, 1e-3); // single precision
+                EXPECT_NEAR(amps->at.y(), f.drawing.ScaleHeight() / 2 - f.drawing.TextHeight("(A)") / 2, 1e-3); // single precision
+            }
+        }
+    }
 }
