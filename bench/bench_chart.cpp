@@ -211,7 +211,6 @@ int main(int argc, char** argv)
     QImage image(inside, QImage::Format_ARGB32_Premultiplied);
     const double plain = bench::bestSeconds([&] { plainChart(set.measurements, image); }, ChartRounds);
 
-    if (qEnvironmentVariableIsSet("REPAINT_ONLY")) { for (int n = 0; n < 50000; ++n) canvas->repaint(); return 0; }
     const int replaysDrawn = picture.drawingReplays();
     const int paintsDrawn = counter.paints;
     const double repaint = bench::bestSeconds(
@@ -235,7 +234,6 @@ int main(int argc, char** argv)
         },
         5);
 
-    std::fprintf(stderr, "chart %.4f plain %.4f repaint %.6f blit %.6f\n", chart, plain, repaint / PaintsPerRound, blit / PaintsPerRound);
     bench::report("chart_800x2049", chart, plain, 3.0);
     bench::report("chart_repaint", repaint, blit, 2.0);
     return 0;

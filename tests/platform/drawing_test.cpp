@@ -522,6 +522,16 @@ TEST_F(PictureBoxDrawingTest, TheDrawingShowsOverThePictureAndIsReplayedOnlyWhen
     shot = box().widget()->grab().toImage();
     EXPECT_EQ(pixelAt(shot, 25, 50), red);
     EXPECT_EQ(box().drawingReplays(), 3);
+
+    // A new picture or back colour shows at once, under the same drawing.
+    picture.fill(platform::ui::toQColor(Blue));
+    box().setPicture(picture);
+    shot = box().widget()->grab().toImage();
+    EXPECT_EQ(shot.pixel(inside().topLeft() + QPoint(5, 5)), platform::ui::toQColor(Blue).rgb());
+    box().setBackColor(rgb(255, 255, 0));
+    shot = box().widget()->grab().toImage();
+    EXPECT_EQ(shot.pixel(inside().topLeft() + QPoint(60, 60)), QColor(255, 255, 0).rgb());
+    EXPECT_EQ(pixelAt(shot, 50, 25), red);
 }
 
 TEST_F(PictureBoxDrawingTest, AChangeOfTheDrawingRepaintsTheShownBox)

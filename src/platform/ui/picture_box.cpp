@@ -6,13 +6,18 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace platform::ui {
 
-// The label with the drawing over its picture. The drawing's screen image is kept and rebuilt
-// only when the drawing or the inside changed: a chart holds millions of points.
+// The label with the drawing over its picture. Its whole look (back colour, picture, frame and
+// drawing) is kept as one image and rebuilt only when one of them or the size changed: a chart
+// holds millions of points, and even the frame costs more to draw than the image to blit.
 class DrawingLabel : public QLabel {
 public:
+    DrawingLabel() { setAttribute(Qt::WA_OpaquePaintEvent); }
+
     const draw::Drawing* drawing = nullptr;
     std::function<void()> resized;
     // Also when the font comes from the window, which never tells the control.
@@ -28,7 +33,31 @@ public:
         update();
     }
 
+    // The picture or the frame changed: they are in the kept image.
+    void lookChanged()
+    {
+        lookStale_ = true;
+        update();
+    }
+
 protected:
+    bool event(QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::PaletteChange:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::EnabledChange:
+        case QEvent::ContentsRectChange:
+        case QEvent::LayoutDirectionChange:
+            lookStale_ = true;
+            break;
+        default:
+            break;
+        }
+        return QLabel::event(event);
+    }
+
     void changeEvent(QEvent* event) override
     {
         QLabel::changeEvent(event);
@@ -43,36 +72,54 @@ protected:
             resized();
     }
 
-    void paintEvent(QPaintEvent* event) override
+    void paintEvent(QPaintEvent*) override
     {
-        QLabel::paintEvent(event);
         repaintPending_ = false;
-        const QRect inside = contentsRect();
-        if (!drawing || inside.isEmpty() || (drawing->background().empty() && drawing->commands().empty())) {
-            image_ = QPixmap();
-            return;
-        }
         const qreal ratio = devicePixelRatioF();
-        if (image_.isNull() || imageSize_ != inside.size() || image_.devicePixelRatio() != ratio ||
-            imageRevision_ != drawing->revision()) {
-            const QSize pixels = (QSizeF(inside.size()) * ratio).toSize();
-            if (image_.size() != pixels)
-                image_ = QPixmap(pixels);
-            image_.setDevicePixelRatio(ratio);
-            // Transparent, so the back colour and the picture show under the drawing.
-            image_.fill(Qt::transparent);
-            QPainter painter(&image_);
-            draw::paintDrawing(painter, *drawing, QRectF(QPointF(), QSizeF(inside.size())), 96);
-            imageSize_ = inside.size();
-            imageRevision_ = drawing->revision();
-            ++replays;
+        const std::uint64_t revision = drawing ? drawing->revision() : 0;
+        if (image_.isNull() || lookStale_ || imageSize_ != size() || image_.devicePixelRatio() != ratio ||
+            imageRevision_ != revision) {
+            rebuild(ratio);
+            imageRevision_ = revision;
         }
         QPainter painter(this);
-        painter.drawPixmap(inside.topLeft(), image_);
+        painter.drawPixmap(0, 0, image_);
     }
 
 private:
+    // The back colour, the picture at the top left of the inside (greyed when disabled, as the
+    // label draws it), the frame, then the drawing.
+    void rebuild(qreal ratio)
+    {
+        const QSize pixels = (QSizeF(size()) * ratio).toSize();
+        if (image_.size() != pixels)
+            image_ = QPixmap(pixels);
+        image_.setDevicePixelRatio(ratio);
+        image_.fill(Qt::transparent);
+        QPainter painter(&image_);
+        painter.fillRect(rect(), palette().brush(backgroundRole()));
+        const QRect inside = contentsRect();
+        QPixmap picture = pixmap();
+        if (!picture.isNull()) {
+            if (!isEnabled()) {
+                QStyleOption option;
+                option.initFrom(this);
+                picture = style()->generatedIconPixmap(QIcon::Disabled, picture, &option);
+            }
+            style()->drawItemPixmap(&painter, inside, int(alignment()), picture);
+        }
+        drawFrame(&painter);
+        if (drawing && !inside.isEmpty() && !(drawing->background().empty() && drawing->commands().empty())) {
+            painter.translate(inside.topLeft());
+            draw::paintDrawing(painter, *drawing, QRectF(QPointF(), QSizeF(inside.size())), 96);
+            ++replays;
+        }
+        imageSize_ = size();
+        lookStale_ = false;
+    }
+
     bool repaintPending_ = false;
+    bool lookStale_ = true;
     QPixmap image_;
     QSize imageSize_;
     std::uint64_t imageRevision_ = 0;
@@ -117,6 +164,8 @@ void PictureBox::setBorder(bool border)
 {
     label_->setFrameStyle(border ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
     label_->setLineWidth(border ? 2 : 0);
+    if (canvas_)
+        canvas_->lookChanged();
     syncClientSize();
 }
 
@@ -126,6 +175,8 @@ void PictureBox::setPicture(const QPixmap& picture)
 {
     picture_ = picture;
     label_->setPixmap(picture);
+    if (canvas_)
+        canvas_->lookChanged();
     if (autoSize_ && !picture.isNull())
         label_->resize(picture.size() + QSize(2 * label_->frameWidth(), 2 * label_->frameWidth()));
 }
