@@ -2,12 +2,10 @@
 #include "data_view_support.h"
 #include "plot/chart_texts.h"
 
-#include <variant>
+#include "support/drawing_log.h"
 
 namespace {
 
-using platform::draw::Polyline;
-using platform::draw::Text;
 using platform::ui::CheckBox;
 
 constexpr std::uint32_t Blue = 0xFF0000, Red = 0x0000FF;
@@ -20,22 +18,8 @@ protected:
     {
         asHandler([&] { page().CmdDataView_Click(index); });
     }
-    int curves(std::uint32_t colour)
-    {
-        int count = 0;
-        for (const auto& command : chart().commands())
-            if (const auto* line = std::get_if<Polyline>(&command); line && line->colour == colour)
-                ++count;
-        return count;
-    }
-    QStringList chartTexts()
-    {
-        QStringList texts;
-        for (const auto& command : chart().commands())
-            if (const auto* text = std::get_if<Text>(&command))
-                texts << text->text;
-        return texts;
-    }
+    int curves(std::uint32_t colour) { return int(polylinesIn(chart(), colour).size()); }
+    QStringList chartTexts() { return printedTexts(chart()); }
     // Customer 0001 with the given measurements in history 1, opened on the data-view page.
     void open(const std::vector<MeasRecord>& records)
     {

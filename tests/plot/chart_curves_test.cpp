@@ -86,7 +86,7 @@ TEST(ChartCurves, NegativeVoltages)
     const plot::ChartCurve leaving = curve({3, 2, 1, -1, -2}, {0, 1, 2, 3, 4}, 0);
     EXPECT_EQ(ending.drawn(leaving, Blue),
               (std::vector<Points>{{ending.iv(0, 0), ending.iv(3, 0), ending.iv(2, 1), ending.iv(1, 2), ending.iv(0, 2.5)}}));
-    const auto red = polylines(ending.drawing, Red);
+    const auto red = polylinesIn(ending.drawing, Red);
     ASSERT_EQ(red.size(), 1u);
     EXPECT_EQ(red[0]->points, (Points{ending.pv(0, 0), ending.pv(3, 0), ending.pv(2, 2), ending.pv(1, 2)}));
 }
@@ -98,10 +98,10 @@ TEST(ChartCurves, ARecordThatEndsOnTheAxisLetsTheNextOneBeDrawn)
     plot::PlotFrame frame;
     plot::drawPageChart(drawing, scale, frame,
                         {curve({3, 2, 1, -1, -2}, {0, 1, 2, 3, 4}), curve({0, 10, 20}, {5, 4, 0}, 5)}, false, "T");
-    const auto blue = polylines(drawing, Blue);
+    const auto blue = polylinesIn(drawing, Blue);
     ASSERT_EQ(blue.size(), 2u);
     EXPECT_EQ(blue[1]->points.size(), 4u);
-    EXPECT_TRUE(polylines(drawing, Red).empty());
+    EXPECT_TRUE(polylinesIn(drawing, Red).empty());
 }
 
 TEST(ChartCurves, NoSegmentFromFewerThanTwoPoints)

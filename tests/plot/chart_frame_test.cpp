@@ -73,7 +73,7 @@ TEST(ChartFrame, EveryLabelOfTheWorkedExample)
     for (int k = 0; k <= 10; ++k)
         expected << currents[k] << powers[k];
     expected << series(6, 10, 1) << "(A)" << "(W)" << "(V)" << "Title";
-    EXPECT_EQ(textList(framed({workedExample()}, ReportStyle).drawing), expected);
+    EXPECT_EQ(printedTexts(framed({workedExample()}, ReportStyle).drawing), expected);
 
     // One record's empty frame: tops in tens and the voltage in sixths.
     expected.clear();
@@ -81,14 +81,14 @@ TEST(ChartFrame, EveryLabelOfTheWorkedExample)
     for (int k = 0; k <= 10; ++k)
         expected << recordCurrents[k] << recordPowers[k];
     expected << "0.0" << "8.8" << "17.7" << "26.5" << "35.3" << "44.2" << "53.0" << "(A)" << "(W)" << "(V)" << "Title";
-    EXPECT_EQ(textList(framed({workedExample()}, RecordStyle).drawing), expected);
+    EXPECT_EQ(printedTexts(framed({workedExample()}, RecordStyle).drawing), expected);
 }
 
 TEST(ChartFrame, LabelsSitBesideTheirGridLines)
 {
     const Framed f = framed({workedExample()}, PageStyle);
     const double W = f.drawing.ScaleWidth(), H = f.drawing.ScaleHeight(), mx = f.frame.MarginX, my = f.frame.MarginY;
-    const auto all = texts(f.drawing);
+    const auto all = textsIn(f.drawing);
     Drawing measure = picture(); // the same font and user scale, to measure with
     measure.setScaleWidth(W);
     measure.setScaleHeight(H);
@@ -123,7 +123,7 @@ TEST(ChartFrame, DecimalStepsAndTopsOfBorderlineMaxima)
         const Framed f = framed({curve({1, 2}, {c.maximum, 0})}, PageStyle);
         EXPECT_EQ(f.scale.CurrentFormat, c.pattern) << c.maximum;
         EXPECT_EQ(f.scale.CurrentTop, c.top) << c.maximum;
-        EXPECT_EQ(textList(f.drawing)[20], c.topLabel) << c.maximum; // current label 10, beside power label 9
+        EXPECT_EQ(printedTexts(f.drawing)[20], c.topLabel) << c.maximum; // current label 10, beside power label 9
     }
     // 7 x 0.8 is taken first: 350 / 5.6000000000000005 rounds to 62.
     EXPECT_EQ(framed({curve({1, 2}, {3.5, 0})}, RecordStyle).frame.MarginY, 62);
@@ -133,7 +133,7 @@ TEST(ChartFrame, GreyGridBlackAxesAndNoBlackTop)
 {
     for (const FrameStyle& style : {PageStyle, RecordStyle}) {
         const Framed f = framed({workedExample()}, style);
-        const auto grey = polylines(f.drawing, Grey), black = polylines(f.drawing, Black);
+        const auto grey = polylinesIn(f.drawing, Grey), black = polylinesIn(f.drawing, Black);
         ASSERT_EQ(grey.size(), 11u + style.voltageDivisions + 1);
         const double W = f.drawing.ScaleWidth(), H = f.drawing.ScaleHeight(), mx = f.frame.MarginX, my = f.frame.MarginY;
         using Segment = std::pair<QPointF, QPointF>;
@@ -153,11 +153,11 @@ TEST(ChartFrame, GreyGridBlackAxesAndNoBlackTop)
 
 TEST(ChartFrame, PowerNumbersAndWattsOnlyWithThePowerAxis)
 {
-    const QStringList without = textList(framed({workedExample()}, {0.8, 100, 10, false}).drawing);
+    const QStringList without = printedTexts(framed({workedExample()}, {0.8, 100, 10, false}).drawing);
     EXPECT_EQ(without.size(), 11 + 11 + 3);
     EXPECT_FALSE(without.contains("(W)"));
     EXPECT_FALSE(without.contains("400"));
-    EXPECT_TRUE(textList(framed({workedExample()}, PageStyle).drawing).contains("(W)"));
+    EXPECT_TRUE(printedTexts(framed({workedExample()}, PageStyle).drawing).contains("(W)"));
 }
 
 TEST(ChartFrame, AnAxisWithNothingAboveZeroIsScaledAsOne)
@@ -177,7 +177,7 @@ TEST(ChartFrame, AnAxisWithNothingAboveZeroIsScaledAsOne)
         EXPECT_GT(f.frame.PlotHeight, 0);
         EXPECT_GT(f.frame.PlotWidth, 0);
         EXPECT_GT(f.frame.PowerSpan, 0);
-        const QStringList labels = textList(f.drawing);
+        const QStringList labels = printedTexts(f.drawing);
         EXPECT_EQ(labels[20], c.currentTop);
         EXPECT_EQ(labels[21], c.powerTop);
     }
@@ -211,7 +211,7 @@ TEST(ChartFrame, UnitsStandBesideTheNumbersWhereTheyFitAndAboveThemWhereNot)
             Framed f;
             f.drawing.setClientSize(width, 4800);
             plot::drawChartFrame(f.drawing, f.scale, f.frame, {c}, PageStyle, "Title");
-            const auto all = texts(f.drawing);
+            const auto all = textsIn(f.drawing);
             for (const auto* unit : all) {
                 if (unit->text != "(A)" && unit->text != "(W)")
                     continue;

@@ -1,8 +1,9 @@
 #pragma once
-// Charts drawn on a bare drawing, and readers of its command log.
+// Charts drawn on a bare drawing.
 #include "platform/draw/drawing.h"
 #include "plot/chart_curve.h"
 #include "plot/plot_scale.h"
+#include "support/drawing_log.h"
 #include "support/qstring_printer.h"
 
 #include <QFont>
@@ -37,31 +38,5 @@ inline plot::ChartCurve curve(std::vector<double> voltage, std::vector<double> c
 
 // The extremes of the worked example: 52.34 V, 8.53 A and 351.2 W.
 inline plot::ChartCurve workedExample() { return {{0, 40, 52.34}, {8.53, 8.2, 0}, {0, 351.2, 0}, 8.53}; }
-
-inline std::vector<const platform::draw::Polyline*> polylines(const platform::draw::Drawing& drawing, std::uint32_t colour)
-{
-    std::vector<const platform::draw::Polyline*> lines;
-    for (const auto& command : drawing.commands())
-        if (const auto* line = std::get_if<platform::draw::Polyline>(&command); line && line->colour == colour)
-            lines.push_back(line);
-    return lines;
-}
-
-inline std::vector<const platform::draw::Text*> texts(const platform::draw::Drawing& drawing)
-{
-    std::vector<const platform::draw::Text*> found;
-    for (const auto& command : drawing.commands())
-        if (const auto* text = std::get_if<platform::draw::Text>(&command))
-            found.push_back(text);
-    return found;
-}
-
-inline QStringList textList(const platform::draw::Drawing& drawing)
-{
-    QStringList list;
-    for (const auto* text : texts(drawing))
-        list << text->text;
-    return list;
-}
 
 } // namespace chart_test

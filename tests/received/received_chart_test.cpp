@@ -1,12 +1,10 @@
 // The received-data page's chart: the ticked records' curves and the empty frame of the current one.
 #include "received_support.h"
 
-#include <variant>
+#include "support/drawing_log.h"
 
 namespace {
 
-using platform::draw::Polyline;
-using platform::draw::Text;
 using platform::ui::CheckBox;
 
 constexpr std::uint32_t Grey = 0xE0E0E0, Blue = 0xFF0000, Red = 0x0000FF;
@@ -23,22 +21,8 @@ protected:
     {
         asHandler([&] { receivedPage().CmdDataView_Click(index); });
     }
-    int lines(std::uint32_t colour)
-    {
-        int count = 0;
-        for (const auto& command : chart().commands())
-            if (const auto* line = std::get_if<Polyline>(&command); line && line->colour == colour)
-                ++count;
-        return count;
-    }
-    QStringList chartTexts()
-    {
-        QStringList texts;
-        for (const auto& command : chart().commands())
-            if (const auto* text = std::get_if<Text>(&command))
-                texts << text->text;
-        return texts;
-    }
+    int lines(std::uint32_t colour) { return int(polylinesIn(chart(), colour).size()); }
+    QStringList chartTexts() { return printedTexts(chart()); }
 };
 
 TEST_F(ReceivedChartTest, ShowDrawsTheTickedRecordsWithTheirOwnScale)
