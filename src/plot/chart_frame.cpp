@@ -176,7 +176,7 @@ void drawChartFrame(platform::draw::Drawing& picture, PlotScale& scale, PlotFram
         const double numbersLeft = W - marginX + W * frame.LabelGapX / 100;
         const double wattsRoom = numbersLeft + widestPower + space;
         if (wattsRoom + picture.TextWidth(watts) <= W)
-            printAt(picture, std::max(wattsX, wattsRoom), unitY, watts);
+            printAt(picture, std::min(std::max(wattsX, wattsRoom), W - picture.TextWidth(watts)), unitY, watts);
         else
             printAt(picture, std::min(numbersLeft, W - picture.TextWidth(watts)), aboveTopY, watts);
     }

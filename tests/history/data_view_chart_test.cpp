@@ -41,6 +41,9 @@ TEST_F(DataViewChartTest, ShowDrawsTheTickedCurvesUnderTheViewNameAndOnlyTheButt
     EXPECT_EQ(page().LblMeasType.Caption(), text(505));
     EXPECT_EQ(curves(Blue), 2);
     EXPECT_EQ(curves(Red), 0);
+    // 380 V and 7.2 A: 400 x 800 scaled units, side margins of 1/7, top and bottom of 1/5.6.
+    EXPECT_EQ(chart().ScaleWidth(), 400 + 2 * 57);
+    EXPECT_EQ(chart().ScaleHeight(), 800 + 2 * 143);
     EXPECT_FALSE(chartTexts().contains("(W)"));
     EXPECT_TRUE(chartTexts().contains(text(plot::texts::ChartTitle)));
 
@@ -63,6 +66,9 @@ TEST_F(DataViewChartTest, ShowDrawsTheTickedCurvesUnderTheViewNameAndOnlyTheButt
     ASSERT_EQ(page().SSTab3.Tab(), history::Normalised);
     EXPECT_EQ(page().LblMeasType.Caption(), text(506));
     EXPECT_EQ(curves(Blue), 3);
+    asHandler([&] { page().SSTab3.setTab(history::Standard); });
+    ASSERT_EQ(page().SSTab3.Tab(), history::Standard);
+    EXPECT_EQ(page().LblMeasType.Caption(), text(508));
 
     press(1);
     EXPECT_TRUE(chart().commands().empty());
@@ -170,6 +176,8 @@ TEST_F(DataViewChartTest, TheCombinedCurveOfLongMeasurementsIsDrawn)
     ASSERT_GT(set().shownCombined.voltage.size(), 1u);
     press(0);
     EXPECT_EQ(curves(Blue), 3);
+    // Its own points, after the lead-in from the current axis.
+    EXPECT_EQ(polylinesIn(chart(), Blue)[0]->points.size(), set().shownCombined.voltage.size() + 1);
 }
 
 } // namespace

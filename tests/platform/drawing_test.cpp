@@ -149,8 +149,8 @@ TEST(DrawingTest, ClsClearsTheDrawingButKeepsTheBackground)
     drawing.Cls();
     EXPECT_TRUE(drawing.commands().empty());
     EXPECT_EQ(drawing.background().size(), 1u);
-    EXPECT_EQ(drawing.CurrentX(), -10);
-    EXPECT_EQ(drawing.CurrentY(), 10);
+    EXPECT_EQ(drawing.CurrentX(), 0);
+    EXPECT_EQ(drawing.CurrentY(), 0);
     EXPECT_GT(drawing.revision(), before);
 }
 
@@ -558,4 +558,29 @@ TEST_F(PictureBoxDrawingTest, TheDrawingTakesTheFontAndForeColourOfTheBox)
     box().drawing().setForeColor(Blue);
     box().setBackColor(Green); // leaves the drawing's own colour
     EXPECT_EQ(box().drawing().ForeColor(), Blue);
+}
+
+TEST_F(PictureBoxDrawingTest, ABoxRenderedOntoPaperKeepsItsDrawingAsVectors)
+{
+    box().setFont(QStringLiteral("IPAPGothic"), 9, false);
+    auto& drawing = box().drawing();
+    drawing.Scale(0, 0, 100, 100);
+    drawing.Line(0, 90, 50, 10, Red);
+    drawing.Line(50, 10, 100, 90, Red);
+    drawing.setCurrentX(10);
+    drawing.setCurrentY(10);
+    drawing.Print("Volts");
+    box().widget()->grab(); // the screen image exists and must not be what is printed
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("box.pdf");
+    QPdfWriter writer(file);
+    writer.setResolution(1200);
+    QPainter painter(&writer);
+    painter.scale(1200.0 / 96, 1200.0 / 96);
+    box().widget()->render(&painter);
+    ASSERT_TRUE(painter.end());
+    EXPECT_TRUE(pdfText(file).contains("Volts"));
+    EXPECT_EQ(pdfImageCount(file), 0);
 }

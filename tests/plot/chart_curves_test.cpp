@@ -91,6 +91,18 @@ TEST(ChartCurves, NegativeVoltages)
     EXPECT_EQ(red[0]->points, (Points{ending.pv(0, 0), ending.pv(3, 0), ending.pv(2, 2), ending.pv(1, 2)}));
 }
 
+TEST(ChartCurves, APowerCurveLeavingThroughTheAxisEndsTheRecordToo)
+{
+    // At 0 V with the current below zero the power is 0: the P-V curve meets the axis there while
+    // the I-V curve comes back up at negative voltage; nothing after that segment is drawn.
+    Chart chart;
+    const plot::ChartCurve c = curve({2, 0, -1, 1}, {-1, -1, 2, 3}, 0);
+    EXPECT_EQ(chart.drawn(c, Blue), (std::vector<Points>{{chart.iv(-1.0 / 3, 0), chart.iv(-1, 2)}}));
+    const auto red = polylinesIn(chart.drawing, Red);
+    ASSERT_EQ(red.size(), 1u);
+    EXPECT_EQ(red[0]->points, (Points{chart.pv(0, 0), chart.pv(0, 0), chart.pv(0, 0)}));
+}
+
 TEST(ChartCurves, ARecordThatEndsOnTheAxisLetsTheNextOneBeDrawn)
 {
     platform::draw::Drawing drawing = picture();

@@ -205,8 +205,12 @@ TEST(ChartFrame, UnitsStandBesideTheNumbersWhereTheyFitAndAboveThemWhereNot)
         return QRectF(text.at, QSizeF(drawing.TextWidth(text.text), drawing.TextHeight(text.text)));
     };
     // 9 A and 400 W fit a wide picture; 180 A and 54,400 W do not fit a narrow one.
-    const plot::ChartCurve curves[] = {workedExample(), curve({0, 300, 400}, {182, 181, 0}, 182)};
-    for (const double width : {30000.0, 5100.0}) {
+    const plot::ChartCurve curves[] = {workedExample(), curve({0, 300, 400}, {182, 181, 0}, 182),
+                                       curve({0, 10, 20}, {0, 0, 0})};
+    std::vector<double> widths = {30000};
+    for (double width = 1800; width <= 18000; width += 150)
+        widths.push_back(width);
+    for (const double width : widths) {
         for (const plot::ChartCurve& c : curves) {
             Framed f;
             f.drawing.setClientSize(width, 4800);
@@ -220,7 +224,7 @@ TEST(ChartFrame, UnitsStandBesideTheNumbersWhereTheyFitAndAboveThemWhereNot)
                         EXPECT_FALSE(boxOf(f.drawing, *unit).intersects(boxOf(f.drawing, *other)))
                             << width << " " << unit->text.toStdString() << " over " << other->text.toStdString();
                 EXPECT_GE(unit->at.x(), 0);
-                EXPECT_LE(unit->at.x() + f.drawing.TextWidth(unit->text), f.drawing.ScaleWidth() + 1e-9);
+                EXPECT_LE(unit->at.x() + f.drawing.TextWidth(unit->text), f.drawing.ScaleWidth() + 1e-3); // single precision
             }
             if (width == 30000 && &c == &curves[0]) {
                 // Room enough: halfway between the edge and the number 0.

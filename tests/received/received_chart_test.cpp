@@ -40,6 +40,8 @@ TEST_F(ReceivedChartTest, ShowDrawsTheTickedRecordsWithTheirOwnScale)
     EXPECT_EQ(lines(Grey), 22);
     EXPECT_FALSE(chartTexts().contains("(W)"));
     EXPECT_EQ(program().plot.ForwardScale.CurrentTop, 800); // 7.2 A
+    EXPECT_EQ(chart().ScaleWidth(), 400 + 2 * 57);
+    EXPECT_EQ(chart().ScaleHeight(), 800 + 2 * 143);
     EXPECT_EQ(program().plot.MeasScale.CurrentTop, 0);      // the history's charts keep theirs
 
     asHandler([&] { receivedPage().ChkPV_VIEW_FWD.setValue(CheckBox::Checked); });
@@ -76,6 +78,8 @@ TEST_F(ReceivedChartTest, ClearDrawsTheEmptyFrameOfTheCurrentRecordUnclipped)
     EXPECT_EQ(scale.CurrentTop, 620);
     EXPECT_EQ(scale.VoltageTop, 380);
     EXPECT_EQ(chartTexts()[20], "62.0");
+    EXPECT_EQ(chart().ScaleWidth(), 380 + 2 * 54);
+    EXPECT_EQ(chart().ScaleHeight(), 620 + 2 * 111);
 
     press(3); // back to tops in hundreds and ten voltage divisions, clipped
     EXPECT_EQ(scale.VoltageDivisions, 10);

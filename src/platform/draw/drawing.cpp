@@ -60,8 +60,8 @@ void Drawing::setClientSize(double widthTwips, double heightTwips)
 void Drawing::Cls()
 {
     commands_.clear();
-    currentX_ = scale_.Left;
-    currentY_ = scale_.Top;
+    currentX_ = 0;
+    currentY_ = 0;
     changed();
 }
 

@@ -48,7 +48,7 @@ public:
     double clientWidthTwips() const { return clientWidth_; }
     double clientHeightTwips() const { return clientHeight_; }
 
-    // Clears what was drawn (the background stays) and moves the text position to the top left.
+    // Clears what was drawn (the background stays) and puts the text position at (0, 0).
     void Cls();
 
     // Scale(): back to twips of the inside; Scale(x1, y1, x2, y2): (x1, y1) at the top left corner,

@@ -5,6 +5,7 @@
 #include "platform/ui/twips.h"
 
 #include <QLabel>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -83,12 +84,15 @@ protected:
             imageRevision_ = revision;
         }
         QPainter painter(this);
+        // Rendered onto a printer or a PDF, the drawing goes there as vectors, not as the screen image.
+        if (painter.paintEngine() && painter.paintEngine()->type() != QPaintEngine::Raster) {
+            paintLook(painter);
+            return;
+        }
         painter.drawPixmap(0, 0, image_);
     }
 
 private:
-    // The back colour, the picture at the top left of the inside (greyed when disabled, as the
-    // label draws it), the frame, then the drawing.
     void rebuild(qreal ratio)
     {
         const QSize pixels = (QSizeF(size()) * ratio).toSize();
@@ -97,6 +101,16 @@ private:
         image_.setDevicePixelRatio(ratio);
         image_.fill(Qt::transparent);
         QPainter painter(&image_);
+        if (paintLook(painter))
+            ++replays;
+        imageSize_ = size();
+        lookStale_ = false;
+    }
+
+    // The back colour, the picture at the top left of the inside (greyed when disabled, as the
+    // label draws it), the frame, then the drawing; true when there was a drawing.
+    bool paintLook(QPainter& painter)
+    {
         painter.fillRect(rect(), palette().brush(backgroundRole()));
         const QRect inside = contentsRect();
         QPixmap picture = pixmap();
@@ -109,13 +123,10 @@ private:
             style()->drawItemPixmap(&painter, inside, int(alignment()), picture);
         }
         drawFrame(&painter);
-        if (drawing && !inside.isEmpty() && !(drawing->background().empty() && drawing->commands().empty())) {
-            painter.translate(inside.topLeft());
-            draw::paintDrawing(painter, *drawing, QRectF(QPointF(), QSizeF(inside.size())), 96);
-            ++replays;
-        }
-        imageSize_ = size();
-        lookStale_ = false;
+        if (!drawing || inside.isEmpty() || (drawing->background().empty() && drawing->commands().empty()))
+            return false;
+        draw::paintDrawing(painter, *drawing, QRectF(inside), 96);
+        return true;
     }
 
     bool repaintPending_ = false;
