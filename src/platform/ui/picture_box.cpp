@@ -4,6 +4,7 @@
 #include "platform/ui/picture.h"
 #include "platform/ui/twips.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPaintEngine>
 #include <QPainter>
