@@ -1,11 +1,7 @@
 #include "plot/page_chart.h"
 
 #include "plot/chart_curves.h"
-#include "plot/chart_error.h"
 #include "plot/chart_frame.h"
-#include "plot/chart_texts.h"
-#include "platform/error_box.h"
-#include "program.h"
 
 namespace plot {
 
@@ -26,12 +22,6 @@ void drawRecordFrame(platform::draw::Drawing& picture, PlotScale& scale, PlotFra
                      const QString& title)
 {
     drawChartFrame(picture, scale, frame, {curve}, {PageMarginFactor, 10, 6, true}, title);
-}
-
-void showChartError(Program& program, const QString& procedure, const platform::RuntimeError& error)
-{
-    platform::showErrorBox(program.dialogs(), procedure, error, platform::dialogs::Icon::None,
-                           program.langText(texts::ChartErrorTail));
 }
 
 } // namespace plot

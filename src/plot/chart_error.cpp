@@ -1,0 +1,15 @@
+#include "plot/chart_error.h"
+
+#include "platform/error_box.h"
+#include "plot/chart_texts.h"
+#include "program.h"
+
+namespace plot {
+
+void showChartError(Program& program, const QString& procedure, const platform::RuntimeError& error)
+{
+    platform::showErrorBox(program.dialogs(), procedure, error, platform::dialogs::Icon::None,
+                           program.langText(texts::ChartErrorTail));
+}
+
+} // namespace plot
