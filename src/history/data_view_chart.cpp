@@ -29,28 +29,27 @@ void DataViewPage::CmdDataView_Click(int index)
 {
     platform::draw::Drawing& picture = Pic[2].drawing();
     plot::guardedChart(program_, QStringLiteral("CmdDataView_Click"), [&] {
-        if (index == 1) {
-            LblMeasType.setCaption(QString());
-            picture.Cls();
-        } else if (index == 0) {
-            picture.Cls();
-            LblMeasType.setCaption(QString());
-            const MeasSet& set = program_.history;
-            // The combined row alone charts nothing: it stands for the ticked measurements.
-            if (set.MeasCount <= 0 || !anyMeasurementTicked(set))
-                return;
-            const int view = SSTab3.Tab();
-            if (view >= 0 && view < ViewCount)
-                LblMeasType.setCaption(program_.langText(texts::ViewCaptions[view]));
-            std::vector<plot::ChartCurve> curves;
-            for (int element = 0; element <= set.MeasCount; ++element)
-                if (set.MeasSel[std::size_t(element)] == 1)
-                    curves.push_back(plot::chartCurve(RecordView(set, -1, element),
-                                                      element == 0 ? plot::CurrentClip::None : plot::CurrentClip::MeasuredRange));
-            plot::drawPageChart(picture, program_.plot.MeasScale, program_.plot.frame, curves,
-                                ChkPV_VIEW.Value() == platform::ui::CheckBox::Checked,
-                                program_.langText(plot::texts::ChartTitle));
-        }
+        if (index != 0 && index != 1)
+            return;
+        picture.Cls();
+        LblMeasType.setCaption(QString());
+        if (index == 1)
+            return;
+        const MeasSet& set = program_.history;
+        // The combined row alone charts nothing: it stands for the ticked measurements.
+        if (set.MeasCount <= 0 || !anyMeasurementTicked(set))
+            return;
+        const int view = SSTab3.Tab();
+        if (view >= 0 && view < ViewCount)
+            LblMeasType.setCaption(program_.langText(texts::ViewCaptions[view]));
+        std::vector<plot::ChartCurve> curves;
+        for (int element = 0; element <= set.MeasCount; ++element)
+            if (set.MeasSel[std::size_t(element)] == 1)
+                curves.push_back(plot::chartCurve(RecordView(set, -1, element),
+                                                  element == 0 ? plot::CurrentClip::None : plot::CurrentClip::MeasuredRange));
+        plot::drawPageChart(picture, program_.plot.MeasScale, program_.plot.frame, curves,
+                            ChkPV_VIEW.Value() == platform::ui::CheckBox::Checked,
+                            program_.langText(plot::texts::ChartTitle));
     });
 }
 

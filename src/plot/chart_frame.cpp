@@ -17,12 +17,6 @@ constexpr std::uint32_t AxisColour = 0;
 // No decimal step up to this one brings the maximum to 100 scaled units.
 constexpr int LastDecimalStep = 10;
 
-struct Extremes {
-    double powerMax = -9999, powerMin = 9999;
-    double currentMax = -9999, currentMin = 9999;
-    double voltageMax = -9999, voltageMin = 9999;
-};
-
 void widen(double value, double& max, double& min)
 {
     if (value > max)
@@ -31,16 +25,16 @@ void widen(double value, double& max, double& min)
         min = value;
 }
 
-Extremes extremesOf(const std::vector<ChartCurve>& curves)
+void findExtremes(const std::vector<ChartCurve>& curves, PlotScale& scale)
 {
-    Extremes e;
+    scale.PowerMin = scale.CurrentMin = scale.VoltageMin = 9999;
+    scale.PowerMax = scale.CurrentMax = scale.VoltageMax = -9999;
     for (const ChartCurve& curve : curves)
-        for (int j = 0; j < curve.pointCount(); ++j) {
-            widen(curve.power[std::size_t(j)], e.powerMax, e.powerMin);
-            widen(curve.voltage[std::size_t(j)], e.voltageMax, e.voltageMin);
-            widen(curve.current[std::size_t(j)], e.currentMax, e.currentMin);
+        for (std::size_t j = 0; j < curve.voltage.size(); ++j) {
+            widen(curve.power[j], scale.PowerMax, scale.PowerMin);
+            widen(curve.voltage[j], scale.VoltageMax, scale.VoltageMin);
+            widen(curve.current[j], scale.CurrentMax, scale.CurrentMin);
         }
-    return e;
 }
 
 // A maximum of 0 or below (no point above zero) scales its axis as a maximum of 1 would: the
@@ -55,6 +49,20 @@ int decimalStep(double maximum)
         if (roundToInt32(magnitude * std::pow(10.0, e)) >= 100)
             return e;
     return LastDecimalStep + 1;
+}
+
+// The axis number pattern of a scale step e: "0", or "0." and e zeros.
+QString numberPattern(int decimals)
+{
+    return decimals == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(decimals, u'0');
+}
+
+// The scale factor and number pattern of an axis.
+void decimalScale(double maximum, double& factor, QString& pattern)
+{
+    const int step = decimalStep(maximum);
+    factor = std::pow(10.0, step);
+    pattern = numberPattern(step);
 }
 
 double axisTop(double maximum, double scaleFactor, int step)
@@ -77,11 +85,6 @@ void printAt(platform::draw::Drawing& picture, double x, double y, const QString
 
 } // namespace
 
-QString numberPattern(int decimals)
-{
-    return decimals == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(decimals, u'0');
-}
-
 void drawChartFrame(platform::draw::Drawing& picture, PlotScale& scale, PlotFrame& frame,
                     const std::vector<ChartCurve>& curves, const FrameStyle& style, const QString& title)
 {
@@ -92,20 +95,10 @@ void drawChartFrame(platform::draw::Drawing& picture, PlotScale& scale, PlotFram
     scale.VoltageDivisions = style.voltageDivisions;
     picture.Cls();
 
-    const Extremes e = extremesOf(curves);
-    scale.PowerMax = e.powerMax, scale.PowerMin = e.powerMin;
-    scale.CurrentMax = e.currentMax, scale.CurrentMin = e.currentMin;
-    scale.VoltageMax = e.voltageMax, scale.VoltageMin = e.voltageMin;
-
-    const int currentStep = decimalStep(scale.CurrentMax);
-    scale.CurrentScale = std::pow(10.0, currentStep);
-    scale.CurrentFormat = numberPattern(currentStep);
-    const int voltageStep = decimalStep(scale.VoltageMax);
-    scale.VoltageScale = std::pow(10.0, voltageStep);
-    scale.VoltageFormat = numberPattern(voltageStep);
-    const int powerStep = decimalStep(scale.PowerMax);
-    scale.PowerScale = std::pow(10.0, powerStep);
-    scale.PowerFormat = numberPattern(powerStep);
+    findExtremes(curves, scale);
+    decimalScale(scale.CurrentMax, scale.CurrentScale, scale.CurrentFormat);
+    decimalScale(scale.VoltageMax, scale.VoltageScale, scale.VoltageFormat);
+    decimalScale(scale.PowerMax, scale.PowerScale, scale.PowerFormat);
 
     scale.CurrentTop = axisTop(scale.CurrentMax, scale.CurrentScale, style.topStep);
     scale.CurrentBottom = 0;

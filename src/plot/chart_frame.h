@@ -26,7 +26,4 @@ struct FrameStyle {
 void drawChartFrame(platform::draw::Drawing& picture, PlotScale& scale, PlotFrame& frame,
                     const std::vector<ChartCurve>& curves, const FrameStyle& style, const QString& title);
 
-// The axis number pattern of a scale step e: "0", or "0." and e zeros.
-QString numberPattern(int decimals);
-
 } // namespace plot

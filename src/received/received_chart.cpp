@@ -16,8 +16,10 @@ void ReceivedPage::CmdDataView_Click(int index)
     const ReceivedSet& set = program_.received;
     const QString title = program_.langText(plot::texts::ChartTitle);
     plot::guardedChart(program_, QStringLiteral("CmdDataView_Click"), [&] {
+        if (index != 3 && index != 5)
+            return;
+        picture.Cls();
         if (index == 3) {
-            picture.Cls();
             std::vector<plot::ChartCurve> curves;
             for (int record = 0; record < set.ForwardCount; ++record)
                 if (set.ticked(record))
@@ -26,8 +28,7 @@ void ReceivedPage::CmdDataView_Click(int index)
                 return;
             plot::drawPageChart(picture, program_.plot.ForwardScale, program_.plot.frame, curves,
                                 ChkPV_VIEW_FWD.Value() == platform::ui::CheckBox::Checked, title);
-        } else if (index == 5) {
-            picture.Cls();
+        } else {
             // A current record no longer in the list counts as none.
             if (set.ForwardCur < 0 || set.ForwardCur >= set.ForwardCount)
                 return;
