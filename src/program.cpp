@@ -4,6 +4,7 @@
 #include "instrument/firmware_wizard_progress.h"
 #include "instrument/firmware_wizard_screens.h"
 #include "catalogue/array_window.h"
+#include "report/frm_report.h"
 #include "shell/folder_window.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -27,7 +28,7 @@ ProgramWindows::ProgramWindows(Program& program)
       WMenu1(maker<instrument::WMenu1>(program)), WMenu2(maker<instrument::WMenu2>(program)),
       WMenu3(maker<instrument::WMenu3>(program)), WMenu4(maker<instrument::WMenu4>(program)),
       WMenu5(maker<instrument::WMenu5>(program)), FrmArraySet(maker<catalogue::FrmArraySet>(program)),
-      FrmCustomerSort(maker<customers::FrmCustomerSort>(program))
+      FrmCustomerSort(maker<customers::FrmCustomerSort>(program)), FrmReport(maker<report::FrmReport>(program))
 {
 }
 

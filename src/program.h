@@ -10,6 +10,7 @@
 #include "platform/ui/window_slot.h"
 #include "plot/curve_colours.h"
 #include "received/received_set.h"
+#include "report/report_state.h"
 #include "shell/settings_store.h"
 #include "shell/shell_state.h"
 #include "text/text_state.h"
@@ -29,6 +30,7 @@ class FrmArraySet;
 } // namespace catalogue
 
 namespace customers { class FrmCustomerSort; }
+namespace report { class FrmReport; }
 namespace shell {
 class FrmFolderList;
 class FrmLoading;
@@ -58,6 +60,7 @@ struct ProgramWindows {
     platform::ui::WindowSlot<instrument::WMenu5> WMenu5;
     platform::ui::WindowSlot<catalogue::FrmArraySet> FrmArraySet;
     platform::ui::WindowSlot<customers::FrmCustomerSort> FrmCustomerSort;
+    platform::ui::WindowSlot<report::FrmReport> FrmReport;
 };
 
 class Program {
@@ -84,6 +87,7 @@ public:
     received::ReceivedSet received;
     instrument::FirmwareUpdateState firmware;
     plot::PlotState plot;
+    report::ReportState report;
     instrument::InstrumentState instrument{*this};
     ProgramWindows windows; // last: windows go before the state they show
 };

@@ -115,6 +115,7 @@ void DataViewPage::wireHandlers()
     MfgMeasList.Scroll = [this] { MfgMeasList_Scroll(); };
     ChkDspSel.on(&CheckBox::Click, [this](int index) { ChkDspSel_Click(index); });
     CmdDspAll.Click = [this] { CmdDspAll_Click(); };
+    CmdReportMake.Click = [this] { CmdReportMake_Click(); };
     SSTab3.Click = [this](int previousTab) { SSTab3_Click(previousTab); };
     ChkJudgeOff.Click = [this] { ChkJudgeOff_Click(); };
     CmdDataControl.on(&CommandButton::Click, [this](int index) { CmdDataControl_Click(index); });

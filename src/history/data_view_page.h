@@ -101,6 +101,8 @@ public:
     void CmdDataControl_Click(int index);
     // The chart: 0 for the selected curves of the view shown, 1 for none.
     void CmdDataView_Click(int index);
+    // Opens the report preview of the ticked measurements in place of the main window.
+    void CmdReportMake_Click();
 
 private:
     void layoutIdentity(platform::ui::Container& page);

@@ -3,6 +3,7 @@
 #include "platform/numbers/number_text.h"
 
 #include <QStringBuilder>
+#include <algorithm>
 #include <optional>
 
 namespace history {
@@ -61,16 +62,6 @@ void fillValues(RowCells& cells, const FieldTexts& f, const RecordTerms& terms, 
     }
 }
 
-// The language's text for soiling "1" or "2"; none for anything else.
-const QString* soilingText(const QString& soiling, const RowTexts& texts)
-{
-    if (soiling == u"1")
-        return &texts.soilingOne;
-    if (soiling == u"2")
-        return &texts.soilingTwo;
-    return nullptr;
-}
-
 void fillSetA(RowCells& cells, const FieldTexts& f, const RecordTerms& terms, const RowTexts& texts)
 {
     cells[9] = f[R::FillFactor];
@@ -102,28 +93,29 @@ const QString* resultText(const QString& result, const RowTexts& texts)
     return c >= u'1' && c <= u'3' ? &texts.judgement[c - u'1'] : nullptr;
 }
 
-void fillJudgement(RowCells& cells, const FieldTexts& f, const RecordTerms& terms, const RowTexts& texts)
+} // namespace
+
+std::array<QString, 3> judgementCells(const FieldTexts& f, bool letterGroup, const RowTexts& texts)
 {
-    if (f[R::JudgeType] == u"2" || (terms.letterCode && terms.version <= 8.3)) {
-        cells[15] = dashes();
-        cells[16] = QStringLiteral("--/--");
-        cells[17] = dashes();
-        return;
-    }
-    cells[15] = f[R::Rating];
+    if (f[R::JudgeType] == u"2" || (letterGroup && num::val(f[R::Version]) <= 8.3))
+        return {dashes(), QStringLiteral("--/--"), dashes()};
     const QString& result = f[R::JudgeResult];
-    const QString* text = nullptr;
-    if (terms.letterCode) {
-        cells[16] = f[R::JudgePct1] % u"/--";
-        text = result == u"2" ? nullptr : resultText(result, texts);
-    } else {
-        cells[16] = f[R::JudgePct1] % u'/' % f[R::JudgePct2];
-        text = resultText(result, texts);
+    if (letterGroup) {
+        const QString* text = result == u"2" ? nullptr : resultText(result, texts);
+        return {f[R::Rating], f[R::JudgePct1] % u"/--", text ? *text : dashes()};
     }
-    cells[17] = text ? *text : dashes();
+    const QString* text = resultText(result, texts);
+    return {f[R::Rating], f[R::JudgePct1] % u'/' % f[R::JudgePct2], text ? *text : dashes()};
 }
 
-} // namespace
+const QString* soilingText(const QString& soiling, const RowTexts& texts)
+{
+    if (soiling == u"1")
+        return &texts.soilingOne;
+    if (soiling == u"2")
+        return &texts.soilingTwo;
+    return nullptr;
+}
 
 RowTexts rowTexts(const std::function<QString(int)>& langText)
 {
@@ -149,8 +141,10 @@ RowCells measListRow(const FieldTexts& fields, const RowRules& rules, const RowT
         fillSetA(cells, fields, terms, texts);
     else
         fillSetB(cells, fields, terms);
-    if (rules.judgementShown)
-        fillJudgement(cells, fields, terms, texts);
+    if (rules.judgementShown) {
+        const std::array<QString, 3> judgement = judgementCells(fields, terms.letterCode, texts);
+        std::copy(judgement.begin(), judgement.end(), cells.begin() + 15);
+    }
     return cells;
 }
 

@@ -48,6 +48,13 @@ RowTexts rowTexts(const std::function<QString(int)>& langText);
 
 RowCells measListRow(const FieldTexts& fields, const RowRules& rules, const RowTexts& texts);
 
+// The judgement cells: rating, percentages, verdict. `letterGroup`: instruments that judge by one
+// percentage and only give a judgement above version 8.3. Shared with the printed report, whose
+// letter group is wider than the lists'.
+std::array<QString, 3> judgementCells(const FieldTexts& fields, bool letterGroup, const RowTexts& texts);
+// The language's text for soiling "1" or "2"; none for anything else.
+const QString* soilingText(const QString& soiling, const RowTexts& texts);
+
 // Column layout shared by both lists: widths in blanks per column set.
 const std::vector<int>& measListBlanks(bool columnSetA);
 // Header text numbers of the data-view list per column set.

@@ -4,11 +4,34 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
+#include <functional>
 
 namespace platform::ui {
 
-Label::Label(Container& parent) : Control(parent, new QLabel), label_(static_cast<QLabel*>(widget()))
+namespace {
+
+constexpr double SmallestShrunkPoints = 5;
+
+// A QLabel that says when its size changed.
+class ResizingLabel : public QLabel {
+public:
+    std::function<void()> onResize;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        if (onResize)
+            onResize();
+    }
+};
+
+} // namespace
+
+Label::Label(Container& parent) : Control(parent, new ResizingLabel), label_(static_cast<QLabel*>(widget()))
 {
+    static_cast<ResizingLabel*>(label_)->onResize = [this] { shrinkToWidth(); };
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_->setTextFormat(Qt::PlainText);
     label_->setMargin(0);
@@ -22,6 +45,36 @@ void Label::setCaption(const QString& caption)
 {
     label_->setText(caption);
     fitToCaption();
+    shrinkToWidth();
+}
+
+void Label::setShrinkToFit(bool shrink)
+{
+    shrinkToFit_ = shrink;
+    designPoints_ = FontSize();
+    shrinkToWidth();
+}
+
+void Label::fontChanged()
+{
+    designPoints_ = FontSize();
+    fitToCaption();
+    shrinkToWidth();
+}
+
+void Label::shrinkToWidth()
+{
+    if (!shrinkToFit_ || designPoints_ <= 0)
+        return;
+    QFont font = label_->font();
+    font.setPointSizeF(designPoints_);
+    const int room = label_->contentsRect().width();
+    const int needed = QFontMetrics(font).horizontalAdvance(label_->text());
+    if (needed > room && room > 0)
+        font.setPointSizeF(std::max(SmallestShrunkPoints, designPoints_ * room / needed));
+    if (font.pointSizeF() == label_->font().pointSizeF())
+        return;
+    label_->setFont(font); // directly: the size the window gave stays the one to shrink from
 }
 
 void Label::setAutoSize(bool autoSize)
@@ -32,14 +85,25 @@ void Label::setAutoSize(bool autoSize)
 
 void Label::setAlignment(Alignment alignment)
 {
-    const Qt::Alignment horizontal = horizontalOf(alignment);
-    label_->setAlignment(horizontal | Qt::AlignTop);
+    label_->setAlignment(horizontalOf(alignment) | vertical_);
+}
+
+void Label::setVerticallyCentred(bool centred)
+{
+    vertical_ = centred ? Qt::AlignVCenter : Qt::AlignTop;
+    label_->setAlignment((label_->alignment() & Qt::AlignHorizontal_Mask) | vertical_);
 }
 
 void Label::setWordWrap(bool wrap)
 {
     label_->setWordWrap(wrap);
     fitToCaption();
+}
+
+void Label::setBorder(bool border)
+{
+    label_->setFrameStyle(border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    label_->setLineWidth(1);
 }
 
 void Label::setTransparent(bool transparent)

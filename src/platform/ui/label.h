@@ -16,7 +16,13 @@ public:
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool autoSize);
     void setAlignment(Alignment alignment);
+    // A one-line cell lower than its font's line: centred, the text loses its leading, not its foot.
+    void setVerticallyCentred(bool centred);
     void setWordWrap(bool wrap);
+    void setBorder(bool border); // a single line around it
+    // A caption wider than the label is drawn in a smaller size of its font, down to a floor, so
+    // that a long heading in a narrow column stays whole. FontSize then gives the size drawn.
+    void setShrinkToFit(bool shrink);
     bool Transparent() const { return transparent_; } // the back style
     void setTransparent(bool transparent);
 
@@ -24,15 +30,19 @@ public:
     std::function<void()> DblClick;
 
 protected:
-    void fontChanged() override { fitToCaption(); }
+    void fontChanged() override;
     void applyColours() override;
 
 private:
     void fitToCaption();
+    void shrinkToWidth();
 
     QLabel* label_;
     bool autoSize_ = false;
     bool transparent_ = false;
+    bool shrinkToFit_ = false;
+    double designPoints_ = 0;  // the size the window gave it
+    Qt::Alignment vertical_ = Qt::AlignTop;
 };
 
 } // namespace platform::ui

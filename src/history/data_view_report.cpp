@@ -1,0 +1,43 @@
+// The make-report button: the report preview of the ticked measurements.
+#include "history/data_view_page.h"
+
+#include "platform/dialogs/dialogs.h"
+#include "platform/error_box.h"
+#include "program.h"
+#include "report/frm_report.h"
+#include "shell/main_window.h"
+#include "shell/program_identity.h"
+
+namespace history {
+
+namespace texts {
+constexpr int TooManyForReport = 577;
+} // namespace texts
+
+void DataViewPage::CmdReportMake_Click()
+{
+    platform::guarded(program_.dialogs(), QStringLiteral("CmdReportMake_Click"), [&] {
+        const MeasSet& set = program_.history;
+        if (set.MeasCount <= 0)
+            return;
+        int measurements = 0;
+        for (int element = 1; element <= set.MeasCount; ++element)
+            measurements += set.MeasSel[std::size_t(element)] == 1 ? 1 : 0;
+        // The printed pages have room for 20 rows, and the combined row takes one of them.
+        const int rows = measurements + (set.MeasSel[0] == 1 ? 1 : 0);
+        if (rows > report::ReportRowLimit) {
+            platform::dialogs::inform(program_.dialogs(), program_.langText(texts::TooManyForReport),
+                                      shell::ProgramTitle, platform::dialogs::Icon::Information);
+            return;
+        }
+        if (measurements == 0)
+            return;
+        main_.Hide();
+        program_.report.ReportSelCount = measurements;
+        program_.report.totals = {};
+        program_.windows.FrmReport.unload();
+        program_.windows.FrmReport->Show();
+    });
+}
+
+} // namespace history

@@ -1,0 +1,35 @@
+#include "platform/ui/scaled_pictures.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace platform::ui {
+
+QSize ScaledPictures::naturalSize(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    return reader.size();
+}
+
+QPixmap ScaledPictures::picture(const QString& path, QSize size)
+{
+    const QFileInfo file(path);
+    const Key key{path, size, file.lastModified(), file.size()};
+    if (const auto kept = kept_.constFind(key); kept != kept_.constEnd())
+        return *kept;
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    reader.setScaledSize(size);
+    QImage image = reader.read();
+    // Readers that cannot decode at a size give the whole picture.
+    if (!image.isNull() && image.size() != size)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap picture = QPixmap::fromImage(std::move(image));
+    if (kept_.size() >= MaxKept)
+        kept_.clear();
+    kept_.insert(key, picture);
+    return picture;
+}
+
+} // namespace platform::ui

@@ -1,0 +1,148 @@
+// The preview's load, its scroll bar and how it closes.
+#include "report/frm_report.h"
+
+#include "platform/error_box.h"
+#include "platform/ui/picture.h"
+#include "program.h"
+#include "report/built_in_logo.h"
+#include "report/preview_columns.h"
+#include "shell/file_helpers.h"
+#include "shell/main_window.h"
+
+namespace report {
+
+using namespace platform::ui;
+
+namespace {
+
+constexpr int PictureBoxWidth = 3600, PictureBoxHeight = 2700;
+constexpr int HeaderTop = 6420;
+constexpr int LogoInset = 150; // the logo's right edge inside the window's
+
+} // namespace
+
+void FrmReport::Form_Load()
+{
+    platform::guarded(program_.dialogs(), QStringLiteral("Form_Load"), [&] {
+        PicBoxWidth = PictureBoxWidth;
+        PicBoxHeight = PictureBoxHeight;
+        LanguageInitial();
+        emptyLabels();
+        layOutTable(program_.history.MeasLayoutA);
+        ReportTopRow = 0;
+        DataView();
+        showStoredLogo();
+        placeLogo();
+        Move(0, 0);
+        setUpScrollBar();
+        const bool pvColumn = pvShown();
+        LblWaveTitle[1].setVisible(pvColumn);
+        for (int i = 0; i < TableRows; ++i)
+            PicPV[i].setVisible(pvColumn);
+        SSTab1.setTab(1);
+    });
+}
+
+void FrmReport::emptyLabels()
+{
+    for (int k = 0; k < 16; ++k)
+        LblData[k].setCaption({});
+    for (int n = 0; n < SitePictures; ++n) {
+        ImgPic[n].setPicture(QPixmap());
+        ImgPic[n].setWidth(PicBoxWidth);
+        ImgPic[n].setHeight(PicBoxHeight);
+    }
+    LblMeasPmMax.setCaption({});
+    for (int g = 0; g < Groups; ++g) {
+        LblSrMaker[g].setCaption({});
+        for (int j = 0; j < 5; ++j)
+            for (auto* column : {&LblSerial, &LblCnt, &LblSrPm, &LblSrVoc, &LblSrIsc})
+                (*column)[5 * g + j].setCaption({});
+        for (auto* label : {&LblPowConNo, &LblPowConMaker, &LblPowConSerial, &LblStringTotalPm, &LblPmTemp, &LblAlpha,
+                            &LblBeta, &LblRs, &LblK})
+            (*label)[g].setCaption({});
+    }
+    PicWave.drawing().Cls();
+    emptyTableRows();
+    LblExtData.setCaption({});
+    for (int k = 0; k < 5; ++k)
+        for (auto* column : {&LblCompanyName, &LblCompanyTel, &LblCompanyCharge})
+            (*column)[k].setCaption({});
+}
+
+void FrmReport::layOutTable(bool columnSetA)
+{
+    for (ReportColumn hidden : hiddenColumns(columnSetA)) {
+        LblTitle[tableTitle(hidden)].setVisible(false);
+        for (int i = 0; i < TableRows; ++i)
+            tableColumn(hidden)[i].setVisible(false);
+    }
+    int left = TableLeft;
+    for (const TableColumn& shown : previewColumns(columnSetA)) {
+        Label& header = LblTitle[tableTitle(shown.column)];
+        header.Move(left, HeaderTop, shown.width, 195);
+        int top = HeaderTop + header.Height();
+        for (int i = 0; i < TableRows; ++i) {
+            Label& cell = tableColumn(shown.column)[i];
+            cell.Move(left, top, shown.width, 210);
+            top += cell.Height();
+        }
+        left += shown.width;
+    }
+}
+
+// A stored logo that is missing or does not decode leaves the built-in one; the setting stays.
+void FrmReport::showStoredLogo()
+{
+    const QString path = program_.settings.RegStrGet(shell::SystemKeyPath, QStringLiteral("Logo"));
+    if (path.isEmpty() || shell::FileCheck(path).isEmpty())
+        return;
+    try {
+        Image1[0].setPicture(loadPicture(path));
+    } catch (const platform::RuntimeError&) {
+    }
+}
+
+void FrmReport::placeLogo() { Image1[0].setLeft(Width() - Image1[0].Width() - LogoInset); }
+
+// The combined row is listed above the measurements, so it takes one of the scrolled positions.
+void FrmReport::setUpScrollBar()
+{
+    const int rowsListed = program_.report.ReportSelCount + (program_.history.MeasSel[0] == 1 ? 1 : 0);
+    if (rowsListed > TableRows) {
+        VScroll1.setMax(rowsListed - TableRows);
+        VScroll1.setEnabled(true);
+    } else {
+        VScroll1.setEnabled(false);
+    }
+}
+
+void FrmReport::VScroll1_Change()
+{
+    platform::guarded(program_.dialogs(), QStringLiteral("VScroll1_Change"), [&] {
+        ReportTopRow = VScroll1.Value();
+        DataView();
+    });
+}
+
+void FrmReport::CmdBack_Click()
+{
+    program_.windows.FrmMain->Show();
+    Unload();
+}
+
+void FrmReport::Form_QueryUnload(bool& /*cancel*/, CloseReason reason)
+{
+    switch (reason) {
+    case CloseReason::CloseBox:
+        program_.windows.FrmMain->Show();
+        break;
+    case CloseReason::Code:
+        break;
+    case CloseReason::System:
+    case CloseReason::Owner:
+        program_.end();
+    }
+}
+
+} // namespace report

@@ -1,0 +1,135 @@
+#pragma once
+// FrmReport: the report preview of the measurements marked on the data-view page. Tab 0 shows the
+// customer, the construction history with its contractors and site pictures; tab 1 a ten-row
+// measurement table scrolled by VScroll1, the instruments of the rows shown, the totals and the
+// curves; tab 2 the installed equipment. It stands in for the hidden main window until it closes,
+// and fills itself again from the program's state at every scroll step.
+#include "platform/ui/command_button.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/form.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/scaled_pictures.h"
+#include "platform/ui/tab_control.h"
+#include "platform/ui/vscroll_bar.h"
+#include "plot/chart_curve.h"
+#include "report/report_row.h"
+
+#include <cstdint>
+#include <vector>
+
+class Program;
+
+namespace report {
+
+// Rows of the measurement table, site pictures, string groups.
+inline constexpr int TableRows = 10;
+inline constexpr int SitePictures = 4;
+inline constexpr int Groups = 10;
+
+class FrmReport : public platform::ui::Form {
+public:
+    explicit FrmReport(Program& program);
+
+    platform::ui::ControlArray<platform::ui::CommandButton> Command1; // 0 one-page, 1 two-page report
+    platform::ui::CommandButton CmdWavePrint{*this};
+    platform::ui::CommandButton CmdBack{*this};
+    platform::ui::Label LblReportTitle{*this};
+    platform::ui::Label LblMeasMachine{*this};
+    platform::ui::Image Image2{*this}; // the built-in logo, never shown
+    platform::ui::ControlArray<platform::ui::Image> Image1; // element 0: the logo
+    platform::ui::TabControl SSTab1{*this, 3};
+    platform::ui::MenuItem MnuPicDeleteMenu{*this, QStringLiteral("PicDelete")}; // popup only
+    platform::ui::MenuItem MnuPicDelete{MnuPicDeleteMenu, QString()};
+
+    // Tab 0: LblData 0-9 the customer, 10-15 the construction history (12-14 the totals).
+    platform::ui::Frame FraData{SSTab1.page(0)};
+    platform::ui::Frame FraJob{SSTab1.page(0)};
+    platform::ui::Frame FraMakers{SSTab1.page(0)};
+    platform::ui::ControlArray<platform::ui::Label> LblData;
+    platform::ui::ControlArray<platform::ui::Label> LblCompanyName, LblCompanyTel, LblCompanyCharge;
+    platform::ui::ControlArray<platform::ui::Image> ImgPic;
+
+    // Tab 1.
+    platform::ui::PictureBox PicWave{SSTab1.page(1)};
+    platform::ui::Label LblMeasType{PicWave};
+    platform::ui::Label LblJudgeView{SSTab1.page(1)};
+    platform::ui::ControlArray<platform::ui::Label> LblWaveTitle; // 0 I-V, 1 P-V
+    platform::ui::ControlArray<platform::ui::PictureBox> PicIV, PicPV;
+    platform::ui::ControlArray<platform::ui::Label> LblTitle; // no element 12
+    // The cells of the table, one array per column, rows 0 to 9.
+    platform::ui::ControlArray<platform::ui::Label> LblDate, LblTime, LblCode, LblPoint, LblPm, LblVoc, LblIsc,
+        LblCellT, LblOutT, LblE, LblDust, LblDeg, LblCapa, LblDataMeas, LblDataJudge, LblFF, LblVpm, LblIpm, LblOhm;
+    platform::ui::VScrollBar VScroll1{SSTab1.page(1)};
+
+    // Tab 2.
+    platform::ui::Frame FraArray{SSTab1.page(2)};
+    platform::ui::Label LblMeasPmMax{FraArray};
+    platform::ui::Frame FraRepoExt{static_cast<platform::ui::Container&>(FraArray)};
+    platform::ui::Label LblExtData{FraRepoExt};
+    platform::ui::TabControl SSTab2{FraArray, 2};
+    platform::ui::ControlArray<platform::ui::Frame> FraStringSel, FraGroup, FraPmCorrect, FraPowConGroup;
+    platform::ui::ControlArray<platform::ui::Label> LblSrMaker, LblStringTotalPm, LblStringPm;
+    platform::ui::ControlArray<platform::ui::Label> LblSerial, LblCnt, LblCntH, LblSrPm, LblSrVoc, LblSrIsc; // 5g + j
+    platform::ui::ControlArray<platform::ui::Label> LblPowConNo, LblPowConMaker, LblPowConSerial;
+    platform::ui::ControlArray<platform::ui::Label> LblPmTemp, LblAlpha, LblBeta, LblRs, LblK;
+    platform::ui::ControlArray<platform::ui::Label> LblPmTempCorrectTitle, LblAlphaTitle, LblBetaTitle, LblRsTitle,
+        LblKTitle;
+
+    // Field names and column names: 0-19 on tabs 0 and 2, then ten per string group from 20.
+    platform::ui::ControlArray<platform::ui::Label> LblRepoMess;
+
+    // Form variables, set by the load.
+    std::int32_t PicBoxWidth = 0, PicBoxHeight = 0; // twips of a site-picture box
+    std::int32_t ReportTopRow = 0;                  // marked records scrolled off above row 0
+
+    // The cells of one column of the table.
+    platform::ui::ControlArray<platform::ui::Label>& tableColumn(ReportColumn column);
+
+    void CmdBack_Click();
+    void VScroll1_Change();
+    void LanguageInitial();
+    void DataView();
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(bool& cancel, platform::ui::CloseReason reason) override;
+
+private:
+    // The design: where every control stands.
+    void designWindow();
+    void designSiteTab();
+    void designTableTab();
+    void designEquipmentTab();
+    void designGroup(int group);
+
+    // The load's steps.
+    void emptyLabels();
+    void layOutTable(bool columnSetA);
+    void showStoredLogo();
+    void placeLogo();
+    void setUpScrollBar();
+
+    // The fill's steps.
+    void emptyTableRows();
+    void showCustomer();
+    void showHistory(int history);
+    void showSitePicture(int slot, const QString& path);
+    void showEquipment();
+    void showTable();
+    void fillRow(int row, const ReportCells& cells, int curveNo, bool judgementShown);
+    bool pvShown() const;
+    void WaveClear();
+    void WaveDraw(int recordIndex, int curveNo);
+
+    Program& program_;
+    platform::ui::ScaledPictures sitePictures_;
+    // The curves of the chart's last frame, with the record each was read from.
+    std::vector<plot::ChartCurve> curves_;
+    std::vector<int> chartedElements_;
+};
+
+} // namespace report

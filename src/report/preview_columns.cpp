@@ -1,0 +1,40 @@
+#include "report/preview_columns.h"
+
+#include <algorithm>
+#include <array>
+
+namespace report {
+
+namespace {
+
+constexpr std::array<int, ReportColumns> TitleTexts{457, 458, 459, 460, 461, 462, 463, 465, 466, 467,
+                                                   474, 475, 492, 496, 497, 507, 706, 707, 172};
+
+} // namespace
+
+int tableTitleText(ReportColumn column) { return TitleTexts[std::size_t(column)]; }
+
+const std::vector<TableColumn>& previewColumns(bool columnSetA)
+{
+    static const std::vector<TableColumn> setA{
+        {Date, 840},      {Time, 840},     {Code, 960},       {Point, 1305},   {Pm, 750},          {Voc, 750},
+        {Isc, 750},       {FillFactor, 690}, {CellTemp, 885}, {AirTemp, 870},  {Irradiance, 855},  {Soiling, 480},
+        {Tilt, 810},      {Rating, 810},   {JudgePercent, 750}, {Verdict, 1050}};
+    static const std::vector<TableColumn> setB{
+        {Date, 840},      {Time, 840},     {Code, 960},       {Point, 1305},   {Pm, 750},          {Voc, 750},
+        {Isc, 750},       {Vpm, 750},      {Ipm, 750},        {FillFactor, 690}, {CellTemp, 885},  {Irradiance, 855},
+        {Resistance, 660}, {Rating, 810},  {JudgePercent, 750}, {Verdict, 1050}};
+    return columnSetA ? setA : setB;
+}
+
+std::vector<ReportColumn> hiddenColumns(bool columnSetA)
+{
+    const std::vector<TableColumn>& shown = previewColumns(columnSetA);
+    std::vector<ReportColumn> hidden;
+    for (int c = 0; c < ReportColumns; ++c)
+        if (std::none_of(shown.begin(), shown.end(), [c](const TableColumn& t) { return t.column == c; }))
+            hidden.push_back(ReportColumn(c));
+    return hidden;
+}
+
+} // namespace report

@@ -1,0 +1,18 @@
+#pragma once
+// What the report keeps between its windows: how many measurements the open preview shows and
+// the totals its last fill wrote, which the printed first page reads.
+#include "report/report_totals.h"
+
+#include <cstdint>
+
+namespace report {
+
+// A report holds at most this many rows (the combined row counts as one) and curves.
+inline constexpr int ReportRowLimit = 20;
+
+struct ReportState {
+    std::int32_t ReportSelCount = 0; // marked measurements, the combined record not counted
+    ReportTotals totals;
+};
+
+} // namespace report
