@@ -513,15 +513,31 @@ TEST_F(PictureBoxDrawingTest, TheDrawingShowsOverThePictureAndIsReplayedOnlyWhen
     box().widget()->grab();
     EXPECT_EQ(box().drawingReplays(), 1);
 
+    // Cleared and drawn again alike: the kept image still shows it.
+    drawing.Cls();
+    drawing.Line(0, 50, 100, 50, Red);
+    shot = box().widget()->grab().toImage();
+    EXPECT_EQ(pixelAt(shot, 50, 50), red);
+    EXPECT_EQ(box().drawingReplays(), 1);
+
     drawing.Line(50, 0, 50, 100, Red);
     shot = box().widget()->grab().toImage();
     EXPECT_EQ(pixelAt(shot, 50, 25), red);
     EXPECT_EQ(box().drawingReplays(), 2);
 
+    // Cleared and drawn with one line more: a new image.
+    drawing.Cls();
+    drawing.Line(0, 50, 100, 50, Red);
+    drawing.Line(50, 0, 50, 100, Red);
+    drawing.Line(0, 90, 100, 90, Blue);
+    shot = box().widget()->grab().toImage();
+    EXPECT_EQ(pixelAt(shot, 50, 90), platform::ui::toQColor(Blue).rgb());
+    EXPECT_EQ(box().drawingReplays(), 3);
+
     box().Move(0, 0, 200 * 15, 300 * 15);
     shot = box().widget()->grab().toImage();
     EXPECT_EQ(pixelAt(shot, 25, 50), red);
-    EXPECT_EQ(box().drawingReplays(), 3);
+    EXPECT_EQ(box().drawingReplays(), 4);
 
     // A new picture or back colour shows at once, under the same drawing.
     picture.fill(platform::ui::toQColor(Blue));

@@ -219,10 +219,12 @@ TEST(ChartFrame, UnitsStandBesideTheNumbersWhereTheyFitAndAboveThemWhereNot)
             for (const auto* unit : all) {
                 if (unit->text != "(A)" && unit->text != "(W)")
                     continue;
-                for (const auto* other : all)
-                    if (other != unit)
+                for (const auto* other : all) {
+                    if (other != unit) {
                         EXPECT_FALSE(boxOf(f.drawing, *unit).intersects(boxOf(f.drawing, *other)))
                             << width << " " << unit->text.toStdString() << " over " << other->text.toStdString();
+                    }
+                }
                 EXPECT_GE(unit->at.x(), 0);
                 EXPECT_LE(unit->at.x() + f.drawing.TextWidth(unit->text), f.drawing.ScaleWidth() + 1e-3); // single precision
             }

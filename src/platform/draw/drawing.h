@@ -25,6 +25,7 @@ struct Polyline {
     std::uint32_t colour = 0; // &H00BBGGRR
     int width = 1;            // pixels at 96 dpi
     std::vector<QPointF> points;
+    bool operator==(const Polyline&) const = default;
 };
 
 // A text with its top left corner at `at`, in `font`; never stretched by the user scale.
@@ -34,6 +35,7 @@ struct Text {
     QString text;
     QFont font;
     std::uint32_t colour = 0;
+    bool operator==(const Text&) const = default;
 };
 
 using Command = std::variant<Polyline, Text>;

@@ -80,10 +80,11 @@ protected:
         const qreal ratio = devicePixelRatioF();
         const std::uint64_t revision = drawing ? drawing->revision() : 0;
         if (image_.isNull() || lookStale_ || imageSize_ != size() || image_.devicePixelRatio() != ratio ||
-            imageRevision_ != revision) {
+            (imageRevision_ != revision && !drawingAsInImage())) {
             rebuild(ratio);
-            imageRevision_ = revision;
+            keepDrawingOfImage();
         }
+        imageRevision_ = revision;
         QPainter painter(this);
         // Rendered onto a printer or a PDF, the drawing goes there as vectors, not as the screen image.
         if (painter.paintEngine() && painter.paintEngine()->type() != QPaintEngine::Raster) {
@@ -106,6 +107,18 @@ private:
             ++replays;
         imageSize_ = size();
         lookStale_ = false;
+    }
+
+    // A program that clears and draws the same chart again (a window refilled from the same data)
+    // changes the revision but not the picture: comparing is far cheaper than replaying.
+    bool drawingAsInImage() const
+    {
+        return drawing && drawing->commands() == imageCommands_ && drawing->background() == imageBackground_;
+    }
+    void keepDrawingOfImage()
+    {
+        imageCommands_ = drawing ? drawing->commands() : std::vector<draw::Command>{};
+        imageBackground_ = drawing ? drawing->background() : std::vector<draw::Command>{};
     }
 
     // The back colour, the picture at the top left of the inside (greyed when disabled, as the
@@ -135,6 +148,7 @@ private:
     QPixmap image_;
     QSize imageSize_;
     std::uint64_t imageRevision_ = 0;
+    std::vector<draw::Command> imageCommands_, imageBackground_; // what the image shows
 };
 
 PictureBox::PictureBox(Container& parent)

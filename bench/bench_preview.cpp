@@ -1,0 +1,358 @@
+// The report preview of 20 marked measurements of 2,049 points with the P-V curves and a
+// construction history of four 640 x 480 site pictures: opening it from the make-report button
+// up to its first paint, against decoding the four pictures at their shown size, reading the
+// same point texts and drawing one polyline per curve on an image of the chart's size; and one
+// step of its scroll bar with the chart's repaint, against the same reading and drawing alone.
+#include "bench_program.h"
+#include "bench_report.h"
+#include "history/data_view_page.h"
+#include "platform/draw/drawing.h"
+#include "platform/ui/colour.h"
+#include "plot/curve_colours.h"
+#include "report/frm_report.h"
+#include "shell/main_window.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QEvent>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QPolygonF>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int Measurements = 20;
+constexpr int Points = instrument::MeasRecord::MaxPoints;
+constexpr int CurvePen = 2;
+constexpr int History = 3; // the chosen construction history's list index
+constexpr QSize PictureSize(640, 480);
+constexpr QSize ShownPictureSize(240, 180); // a 3600 x 2700 twip box
+constexpr int OpenRounds = 4;
+constexpr int ScrollRounds = 5;
+constexpr int StepsPerRound = 4; // one step is short to time alone
+
+using instrument::MeasRecord;
+
+// A string of about 400 V and 9 A, a little different each time, voltages ascending from 0 to Voc.
+MeasRecord measurement(int n)
+{
+    using platform::numbers::fixed;
+    const double isc = 8.6 + 0.6 * (n % 17) / 16.0;
+    const double voc = 385.0 + 30.0 * (n % 23) / 22.0;
+    const double thermal = voc / 22; // the knee's sharpness
+    const double saturation = isc / std::expm1(voc / thermal);
+
+    MeasRecord record;
+    record[MeasRecord::Version] = QStringLiteral("99");
+    record[MeasRecord::PointTotal] = QString::number(Points);
+    record[MeasRecord::Code] = QStringLiteral("0001-01-%1").arg(n % 100, 2, 10, QLatin1Char('0'));
+    record[MeasRecord::Date] = QStringLiteral("25/06/30");
+    record[MeasRecord::Time] = QStringLiteral("10:%1:%2")
+                                   .arg(n / 60 % 60, 2, 10, QLatin1Char('0'))
+                                   .arg(n % 60, 2, 10, QLatin1Char('0'));
+    record[MeasRecord::TempSensor] = QStringLiteral("1");
+    record[MeasRecord::CellTemp] = QStringLiteral("40");
+    record[MeasRecord::IrrSensor] = QStringLiteral("1");
+    record[MeasRecord::Irradiance] = QStringLiteral("850");
+    record[MeasRecord::Voc] = fixed(voc, 1);
+    record[MeasRecord::Isc] = fixed(isc, 3);
+    record[MeasRecord::ModelCode] = QStringLiteral("0");
+    record.reservePoints(Points);
+    double pmax = 0, vpm = 0, ipm = 0;
+    for (int k = 0; k < Points; ++k) {
+        const double v = voc * k / (Points - 1);
+        const double i = std::max(0.0, isc - saturation * std::expm1(v / thermal));
+        record.setPoint(MeasRecord::RowVoltage, k, fixed(v, 1));
+        record.setPoint(MeasRecord::RowCurrent, k, fixed(i, 3));
+        if (v * i > pmax)
+            pmax = v * i, vpm = v, ipm = i;
+    }
+    record[MeasRecord::Pmax] = fixed(pmax / 1000, 3);
+    record[MeasRecord::Vpm] = fixed(vpm, 1);
+    record[MeasRecord::Ipm] = fixed(ipm, 3);
+    return record;
+}
+
+double pointNumber(const MeasRecord& record, int row, int k)
+{
+    char text[MeasRecord::InlinePointBytes];
+    const int size = record.inlinePoint(row, k, text);
+    if (size < 0)
+        return platform::numbers::val(record.point(row, k));
+    return platform::numbers::val(std::string_view(text, std::size_t(size)));
+}
+
+// Reads every point once, then draws each curve's I-V and P-V polylines scaled to `image`.
+void plainChart(const std::vector<history::Measurement>& set, QImage& image)
+{
+    std::vector<std::vector<double>> voltage(set.size()), current(set.size());
+    double vMax = 0, iMax = 0, pMax = 0;
+    for (std::size_t m = 0; m < set.size(); ++m) {
+        const MeasRecord& record = set[m].record;
+        const int count = record.pointCount();
+        voltage[m].resize(std::size_t(count));
+        current[m].resize(std::size_t(count));
+        for (int k = 0; k < count; ++k) {
+            const double v = pointNumber(record, MeasRecord::RowVoltage, k);
+            const double i = pointNumber(record, MeasRecord::RowCurrent, k);
+            voltage[m][std::size_t(k)] = v;
+            current[m][std::size_t(k)] = i;
+            vMax = std::max(vMax, v);
+            iMax = std::max(iMax, i);
+            pMax = std::max(pMax, v * i);
+        }
+    }
+    const double w = image.width() - 1, h = image.height() - 1;
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QPolygonF line;
+    for (std::size_t m = 0; m < set.size(); ++m) {
+        const std::vector<double>& v = voltage[m];
+        const std::vector<double>& i = current[m];
+        line.resize(qsizetype(v.size()));
+        for (std::size_t k = 0; k < v.size(); ++k)
+            line[qsizetype(k)] = QPointF(v[k] / vMax * w, h - i[k] / iMax * h);
+        painter.setPen(QPen(platform::ui::toQColor(plot::defaultCurveColour(int(m) + 1)), CurvePen));
+        painter.drawPolyline(line);
+        for (std::size_t k = 0; k < v.size(); ++k)
+            line[qsizetype(k)] = QPointF(v[k] / vMax * w, h - v[k] * i[k] / pMax * h);
+        painter.drawPolyline(line);
+    }
+}
+
+// A 640 x 480 site photograph with fine detail, so that its JPEG is no trivial decode.
+bool writeSitePicture(const QString& path, int n)
+{
+    QImage image(PictureSize, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grain = (x * 7919 + y * 104729 + n * 31) % 23;
+            line[x] = qRgb((x / 3 + grain + 40 * n) % 256, (y / 2 + 2 * grain) % 256, ((x ^ y) + grain) % 256);
+        }
+    }
+    return image.save(path, "JPEG", 85);
+}
+
+// The pictures decoded at the size the preview shows them.
+bool decodeShown(const std::vector<QString>& paths)
+{
+    bool all = true;
+    for (const QString& path : paths) {
+        QImageReader reader(path);
+        reader.setScaledSize(ShownPictureSize);
+        all = !reader.read().isNull() && all;
+    }
+    return all;
+}
+
+// Distinct I-V and P-V colours for the curve numbers, so that the chart's drawing tells them apart.
+void setCurveColours(plot::WaveColorTable& colours)
+{
+    for (int k = 0; k <= plot::CurveCount; ++k) {
+        colours[plot::IvCurve][std::size_t(k)] = platform::ui::rgb(200, 10 * k, 0);
+        colours[plot::PvCurve][std::size_t(k)] = platform::ui::rgb(0, 10 * k, 200);
+    }
+}
+
+// The chosen history, with the site pictures, listed at `History` on the data-view page; the
+// combo's own load of the history's folder is kept out of the way.
+void chooseHistory(Program& program, history::DataViewPage& page, const std::vector<QString>& pictures)
+{
+    customers::WorkHistory& work = program.customers.WorkHistoryList[History];
+    work.Title = QStringLiteral("Array renewal");
+    work.Date = QStringLiteral("2025/06/30");
+    for (std::size_t n = 0; n < pictures.size(); ++n)
+        work.Picture[n] = pictures[n];
+    platform::ui::ComboBox& histories = page.CmbHistorySel[0];
+    const auto click = std::move(histories.Click);
+    histories.Click = nullptr;
+    histories.Clear();
+    for (int h = 0; h <= History; ++h)
+        histories.AddItem(QStringLiteral("History %1").arg(h + 1));
+    histories.setListIndex(History);
+    histories.Click = click;
+}
+
+struct CurveLines {
+    int iv = 0, pv = 0, frame = 0;
+};
+
+CurveLines countLines(const platform::draw::Drawing& drawing, const plot::WaveColorTable& colours)
+{
+    const auto& iv = colours[plot::IvCurve];
+    const auto& pv = colours[plot::PvCurve];
+    CurveLines lines;
+    for (const platform::draw::Command& command : drawing.commands())
+        if (const auto* line = std::get_if<platform::draw::Polyline>(&command)) {
+            if (line->width == CurvePen && std::find(iv.begin(), iv.end(), line->colour) != iv.end())
+                ++lines.iv;
+            else if (line->width == CurvePen && std::find(pv.begin(), pv.end(), line->colour) != pv.end())
+                ++lines.pv;
+            else
+                ++lines.frame;
+        }
+    return lines;
+}
+
+// What an open preview must show: every curve, the pictures at their shown size, a painted chart.
+bool previewComplete(report::FrmReport& preview, const plot::WaveColorTable& colours)
+{
+    const CurveLines lines = countLines(preview.PicWave.drawing(), colours);
+    bool complete = lines.iv == Measurements && lines.pv == Measurements && lines.frame > 0;
+    if (!complete)
+        std::fprintf(stderr, "the chart drew %d I-V, %d P-V and %d frame lines\n", lines.iv, lines.pv, lines.frame);
+    for (int n = 0; n < report::SitePictures; ++n)
+        if (preview.ImgPic[n].Picture().size() != ShownPictureSize) {
+            std::fprintf(stderr, "site picture %d is not shown\n", n);
+            complete = false;
+        }
+    if (preview.PicWave.drawingReplays() < 1 || !preview.PicWave.widget()->isVisible()) {
+        std::fprintf(stderr, "the chart was not painted\n");
+        complete = false;
+    }
+    return complete;
+}
+
+// Counts the paints a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+
+    std::vector<QString> pictures;
+    for (int n = 0; n < report::SitePictures; ++n) {
+        pictures.push_back(dir.filePath(QStringLiteral("site%1.jpg").arg(n + 1)));
+        if (!writeSitePicture(pictures.back(), n)) {
+            std::fprintf(stderr, "no JPEG writer\n");
+            return 1;
+        }
+    }
+
+    bench::BenchProgram bench(dir.path());
+    Program& program = bench.program;
+    shell::FrmMain& main = program.windows.FrmMain.get();
+    history::DataViewPage& page = main.dataViewPage();
+    main.Show();
+    // The data-view page on show without the page switch, which wants an open customer.
+    const auto pageSwitch = std::move(main.SSTab.Click);
+    main.SSTab.Click = nullptr;
+    main.SSTab.setTab(1);
+    main.SSTab.Click = pageSwitch;
+    app.processEvents();
+
+    setCurveColours(program.plot.WaveColor);
+    chooseHistory(program, page, pictures);
+    history::MeasSet& set = program.history;
+    set.measurements.resize(Measurements);
+    for (int n = 0; n < Measurements; ++n)
+        set.measurements[std::size_t(n)].record = measurement(n);
+    set.MeasCount = Measurements;
+    set.MeasSel.assign(std::size_t(Measurements) + 1, 1);
+    set.MeasSel[0] = 0; // the combined record is not marked
+    set.shown = history::Measured;
+    page.ChkPV_VIEW.setValue(platform::ui::CheckBox::Checked);
+
+    // Each opening is a fresh preview; closing it by its back button shows the main window again.
+    const auto closePreview = [&] {
+        if (report::FrmReport* open = program.windows.FrmReport.loaded())
+            open->CmdBack_Click();
+        app.processEvents(); // the unloaded window goes
+    };
+    const auto openPreview = [&] {
+        page.CmdReportMake_Click();
+        app.processEvents();
+        if (report::FrmReport* preview = program.windows.FrmReport.loaded())
+            preview->PicWave.widget()->repaint();
+    };
+    double open = 1e300;
+    for (int round = 0; round < OpenRounds; ++round) {
+        closePreview();
+        open = std::min(open, bench::bestSeconds(openPreview, 1));
+        report::FrmReport* preview = program.windows.FrmReport.loaded();
+        if (!preview || !previewComplete(*preview, program.plot.WaveColor) || !bench.dialogs.unexpected().isEmpty()) {
+            std::fprintf(stderr, "the preview did not open complete\n");
+            return 1;
+        }
+    }
+
+    report::FrmReport& preview = *program.windows.FrmReport.loaded();
+    QWidget* canvas = preview.PicWave.widget();
+    const QSize chartSize = canvas->size();
+    QImage image(chartSize, QImage::Format_ARGB32_Premultiplied);
+    bool decoded = true;
+    const double plainOpen = bench::bestSeconds(
+        [&] {
+            decoded = decodeShown(pictures) && decoded;
+            plainChart(set.measurements, image);
+        },
+        OpenRounds);
+    if (!decoded) {
+        std::fprintf(stderr, "a site picture does not decode\n");
+        return 1;
+    }
+
+    if (!preview.VScroll1.Enabled() || preview.VScroll1.Max() < 1) {
+        std::fprintf(stderr, "the preview does not scroll\n");
+        return 1;
+    }
+    // Each step must draw the chart anew (a new revision of its drawing) and paint it.
+    PaintCounter counter;
+    canvas->installEventFilter(&counter);
+    int steps = 0, redrawn = 0;
+    const double scroll = bench::bestSeconds(
+        [&] {
+            for (int n = 0; n < StepsPerRound; ++n, ++steps) {
+                const std::uint64_t revision = preview.PicWave.drawing().revision();
+                preview.VScroll1.setValue(1 - preview.VScroll1.Value());
+                redrawn += preview.PicWave.drawing().revision() != revision ? 1 : 0;
+                canvas->repaint();
+                app.processEvents();
+            }
+        },
+        ScrollRounds);
+    if (redrawn != steps || counter.paints < steps || preview.ReportTopRow != preview.VScroll1.Value() ||
+        !previewComplete(preview, program.plot.WaveColor)) {
+        std::fprintf(stderr, "of %d scroll steps, %d drew the chart anew and %d paints followed\n", steps, redrawn,
+                     counter.paints);
+        return 1;
+    }
+    const double plainScroll = bench::bestSeconds(
+        [&] {
+            for (int n = 0; n < StepsPerRound; ++n)
+                plainChart(set.measurements, image);
+        },
+        ScrollRounds);
+
+    bench::report("preview_open", open, plainOpen, 3.0);
+    bench::report("preview_scroll", scroll, plainScroll, 1.5);
+    return 0;
+}
