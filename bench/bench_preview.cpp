@@ -3,6 +3,7 @@
 // up to its first paint, against decoding the four pictures at their shown size, reading the
 // same point texts and drawing one polyline per curve on an image of the chart's size; and one
 // step of its scroll bar with the chart's repaint, against the same reading and drawing alone.
+#include "bench_curves.h"
 #include "bench_program.h"
 #include "bench_report.h"
 #include "history/data_view_page.h"
@@ -32,8 +33,6 @@
 namespace {
 
 constexpr int Measurements = 20;
-constexpr int Points = instrument::MeasRecord::MaxPoints;
-constexpr int CurvePen = 2;
 constexpr int History = 3; // the chosen construction history's list index
 constexpr QSize PictureSize(640, 480);
 constexpr QSize ShownPictureSize(240, 180); // a 3600 x 2700 twip box
@@ -43,91 +42,10 @@ constexpr int StepsPerRound = 4; // one step is short to time alone
 
 using instrument::MeasRecord;
 
-// A string of about 400 V and 9 A, a little different each time, voltages ascending from 0 to Voc.
-MeasRecord measurement(int n)
+// The colours the curves get when none are stored.
+QPen defaultPen(std::size_t measurement, bool)
 {
-    using platform::numbers::fixed;
-    const double isc = 8.6 + 0.6 * (n % 17) / 16.0;
-    const double voc = 385.0 + 30.0 * (n % 23) / 22.0;
-    const double thermal = voc / 22; // the knee's sharpness
-    const double saturation = isc / std::expm1(voc / thermal);
-
-    MeasRecord record;
-    record[MeasRecord::Version] = QStringLiteral("99");
-    record[MeasRecord::PointTotal] = QString::number(Points);
-    record[MeasRecord::Code] = QStringLiteral("0001-01-%1").arg(n % 100, 2, 10, QLatin1Char('0'));
-    record[MeasRecord::Date] = QStringLiteral("25/06/30");
-    record[MeasRecord::Time] = QStringLiteral("10:%1:%2")
-                                   .arg(n / 60 % 60, 2, 10, QLatin1Char('0'))
-                                   .arg(n % 60, 2, 10, QLatin1Char('0'));
-    record[MeasRecord::TempSensor] = QStringLiteral("1");
-    record[MeasRecord::CellTemp] = QStringLiteral("40");
-    record[MeasRecord::IrrSensor] = QStringLiteral("1");
-    record[MeasRecord::Irradiance] = QStringLiteral("850");
-    record[MeasRecord::Voc] = fixed(voc, 1);
-    record[MeasRecord::Isc] = fixed(isc, 3);
-    record[MeasRecord::ModelCode] = QStringLiteral("0");
-    record.reservePoints(Points);
-    double pmax = 0, vpm = 0, ipm = 0;
-    for (int k = 0; k < Points; ++k) {
-        const double v = voc * k / (Points - 1);
-        const double i = std::max(0.0, isc - saturation * std::expm1(v / thermal));
-        record.setPoint(MeasRecord::RowVoltage, k, fixed(v, 1));
-        record.setPoint(MeasRecord::RowCurrent, k, fixed(i, 3));
-        if (v * i > pmax)
-            pmax = v * i, vpm = v, ipm = i;
-    }
-    record[MeasRecord::Pmax] = fixed(pmax / 1000, 3);
-    record[MeasRecord::Vpm] = fixed(vpm, 1);
-    record[MeasRecord::Ipm] = fixed(ipm, 3);
-    return record;
-}
-
-double pointNumber(const MeasRecord& record, int row, int k)
-{
-    char text[MeasRecord::InlinePointBytes];
-    const int size = record.inlinePoint(row, k, text);
-    if (size < 0)
-        return platform::numbers::val(record.point(row, k));
-    return platform::numbers::val(std::string_view(text, std::size_t(size)));
-}
-
-// Reads every point once, then draws each curve's I-V and P-V polylines scaled to `image`.
-void plainChart(const std::vector<history::Measurement>& set, QImage& image)
-{
-    std::vector<std::vector<double>> voltage(set.size()), current(set.size());
-    double vMax = 0, iMax = 0, pMax = 0;
-    for (std::size_t m = 0; m < set.size(); ++m) {
-        const MeasRecord& record = set[m].record;
-        const int count = record.pointCount();
-        voltage[m].resize(std::size_t(count));
-        current[m].resize(std::size_t(count));
-        for (int k = 0; k < count; ++k) {
-            const double v = pointNumber(record, MeasRecord::RowVoltage, k);
-            const double i = pointNumber(record, MeasRecord::RowCurrent, k);
-            voltage[m][std::size_t(k)] = v;
-            current[m][std::size_t(k)] = i;
-            vMax = std::max(vMax, v);
-            iMax = std::max(iMax, i);
-            pMax = std::max(pMax, v * i);
-        }
-    }
-    const double w = image.width() - 1, h = image.height() - 1;
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    QPolygonF line;
-    for (std::size_t m = 0; m < set.size(); ++m) {
-        const std::vector<double>& v = voltage[m];
-        const std::vector<double>& i = current[m];
-        line.resize(qsizetype(v.size()));
-        for (std::size_t k = 0; k < v.size(); ++k)
-            line[qsizetype(k)] = QPointF(v[k] / vMax * w, h - i[k] / iMax * h);
-        painter.setPen(QPen(platform::ui::toQColor(plot::defaultCurveColour(int(m) + 1)), CurvePen));
-        painter.drawPolyline(line);
-        for (std::size_t k = 0; k < v.size(); ++k)
-            line[qsizetype(k)] = QPointF(v[k] / vMax * w, h - v[k] * i[k] / pMax * h);
-        painter.drawPolyline(line);
-    }
+    return QPen(platform::ui::toQColor(plot::defaultCurveColour(int(measurement) + 1)), bench::CurvePen);
 }
 
 // A 640 x 480 site photograph with fine detail, so that its JPEG is no trivial decode.
@@ -195,9 +113,9 @@ CurveLines countLines(const platform::draw::Drawing& drawing, const plot::WaveCo
     CurveLines lines;
     for (const platform::draw::Command& command : drawing.commands())
         if (const auto* line = std::get_if<platform::draw::Polyline>(&command)) {
-            if (line->width == CurvePen && std::find(iv.begin(), iv.end(), line->colour) != iv.end())
+            if (line->width == bench::CurvePen && std::find(iv.begin(), iv.end(), line->colour) != iv.end())
                 ++lines.iv;
-            else if (line->width == CurvePen && std::find(pv.begin(), pv.end(), line->colour) != pv.end())
+            else if (line->width == bench::CurvePen && std::find(pv.begin(), pv.end(), line->colour) != pv.end())
                 ++lines.pv;
             else
                 ++lines.frame;
@@ -274,7 +192,7 @@ int main(int argc, char** argv)
     history::MeasSet& set = program.history;
     set.measurements.resize(Measurements);
     for (int n = 0; n < Measurements; ++n)
-        set.measurements[std::size_t(n)].record = measurement(n);
+        set.measurements[std::size_t(n)].record = bench::curveMeasurement(n);
     set.MeasCount = Measurements;
     set.MeasSel.assign(std::size_t(Measurements) + 1, 1);
     set.MeasSel[0] = 0; // the combined record is not marked
@@ -312,7 +230,7 @@ int main(int argc, char** argv)
     const double plainOpen = bench::bestSeconds(
         [&] {
             decoded = decodeShown(pictures) && decoded;
-            plainChart(set.measurements, image);
+            bench::plainChart(set.measurements, image, Qt::white, defaultPen);
         },
         OpenRounds);
     if (!decoded) {
@@ -348,7 +266,7 @@ int main(int argc, char** argv)
     const double plainScroll = bench::bestSeconds(
         [&] {
             for (int n = 0; n < StepsPerRound; ++n)
-                plainChart(set.measurements, image);
+                bench::plainChart(set.measurements, image, Qt::white, defaultPen);
         },
         ScrollRounds);
 

@@ -5,14 +5,13 @@
 
 namespace report {
 
-namespace {
+namespace texts {
+// In the order of the columns.
+constexpr std::array<int, ReportColumns> ColumnTitles{457, 458, 459, 460, 461, 462, 463, 465, 466, 467,
+                                                     474, 475, 492, 496, 497, 507, 706, 707, 172};
+} // namespace texts
 
-constexpr std::array<int, ReportColumns> TitleTexts{457, 458, 459, 460, 461, 462, 463, 465, 466, 467,
-                                                   474, 475, 492, 496, 497, 507, 706, 707, 172};
-
-} // namespace
-
-int tableTitleText(ReportColumn column) { return TitleTexts[std::size_t(column)]; }
+int tableTitleText(ReportColumn column) { return texts::ColumnTitles[std::size_t(column)]; }
 
 const std::vector<TableColumn>& previewColumns(bool columnSetA)
 {
