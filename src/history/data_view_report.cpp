@@ -36,7 +36,9 @@ void DataViewPage::CmdReportMake_Click()
         program_.report.ReportSelCount = measurements;
         program_.report.totals = {};
         program_.windows.FrmReport.unload();
-        program_.windows.FrmReport->Show();
+        report::FrmReport& preview = program_.windows.FrmReport.get();
+        preview.Show();
+        preview.placeLogo();
     });
 }
 

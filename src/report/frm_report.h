@@ -89,6 +89,10 @@ public:
     // The cells of one column of the table.
     platform::ui::ControlArray<platform::ui::Label>& tableColumn(ReportColumn column);
 
+    // The logo's right edge 150 twips inside the window's outer right edge. Again once the
+    // window is on show: only then does the desktop's frame count in its outer width.
+    void placeLogo();
+
     void CmdBack_Click();
     void VScroll1_Change();
     void LanguageInitial();
@@ -110,7 +114,6 @@ private:
     void emptyLabels();
     void layOutTable(bool columnSetA);
     void showStoredLogo();
-    void placeLogo();
     void setUpScrollBar();
 
     // The fill's steps.

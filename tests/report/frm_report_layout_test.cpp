@@ -1,0 +1,265 @@
+// The report preview's layout at load: the table in either column set, the P-V column, the
+// tabs, the window's place and the logo; then every caption from the language.
+#include "report_window_support.h"
+
+#include "shell/settings_store.h"
+
+#include <map>
+
+namespace {
+
+using platform::ui::CheckBox;
+using report::FrmReport;
+
+// The cells under each header.
+const std::map<int, ReportWindowTest::Column> columnOfTitle{
+    {0, &FrmReport::LblDate},  {1, &FrmReport::LblTime},      {2, &FrmReport::LblCode},
+    {3, &FrmReport::LblPoint}, {4, &FrmReport::LblPm},        {5, &FrmReport::LblVoc},
+    {6, &FrmReport::LblIsc},   {7, &FrmReport::LblCellT},     {8, &FrmReport::LblOutT},
+    {9, &FrmReport::LblE},     {10, &FrmReport::LblDust},     {11, &FrmReport::LblDeg},
+    {13, &FrmReport::LblCapa}, {14, &FrmReport::LblDataMeas}, {15, &FrmReport::LblDataJudge},
+    {16, &FrmReport::LblFF},   {17, &FrmReport::LblVpm},      {18, &FrmReport::LblIpm},
+    {19, &FrmReport::LblOhm}};
+
+struct LayoutCase {
+    const char* modelCode; // "J" asks for column set B
+    bool setA;
+    std::vector<std::pair<int, int>> shown; // header index and width, left to right
+    std::vector<int> hidden;
+};
+
+class FrmReportLayoutTest : public ReportWindowTest, public testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(FrmReportLayoutTest, TheColumnsOfTheSetAreChainedFrom540To13935AndTheOthersHidden)
+{
+    const LayoutCase& c = GetParam();
+    Records records = measurements(2);
+    records[1][MeasRecord::ModelCode] = c.modelCode;
+    enter(records, {1, 2});
+    ASSERT_EQ(set().MeasLayoutA, c.setA);
+    openReport();
+    FrmReport& window = preview();
+
+    int left = 540;
+    for (const auto& [title, width] : c.shown) {
+        SCOPED_TRACE(testing::Message() << "header " << title);
+        const platform::ui::Label& header = window.LblTitle[title];
+        EXPECT_TRUE(header.Visible());
+        EXPECT_EQ(header.Left(), left);
+        EXPECT_EQ(header.Width(), width);
+        EXPECT_EQ(header.Top(), 6420);
+        EXPECT_EQ(header.Height(), 195);
+        for (int row = 0; row < report::TableRows; ++row) {
+            const platform::ui::Label& label = (window.*columnOfTitle.at(title))[row];
+            EXPECT_TRUE(label.Visible()) << row;
+            EXPECT_EQ(label.Left(), left) << row;
+            EXPECT_EQ(label.Width(), width) << row;
+            EXPECT_EQ(label.Top(), 6615 + 210 * row) << row;
+            EXPECT_EQ(label.Height(), 210) << row;
+        }
+        left += width;
+    }
+    EXPECT_EQ(left, 13935);
+    EXPECT_EQ(window.LblDate[9].Top(), 8505);
+    for (const int title : c.hidden) {
+        EXPECT_FALSE(window.LblTitle[title].Visible()) << title;
+        for (int row = 0; row < report::TableRows; ++row)
+            EXPECT_FALSE((window.*columnOfTitle.at(title))[row].Visible()) << title << ' ' << row;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ColumnSets, FrmReportLayoutTest,
+    testing::Values(LayoutCase{"0", true,
+                               {{0, 840}, {1, 840}, {2, 960}, {3, 1305}, {4, 750}, {5, 750}, {6, 750}, {16, 690},
+                                {7, 885}, {8, 870}, {9, 855}, {10, 480}, {11, 810}, {13, 810}, {14, 750}, {15, 1050}},
+                               {17, 18, 19}},
+                    LayoutCase{"J", false,
+                               {{0, 840}, {1, 840}, {2, 960}, {3, 1305}, {4, 750}, {5, 750}, {6, 750}, {17, 750},
+                                {18, 750}, {16, 690}, {7, 885}, {9, 855}, {19, 660}, {13, 810}, {14, 750}, {15, 1050}},
+                               {8, 10, 11}}));
+
+class FrmReportLoadTest : public ReportWindowTest {
+protected:
+    // The logo's right edge stands 150 twips inside the window's.
+    void expectLogoPlaced()
+    {
+        FrmReport& window = preview();
+        EXPECT_EQ(window.Image1[0].Left() + window.Image1[0].Width(), window.Width() - 150) << "the logo's right edge";
+        EXPECT_EQ(window.Image1[0].Top(), 60);
+    }
+    bool showsBuiltInLogo()
+    {
+        return preview().Image1[0].Picture().toImage() == preview().Image2.Picture().toImage() &&
+               !preview().Image2.Picture().isNull();
+    }
+    QString storedLogo() { return program().settings.RegStrGet(shell::SystemKeyPath, "Logo"); }
+    void storeLogo(const QString& path)
+    {
+        ASSERT_TRUE(program().settings.RegStrSet(shell::SystemKeyPath, "Logo", path));
+    }
+};
+
+TEST_F(FrmReportLoadTest, OpensAtTheTopLeftOnTheTableTabWithTheFirstStringGroups)
+{
+    enterMarked(3);
+    // Another tab of the group tabs must not carry over: the window is always new.
+    openReport();
+    asHandler([&] {
+        preview().SSTab1.setTab(2);
+        preview().SSTab2.setTab(1);
+        preview().CmdBack_Click();
+    });
+    openReport();
+    FrmReport& window = preview();
+    EXPECT_EQ(window.Left(), 0);
+    EXPECT_EQ(window.Top(), 0);
+    EXPECT_EQ(window.SSTab1.Tab(), 1);
+    EXPECT_EQ(window.SSTab2.Tab(), 0);
+    EXPECT_TRUE(showsBuiltInLogo());
+    EXPECT_EQ(window.Image1[0].Width(), 2250);
+    expectLogoPlaced();
+}
+
+TEST_F(FrmReportLoadTest, ThePvColumnIsShownOnlyWhileTheDataViewShowsPvCurves)
+{
+    enterMarked(3);
+    for (const int value : {CheckBox::Unchecked, CheckBox::Checked, CheckBox::Grayed}) {
+        SCOPED_TRACE(value);
+        asHandler([&] { page().ChkPV_VIEW.setValue(value); });
+        openReport();
+        FrmReport& window = preview();
+        const bool shown = value == CheckBox::Checked;
+        EXPECT_EQ(window.LblWaveTitle[1].Visible(), shown);
+        EXPECT_TRUE(window.LblWaveTitle[0].Visible());
+        for (int row = 0; row < report::TableRows; ++row) {
+            EXPECT_EQ(window.PicPV[row].Visible(), shown) << row;
+            EXPECT_TRUE(window.PicIV[row].Visible()) << row;
+        }
+        asHandler([&] { window.CmdBack_Click(); });
+    }
+}
+
+TEST_F(FrmReportLoadTest, AStoredLogoPictureIsShownAndPlacedByItsWidth)
+{
+    const QString logo = path("logo.png");
+    writePicture(logo, 300, 40);
+    storeLogo(logo);
+    enterMarked(3);
+    openReport();
+    FrmReport& window = preview();
+    EXPECT_EQ(window.Image1[0].Picture().size(), QSize(300, 40));
+    EXPECT_EQ(window.Image1[0].Width(), 4500);
+    expectLogoPlaced();
+}
+
+// A stored logo that cannot be shown leaves the built-in one, says nothing, keeps the setting
+// and lets the load finish.
+TEST_F(FrmReportLoadTest, AMissingOrCorruptStoredLogoKeepsTheBuiltInOne)
+{
+    const QString corrupt = path("logo.jpg");
+    writeFile(corrupt, "not a picture");
+    enterMarked(15);
+    for (const QString& logo : {path("gone.png"), corrupt}) {
+        SCOPED_TRACE(logo.toStdString());
+        storeLogo(logo);
+        openReport();
+        FrmReport& window = preview();
+        EXPECT_TRUE(showsBuiltInLogo());
+        expectLogoPlaced();
+        EXPECT_EQ(storedLogo(), logo);
+        EXPECT_TRUE(window.VScroll1.Enabled());
+        EXPECT_EQ(window.VScroll1.Max(), 5);
+        EXPECT_EQ(window.SSTab1.Tab(), 1);
+        EXPECT_TRUE(dialogs().log().empty());
+        asHandler([&] { window.CmdBack_Click(); });
+    }
+}
+
+// Captions with a language whose text N reads "TN".
+class FrmReportCaptionTest : public ReportWindowTest {};
+
+TEST_F(FrmReportCaptionTest, EveryCaptionIsItsNumberedText)
+{
+    enterMarked(2);
+    numberTexts();
+    openReport();
+    FrmReport& w = preview();
+
+    struct Caption {
+        QString shown;
+        int text;
+    };
+    std::vector<Caption> captions{{w.Caption(), 430},
+                                  {w.Command1[0].Caption(), 431},
+                                  {w.Command1[1].Caption(), 432},
+                                  {w.SSTab1.TabCaption(0), 433},
+                                  {w.SSTab1.TabCaption(1), 456},
+                                  {w.SSTab1.TabCaption(2), 476},
+                                  {w.LblRepoMess[19].Caption(), 478},
+                                  {w.LblJudgeView.Caption(), 127},
+                                  {w.LblReportTitle.Caption(), 504},
+                                  {w.LblWaveTitle[0].Caption(), 703},
+                                  {w.LblWaveTitle[1].Caption(), 704},
+                                  {w.CmdBack.Caption(), 678},
+                                  {w.CmdWavePrint.Caption(), 509},
+                                  {w.MnuPicDelete.Caption(), 724},
+                                  {w.LblMeasType.Caption(), 505},
+                                  {w.FraData.Caption(), 434},
+                                  {w.FraJob.Caption(), 445},
+                                  {w.FraMakers.Caption(), 452},
+                                  {w.FraArray.Caption(), 477},
+                                  {w.FraRepoExt.Caption(), 479}};
+    for (int k = 0; k < 10; ++k)
+        captions.push_back({w.LblRepoMess[k].Caption(), 435 + k});
+    for (int k = 10; k < 16; ++k)
+        captions.push_back({w.LblRepoMess[k].Caption(), 436 + k});
+    for (int k = 16; k < 19; ++k)
+        captions.push_back({w.LblRepoMess[k].Caption(), 437 + k});
+    const int groupTexts[] = {481, 482, 483, 300, 484, 485, 486, 488, 489, 490};
+    for (int g = 0; g < report::Groups; ++g)
+        for (int k = 0; k < 10; ++k)
+            captions.push_back({w.LblRepoMess[20 + 10 * g + k].Caption(), groupTexts[k]});
+    for (int g = 0; g < report::Groups; ++g) {
+        const std::pair<QString, int> group[] = {
+            {w.FraPowConGroup[g].Caption(), 487},        {w.LblStringPm[g].Caption(), 501},
+            {w.FraPmCorrect[g].Caption(), 502},          {w.LblPmTempCorrectTitle[g].Caption(), 503},
+            {w.LblAlphaTitle[g].Caption(), 683},         {w.LblBetaTitle[g].Caption(), 684},
+            {w.LblRsTitle[g].Caption(), 685},            {w.LblKTitle[g].Caption(), 686},
+            {w.FraStringSel[g].Caption(), 296}};
+        for (const auto& [shown, number] : group)
+            captions.push_back({shown, number});
+    }
+    const std::pair<int, int> titles[] = {{0, 457},  {1, 458},  {2, 459},  {3, 460},  {4, 461},  {5, 462},  {6, 463},
+                                          {7, 465},  {8, 466},  {9, 467},  {10, 474}, {11, 475}, {13, 492}, {14, 496},
+                                          {15, 497}, {16, 507}, {17, 706}, {18, 707}, {19, 172}};
+    for (const auto& [title, number] : titles)
+        captions.push_back({w.LblTitle[title].Caption(), number});
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        EXPECT_EQ(captions[i].shown, T(captions[i].text)) << "caption " << i;
+
+    for (int g = 0; g < report::Groups; ++g)
+        EXPECT_EQ(w.FraGroup[g].Caption(), QStringLiteral("%1 T480").arg(g + 1, 2, 10, QChar('0')));
+    EXPECT_EQ(w.FraGroup[9].Caption(), "10 T480");
+    // The group tabs are named by their numbers in every language.
+    EXPECT_EQ(w.SSTab2.TabCaption(0), "01-05");
+    EXPECT_EQ(w.SSTab2.TabCaption(1), "06-10");
+}
+
+// The variant's name is the one of the view tab the data-view page shows.
+TEST_F(FrmReportCaptionTest, TheMeasurementTypeNamesTheDataViewsTab)
+{
+    enterMarked(2);
+    numberTexts();
+    const std::pair<int, int> views[] = {
+        {history::Normalised, 506}, {history::Standard, 508}, {history::Measured, 505}};
+    for (const auto& [view, number] : views) {
+        asHandler([&] { page().SSTab3.setTab(view); });
+        ASSERT_EQ(page().SSTab3.Tab(), view);
+        openReport();
+        EXPECT_EQ(preview().LblMeasType.Caption(), T(number)) << view;
+        asHandler([&] { preview().CmdBack_Click(); });
+    }
+}
+
+} // namespace

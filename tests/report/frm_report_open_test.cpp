@@ -1,0 +1,139 @@
+// The report preview's opening from the make-report button, and its closing.
+#include "report_window_support.h"
+
+#include "shell/program_identity.h"
+
+namespace {
+
+using platform::dialogs::Answer;
+using platform::dialogs::Icon;
+using platform::ui::CloseReason;
+
+class FrmReportOpenTest : public ReportWindowTest {};
+
+struct CountCase {
+    int measurements;
+    bool combined;
+    bool opens;
+};
+
+class FrmReportCountTest : public ReportWindowTest, public testing::WithParamInterface<CountCase> {};
+
+// The combined row takes one of the 20 rows, but only measurements are counted.
+TEST_P(FrmReportCountTest, OpensForUpTo20RowsWithTheMeasurementsCounted)
+{
+    const CountCase& c = GetParam();
+    // One measurement more than marked, unmarked, so the count is of marks, not of files.
+    std::vector<int> marked;
+    for (int element = c.combined ? 0 : 1; element <= c.measurements; ++element)
+        marked.push_back(element);
+    enter(measurements(c.measurements + 1), marked);
+    mainWindow().Show();
+    program().report.totals = {"stale", "stale", "stale"};
+    if (!c.opens)
+        dialogs().answer(Answer::Ok, text(577));
+    openReport();
+
+    if (c.opens) {
+        ASSERT_TRUE(loaded());
+        EXPECT_TRUE(preview().Visible());
+        EXPECT_FALSE(mainWindow().Visible());
+        EXPECT_EQ(program().report.ReportSelCount, c.measurements);
+        // Refilled by the preview's own fill: 100 + 101 + ... over the measurements only.
+        EXPECT_EQ(program().report.totals.Pm, QString::number(c.measurements * (199 + c.measurements) / 2));
+        EXPECT_TRUE(dialogs().log().empty());
+    } else {
+        EXPECT_FALSE(loaded());
+        EXPECT_TRUE(mainWindow().Visible());
+        EXPECT_EQ(program().report.ReportSelCount, 0);
+        EXPECT_EQ(program().report.totals.Pm, "stale");
+        ASSERT_EQ(dialogs().log().size(), 1u);
+        EXPECT_EQ(dialogs().log()[0].text, text(577));
+        EXPECT_EQ(dialogs().log()[0].title, shell::ProgramTitle);
+        EXPECT_EQ(dialogs().log()[0].icon, Icon::Information);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, FrmReportCountTest,
+                         testing::Values(CountCase{1, false, true}, CountCase{20, false, true},
+                                         CountCase{21, false, false}, CountCase{19, true, true},
+                                         CountCase{20, true, false}));
+
+struct NothingCase {
+    int measurements;
+    std::vector<int> marked;
+};
+
+class FrmReportNothingTest : public ReportWindowTest, public testing::WithParamInterface<NothingCase> {};
+
+TEST_P(FrmReportNothingTest, NothingHappensWithoutMarkedMeasurements)
+{
+    const NothingCase& c = GetParam();
+    storeCustomer("0001", "Alpha", {"roof"});
+    writeHistory(folder(), measurements(c.measurements), c.marked);
+    enterDataView("0001");
+    ASSERT_EQ(set().MeasCount, c.measurements);
+    mainWindow().Show();
+    openReport();
+    EXPECT_FALSE(loaded());
+    EXPECT_TRUE(mainWindow().Visible());
+    EXPECT_EQ(program().report.ReportSelCount, 0);
+    EXPECT_TRUE(dialogs().log().empty());
+}
+
+// No measurement at all, none marked, only the combined row marked.
+INSTANTIATE_TEST_SUITE_P(Marks, FrmReportNothingTest,
+                         testing::Values(NothingCase{0, {}}, NothingCase{3, {}}, NothingCase{3, {0}}));
+
+TEST_F(FrmReportOpenTest, BackAndTheCloseBoxBringTheMainWindowBack)
+{
+    const std::vector<std::pair<const char*, std::function<void(report::FrmReport&)>>> ways{
+        {"back", [](report::FrmReport& window) { window.CmdBack_Click(); }},
+        {"close box", [](report::FrmReport& window) { window.requestClose(CloseReason::CloseBox); }}};
+    enterMarked(3);
+    for (const auto& [name, close] : ways) {
+        SCOPED_TRACE(name);
+        openReport();
+        ASSERT_TRUE(loaded());
+        ASSERT_FALSE(mainWindow().Visible());
+        asHandler([&] { close(preview()); });
+        EXPECT_FALSE(loaded());
+        EXPECT_TRUE(mainWindow().Visible());
+        EXPECT_FALSE(ended());
+    }
+}
+
+TEST_F(FrmReportOpenTest, TheSystemClosingThePreviewEndsTheProgramWithNothingShown)
+{
+    enterMarked(3);
+    openReport();
+    ASSERT_TRUE(loaded());
+    asHandler([&] { preview().requestClose(CloseReason::System); });
+    EXPECT_TRUE(ended());
+    EXPECT_FALSE(mainWindow().Visible());
+}
+
+// A second opening is a fresh preview: first row, scroll position and totals start again.
+TEST_F(FrmReportOpenTest, ReopeningAfterBackStartsAtTheFirstRowWithTheTotalsRefilled)
+{
+    enterMarked(15);
+    openReport();
+    scrollTo(4);
+    ASSERT_EQ(preview().ReportTopRow, 4);
+    ASSERT_EQ(cell(&report::FrmReport::LblCode, 0), set().measurements[4].record[MeasRecord::Code]);
+    const report::ReportTotals first = program().report.totals;
+    asHandler([&] { preview().CmdBack_Click(); });
+    program().report.totals = {};
+
+    openReport();
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(preview().ReportTopRow, 0);
+    EXPECT_EQ(preview().VScroll1.Value(), 0);
+    EXPECT_EQ(cell(&report::FrmReport::LblCode, 0), set().measurements[0].record[MeasRecord::Code]);
+    EXPECT_EQ(program().report.totals.Pm, first.Pm);
+    EXPECT_EQ(program().report.totals.Pm, "1605"); // 100 + ... + 114
+    EXPECT_EQ(program().report.totals.Voc, first.Voc);
+    EXPECT_EQ(program().report.totals.Isc, first.Isc);
+}
+
+} // namespace

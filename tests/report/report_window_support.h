@@ -1,0 +1,146 @@
+#pragma once
+// The report preview opened from the data-view page: a customer on disk whose history holds the
+// given measurements, some of them marked by the history's stored selection, the page entered
+// the way a user goes, and the make-report button pressed. Each curve number has colours of its
+// own, so a swatch or a curve tells which number it was given.
+#include "history/data_view_support.h"
+#include "report/frm_report.h"
+#include "support/drawing_log.h"
+
+#include <QImage>
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+class ReportWindowTest : public DataViewTest {
+public:
+    using Records = std::vector<MeasRecord>;
+    using Fields = DataViewTest::Fields;
+    using Labels = platform::ui::ControlArray<platform::ui::Label>;
+    using Column = Labels report::FrmReport::*; // one column of the table's cells
+
+protected:
+    void SetUp() override
+    {
+        DataViewTest::SetUp();
+        for (int n = 0; n <= plot::CurveCount; ++n) {
+            program().plot.WaveColor[plot::IvCurve][std::size_t(n)] = ivColour(n);
+            program().plot.WaveColor[plot::PvCurve][std::size_t(n)] = pvColour(n);
+        }
+    }
+
+    static std::uint32_t ivColour(int n) { return 0x100000u + std::uint32_t(n); }
+    static std::uint32_t pvColour(int n) { return 0x200000u + std::uint32_t(n); }
+
+    QString folder() const { return historyFolder("0001", "Alpha", 1, "roof"); }
+
+    // Measurements 1 to `count` of string 1, Pmax 100, 101, ..., with `fields` over each.
+    static Records measurements(int count, const Fields& fields = {})
+    {
+        Records records;
+        for (int k = 1; k <= count; ++k)
+            records.push_back(measurement(k, 1, QString::number(99 + k), fields));
+        return records;
+    }
+
+    // Customer 0001 as storeCustomer stores it, changed by `edit` before it is saved.
+    void storeCustomerWith(const QStringList& histories, const std::function<void(customers::CustomerState&)>& edit)
+    {
+        customers::CustomerState stored;
+        stored.CurUser.ManageNo = "0001";
+        stored.CurUser.Name = "Alpha";
+        for (const int row : {0, 5}) {
+            stored.CurArray.Maker[std::size_t(row / 5)] = "Sunrise";
+            stored.CurArray.Row[std::size_t(row)] = {"SR-250", "10", "1", "250", "37.5", "8.9"};
+        }
+        for (int i = 0; i < histories.size(); ++i)
+            stored.WorkHistoryList[std::size_t(i)].Title = histories[i];
+        edit(stored);
+        const customers::CustomerPlace place{dataRoot(), customers::TreeNames::fromTexts(program().lang)};
+        ASSERT_FALSE(customers::UserDataSave(stored, place, "0001_Alpha", true));
+        customers::UserListEntry entry;
+        entry.ManageNo = "0001";
+        entry.Name = "Alpha";
+        program().customers.UserList.push_back(entry);
+    }
+
+    // Writes `records` into `historyPath` with the elements `marked` (0 the combined row) as its
+    // stored selection.
+    void writeHistory(const QString& historyPath, const Records& records, const std::vector<int>& marked)
+    {
+        for (const MeasRecord& record : records)
+            writeMeasurement(historyPath, record);
+        QByteArray selection;
+        for (int element = 0; element <= int(records.size()); ++element)
+            selection += std::count(marked.begin(), marked.end(), element) ? "True\r\n" : "False\r\n";
+        writeFile(historyPath + "/CheckMemory.csv", selection);
+    }
+
+    // Customer 0001 with history "roof" holding `records`, `marked` stored; the data view entered.
+    void enter(const Records& records, const std::vector<int>& marked)
+    {
+        storeCustomer("0001", "Alpha", {"roof"});
+        writeHistory(folder(), records, marked);
+        enterDataView("0001");
+        ASSERT_EQ(set().MeasCount, int(records.size()));
+    }
+
+    // The loaded set holds `records` exactly as made: the history reader writes versions below
+    // 8.3 as 8.3 and takes the Vpm and Ipm of older versions from their curves.
+    void holdAsMade(const Records& records)
+    {
+        ASSERT_EQ(set().measurements.size(), records.size());
+        for (std::size_t k = 0; k < records.size(); ++k)
+            set().measurements[k].record = records[k];
+    }
+
+    // `count` measurements, all marked, and the combined row too when `combined`.
+    void enterMarked(int count, bool combined = false)
+    {
+        std::vector<int> marked;
+        for (int element = combined ? 0 : 1; element <= count; ++element)
+            marked.push_back(element);
+        enter(measurements(count), marked);
+    }
+
+    void openReport()
+    {
+        asHandler([&] { page().CmdReportMake_Click(); });
+    }
+    report::FrmReport* loaded() { return program().windows.FrmReport.loaded(); }
+    // The open preview; a test that finds none fails there.
+    report::FrmReport& preview()
+    {
+        report::FrmReport* window = loaded();
+        if (!window)
+            throw std::runtime_error("the report preview is not open");
+        return *window;
+    }
+    void scrollTo(int value)
+    {
+        asHandler([&] { preview().VScroll1.setValue(value); });
+    }
+
+    // The caption of column `column`, row `row` of the preview's table.
+    QString cell(Column column, int row) { return (preview().*column)[row].Caption(); }
+
+    // Every text N of the language reads "TN" from now on.
+    void numberTexts()
+    {
+        for (int n = 2; n < text::TextTable::Size; ++n)
+            program().lang.LangText.set(n, T(n));
+    }
+    static QString T(int number) { return QStringLiteral("T%1").arg(number); }
+
+    // A picture file of `width` x `height` pixels.
+    static void writePicture(const QString& path, int width, int height)
+    {
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        ASSERT_TRUE(picture.save(path, "PNG")) << path.toStdString();
+    }
+
+    const platform::draw::Drawing& chart() { return preview().PicWave.drawing(); }
+    int curves(std::uint32_t colour) { return int(polylinesIn(chart(), colour).size()); }
+};
