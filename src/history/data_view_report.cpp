@@ -36,9 +36,7 @@ void DataViewPage::CmdReportMake_Click()
         program_.report.ReportSelCount = measurements;
         program_.report.totals = {};
         program_.windows.FrmReport.unload();
-        report::FrmReport& preview = program_.windows.FrmReport.get();
-        preview.Show();
-        preview.placeLogo();
+        program_.windows.FrmReport->Show();
     });
 }
 

@@ -13,15 +13,6 @@ namespace {
 namespace num = platform::numbers;
 using R = MeasRecord;
 
-// Literals share static data: filling a cell with one allocates nothing.
-QString dashes() { return QStringLiteral("--"); }
-
-bool isModel6or7(const QString& modelCode)
-{
-    const double model = num::val(modelCode);
-    return model == 6 || model == 7;
-}
-
 // What several columns read of the record, worked out once per row.
 struct RecordTerms {
     explicit RecordTerms(const FieldTexts& f)
@@ -49,13 +40,11 @@ void fillValues(RowCells& cells, const FieldTexts& f, const RecordTerms& terms, 
             cells[7 + k] = f[fields[k]];
         return;
     }
-    const bool newFormat = terms.version >= 8;
-    const int voltageDecimals = newFormat ? 1 : 0;
-    const int currentDecimals = terms.model6or7 ? 1 : newFormat ? 3 : 2;
+    const int voltage = voltageDecimals(terms.version);
+    const int current = currentDecimals(terms.version, terms.model6or7);
     for (int k = 0; k < count; ++k) {
-        const bool voltage = k % 2 == 0;
-        QString text = num::fixed(num::val(f[fields[k]]), voltage ? voltageDecimals : currentDecimals);
-        const bool wholeVoltsVoc = k == 0 && !newFormat;
+        QString text = num::fixed(num::val(f[fields[k]]), k % 2 == 0 ? voltage : current);
+        const bool wholeVoltsVoc = k == 0 && terms.version < 8;
         if (rules.values != ValueColumns::FormattedUncut && !wholeVoltsVoc)
             text.truncate(7);
         cells[7 + k] = std::move(text);
@@ -94,6 +83,16 @@ const QString* resultText(const QString& result, const RowTexts& texts)
 }
 
 } // namespace
+
+bool isModel6or7(const QString& modelCode)
+{
+    const double model = num::val(modelCode);
+    return model == 6 || model == 7;
+}
+
+int voltageDecimals(double version) { return version >= 8 ? 1 : 0; }
+
+int currentDecimals(double version, bool model6or7) { return model6or7 ? 1 : version >= 8 ? 3 : 2; }
 
 std::array<QString, 3> judgementCells(const FieldTexts& f, bool letterGroup, const RowTexts& texts)
 {

@@ -48,6 +48,17 @@ RowTexts rowTexts(const std::function<QString(int)>& langText);
 
 RowCells measListRow(const FieldTexts& fields, const RowRules& rules, const RowTexts& texts);
 
+// The cell of a value the record does not have.
+inline QString dashes() { return QStringLiteral("--"); } // a literal: filling a cell allocates nothing
+
+// Instruments whose model code reads as 6 or 7: currents to one decimal, no air temperature,
+// soiling or tilt.
+bool isModel6or7(const QString& modelCode);
+// Decimals of the voltages and currents a row shows: from version 8 on voltages "0.0" and
+// currents "0.000", before "0" and "0.00"; currents "0.0" for models 6 and 7 whatever the version.
+int voltageDecimals(double version);
+int currentDecimals(double version, bool model6or7);
+
 // The judgement cells: rating, percentages, verdict. `letterGroup`: instruments that judge by one
 // percentage and only give a judgement above version 8.3. Shared with the printed report, whose
 // letter group is wider than the lists'.

@@ -45,7 +45,7 @@ void FrmReport::Form_Load()
 
 void FrmReport::emptyLabels()
 {
-    for (int k = 0; k < 16; ++k)
+    for (int k = 0; k < DataLabels; ++k)
         LblData[k].setCaption({});
     for (int n = 0; n < SitePictures; ++n) {
         ImgPic[n].setPicture(QPixmap());
@@ -55,9 +55,9 @@ void FrmReport::emptyLabels()
     LblMeasPmMax.setCaption({});
     for (int g = 0; g < Groups; ++g) {
         LblSrMaker[g].setCaption({});
-        for (int j = 0; j < 5; ++j)
+        for (int j = 0; j < customers::RowsPerBlock; ++j)
             for (auto* column : {&LblSerial, &LblCnt, &LblSrPm, &LblSrVoc, &LblSrIsc})
-                (*column)[5 * g + j].setCaption({});
+                (*column)[customers::RowsPerBlock * g + j].setCaption({});
         for (auto* label : {&LblPowConNo, &LblPowConMaker, &LblPowConSerial, &LblStringTotalPm, &LblPmTemp, &LblAlpha,
                             &LblBeta, &LblRs, &LblK})
             (*label)[g].setCaption({});
@@ -65,7 +65,7 @@ void FrmReport::emptyLabels()
     PicWave.drawing().Cls();
     emptyTableRows();
     LblExtData.setCaption({});
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k < customers::ContractorRows; ++k)
         for (auto* column : {&LblCompanyName, &LblCompanyTel, &LblCompanyCharge})
             (*column)[k].setCaption({});
 }
@@ -104,6 +104,9 @@ void FrmReport::showStoredLogo()
 }
 
 void FrmReport::placeLogo() { Image1[0].setLeft(Width() - Image1[0].Width() - LogoInset); }
+
+// Placed again once on show: only then does the desktop's frame count in the outer width.
+void FrmReport::Form_Activate() { placeLogo(); }
 
 // The combined row is listed above the measurements, so it takes one of the scrolled positions.
 void FrmReport::setUpScrollBar()

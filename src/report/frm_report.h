@@ -4,6 +4,7 @@
 // measurement table scrolled by VScroll1, the instruments of the rows shown, the totals and the
 // curves; tab 2 the installed equipment. It stands in for the hidden main window until it closes,
 // and fills itself again from the program's state at every scroll step.
+#include "customers/customer_model.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"
@@ -27,6 +28,9 @@ namespace report {
 
 // Rows of the measurement table, site pictures, string groups.
 inline constexpr int TableRows = 10;
+// LblData: the customer's fields, then the history's.
+inline constexpr int CustomerFields = 10;
+inline constexpr int DataLabels = 16;
 inline constexpr int SitePictures = 4;
 inline constexpr int Groups = 10;
 
@@ -89,10 +93,6 @@ public:
     // The cells of one column of the table.
     platform::ui::ControlArray<platform::ui::Label>& tableColumn(ReportColumn column);
 
-    // The logo's right edge 150 twips inside the window's outer right edge. Again once the
-    // window is on show: only then does the desktop's frame count in its outer width.
-    void placeLogo();
-
     void CmdBack_Click();
     void VScroll1_Change();
     void LanguageInitial();
@@ -101,6 +101,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel, platform::ui::CloseReason reason) override;
+    void Form_Activate() override;
 
 private:
     // The design: where every control stands.
@@ -114,6 +115,7 @@ private:
     void emptyLabels();
     void layOutTable(bool columnSetA);
     void showStoredLogo();
+    void placeLogo();
     void setUpScrollBar();
 
     // The fill's steps.

@@ -41,7 +41,7 @@ void FrmReport::LanguageInitial()
         SSTab1.setTab(0);
         SSTab1.setTabCaption(SSTab1.Tab(), text(texts::SiteTab));
         FraData.setCaption(text(texts::CustomerFrame));
-        for (int k = 0; k < 10; ++k)
+        for (int k = 0; k < CustomerFields; ++k)
             LblRepoMess[k].setCaption(text(texts::FirstCustomerField + k));
         FraJob.setCaption(text(texts::HistoryFrame));
         for (int k = 0; k < 6; ++k)

@@ -93,10 +93,10 @@ void FrmReport::designSiteTab()
 {
     FraData.Move(300, 750, 6015, 3465);
     FraJob.Move(300, 4680, 6015, 3645);
-    for (int k = 0; k < 16; ++k) {
-        const bool customer = k < 10;
+    for (int k = 0; k < DataLabels; ++k) {
+        const bool customer = k < CustomerFields;
         Frame& frame = customer ? FraData : FraJob;
-        const int top = 300 + 310 * (customer ? k : k - 10);
+        const int top = 300 + 310 * (customer ? k : k - CustomerFields);
         nameLabel(LblRepoMess.add(k, frame), 150, top + 30, 1650);
         // The memo takes the rest of its frame, over several lines.
         const int height = k == 15 ? 3645 - top - 150 : 255;
@@ -108,7 +108,7 @@ void FrmReport::designSiteTab()
     const int widths[] = {4185, 1395, 1395};
     for (int c = 0; c < 3; ++c)
         nameLabel(LblRepoMess.add(16 + c, FraMakers), lefts[c], 210, widths[c], 240).setAlignment(Alignment::Center);
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < customers::ContractorRows; ++k) {
         const int top = 450 + 300 * k;
         valueLabel(LblCompanyName.add(k, FraMakers), lefts[0], top, widths[0]);
         valueLabel(LblCompanyTel.add(k, FraMakers), lefts[1], top, widths[1]);
@@ -187,8 +187,8 @@ void FrmReport::designGroup(int g)
     ControlArray<Label>* columns[] = {&LblSerial, &LblCnt, &LblCntH, &LblSrPm, &LblSrVoc, &LblSrIsc};
     for (int c = 0; c < 6; ++c) {
         headerLabel(LblRepoMess.add(21 + 10 * g + c, rows)).Move(lefts[c], 600, widths[c], 180);
-        for (int j = 0; j < 5; ++j)
-            tableLabel(columns[c]->add(5 * g + j, rows), ValueBack).Move(lefts[c], 780 + 195 * j, widths[c], 195);
+        for (int j = 0; j < customers::RowsPerBlock; ++j)
+            tableLabel(columns[c]->add(customers::RowsPerBlock * g + j, rows), ValueBack).Move(lefts[c], 780 + 195 * j, widths[c], 195);
     }
 
     Frame& coefficients = FraPmCorrect.add(g, outer);

@@ -10,6 +10,8 @@
 #include "shell/file_helpers.h"
 #include "shell/main_window.h"
 
+#include <QWidget>
+
 namespace report {
 
 using namespace platform::ui;
@@ -31,7 +33,7 @@ void FrmReport::showCustomer()
     const customers::UserRecord& user = program_.customers.CurUser;
     const QString* fields[] = {&user.ManageNo, &user.Name,    &user.Kana, &user.SiteName, &user.PostCode,
                                &user.Address,  &user.Tel1,    &user.Tel2, &user.Mail,     &user.RegDate};
-    for (int k = 0; k < 10; ++k)
+    for (int k = 0; k < CustomerFields; ++k)
         LblData[k].setCaption(*fields[k]);
 }
 
@@ -69,7 +71,8 @@ void FrmReport::showSitePicture(int slot, const QString& path)
         const QSize shown = customers::fittedSize({pixelsToTwips(natural.width()), pixelsToTwips(natural.height())},
                                                   {PicBoxWidth, PicBoxHeight});
         const QPixmap picture =
-            sitePictures_.picture(path, {std::max(1, twipsToPixels(shown.width())), std::max(1, twipsToPixels(shown.height()))});
+            sitePictures_.picture(path, {std::max(1, twipsToPixels(shown.width())), std::max(1, twipsToPixels(shown.height()))},
+                                  box.widget()->devicePixelRatioF());
         if (!picture.isNull()) {
             box.setStretch(true);
             box.setPicture(picture);

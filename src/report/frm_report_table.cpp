@@ -63,9 +63,11 @@ void FrmReport::showTable()
     LblMeasMachine.setVisible(true);
 
     program_.report.totals = sums.totals();
-    // The patterns follow the first measurement of the list, marked or not.
+    // The patterns follow the first measurement of the list, marked or not, and the Isc total the
+    // combined record's model code, which the combined record never carries.
     const TotalCaptions captions =
-        totalCaptions(program_.report.totals, history::RecordView(set, -1, 1).field(instrument::MeasRecord::Version));
+        totalCaptions(program_.report.totals, history::RecordView(set, -1, 1).field(instrument::MeasRecord::Version),
+                      history::RecordView(set, -1, 0).field(instrument::MeasRecord::ModelCode));
     LblData[12].setCaption(captions.pm);
     LblData[13].setCaption(captions.voc);
     LblData[14].setCaption(captions.isc);
@@ -114,6 +116,8 @@ void FrmReport::WaveClear()
 
 void FrmReport::WaveDraw(int recordIndex, int curveNo)
 {
+    if (recordIndex < 0)
+        return;
     platform::guarded(program_.dialogs(), QStringLiteral("WaveDraw"), [&] {
         const auto curve = std::size_t(curveNo);
         if (curve >= curves_.size() || chartedElements_[curve] != recordIndex)

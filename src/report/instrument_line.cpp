@@ -38,11 +38,6 @@ QString nameOf(int code)
 
 } // namespace
 
-QString instrumentName(const QString& key)
-{
-    return nameOf(key.size() == 1 ? singleByteCode(key.at(0)) : -1);
-}
-
 void InstrumentTally::add(const QString& modelCode)
 {
     if (modelCode.isEmpty())
@@ -58,7 +53,10 @@ QString InstrumentTally::line(const QString& head) const
         if (counts_[code] > 0)
             names.append(nameOf(code)); // the last counter's code names no model
     }
-    return head + names.join(u' ');
+    QString line = head + names.join(u' ');
+    if (line.endsWith(u' '))
+        line.chop(1);
+    return line;
 }
 
 } // namespace report

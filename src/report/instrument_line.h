@@ -6,16 +6,13 @@
 
 namespace report {
 
-// The instrument of a one-character model code (letter case counts); "--" for any other.
-QString instrumentName(const QString& key);
-
 class InstrumentTally {
 public:
     // Counts the code by its first character; an empty code counts nothing.
     void add(const QString& modelCode);
     // `head`, then the name of each character counted, separated by blanks: by code page 932
     // code, characters with no single-byte code last. Two characters of one model give the name
-    // twice.
+    // twice; a character of no model gives "--". A blank ending the line goes.
     QString line(const QString& head) const;
 
 private:

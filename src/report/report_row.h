@@ -31,9 +31,6 @@ enum ReportColumn {
 };
 using ReportCells = std::array<QString, ReportColumns>;
 
-// Instruments whose model code reads as 6 or 7: currents to one decimal, no air temperature,
-// soiling or tilt.
-bool isGroupS(const QString& modelCode);
 // Model codes "A" to "J" (either case) and "z": no air temperature, soiling or tilt, one judgement
 // percentage from version 8.31 on.
 bool isGroupL(const QString& modelCode);

@@ -1,5 +1,6 @@
 #include "report/report_totals.h"
 
+#include "history/meas_list_row.h"
 #include "platform/numbers/number_text.h"
 
 namespace report {
@@ -28,11 +29,11 @@ ReportTotals TotalSums::totals() const
     return {num::general(pm_), num::general(voc_ / count_), num::general(isc_)};
 }
 
-TotalCaptions totalCaptions(const ReportTotals& totals, const QString& version)
+TotalCaptions totalCaptions(const ReportTotals& totals, const QString& version, const QString& combinedModelCode)
 {
-    const bool newFormat = num::val(version) >= 8;
-    return {num::fixed(num::val(totals.Pm), 0), num::fixed(num::val(totals.Voc), newFormat ? 1 : 0),
-        num::fixed(num::val(totals.Isc), newFormat ? 3 : 2)};
+    const double v = num::val(version);
+    return {num::fixed(num::val(totals.Pm), 0), num::fixed(num::val(totals.Voc), history::voltageDecimals(v)),
+        num::fixed(num::val(totals.Isc), history::currentDecimals(v, history::isModel6or7(combinedModelCode)))};
 }
 
 } // namespace report

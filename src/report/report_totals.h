@@ -18,7 +18,6 @@ public:
     // a number adds its leading number ("" adds 0).
     void add(const history::FieldTexts& fields);
     ReportTotals totals() const;
-    int count() const { return count_; }
 
 private:
     int count_ = 0;
@@ -26,10 +25,11 @@ private:
 };
 
 // The totals in the patterns of the list's first measurement's version (`version`): below 8
-// "0", "0", "0.00", from 8 on "0", "0.0", "0.000". Empty totals show zero.
+// "0", "0", "0.00", from 8 on "0", "0.0", "0.000"; the Isc total "0.0" when `combinedModelCode`
+// is of the models that give currents to one decimal. Empty totals show zero.
 struct TotalCaptions {
     QString pm, voc, isc;
 };
-TotalCaptions totalCaptions(const ReportTotals& totals, const QString& version);
+TotalCaptions totalCaptions(const ReportTotals& totals, const QString& version, const QString& combinedModelCode);
 
 } // namespace report

@@ -353,4 +353,32 @@ TEST_F(UiTest, AControlOutlivingItsFrameLeavesTheWindowCleanly)
     EXPECT_EQ(fresh.Text(), "after");
 }
 
+// A heading wider than its column is drawn smaller until it fits; a shorter one, or a change of
+// weight, goes back to the size the window gave.
+TEST_F(UiTest, AShrinkingLabelFitsItsCaptionAndKeepsTheGivenSize)
+{
+    Label label(form());
+    label.setFont(QStringLiteral("IPAGothic"), 9, false);
+    label.Move(0, 0, 1200, 300); // 80 pixels
+    label.setShrinkToFit(true);
+    form().Show();
+    const auto fits = [&label] {
+        QWidget* widget = label.widget();
+        return QFontMetrics(widget->font()).horizontalAdvance(label.Caption()) <= widget->contentsRect().width();
+    };
+
+    label.setCaption(QStringLiteral("Irradiance (W/m2)"));
+    EXPECT_LT(label.FontSize(), 9);
+    EXPECT_TRUE(fits());
+    label.setFontBold(true);
+    EXPECT_LT(label.FontSize(), 9);
+    EXPECT_TRUE(fits());
+
+    label.setCaption(QStringLiteral("FF"));
+    EXPECT_EQ(label.FontSize(), 9);
+    label.setCaption(QStringLiteral("Irradiance (W/m2)"));
+    label.Move(0, 0, 150, 300); // 10 pixels: as small as it goes
+    EXPECT_EQ(label.FontSize(), 5);
+}
+
 } // namespace

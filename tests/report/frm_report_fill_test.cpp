@@ -58,6 +58,34 @@ TEST_F(FrmReportFillTest, TheCustomerTheChosenHistoryAndItsFiveContractorsAreSho
     }
 }
 
+// The history list emptied under the open preview: its boxes go empty, the rest is filled.
+TEST_F(FrmReportFillTest, WithNoHistoryChosenTheHistoryBoxesStayEmptyAndTheRestIsFilled)
+{
+    enterYard([](customers::CustomerState& stored) {
+        stored.WorkHistoryList[1].Date = "2025/07/01";
+        stored.ContractorList[1].CompanyName[0] = "Company 1";
+    });
+    const QString picture = path(QStringLiteral("pictures/site.png"));
+    writePicture(picture, 240, 180);
+    program().customers.WorkHistoryList[1].Picture[0] = picture;
+    openReport();
+    FrmReport& w = preview();
+    ASSERT_FALSE(w.ImgPic[0].Picture().isNull());
+
+    asHandler([&] {
+        page().CmbHistorySel[0].Clear();
+        w.DataView();
+    });
+    for (int k : {10, 11, 15})
+        EXPECT_EQ(w.LblData[k].Caption(), "") << k;
+    EXPECT_EQ(w.LblCompanyName[0].Caption(), "");
+    EXPECT_TRUE(w.ImgPic[0].Picture().isNull());
+    EXPECT_EQ(w.LblData[1].Caption(), "Alpha");
+    EXPECT_EQ(w.LblDate[1].Caption(), "25/06/30");
+    EXPECT_EQ(w.LblData[12].Caption(), "201");
+    EXPECT_TRUE(dialogs().log().empty());
+}
+
 TEST_F(FrmReportFillTest, TheEquipmentIsShownAsStoredAndOnlyNonZeroStringTotals)
 {
     enterYard([](customers::CustomerState& stored) {
@@ -106,7 +134,7 @@ TEST_F(FrmReportFillTest, TheEquipmentIsShownAsStoredAndOnlyNonZeroStringTotals)
 
 struct PictureCase {
     const char* name;
-    int width, height;           // pixels of the file; 0: no file, -1: a file that is no picture
+    int width, height;           // pixels of the file; 0: no file, -1: no picture, -2: its data cut off
     int shownWidth, shownHeight; // twips
 };
 
@@ -121,8 +149,12 @@ TEST_P(FrmReportPictureTest, SitePicturesAreFittedIntoTheirBoxes)
     QString picture = path(QStringLiteral("pictures/site.jpg"));
     if (c.width > 0)
         writePicture(picture, c.width, c.height);
-    else if (c.width < 0)
+    else if (c.width == -1)
         writeFile(picture, "not a picture");
+    else if (c.width == -2) {
+        writePicture(picture, 480, 360);
+        writeFile(picture, readFile(picture).left(60)); // the header reads, the picture does not
+    }
     for (int n = 0; n < report::SitePictures; ++n)
         program().customers.WorkHistoryList[1].Picture[std::size_t(n)] = picture;
     openReport();
@@ -158,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PictureCase{"half as wide and half as high", 120, 90, 1800, 1350},
                     PictureCase{"the box's size", 240, 180, 3600, 2700},
                     PictureCase{"missing", 0, 0, 3600, 2700},
-                    PictureCase{"no picture", -1, 0, 3600, 2700}),
+                    PictureCase{"no picture", -1, 0, 3600, 2700},
+                    PictureCase{"a picture cut off after its header", -2, 0, 3600, 2700}),
     [](const testing::TestParamInfo<PictureCase>& info) {
         QString name = QString::fromLatin1(info.param.name);
         name.replace(' ', '_').remove('\'');
@@ -187,8 +220,7 @@ TEST_F(FrmReportFillTest, AHugePictureIsDecodedAtTheSizeItIsShown)
     const platform::ui::Image& box = preview().ImgPic[0];
     EXPECT_EQ(box.Width(), 3600);
     EXPECT_EQ(box.Height(), 2700);
-    if (!box.Picture().isNull())
-        EXPECT_EQ(box.Picture().size(), QSize(240, 180));
+    EXPECT_EQ(box.Picture().size(), QSize(240, 180));
     EXPECT_EQ(preview().LblData[12].Caption(), "201");
 }
 

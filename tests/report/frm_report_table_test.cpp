@@ -263,7 +263,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {{{R::Pmax, ""}, {R::Voc, "412.4"}, {R::Isc, "0.14"}}, second, third},
                    {1, 2, 3},
                    {"151", "411.333333333333", "0.3"},
-                   {"151", "411.3", "0.300"}}),
+                   {"151", "411.3", "0.300"}},
+        TotalsCase{"a Pmax that is no number counts its leading number",
+                   {{{R::Pmax, "12.5 W?"}, {R::Voc, "412.4"}, {R::Isc, "0.14"}}, second, third},
+                   {1, 2, 3},
+                   {"164", "411.333333333333", "0.3"},
+                   {"164", "411.3", "0.300"}}),
     [](const testing::TestParamInfo<TotalsCase>& info) {
         return QString::fromLatin1(info.param.name).replace(QRegularExpression("[^A-Za-z0-9]"), "_").toStdString();
     });

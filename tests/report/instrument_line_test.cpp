@@ -19,11 +19,13 @@ TEST(InstrumentLine, NamesOfTheModelCodes)
         {"4", "QTA-600Z"}, {"5", "QTA-600Z"}, {"6", "QTB-400V"}, {"7", "QTB-500V"}, {"8", "QTA-1000Z"},
         {"9", "QTA-1000Z"}, {"A", "QTC-400"}, {"B", "QTC-400Z"}, {"C", "QTC-400S"}, {"D", "QTC-500N"},
         {"E", "QTC-500Z"}, {"F", "QTC-500W"}, {"G", "QTC-1000N"}, {"H", "QTC-1000Z"}, {"I", "QTC-2000N"},
-        {"J", "QTC-2000Z"}, {"z", "PV-LUMOSCAN"}, {"a", "--"}, {"Z", "--"}, {"K", "--"}, {"A1", "--"}, {"", "--"},
+        {"J", "QTC-2000Z"}, {"z", "PV-LUMOSCAN"}, {"a", "--"}, {"Z", "--"}, {"K", "--"},
         {"#", "--"}, {QString(QChar(0)), "--"}, {u8"ｱ", "--"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key.toStdString());
-        EXPECT_EQ(report::instrumentName(c.key), c.name);
+        InstrumentTally tally;
+        tally.add(c.key);
+        EXPECT_EQ(tally.line(QString()), c.name);
     }
 }
 
@@ -38,8 +40,8 @@ TEST(InstrumentLine, OneNamePerFirstCharacterInCodeOrder)
         {{"J", "0"}, "Models: QTA-600 QTC-2000Z"},
         {{"z", "a", "K"}, "Models: -- -- PV-LUMOSCAN"},
         {{"A1", "AB", "", "A"}, "Models: QTC-400"},
-        {{}, "Models: "},
-        {{"", ""}, "Models: "},
+        {{}, "Models:"},
+        {{"", ""}, "Models:"},
         // Half-width katakana are single bytes above ASCII; every other character shares the
         // last counter, whatever it is.
         {{u8"ｱ", "z"}, "Models: PV-LUMOSCAN --"},

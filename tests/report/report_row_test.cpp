@@ -43,7 +43,7 @@ TEST(ReportRow, ModelGroups)
         {"z", false, true}, {"Z", false, false}, {"K", false, false}, {"A1", false, false}, {"", false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code.toStdString());
-        EXPECT_EQ(isGroupS(c.code), c.s);
+        EXPECT_EQ(history::isModel6or7(c.code), c.s);
         EXPECT_EQ(isGroupL(c.code), c.l);
     }
 }

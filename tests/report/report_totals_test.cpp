@@ -46,9 +46,7 @@ TEST(ReportTotals, EachValueRoundedAsShownThenSummed)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.pm + " / " + c.voc + " / " + c.isc).toStdString());
-        const TotalSums s = sums(c.measurements);
-        EXPECT_EQ(s.count(), int(c.measurements.size()));
-        const ReportTotals t = s.totals();
+        const ReportTotals t = sums(c.measurements).totals();
         EXPECT_EQ((std::array<QString, 3>{t.Pm, t.Voc, t.Isc}), (std::array<QString, 3>{c.pm, c.voc, c.isc}));
     }
 }
@@ -59,12 +57,13 @@ TEST(ReportTotals, NothingAddedGivesEmptyTexts)
     EXPECT_EQ((std::array<QString, 3>{t.Pm, t.Voc, t.Isc}), (std::array<QString, 3>{"", "", ""}));
 }
 
-TEST(ReportTotals, CaptionsFollowTheFirstMeasurementsVersion)
+TEST(ReportTotals, CaptionsFollowTheFirstMeasurementsVersionAndTheCombinedModel)
 {
     struct Case {
         ReportTotals totals;
         QString version;
         std::array<QString, 3> expected;
+        QString combinedModelCode = {};
     };
     const Case cases[] = {
         {{"302", "411.333333333333", "0.3"}, "7.99", {"302", "411", "0.30"}},
@@ -73,10 +72,12 @@ TEST(ReportTotals, CaptionsFollowTheFirstMeasurementsVersion)
         {{}, "7", {"0", "0", "0.00"}},
         {{}, "8.6", {"0", "0.0", "0.000"}},
         {{}, "", {"0", "0", "0.00"}},
+        {{"302", "411.333333333333", "12.34"}, "8.6", {"302", "411.3", "12.3"}, "6"},
+        {{"302", "411.333333333333", "12.34"}, "7", {"302", "411", "12.3"}, "7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.totals.Voc + " / " + c.version).toStdString());
-        const report::TotalCaptions captions = report::totalCaptions(c.totals, c.version);
+        const report::TotalCaptions captions = report::totalCaptions(c.totals, c.version, c.combinedModelCode);
         EXPECT_EQ((std::array<QString, 3>{captions.pm, captions.voc, captions.isc}), c.expected);
     }
 }

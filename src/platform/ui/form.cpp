@@ -158,6 +158,7 @@ void Form::Show(Form* owner)
     }
     visible_ = true;
     widget_->show();
+    Form_Activate();
 }
 
 void Form::ShowModal(Form* owner)

@@ -113,6 +113,8 @@ protected:
     virtual void Form_KeyDown(int& /*keyCode*/, int /*shift*/) {}
     virtual void Form_KeyPress(int& /*keyAscii*/) {}
     virtual void Form_Resize() {}
+    // Each time the window comes on show; the desktop's frame now counts in its outer size.
+    virtual void Form_Activate() {}
 
 private:
     friend class Control;

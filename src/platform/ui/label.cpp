@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace platform::ui {
@@ -51,13 +52,16 @@ void Label::setCaption(const QString& caption)
 void Label::setShrinkToFit(bool shrink)
 {
     shrinkToFit_ = shrink;
-    designPoints_ = FontSize();
+    if (shrunkPoints_ == 0)
+        designPoints_ = FontSize();
     shrinkToWidth();
 }
 
 void Label::fontChanged()
 {
-    designPoints_ = FontSize();
+    // A change of face or weight passes the shrunk size on: the window's size stays the one given.
+    if (shrunkPoints_ == 0 || FontSize() != shrunkPoints_)
+        designPoints_ = FontSize();
     fitToCaption();
     shrinkToWidth();
 }
@@ -69,9 +73,16 @@ void Label::shrinkToWidth()
     QFont font = label_->font();
     font.setPointSizeF(designPoints_);
     const int room = label_->contentsRect().width();
-    const int needed = QFontMetrics(font).horizontalAdvance(label_->text());
-    if (needed > room && room > 0)
-        font.setPointSizeF(std::max(SmallestShrunkPoints, designPoints_ * room / needed));
+    const auto needed = [&font, this] { return QFontMetrics(font).horizontalAdvance(label_->text()); };
+    if (room > 0 && needed() > room) {
+        // Glyphs keep whole pixels, so the proportional size is a first guess only.
+        constexpr double Step = 0.25;
+        double points = std::floor(designPoints_ * room / needed() / Step) * Step;
+        for (font.setPointSizeF(std::max(SmallestShrunkPoints, points)); needed() > room && points > SmallestShrunkPoints;
+             font.setPointSizeF(std::max(SmallestShrunkPoints, points)))
+            points -= Step;
+    }
+    shrunkPoints_ = font.pointSizeF() == designPoints_ ? 0 : font.pointSizeF();
     if (font.pointSizeF() == label_->font().pointSizeF())
         return;
     label_->setFont(font); // directly: the size the window gave stays the one to shrink from

@@ -41,7 +41,8 @@ private:
     bool autoSize_ = false;
     bool transparent_ = false;
     bool shrinkToFit_ = false;
-    double designPoints_ = 0;  // the size the window gave it
+    double designPoints_ = 0; // the size the window gave it
+    double shrunkPoints_ = 0; // the size it is drawn in while shrunk, else 0
     Qt::Alignment vertical_ = Qt::AlignTop;
 };
 

@@ -12,8 +12,9 @@ QSize ScaledPictures::naturalSize(const QString& path)
     return reader.size();
 }
 
-QPixmap ScaledPictures::picture(const QString& path, QSize size)
+QPixmap ScaledPictures::picture(const QString& path, QSize shown, qreal pixelRatio)
 {
+    const QSize size = (QSizeF(shown) * pixelRatio).toSize();
     const QFileInfo file(path);
     const Key key{path, size, file.lastModified(), file.size()};
     if (const auto kept = kept_.constFind(key); kept != kept_.constEnd())
@@ -25,6 +26,7 @@ QPixmap ScaledPictures::picture(const QString& path, QSize size)
     // Readers that cannot decode at a size give the whole picture.
     if (!image.isNull() && image.size() != size)
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(pixelRatio);
     QPixmap picture = QPixmap::fromImage(std::move(image));
     if (kept_.size() >= MaxKept)
         kept_.clear();

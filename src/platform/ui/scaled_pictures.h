@@ -16,13 +16,15 @@ public:
     // no picture a reader knows.
     static QSize naturalSize(const QString& path);
 
-    // The picture of `path` decoded at `size` pixels; null when it does not decode.
-    QPixmap picture(const QString& path, QSize size);
+    // The picture of `path` to show at `size` pixels on a screen of `pixelRatio` device pixels
+    // each, decoded at that many device pixels; null when it does not decode. Formats whose reader
+    // cannot decode at a size (not JPEG) are read whole first, so far as Qt's image-size limit lets.
+    QPixmap picture(const QString& path, QSize size, qreal pixelRatio = 1);
 
 private:
     struct Key {
         QString path;
-        QSize size;
+        QSize size; // device pixels
         QDateTime modified;
         qint64 bytes = 0;
         bool operator==(const Key&) const = default;
