@@ -123,7 +123,7 @@ TEST_F(FrmReportOpenTest, ReopeningAfterBackStartsAtTheFirstRowWithTheTotalsRefi
     ASSERT_EQ(cell(&report::FrmReport::LblCode, 0), set().measurements[4].record[MeasRecord::Code]);
     const report::ReportTotals first = program().report.totals;
     asHandler([&] { preview().CmdBack_Click(); });
-    program().report.totals = {};
+    program().report.totals = {"stale", "stale", "stale"};
 
     openReport();
     ASSERT_TRUE(loaded());
