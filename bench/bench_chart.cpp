@@ -38,20 +38,6 @@ QPen pagePen(std::size_t, bool pvCurve)
     return QPen(platform::ui::toQColor(pvCurve ? plot::PageCurveColours.pv : plot::PageCurveColours.iv), bench::CurvePen);
 }
 
-// Counts the paints a widget gets.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -86,7 +72,7 @@ int main(int argc, char** argv)
 
     platform::ui::PictureBox& picture = page.Pic[2];
     QWidget* canvas = picture.widget();
-    PaintCounter counter;
+    bench::PaintCounter counter;
     canvas->installEventFilter(&counter);
     if (!canvas->isVisible()) {
         std::fprintf(stderr, "the chart is not on show\n");

@@ -1,12 +1,15 @@
 #pragma once
 // What the chart benchmarks share: measurements of 2,049 points shaped like a real string's
-// curve, and the plain baseline that reads their points and draws one polyline per curve.
+// curve, the plain baseline that reads their points and draws one polyline per curve, and a
+// counter of the paints a chart gets.
 #include "history/meas_set.h"
 #include "instrument/meas_record.h"
 #include "platform/numbers/number_text.h"
 #include "platform/ui/colour.h"
 
+#include <QEvent>
 #include <QImage>
+#include <QObject>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
@@ -114,5 +117,19 @@ inline void plainChart(const std::vector<history::Measurement>& set, QImage& ima
         painter.drawPolyline(line);
     }
 }
+
+// Counts the paints a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace bench

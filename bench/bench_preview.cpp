@@ -142,20 +142,6 @@ bool previewComplete(report::FrmReport& preview, const plot::WaveColorTable& col
     return complete;
 }
 
-// Counts the paints a widget gets.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -243,7 +229,7 @@ int main(int argc, char** argv)
         return 1;
     }
     // Each step must draw the chart anew (a new revision of its drawing) and paint it.
-    PaintCounter counter;
+    bench::PaintCounter counter;
     canvas->installEventFilter(&counter);
     int steps = 0, redrawn = 0;
     const double scroll = bench::bestSeconds(

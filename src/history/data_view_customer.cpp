@@ -11,19 +11,12 @@ namespace history {
 
 using namespace platform::ui;
 
-namespace {
-
-// A rated power of zero, in any form, or none at all shows as nothing.
-QString ratedPowerText(const QString& text) { return platform::numbers::val(text) == 0 ? QString() : text; }
-
-} // namespace
-
 void DataViewPage::DataViewDisplayInitial()
 {
     platform::guarded(program_.dialogs(), QStringLiteral("DataViewDisplayInitial"), [&] {
         fillCustomerCombos(CmbCodeName[0], CmbUserName[0], program_.customers.UserList);
         SSTab1.setTab(0);
-        clearArrayLayout();
+        customers::clearArrayLayout(arrayLayoutLabels());
         LblSiteName[0].setCaption(QString());
         CmbHistorySel[0].Clear();
         program_.history.MeasCur = -1;
@@ -39,51 +32,21 @@ void DataViewPage::customerChosen()
     loadHistoryFolder(QString());
 }
 
+customers::ArrayLayoutLabels DataViewPage::arrayLayoutLabels()
+{
+    return {LblMeasModuleData, LblExtData, LblModMaker, LblPowConNo, LblPowConMaker, LblPowConSerial, LblStringTotalPm,
+            LblPmTemp, LblAlpha, LblBeta, LblRs, LblK, LblModCode, LblModCnt, LblModCntH, LblModPm, LblModVoc, LblModIsc};
+}
+
 void DataViewPage::showArrayLayout()
 {
     const customers::ArrayLayout& layout = program_.customers.CurArray;
-    LblMeasModuleData.setCaption(layout.PmMaxText);
-    LblExtData.setCaption(layout.ExDataText);
-    for (int g = 0; g < StringGroups; ++g) {
-        const auto group = std::size_t(g);
+    customers::showArrayLayout(layout, arrayLayoutLabels(), [&](int g) {
         SSTab1.setTab(g);
-        LblModMaker[g].setCaption(layout.Maker[group]);
-        SSTab1.setTabCaption(g, layout.Maker[group].isEmpty() ? QString() : QStringLiteral("%1").arg(g + 1, 2, 10, QChar(u'0')));
-        for (int r = customers::RowsPerBlock * g; r < customers::RowsPerBlock * (g + 1); ++r) {
-            const customers::ModuleRow& row = layout.Row[std::size_t(r)];
-            LblModCode[r].setCaption(row.Model);
-            LblModCnt[r].setCaption(row.Series);
-            LblModPm[r].setCaption(row.Pm);
-            LblModVoc[r].setCaption(row.Voc);
-            LblModIsc[r].setCaption(row.Isc);
-            LblModCntH[r].setCaption(row.Parallel);
-        }
-        const customers::BlockTail& tail = layout.Tail[group];
-        LblPowConNo[g].setCaption(tail.Group);
-        LblPowConMaker[g].setCaption(tail.PcMaker);
-        LblPowConSerial[g].setCaption(tail.PcModel);
-        LblStringTotalPm[g].setCaption(ratedPowerText(layout.StringTotalPm[group]));
-        LblPmTemp[g].setCaption(layout.PmTempCoef[group]);
-        LblAlpha[g].setCaption(layout.Alpha[group]);
-        LblBeta[g].setCaption(layout.Beta[group]);
-        LblRs[g].setCaption(layout.Rs[group]);
-        LblK[g].setCaption(layout.K[group]);
-    }
+        const QString& maker = layout.Maker[std::size_t(g)];
+        SSTab1.setTabCaption(g, maker.isEmpty() ? QString() : QStringLiteral("%1").arg(g + 1, 2, 10, QChar(u'0')));
+    });
     SSTab1.setTab(0);
-}
-
-void DataViewPage::clearArrayLayout()
-{
-    LblMeasModuleData.setCaption(QString());
-    for (int g = 0; g < StringGroups; ++g) {
-        LblModMaker[g].setCaption(QString());
-        for (int r = customers::RowsPerBlock * g; r < customers::RowsPerBlock * (g + 1); ++r)
-            for (ControlArray<Label>* labels : {&LblModCode, &LblModCnt, &LblModCntH, &LblModPm, &LblModVoc, &LblModIsc})
-                (*labels)[r].setCaption(QString());
-        for (ControlArray<Label>* labels : {&LblPowConNo, &LblPowConMaker, &LblPowConSerial, &LblStringTotalPm,
-                                            &LblPmTemp, &LblAlpha, &LblBeta, &LblRs, &LblK})
-            (*labels)[g].setCaption(QString());
-    }
 }
 
 void DataViewPage::CmbHistorySel_Click(int index)

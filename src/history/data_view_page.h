@@ -1,6 +1,7 @@
 #pragma once
 // The data-view page (page 1 of the main window): the measurements of one construction history,
 // their list in three views, the chart and the totals, beside the array layout of the site.
+#include "customers/array_layout_labels.h"
 #include "history/data_view_page_identity.h"
 #include "history/meas_list_row.h"
 #include "platform/grid/list_grid.h"
@@ -115,7 +116,7 @@ private:
 
     void customerChosen();
     void showArrayLayout();
-    void clearArrayLayout();
+    customers::ArrayLayoutLabels arrayLayoutLabels();
     void loadHistoryFolder(const QString& folder);
     void endOfLoad();
 

@@ -52,16 +52,7 @@ void FrmReport::emptyLabels()
         ImgPic[n].setWidth(PicBoxWidth);
         ImgPic[n].setHeight(PicBoxHeight);
     }
-    LblMeasPmMax.setCaption({});
-    for (int g = 0; g < Groups; ++g) {
-        LblSrMaker[g].setCaption({});
-        for (int j = 0; j < customers::RowsPerBlock; ++j)
-            for (auto* column : {&LblSerial, &LblCnt, &LblSrPm, &LblSrVoc, &LblSrIsc})
-                (*column)[customers::RowsPerBlock * g + j].setCaption({});
-        for (auto* label : {&LblPowConNo, &LblPowConMaker, &LblPowConSerial, &LblStringTotalPm, &LblPmTemp, &LblAlpha,
-                            &LblBeta, &LblRs, &LblK})
-            (*label)[g].setCaption({});
-    }
+    customers::clearArrayLayout(arrayLayoutLabels());
     PicWave.drawing().Cls();
     emptyTableRows();
     LblExtData.setCaption({});

@@ -4,7 +4,7 @@
 // measurement table scrolled by VScroll1, the instruments of the rows shown, the totals and the
 // curves; tab 2 the installed equipment. It stands in for the hidden main window until it closes,
 // and fills itself again from the program's state at every scroll step.
-#include "customers/customer_model.h"
+#include "customers/array_layout_labels.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"
@@ -124,6 +124,7 @@ private:
     void showHistory(int history);
     void showSitePicture(int slot, const QString& path);
     void showEquipment();
+    customers::ArrayLayoutLabels arrayLayoutLabels();
     void showTable();
     void fillRow(int row, const ReportCells& cells, int curveNo, bool judgementShown);
     bool pvShown() const;

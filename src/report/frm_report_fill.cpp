@@ -5,7 +5,6 @@
 #include "customers/picture_fit.h"
 #include "history/data_view_page.h"
 #include "platform/error_box.h"
-#include "platform/numbers/number_text.h"
 #include "program.h"
 #include "shell/file_helpers.h"
 #include "shell/main_window.h"
@@ -83,35 +82,12 @@ void FrmReport::showSitePicture(int slot, const QString& path)
     box.setVisible(true);
 }
 
-void FrmReport::showEquipment()
+void FrmReport::showEquipment() { customers::showArrayLayout(program_.customers.CurArray, arrayLayoutLabels()); }
+
+customers::ArrayLayoutLabels FrmReport::arrayLayoutLabels()
 {
-    const customers::ArrayLayout& array = program_.customers.CurArray;
-    LblMeasPmMax.setCaption(array.PmMaxText);
-    LblExtData.setCaption(array.ExDataText);
-    for (int g = 0; g < Groups; ++g) {
-        const auto group = std::size_t(g);
-        LblSrMaker[g].setCaption(array.Maker[group]);
-        for (int j = 0; j < customers::RowsPerBlock; ++j) {
-            const int k = customers::RowsPerBlock * g + j;
-            const customers::ModuleRow& row = array.Row[std::size_t(k)];
-            LblSerial[k].setCaption(row.Model);
-            LblCnt[k].setCaption(row.Series);
-            LblCntH[k].setCaption(row.Parallel);
-            LblSrPm[k].setCaption(row.Pm);
-            LblSrVoc[k].setCaption(row.Voc);
-            LblSrIsc[k].setCaption(row.Isc);
-        }
-        LblPowConNo[g].setCaption(array.Tail[group].Group);
-        LblPowConMaker[g].setCaption(array.Tail[group].PcMaker);
-        LblPowConSerial[g].setCaption(array.Tail[group].PcModel);
-        const QString& total = array.StringTotalPm[group];
-        LblStringTotalPm[g].setCaption(platform::numbers::val(total) != 0 ? total : QString());
-        LblPmTemp[g].setCaption(array.PmTempCoef[group]);
-        LblAlpha[g].setCaption(array.Alpha[group]);
-        LblBeta[g].setCaption(array.Beta[group]);
-        LblRs[g].setCaption(array.Rs[group]);
-        LblK[g].setCaption(array.K[group]);
-    }
+    return {LblMeasPmMax, LblExtData, LblSrMaker, LblPowConNo, LblPowConMaker, LblPowConSerial, LblStringTotalPm,
+            LblPmTemp, LblAlpha, LblBeta, LblRs, LblK, LblSerial, LblCnt, LblCntH, LblSrPm, LblSrVoc, LblSrIsc};
 }
 
 } // namespace report
