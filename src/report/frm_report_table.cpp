@@ -9,6 +9,7 @@
 #include "plot/report_chart.h"
 #include "program.h"
 #include "report/instrument_line.h"
+#include "report/preview_columns.h"
 #include "report/report_totals.h"
 #include "shell/main_window.h"
 
@@ -19,12 +20,6 @@ constexpr int InstrumentsHead = 816;
 } // namespace texts
 
 using namespace platform::ui;
-
-namespace {
-
-constexpr int JudgementTitles[] = {13, 14, 15};
-
-} // namespace
 
 void FrmReport::emptyTableRows()
 {
@@ -87,8 +82,8 @@ void FrmReport::fillRow(int row, const ReportCells& cells, int curveNo, bool jud
         tableColumn(ReportColumn(c))[row].setCaption(cells[std::size_t(c)]);
     LblJudgeView.setVisible(judgementShown);
     if (!judgementShown)
-        for (int title : JudgementTitles)
-            LblTitle[title].setCaption({});
+        for (ReportColumn judgement : {Rating, JudgePercent, Verdict})
+            LblTitle[tableTitle(judgement)].setCaption({});
 }
 
 bool FrmReport::pvShown() const
