@@ -163,15 +163,7 @@ int main(int argc, char** argv)
 
     bench::BenchProgram bench(dir.path());
     Program& program = bench.program;
-    shell::FrmMain& main = program.windows.FrmMain.get();
-    history::DataViewPage& page = main.dataViewPage();
-    main.Show();
-    // The data-view page on show without the page switch, which wants an open customer.
-    const auto pageSwitch = std::move(main.SSTab.Click);
-    main.SSTab.Click = nullptr;
-    main.SSTab.setTab(1);
-    main.SSTab.Click = pageSwitch;
-    app.processEvents();
+    history::DataViewPage& page = bench::showDataViewPage(program);
 
     setCurveColours(program.plot.WaveColor);
     chooseHistory(program, page, pictures);

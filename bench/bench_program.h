@@ -1,13 +1,15 @@
 #pragma once
 // What the benchmarks share: the program over a temporary folder, with the measurement-file
-// captions loaded, and a plain measurement to fill folders with.
+// captions loaded, a plain measurement to fill folders with, and the data-view page on show.
 #include "instrument/meas_record.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/numbers/number_text.h"
 #include "platform/runtime.h"
 #include "program.h"
+#include "shell/main_window.h"
 #include "text/text_table.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace bench {
@@ -76,6 +78,20 @@ inline instrument::MeasRecord plainMeasurement(int file)
         record.setPoint(MeasRecord::RowCurrent, p, fixed(7.2 * (119 - p) / 119, 3));
     }
     return record;
+}
+
+// The main window shown on its data-view page, without the page switch, which wants an open
+// customer.
+inline history::DataViewPage& showDataViewPage(Program& program)
+{
+    shell::FrmMain& main = program.windows.FrmMain.get();
+    main.Show();
+    const auto pageSwitch = std::move(main.SSTab.Click);
+    main.SSTab.Click = nullptr;
+    main.SSTab.setTab(1);
+    main.SSTab.Click = pageSwitch;
+    QCoreApplication::processEvents();
+    return main.dataViewPage();
 }
 
 } // namespace bench
