@@ -5,6 +5,8 @@
 #include "instrument/firmware_wizard_screens.h"
 #include "catalogue/array_window.h"
 #include "report/frm_report.h"
+#include "report/print/frm_print_report.h"
+#include "report/print/frm_print_report_page2.h"
 #include "shell/folder_window.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -28,7 +30,9 @@ ProgramWindows::ProgramWindows(Program& program)
       WMenu1(maker<instrument::WMenu1>(program)), WMenu2(maker<instrument::WMenu2>(program)),
       WMenu3(maker<instrument::WMenu3>(program)), WMenu4(maker<instrument::WMenu4>(program)),
       WMenu5(maker<instrument::WMenu5>(program)), FrmArraySet(maker<catalogue::FrmArraySet>(program)),
-      FrmCustomerSort(maker<customers::FrmCustomerSort>(program)), FrmReport(maker<report::FrmReport>(program))
+      FrmCustomerSort(maker<customers::FrmCustomerSort>(program)), FrmReport(maker<report::FrmReport>(program)),
+      FrmPrintReport(maker<report::print::FrmPrintReport>(program)),
+      FrmPrintReportPage2(maker<report::print::FrmPrintReportPage2>(program))
 {
 }
 

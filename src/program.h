@@ -30,7 +30,13 @@ class FrmArraySet;
 } // namespace catalogue
 
 namespace customers { class FrmCustomerSort; }
-namespace report { class FrmReport; }
+namespace report {
+class FrmReport;
+namespace print {
+class FrmPrintReport;
+class FrmPrintReportPage2;
+} // namespace print
+} // namespace report
 namespace shell {
 class FrmFolderList;
 class FrmLoading;
@@ -61,6 +67,9 @@ struct ProgramWindows {
     platform::ui::WindowSlot<catalogue::FrmArraySet> FrmArraySet;
     platform::ui::WindowSlot<customers::FrmCustomerSort> FrmCustomerSort;
     platform::ui::WindowSlot<report::FrmReport> FrmReport;
+    // The printed sheets, loaded for one print each.
+    platform::ui::WindowSlot<report::print::FrmPrintReport> FrmPrintReport;
+    platform::ui::WindowSlot<report::print::FrmPrintReportPage2> FrmPrintReportPage2;
 };
 
 class Program {

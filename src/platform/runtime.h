@@ -1,18 +1,29 @@
 #pragma once
 // The platform services one run of the program uses: dialogs, the end service, system facts,
-// the desktop's opener (tests replace it).
+// the desktop's opener, the clock and the printer (tests replace them).
 #include "platform/dialogs/dialogs.h"
+#include "platform/print/printer.h"
+#include "platform/print/system_target.h"
 #include "platform/sys/ending.h"
 #include "platform/sys/shell_open.h"
 #include "platform/sys/system_info.h"
 
+#include <QDateTime>
+#include <functional>
 #include <memory>
 
 namespace platform {
 
 class Runtime {
 public:
-    Runtime(sys::SystemInfo info, dialogs::Dialogs& dialogs) : info(std::move(info)), dialogs(dialogs) {}
+    Runtime(sys::SystemInfo info, dialogs::Dialogs& dialogs)
+        : info(std::move(info))
+        , dialogs(dialogs)
+        // Both read at each job, so a clock or folder set later counts.
+        , printer(std::make_unique<print::Printer>(
+              print::systemPrintTarget([this] { return this->info.documentsFolder; }, [this] { return now(); })))
+    {
+    }
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
@@ -20,6 +31,8 @@ public:
     dialogs::Dialogs& dialogs;
     sys::Ending ending;
     std::unique_ptr<sys::ShellOpen> shellOpen = std::make_unique<sys::DesktopShellOpen>();
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); }; // the wall clock
+    std::unique_ptr<print::Printer> printer;
 };
 
 } // namespace platform

@@ -113,6 +113,8 @@ void FrmReport::setUpScrollBar()
 
 void FrmReport::VScroll1_Change()
 {
+    if (printing_)
+        return;
     platform::guarded(program_.dialogs(), QStringLiteral("VScroll1_Change"), [&] {
         ReportTopRow = VScroll1.Value();
         DataView();
@@ -121,14 +123,20 @@ void FrmReport::VScroll1_Change()
 
 void FrmReport::CmdBack_Click()
 {
+    if (printing_)
+        return;
     program_.windows.FrmMain->Show();
     Unload();
 }
 
-void FrmReport::Form_QueryUnload(bool& /*cancel*/, CloseReason reason)
+void FrmReport::Form_QueryUnload(bool& cancel, CloseReason reason)
 {
     switch (reason) {
     case CloseReason::CloseBox:
+        if (printing_) {
+            cancel = true;
+            break;
+        }
         program_.windows.FrmMain->Show();
         break;
     case CloseReason::Code:

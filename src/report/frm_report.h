@@ -16,11 +16,10 @@
 #include "platform/ui/scaled_pictures.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/vscroll_bar.h"
-#include "plot/chart_curve.h"
+#include "report/marked_chart.h"
 #include "report/report_row.h"
 
 #include <cstdint>
-#include <vector>
 
 class Program;
 
@@ -93,7 +92,11 @@ public:
     // The cells of one column of the table.
     platform::ui::ControlArray<platform::ui::Label>& tableColumn(ReportColumn column);
 
+    void Command1_Click(int index);
+    void CmdWavePrint_Click();
     void CmdBack_Click();
+    // True while a print command runs: the preview then takes no input.
+    bool printing() const { return printing_; }
     void VScroll1_Change();
     void LanguageInitial();
     void DataView();
@@ -133,9 +136,11 @@ private:
 
     Program& program_;
     platform::ui::ScaledPictures sitePictures_;
-    // The curves of the chart's last frame, with the record each was read from.
-    std::vector<plot::ChartCurve> curves_;
-    std::vector<int> chartedElements_;
+    MarkedChart chart_{program_};
+
+    class PrintRun;
+    void announcePrint();
+    bool printing_ = false;
 };
 
 } // namespace report

@@ -62,6 +62,8 @@ FrmReport::FrmReport(Program& program) : Form(program.runtime), program_(program
     designEquipmentTab();
     VScroll1.Change = [this] { VScroll1_Change(); };
     CmdBack.Click = [this] { CmdBack_Click(); };
+    Command1.on(&CommandButton::Click, [this](int index) { Command1_Click(index); });
+    CmdWavePrint.Click = [this] { CmdWavePrint_Click(); };
 }
 
 void FrmReport::designWindow()

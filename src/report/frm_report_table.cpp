@@ -5,10 +5,9 @@
 #include "history/data_view_page.h"
 #include "platform/error_box.h"
 #include "plot/chart_error.h"
-#include "plot/chart_texts.h"
-#include "plot/report_chart.h"
 #include "program.h"
 #include "report/instrument_line.h"
+#include "report/marked_chart.h"
 #include "report/preview_columns.h"
 #include "report/report_totals.h"
 #include "shell/main_window.h"
@@ -86,40 +85,19 @@ void FrmReport::fillRow(int row, const ReportCells& cells, int curveNo, bool jud
             LblTitle[tableTitle(judgement)].setCaption({});
 }
 
-bool FrmReport::pvShown() const
-{
-    return program_.windows.FrmMain->dataViewPage().ChkPV_VIEW.Value() == CheckBox::Checked;
-}
+bool FrmReport::pvShown() const { return pvCurvesShown(program_); }
 
 void FrmReport::WaveClear()
 {
-    plot::guardedChart(program_, QStringLiteral("WaveClear"), [&] {
-        const history::MeasSet& set = program_.history;
-        if (set.MeasCount <= 0)
-            return;
-        curves_.clear();
-        chartedElements_.clear();
-        for (int element = 0; element <= set.MeasCount; ++element)
-            if (set.MeasSel[std::size_t(element)] == 1) {
-                curves_.push_back(plot::chartCurve(history::RecordView(set, -1, element), plot::CurrentClip::None));
-                chartedElements_.push_back(element);
-            }
-        plot::drawReportFrame(PicWave.drawing(), program_.plot.MeasScale, program_.plot.frame, curves_, pvShown(),
-                              program_.langText(plot::texts::ChartTitle));
-    });
+    plot::guardedChart(program_, QStringLiteral("WaveClear"), [&] { chart_.drawFrame(PicWave.drawing()); });
 }
 
 void FrmReport::WaveDraw(int recordIndex, int curveNo)
 {
     if (recordIndex < 0)
         return;
-    platform::guarded(program_.dialogs(), QStringLiteral("WaveDraw"), [&] {
-        const auto curve = std::size_t(curveNo);
-        if (curve >= curves_.size() || chartedElements_[curve] != recordIndex)
-            platform::raiseError(platform::error::Subscript);
-        plot::drawReportCurve(PicWave.drawing(), program_.plot.MeasScale, program_.plot.frame, curves_[curve],
-                              program_.plot.WaveColor, curveNo, pvShown());
-    });
+    platform::guarded(program_.dialogs(), QStringLiteral("WaveDraw"),
+                      [&] { chart_.drawCurve(PicWave.drawing(), recordIndex, curveNo); });
 }
 
 } // namespace report

@@ -26,9 +26,8 @@ const std::vector<TableColumn>& previewColumns(bool columnSetA)
     return columnSetA ? setA : setB;
 }
 
-std::vector<ReportColumn> hiddenColumns(bool columnSetA)
+std::vector<ReportColumn> columnsLeftOut(const std::vector<TableColumn>& shown)
 {
-    const std::vector<TableColumn>& shown = previewColumns(columnSetA);
     std::vector<ReportColumn> hidden;
     for (int c = 0; c < ReportColumns; ++c)
         if (std::none_of(shown.begin(), shown.end(), [c](const TableColumn& t) { return t.column == c; }))

@@ -22,7 +22,8 @@ struct TableColumn {
 // left to right; both span 540 to 13935 twips.
 const std::vector<TableColumn>& previewColumns(bool columnSetA);
 inline constexpr int TableLeft = 540;
-// The columns neither set shows.
-std::vector<ReportColumn> hiddenColumns(bool columnSetA);
+// The three columns a set leaves out, in column order.
+std::vector<ReportColumn> columnsLeftOut(const std::vector<TableColumn>& shown);
+inline std::vector<ReportColumn> hiddenColumns(bool columnSetA) { return columnsLeftOut(previewColumns(columnSetA)); }
 
 } // namespace report

@@ -1,5 +1,6 @@
 #include "program_fixture.h"
 
+#include "platform/print/pdf_folder_target.h"
 #include "text/language_files.h"
 
 #include <QDir>
@@ -30,6 +31,7 @@ void ProgramFixture::SetUp()
     info.programFolder = programFolder();
     info.cacheFolder = home() + "/.cache/Orvanta/KVT-2700";
     info.configFile = home() + "/.config/Orvanta/KVT-2700.conf";
+    info.documentsFolder = home() + "/Documents";
     info.runtimeFolder = dir_.path() + "/run";
     info.country = "United Kingdom";
     info.userName = "tester";
@@ -45,6 +47,9 @@ void ProgramFixture::SetUp()
     auto opener = std::make_unique<platform::sys::RecordingShellOpen>();
     shellOpened_ = opener.get();
     runtime_->shellOpen = std::move(opener);
+    // Nor print on one.
+    setPrintTarget(std::make_unique<platform::print::PdfFolderTarget>(
+        printedFolder(), platform::print::DefaultPdfMarginsMillimetres, [this] { return runtime_->now(); }));
 }
 
 void ProgramFixture::TearDown()
@@ -60,6 +65,24 @@ Program& ProgramFixture::program()
     if (!program_)
         program_ = std::make_unique<Program>(*runtime_);
     return *program_;
+}
+
+QStringList ProgramFixture::printedFiles() const
+{
+    QStringList files;
+    for (const QFileInfo& file : QDir(printedFolder()).entryInfoList({"*.pdf"}, QDir::Files, QDir::Name))
+        files << file.absoluteFilePath();
+    return files;
+}
+
+void ProgramFixture::setNow(const QDateTime& time)
+{
+    runtime_->now = [time] { return time; };
+}
+
+void ProgramFixture::setPrintTarget(std::unique_ptr<platform::print::PrintTarget> target)
+{
+    runtime_->printer->setTarget(std::move(target));
 }
 
 void ProgramFixture::asHandler(const std::function<void()>& handler)

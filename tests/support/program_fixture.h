@@ -6,6 +6,8 @@
 #include "program.h"
 #include "support/qstring_printer.h"
 
+#include <QDateTime>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -27,6 +29,14 @@ protected:
     QString programFolder() const { return dir_.path() + "/program"; }
     QString dataRoot() const { return home() + "/data"; }
     QString path(const QString& relative) const { return dir_.path() + '/' + relative; }
+
+    // Printing goes into PDF files here, never to a real printer.
+    QString printedFolder() const { return dir_.path() + "/printed"; }
+    // Absolute paths of the PDF files printed, sorted by name.
+    QStringList printedFiles() const;
+    // Fixes the program's clock, so that printed files get known names.
+    void setNow(const QDateTime& time);
+    void setPrintTarget(std::unique_ptr<platform::print::PrintTarget> target);
 
     // Lists the shipped languages and loads English, with the data root as the data folder.
     void loadEnglishWithDataRoot();

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QStandardPaths>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -41,6 +42,8 @@ SystemInfo SystemInfo::detect()
     info.homeFolder = QDir::homePath();
     info.cacheFolder = QDir::homePath() + "/.cache/Orvanta/KVT-2700";
     info.configFile = QDir::homePath() + "/.config/Orvanta/KVT-2700.conf";
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    info.documentsFolder = documents.isEmpty() ? info.homeFolder + "/Documents" : documents;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     info.runtimeFolder = runtime.isEmpty() ? QDir::tempPath() : runtime;
     info.country = systemCountry();

@@ -79,6 +79,7 @@ void Control::applyColours()
 QString Control::FontName() const { return widget_->font().family(); }
 double Control::FontSize() const { return widget_->font().pointSizeF(); }
 bool Control::FontBold() const { return widget_->font().bold(); }
+bool Control::FontItalic() const { return widget_->font().italic(); }
 
 void Control::setFont(const QString& name, double points, bool bold)
 {
@@ -93,6 +94,14 @@ void Control::setFont(const QString& name, double points, bool bold)
 void Control::setFontName(const QString& name) { setFont(name, FontSize(), FontBold()); }
 void Control::setFontSize(double points) { setFont(FontName(), points, FontBold()); }
 void Control::setFontBold(bool bold) { setFont(FontName(), FontSize(), bold); }
+
+void Control::setFontItalic(bool italic)
+{
+    QFont font = widget_->font();
+    font.setItalic(italic);
+    widget_->setFont(font);
+    fontChanged();
+}
 
 QString Control::ToolTipText() const { return widget_->toolTip(); }
 void Control::setToolTipText(const QString& text) { widget_->setToolTip(text); }

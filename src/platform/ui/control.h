@@ -45,9 +45,11 @@ public:
     QString FontName() const;
     double FontSize() const;
     bool FontBold() const;
+    bool FontItalic() const;
     void setFontName(const QString& name);
     void setFontSize(double points);
     void setFontBold(bool bold);
+    void setFontItalic(bool italic);
     void setFont(const QString& name, double points, bool bold);
 
     QString ToolTipText() const;

@@ -260,6 +260,16 @@ Control* Form::controlOf(QWidget* widget) const
     return nullptr;
 }
 
+std::vector<Control*> Form::controlsOn(Container& container) const
+{
+    std::vector<Control*> placed;
+    for (QObject* child : container.host()->children())
+        if (auto* widget = qobject_cast<QWidget*>(child))
+            if (Control* control = controls_->value(widget))
+                placed.push_back(control);
+    return placed;
+}
+
 bool Form::dispatchKey(QWidget* receiver, const QKeyEvent& event)
 {
     Control* control = controlOf(receiver);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QKeyEvent;
 class QMenuBar;
@@ -101,6 +102,10 @@ public:
     // A user event of this window or one of its controls, run at the event boundary; nothing
     // runs for an unloaded window.
     void userEvent(const std::function<void()>& handler);
+
+    // The controls placed directly on `container`, back to front (the order ZOrder changes); the
+    // widgets inside a control are none of them.
+    std::vector<Control*> controlsOn(Container& container) const;
 
     // Runs when the user changed the text of one of the window's text boxes, however the text
     // came (keys, an input method, pasting with the mouse); never for stores by code.

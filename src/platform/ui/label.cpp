@@ -12,8 +12,6 @@ namespace platform::ui {
 
 namespace {
 
-constexpr double SmallestShrunkPoints = 5;
-
 // A QLabel that says when its size changed.
 class ResizingLabel : public QLabel {
 public:
@@ -76,11 +74,10 @@ void Label::shrinkToWidth()
     const auto needed = [&font, this] { return QFontMetrics(font).horizontalAdvance(label_->text()); };
     if (room > 0 && needed() > room) {
         // Glyphs keep whole pixels, so the proportional size is a first guess only.
-        constexpr double Step = 0.25;
-        double points = std::floor(designPoints_ * room / needed() / Step) * Step;
+        double points = std::floor(designPoints_ * room / needed() / ShrinkStep) * ShrinkStep;
         for (font.setPointSizeF(std::max(SmallestShrunkPoints, points)); needed() > room && points > SmallestShrunkPoints;
              font.setPointSizeF(std::max(SmallestShrunkPoints, points)))
-            points -= Step;
+            points -= ShrinkStep;
     }
     shrunkPoints_ = font.pointSizeF() == designPoints_ ? 0 : font.pointSizeF();
     if (font.pointSizeF() == label_->font().pointSizeF())
@@ -94,8 +91,9 @@ void Label::setAutoSize(bool autoSize)
     fitToCaption();
 }
 
-void Label::setAlignment(Alignment alignment)
+void Label::setAlignment(ui::Alignment alignment)
 {
+    alignment_ = alignment;
     label_->setAlignment(horizontalOf(alignment) | vertical_);
 }
 
@@ -105,6 +103,8 @@ void Label::setVerticallyCentred(bool centred)
     label_->setAlignment((label_->alignment() & Qt::AlignHorizontal_Mask) | vertical_);
 }
 
+bool Label::WordWrap() const { return label_->wordWrap(); }
+
 void Label::setWordWrap(bool wrap)
 {
     label_->setWordWrap(wrap);
@@ -113,6 +113,7 @@ void Label::setWordWrap(bool wrap)
 
 void Label::setBorder(bool border)
 {
+    border_ = border;
     label_->setFrameStyle(border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     label_->setLineWidth(1);
 }

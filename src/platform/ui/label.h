@@ -15,14 +15,24 @@ public:
     void setCaption(const QString& caption);
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool autoSize);
-    void setAlignment(Alignment alignment);
+    // The type is named in full: inside the class, Alignment is the property.
+    ui::Alignment Alignment() const { return alignment_; }
+    void setAlignment(ui::Alignment alignment);
     // A one-line cell lower than its font's line: centred, the text loses its leading, not its foot.
+    bool VerticallyCentred() const { return vertical_ == Qt::AlignVCenter; }
     void setVerticallyCentred(bool centred);
+    bool WordWrap() const;
     void setWordWrap(bool wrap);
+    bool Border() const { return border_; }
     void setBorder(bool border); // a single line around it
-    // A caption wider than the label is drawn in a smaller size of its font, down to a floor, so
-    // that a long heading in a narrow column stays whole. FontSize then gives the size drawn.
+    // A caption wider than the label is drawn in a smaller size of its font, in steps down to a
+    // floor, so that a long heading in a narrow column stays whole. FontSize then gives the size
+    // drawn, GivenFontSize the size the window gave.
+    static constexpr double ShrinkStep = 0.25;
+    static constexpr double SmallestShrunkPoints = 5;
+    bool ShrinkToFit() const { return shrinkToFit_; }
     void setShrinkToFit(bool shrink);
+    double GivenFontSize() const { return designPoints_ > 0 ? designPoints_ : FontSize(); }
     bool Transparent() const { return transparent_; } // the back style
     void setTransparent(bool transparent);
 
@@ -38,7 +48,9 @@ private:
     void shrinkToWidth();
 
     QLabel* label_;
+    ui::Alignment alignment_ = ui::Alignment::Left;
     bool autoSize_ = false;
+    bool border_ = false;
     bool transparent_ = false;
     bool shrinkToFit_ = false;
     double designPoints_ = 0; // the size the window gave it

@@ -188,6 +188,7 @@ void PictureBox::setAutoSize(bool autoSize)
 
 void PictureBox::setBorder(bool border)
 {
+    border_ = border;
     label_->setFrameStyle(border ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
     label_->setLineWidth(border ? 2 : 0);
     if (canvas_)

@@ -19,6 +19,7 @@ public:
 
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool autoSize);
+    bool Border() const { return border_; }
     void setBorder(bool border);
     void setPicture(const QString& path); // errors of loadPicture
     void setPicture(const QPixmap& picture);
@@ -50,6 +51,7 @@ private:
     std::uint32_t drawingForeColor_; // the control's fore colour last given to the drawing
     QPixmap picture_;
     bool autoSize_ = false;
+    bool border_ = true;
 };
 
 } // namespace platform::ui

@@ -1,0 +1,71 @@
+#include "platform/print/caption_layout.h"
+
+#include "platform/ui/control.h"
+#include "platform/ui/twips.h"
+
+#include <QPainter>
+#include <QTextOption>
+#include <algorithm>
+#include <cmath>
+
+namespace platform::print {
+
+namespace {
+
+constexpr int TwipsPerPoint = 20;
+constexpr double Unbounded = 1 << 22; // far wider than any sheet, and still in QTextLayout's range
+
+QString linesOf(QString caption)
+{
+    caption.replace(QStringLiteral("\r\n"), QChar(QChar::LineSeparator));
+    caption.replace(u'\r', QChar(QChar::LineSeparator));
+    caption.replace(u'\n', QChar(QChar::LineSeparator));
+    caption.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    return caption;
+}
+
+} // namespace
+
+QFont twipsFont(const ui::Control& control, std::optional<double> points)
+{
+    QFont font(control.FontName());
+    const double size = points.value_or(control.FontSize());
+    // A face given in pixels counts them at 96 dpi.
+    const double twips = size > 0 ? size * TwipsPerPoint : control.widget()->font().pixelSize() * ui::TwipsPerPixel;
+    font.setPixelSize(std::max(1, int(std::lround(twips))));
+    font.setBold(control.FontBold());
+    font.setItalic(control.FontItalic());
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+CaptionLayout::CaptionLayout(const QString& caption, const QFont& font, std::optional<double> wrapWidth)
+    : layout_(linesOf(caption), font)
+{
+    QTextOption option;
+    option.setWrapMode(wrapWidth ? QTextOption::WordWrap : QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    option.setUseDesignMetrics(true);
+    layout_.setTextOption(option);
+    layout_.beginLayout();
+    for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(std::max(0.0, wrapWidth.value_or(Unbounded)));
+        line.setPosition(QPointF(0, height_));
+        height_ += line.height();
+        width_ = std::max(width_, line.naturalTextWidth());
+    }
+    layout_.endLayout();
+}
+
+void CaptionLayout::draw(QPainter& painter, QPointF topLeft, double boxWidth, ui::Alignment alignment) const
+{
+    for (int i = 0; i < layout_.lineCount(); ++i) {
+        const QTextLine line = layout_.lineAt(i);
+        const double room = boxWidth - line.naturalTextWidth();
+        const double shift = alignment == ui::Alignment::Right ? room : alignment == ui::Alignment::Center ? room / 2 : 0;
+        line.draw(&painter, topLeft + QPointF(shift, 0));
+    }
+}
+
+} // namespace platform::print

@@ -1,0 +1,58 @@
+#include "platform/print/label_painter.h"
+
+#include "platform/print/caption_layout.h"
+#include "platform/ui/colour.h"
+#include "platform/ui/label.h"
+#include "platform/ui/outline.h"
+#include "platform/ui/twips.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace platform::print {
+
+namespace {
+
+// A shrinking heading stays one whole line: its size is found again in the paper's font, from
+// the size the window gave, as the screen finds it in its own.
+QFont shrunkToWidth(const ui::Label& label, double width)
+{
+    double points = label.GivenFontSize();
+    QFont font = twipsFont(label, points);
+    while (points > ui::Label::SmallestShrunkPoints && CaptionLayout(label.Caption(), font).width() > width) {
+        points = std::max(ui::Label::SmallestShrunkPoints, points - ui::Label::ShrinkStep);
+        font = twipsFont(label, points);
+    }
+    return font;
+}
+
+} // namespace
+
+void paintLabel(QPainter& painter, const ui::Label& label)
+{
+    const double border = label.Border() ? ui::TwipsPerPixel : 0;
+    QRectF box(label.Left(), label.Top(), label.Width(), label.Height());
+    const double room = box.width() - 2 * border;
+    const bool wraps = label.AutoSize() ? label.WordWrap() : !label.ShrinkToFit();
+    const QFont font = label.ShrinkToFit() && !label.AutoSize() ? shrunkToWidth(label, room) : twipsFont(label);
+    const CaptionLayout caption(label.Caption(), font, wraps ? std::optional(room) : std::nullopt);
+    if (label.AutoSize())
+        box.setSize(QSizeF(label.WordWrap() ? box.width() : caption.width() + 2 * border, caption.height() + 2 * border));
+
+    if (!label.Transparent())
+        painter.fillRect(box, ui::toQColor(label.BackColor()));
+    if (label.Border())
+        ui::fillOutline(painter, box, border, Qt::black);
+
+    const QRectF inside = box.adjusted(border, border, -border, -border);
+    double top = inside.top();
+    if (label.VerticallyCentred())
+        top += (inside.height() - caption.height()) / 2;
+    painter.save();
+    painter.setClipRect(inside, Qt::IntersectClip);
+    painter.setPen(ui::toQColor(label.ForeColor()));
+    caption.draw(painter, QPointF(inside.left(), top), inside.width(), label.Alignment());
+    painter.restore();
+}
+
+} // namespace platform::print

@@ -1,0 +1,13 @@
+#pragma once
+// Giving a finished file its name in one step that never replaces a file already there.
+#include <QString>
+
+namespace platform::print {
+
+enum class MoveResult { Moved, NameTaken, Failed };
+
+// `from` and `to` in the same folder. Atomic: a file that takes the name first, even one
+// arriving a moment before, is left as it is and the answer is NameTaken.
+MoveResult moveWithoutReplacing(const QString& from, const QString& to);
+
+} // namespace platform::print

@@ -1,0 +1,31 @@
+#pragma once
+// Where a print job goes. A target prints one sheet per job on A4 and raises error 482 when any
+// step fails, leaving nothing half printed behind it.
+#include <QPageLayout>
+#include <QSizeF>
+#include <QString>
+#include <functional>
+
+class QPainter;
+
+namespace platform::print {
+
+inline constexpr int PrinterError = 482;
+
+// Draws a sheet: the painter's units are twips of the sheet, (0, 0) its top left corner.
+using SheetPainter = std::function<void(QPainter& painter)>;
+
+struct SheetJob {
+    QString name; // says what the sheet is; a PDF target names its file by it
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QSizeF sizeTwips;
+    SheetPainter paint;
+};
+
+class PrintTarget {
+public:
+    virtual ~PrintTarget() = default;
+    virtual void print(const SheetJob& job) = 0;
+};
+
+} // namespace platform::print

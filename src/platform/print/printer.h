@@ -1,0 +1,37 @@
+#pragma once
+// The printer the program prints on: A4 in an orientation set per job, one job per sheet. Where
+// the pages go is the target's business: the desktop's default printer, or PDF files.
+#include "platform/print/print_target.h"
+
+#include <QSizeF>
+#include <QString>
+#include <memory>
+
+namespace platform::print {
+
+// The printer-settings codes the program stores.
+inline constexpr int Portrait = 1;
+inline constexpr int Landscape = 2;
+inline constexpr int PaperA4 = 9;
+
+class Printer {
+public:
+    explicit Printer(std::unique_ptr<PrintTarget> target);
+
+    int Orientation() const { return orientation_; }
+    void setOrientation(int code); // Portrait or Landscape, else error 380
+    int PaperSize() const { return paperSize_; }
+    void setPaperSize(int code); // PaperA4, else error 380
+
+    // One job of one sheet of `sizeTwips`, centred on the paper; error 482 when anything fails.
+    void printSheet(const QString& name, QSizeF sizeTwips, const SheetPainter& paint);
+
+    void setTarget(std::unique_ptr<PrintTarget> target) { target_ = std::move(target); }
+
+private:
+    std::unique_ptr<PrintTarget> target_;
+    int orientation_ = Portrait;
+    int paperSize_ = PaperA4;
+};
+
+} // namespace platform::print

@@ -1,0 +1,84 @@
+// The preview's print commands: each announces the print, then has the sheet windows load, fill,
+// print and unload themselves, page 1 before page 2.
+#include "report/frm_report.h"
+
+#include "platform/error_box.h"
+#include "platform/sys/event_pump.h"
+#include "platform/ui/input_block.h"
+#include "program.h"
+#include "report/print/frm_print_report.h"
+#include "report/print/frm_print_report_page2.h"
+#include "shell/message_window.h"
+
+namespace report {
+
+namespace texts {
+constexpr int FirstPage = 375, SecondPage = 412;
+} // namespace texts
+
+namespace {
+
+// A sheet window: any earlier one discarded, loaded afresh, labelled, printed.
+template <class Page>
+void printPage(platform::ui::WindowSlot<Page>& slot, const QString& pageLabel)
+{
+    slot.unload();
+    Page& page = slot.get();
+    page.LblPage.setCaption(pageLabel);
+    page.Command1_Click();
+}
+
+} // namespace
+
+// While a print runs, its event pumps must not start another print, close the preview under it
+// or change what the sheets read.
+class FrmReport::PrintRun {
+public:
+    explicit PrintRun(FrmReport& preview) : preview_(preview), inert_(preview) { preview_.printing_ = true; }
+    ~PrintRun() { preview_.printing_ = false; }
+    PrintRun(const PrintRun&) = delete;
+    PrintRun& operator=(const PrintRun&) = delete;
+
+private:
+    FrmReport& preview_;
+    platform::ui::InputBlock inert_;
+};
+
+void FrmReport::announcePrint()
+{
+    program_.shell.MessText = QStringLiteral("PRINT START");
+    shell::FrmMessWindow& message = program_.windows.FrmMessWindow.get();
+    message.setBackColor(0xFF0000);
+    message.LblMess.setForeColor(0x00FFFF);
+    message.Show(this);
+    platform::sys::pumpEvents();
+}
+
+void FrmReport::Command1_Click(int index)
+{
+    if (printing_)
+        return;
+    const PrintRun run(*this);
+    platform::guarded(program_.dialogs(), QStringLiteral("Command1_Click"), [&] {
+        announcePrint();
+        if (index != 0 && index != 1)
+            return;
+        const QString pages = index == 0 ? QStringLiteral(":1/1") : QStringLiteral(":1/2");
+        printPage(program_.windows.FrmPrintReport, program_.langText(texts::FirstPage) + pages);
+        if (index == 1)
+            printPage(program_.windows.FrmPrintReportPage2, program_.langText(texts::SecondPage) + QStringLiteral(":2/2"));
+    });
+}
+
+void FrmReport::CmdWavePrint_Click()
+{
+    if (printing_)
+        return;
+    const PrintRun run(*this);
+    platform::guarded(program_.dialogs(), QStringLiteral("CmdWavePrint_Click"), [&] {
+        announcePrint();
+        // The curve sheet is not built yet: its command announces the print and prints nothing.
+    });
+}
+
+} // namespace report

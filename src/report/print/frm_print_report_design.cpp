@@ -1,0 +1,137 @@
+// Where the controls of report page 1 stand at design, in twips of their container. Every label
+// starts empty: a caption the load does not reach prints as nothing.
+#include "report/print/frm_print_report.h"
+
+#include "platform/print/printer.h"
+#include "platform/ui/colour.h"
+#include "platform/ui/fonts.h"
+#include "program.h"
+#include "report/built_in_logo.h"
+
+namespace report::print {
+
+using namespace platform::ui;
+
+namespace {
+
+constexpr std::uint32_t White = rgb(255, 255, 255);
+constexpr std::uint32_t Black = rgb(0, 0, 0);
+const QString Gothic = QString::fromLatin1(fonts::Gothic);
+
+Label& caption(Label& label, int left, int top, int width, int height)
+{
+    label.Move(left, top, width, height);
+    label.setTransparent(true);
+    label.setForeColor(Black);
+    return label;
+}
+
+Label& boxed(Label& label, int left, int top, int width, int height)
+{
+    label.Move(left, top, width, height);
+    label.setBackColor(White);
+    label.setForeColor(Black);
+    label.setBorder(true);
+    return label;
+}
+
+// The value rows of the two blocks: frame-relative left, top, width, height of LblData(i).
+struct ValueRow {
+    int left, top, width, height;
+};
+constexpr ValueRow ValueRows[] = {
+    {1050, 240, 4635, 225},  {1050, 495, 4635, 225},  {1050, 750, 4635, 225},  {1050, 1005, 4635, 225},
+    {1050, 1260, 1755, 225}, {1050, 1515, 4635, 405}, {1050, 1950, 1755, 225}, {3930, 1950, 1755, 225},
+    {1050, 2205, 4635, 225}, {1050, 2460, 1755, 225}, {1260, 240, 1755, 255},  {1260, 510, 4425, 255},
+    {1920, 840, 1755, 225},  {1920, 1095, 1755, 225}, {1920, 1350, 1755, 255}, {1260, 1680, 4425, 855},
+};
+constexpr int CustomerRows = 10;
+constexpr int AddressRow = 5, SecondPhoneRow = 7, MemoRow = 15;
+
+} // namespace
+
+FrmPrintReport::FrmPrintReport(Program& program)
+    : PageWindow(program, {QStringLiteral("Report page 1"), 11340, 16125, platform::print::Portrait, 340, QString()}),
+      table_{LblTitle,
+             {&LblDate, &LblTime, &LblCode, &LblPoint, &LblPm, &LblVoc, &LblIsc, &LblCellT, &LblOutT, &LblE, &LblDust,
+              &LblDeg, &LblCapa, &LblDataMeas, &LblDataJudge, &LblFF, &LblVpm, &LblIpm, &LblOhm},
+             PicIV,
+             PicPV,
+             LblLineTitle},
+      chart_(program, PicWave, table_)
+{
+    setClientSize(11295, 15795);
+    designHeading();
+    designBlocks();
+    designChart();
+    designSheetTable(table_, *this, TableLeft, TableTop, 8895, 7080, 120);
+    LblPage.Move(10110, 15570, 1080, 180);
+    LblPage.setVisible(false);
+    LblPage.setAutoSize(true);
+    LblPage.setAlignment(Alignment::Right);
+    LblPage.setTransparent(true);
+    LblPage.setForeColor(Black);
+}
+
+void FrmPrintReport::designHeading()
+{
+    Command1.Move(420, 60, 1455, 555);
+    Image1[0].Move(8970, 30, 2250, 450);
+    Image1[0].setPicture(builtInLogo());
+    caption(LblReportTitle, 0, 540, 11265, 360).setAlignment(Alignment::Center);
+    LblReportTitle.setFont(Gothic, 18, true);
+    LblReportTitle.setFontItalic(true);
+    LblPrintDate.Move(9510, 780, 1620, 180);
+    caption(LblMeasMachine, 150, 840, 5835, 225);
+    for (int k = 0; k < 2; ++k) {
+        const int left = k == 0 ? 6420 : 8610;
+        boxed(LblStamp.add(k, *this), left, 1020, 2145, 195).setAlignment(Alignment::Center);
+        boxed(Label1.add(k, *this), left, 1200, 2145, 855);
+    }
+}
+
+void FrmPrintReport::designBlocks()
+{
+    FraData.Move(180, 1140, 5775, 2805);
+    FraJob.Move(180, 3960, 5775, 2625);
+    for (Frame* frame : {&FraData, &FraJob}) {
+        frame->setBackColor(White);
+        frame->setForeColor(Black);
+    }
+    for (int i = 0; i < int(std::size(ValueRows)); ++i) {
+        const ValueRow& row = ValueRows[i];
+        Frame& frame = i < CustomerRows ? FraData : FraJob;
+        const int captionLeft = i == SecondPhoneRow ? 3000 : 120;
+        const int captionWidth = i < CustomerRows ? 930 : row.left - 120;
+        caption(LblRepoMess.add(i, frame), captionLeft, row.top + 30, captionWidth, 180);
+        boxed(LblData.add(i, frame), row.left, row.top, row.width, row.height)
+            .setWordWrap(i == AddressRow || i == MemoRow);
+    }
+    for (auto [line, y] : {std::pair{&Line3, 780}, std::pair{&Line4, 1620}}) {
+        line->setPoints(5670, y, 60, y);
+        line->setBorderColor(Black);
+    }
+    const int pictureLefts[] = {6000, 8610, 6000, 8610};
+    const int pictureTops[] = {2100, 2100, 4020, 4020};
+    for (int n = 0; n < 4; ++n) {
+        Image& picture = ImgPic.add(n, *this);
+        picture.setStretch(true);
+        picture.Move(pictureLefts[n], pictureTops[n], 2565, 1920);
+    }
+    Shape2.Move(6000, 6000, 5175, 555);
+    Shape2.setBorderColor(Black);
+    caption(LblMemo, 6090, 6060, 2000, 180).setFont(Gothic, 8.25, false);
+}
+
+void FrmPrintReport::designChart()
+{
+    PicWave.Move(180, 6600, 10995, 4635);
+    PicWave.setBackColor(White);
+    PicWave.setForeColor(Black);
+    PicWave.setBorder(true);
+    caption(LblMeasType, 60, 60, 1980, 180);
+    boxed(LblJudgeView, 9150, 11250, 2055, 195).setAlignment(Alignment::Center);
+    LblJudgeView.setFont(Gothic, 6.75, false);
+}
+
+} // namespace report::print

@@ -1,0 +1,29 @@
+#include "report/print/page_chart.h"
+
+#include "platform/error_box.h"
+#include "plot/chart_error.h"
+#include "program.h"
+#include "shell/program_identity.h"
+
+namespace report::print {
+
+void PageChart::WaveClear()
+{
+    plot::guardedChart(program_, QStringLiteral("WaveClear"), [&] { chart_.drawFrame(picture_.drawing()); });
+}
+
+void PageChart::WaveDraw(int recordIndex, int curveNo)
+{
+    if (recordIndex < 0)
+        return;
+    platform::guarded(program_.dialogs(), shell::ProgramTitle, [&] {
+        if (curveNo >= 0 && curveNo < SheetRows) {
+            const plot::WaveColorTable& colours = program_.plot.WaveColor;
+            table_.PicIV[curveNo].setBackColor(colours[plot::IvCurve][std::size_t(curveNo)]);
+            table_.PicPV[curveNo].setBackColor(colours[plot::PvCurve][std::size_t(curveNo)]);
+        }
+        chart_.drawCurve(picture_.drawing(), recordIndex, curveNo);
+    });
+}
+
+} // namespace report::print

@@ -1,0 +1,30 @@
+#pragma once
+// The chart of a printed sheet: the report's chart drawn into the sheet's PicWave, each curve
+// also colouring the swatch pair beside its table row.
+#include "report/marked_chart.h"
+#include "report/print/sheet_table.h"
+
+class Program;
+
+namespace report::print {
+
+class PageChart {
+public:
+    PageChart(Program& program, platform::ui::PictureBox& picture, const SheetTable& table)
+        : program_(program), picture_(picture), table_(table), chart_(program)
+    {
+    }
+
+    void WaveClear();
+    // Curve `curveNo` of record `recordIndex`; nothing for a negative index. A curve beyond the
+    // table's rows (the combined record with 20 measurements) is drawn without a swatch.
+    void WaveDraw(int recordIndex, int curveNo);
+
+private:
+    Program& program_;
+    platform::ui::PictureBox& picture_;
+    SheetTable table_;
+    MarkedChart chart_;
+};
+
+} // namespace report::print

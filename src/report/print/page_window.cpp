@@ -1,0 +1,110 @@
+#include "report/print/page_window.h"
+
+#include "platform/error_box.h"
+#include "platform/print/printer.h"
+#include "platform/print/sheet_render.h"
+#include "platform/sys/event_pump.h"
+#include "platform/ui/colour.h"
+#include "platform/ui/fonts.h"
+#include "program.h"
+#include "report/built_in_logo.h"
+#include "report/frm_report.h"
+#include "shell/program_identity.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace report::print {
+
+using namespace platform::ui;
+
+namespace {
+constexpr std::uint32_t White = rgb(255, 255, 255);
+constexpr std::uint32_t Black = rgb(0, 0, 0);
+constexpr int LogoTop = 30;
+constexpr int LogoInset = 150; // from the window's right edge
+} // namespace
+
+PageWindow::PageWindow(Program& program, PageSetup setup)
+    : Form(program.runtime), program_(program), setup_(std::move(setup))
+{
+    setBackColor(White);
+    setFont(fonts::Gothic, 9);
+    Command1.setCaption(QStringLiteral("Print Start"));
+    Command1.setBackColor(rgb(0xC0, 0xFF, 0xC0));
+    Command1.Click = [this] { Command1_Click(); };
+    LblPrintDate.setVisible(false);
+    LblPrintDate.setAutoSize(true);
+    LblPrintDate.setAlignment(Alignment::Right);
+    LblPrintDate.setTransparent(true);
+    LblPrintDate.setForeColor(Black);
+    LblPrintDate.setFont(fonts::Gothic, 9, false);
+    Image1.add(0, *this).setTop(LogoTop);
+}
+
+void PageWindow::setPageSize(int width, int height)
+{
+    setClientSize(width - PageFrameWidth, height - PageFrameHeight);
+}
+
+void PageWindow::copyLogo()
+{
+    const FrmReport* preview = program_.windows.FrmReport.loaded();
+    const QPixmap logo = preview ? preview->Image1[0].Picture() : builtInLogo();
+    Image& image = Image1[0];
+    image.setStretch(false);
+    image.setPicture(logo);
+    // A logo too large for the sheet shrinks until it starts 150 twips inside and ends on the sheet.
+    const double ownWidth = pixelsToTwips(logo.width());
+    const double ownHeight = pixelsToTwips(logo.height());
+    const double fit = std::min({1.0, (outerWidth() - 2.0 * LogoInset) / std::max(ownWidth, 1.0),
+                                 (ScaleHeight() - LogoTop) / std::max(ownHeight, 1.0)});
+    if (fit < 1) {
+        image.setStretch(true);
+        image.Move(image.Left(), LogoTop, int(ownWidth * fit), int(ownHeight * fit));
+    }
+    image.Refresh();
+    image.Move(outerWidth() - image.Width() - LogoInset, LogoTop);
+}
+
+void PageWindow::Command1_Click()
+{
+    const QString title = setup_.errorTitle.isEmpty() ? shell::ProgramTitle : setup_.errorTitle;
+    const bool printed = platform::guarded(program_.dialogs(), title, false, [&] {
+        freezeChart();
+        Hide();
+        setBackColor(White);
+        whitenFrames();
+        LblPrintDate.setCaption(program_.langText(setup_.printDateText) + u':' +
+                                program_.runtime.now().date().toString(QStringLiteral("yyyy/MM/dd")));
+        LblPrintDate.setVisible(true);
+        Command1.setVisible(false);
+        DataView();
+        if (Label* page = pageLabel())
+            page->setVisible(true);
+        limiter_ = std::make_unique<CLimitForm>();
+        limiter_->Initialize(*this);
+        limiter_->setMaxWidth(setup_.widthTwips);
+        limiter_->setMaxHeight(setup_.heightTwips);
+        setPageSize(setup_.widthTwips, setup_.heightTwips);
+        Refresh();
+        platform::print::Printer& printer = *program_.runtime.printer;
+        printer.setOrientation(setup_.orientation);
+        printer.setPaperSize(platform::print::PaperA4);
+        platform::sys::pumpEvents();
+        printer.printSheet(setup_.sheetName, QSizeF(ScaleWidth(), ScaleHeight()),
+                           [this](QPainter& painter) { platform::print::paintForm(painter, *this); });
+        return true;
+    });
+    // The window's slot destroys it only once the event loop runs again, never inside this call.
+    if (printed)
+        Unload();
+}
+
+void PageWindow::Form_QueryUnload(bool&, CloseReason reason)
+{
+    if (reason == CloseReason::System)
+        program_.end();
+}
+
+} // namespace report::print

@@ -1,0 +1,71 @@
+#pragma once
+// A printed sheet laid out as a window at the sheet's scale in twips and never shown: loaded for
+// one print, filled from the program's state, printed as one image by Command1_Click and unloaded.
+#include "platform/ui/command_button.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/form.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/size_limit.h"
+
+#include <QString>
+#include <memory>
+
+class Program;
+
+namespace report::print {
+
+// What differs between the sheets when they are printed.
+struct PageSetup {
+    QString sheetName;      // names the job (and the file of a PDF printer)
+    int widthTwips;         // the window's outer size on paper
+    int heightTwips;
+    int orientation;        // printer code: 1 portrait, 2 landscape
+    int printDateText;      // the language text before the print date
+    QString errorTitle;     // the print routine's error box; empty: the program's title
+};
+
+// The frame the desktop would draw around the window: the client area is this much smaller.
+inline constexpr int PageFrameWidth = 45;
+inline constexpr int PageFrameHeight = 330;
+
+class PageWindow : public platform::ui::Form {
+public:
+    PageWindow(Program& program, PageSetup setup);
+
+    // Fills the page again, sizes it to the sheet and prints it on A4; the window then unloads.
+    // A failure shows the error box and leaves the window loaded and hidden.
+    void Command1_Click();
+    // The fill; it shows its own error box.
+    virtual void DataView() = 0;
+
+    // The outer width the window has: its client area and the frame.
+    int outerWidth() const { return ScaleWidth() + PageFrameWidth; }
+
+    // Made alike on every sheet; the sheet places them.
+    platform::ui::CommandButton Command1{*this}; // "Print Start", hidden before printing
+    platform::ui::Label LblPrintDate{*this};     // hidden until printing
+    platform::ui::ControlArray<platform::ui::Image> Image1; // element 0: the logo
+
+protected:
+    Program& program_;
+
+    // Sets the window's client area so that the outer size is `width` x `height` twips.
+    void setPageSize(int width, int height);
+    // Image1(0) takes the preview's logo at its own size, its right edge 150 twips inside the
+    // window's, its top at 30; a logo too large for the sheet is scaled down just enough.
+    void copyLogo();
+
+    // Steps of the print routine that only some sheets have.
+    virtual void freezeChart() {}
+    virtual void whitenFrames() {}
+    virtual platform::ui::Label* pageLabel() { return nullptr; }
+
+    void Form_QueryUnload(bool& cancel, platform::ui::CloseReason reason) override;
+
+private:
+    PageSetup setup_;
+    std::unique_ptr<platform::ui::CLimitForm> limiter_;
+};
+
+} // namespace report::print

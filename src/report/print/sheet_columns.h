@@ -1,0 +1,12 @@
+#pragma once
+// The measurement table of the printed sheets: the sixteen columns of each column set, left to
+// right, with their widths in twips. Page 1 and the curve sheet lay it out from different corners.
+#include "report/preview_columns.h"
+
+#include <vector>
+
+namespace report::print {
+
+const std::vector<TableColumn>& sheetColumns(bool columnSetA);
+
+} // namespace report::print

@@ -1,0 +1,92 @@
+#include "report/print/sheet_table.h"
+
+#include "platform/ui/colour.h"
+#include "platform/ui/fonts.h"
+#include "report/preview_columns.h"
+#include "report/print/sheet_columns.h"
+
+namespace report::print {
+
+using namespace platform::ui;
+
+namespace {
+
+constexpr double CellPoints = 6.75;
+constexpr std::uint32_t HeaderBack = rgb(0xE0, 0xE0, 0xE0);
+constexpr std::uint32_t CellBack = rgb(255, 255, 255);
+
+void styleCell(Label& label, std::uint32_t back)
+{
+    label.setFont(QString::fromLatin1(fonts::Gothic), CellPoints, false);
+    label.setForeColor(rgb(0, 0, 0));
+    label.setBackColor(back);
+    label.setBorder(true);
+    label.setAlignment(Alignment::Center);
+}
+
+// One column from (left, top): the header, then its 20 cells.
+void placeColumn(const SheetTable& table, ReportColumn column, int left, int top, int width)
+{
+    table.LblTitle[tableTitle(column)].Move(left, top, width, SheetRowHeight);
+    for (int k = 0; k < SheetRows; ++k)
+        table.column(column)[k].Move(left, top + SheetRowHeight * (k + 1), width, SheetRowHeight);
+}
+
+// The set's columns side by side from (left, top).
+void placeColumns(const SheetTable& table, const std::vector<TableColumn>& columns, int left, int top)
+{
+    for (const TableColumn& c : columns) {
+        placeColumn(table, c.column, left, top, c.width);
+        left += c.width;
+    }
+}
+
+} // namespace
+
+void designSheetTable(const SheetTable& table, Container& parent, int left, int top, int parkLeft, int parkTop,
+                      int legendLeft)
+{
+    for (int c = 0; c < ReportColumns; ++c) {
+        styleCell(table.LblTitle.add(tableTitle(ReportColumn(c)), parent), HeaderBack);
+        for (int k = 0; k < SheetRows; ++k)
+            styleCell(table.cells[std::size_t(c)]->add(k, parent), CellBack);
+    }
+    placeColumns(table, sheetColumns(false), left, top);
+    for (ReportColumn parked : columnsLeftOut(sheetColumns(false))) {
+        const int width = [parked] {
+            for (const TableColumn& c : sheetColumns(true))
+                if (c.column == parked)
+                    return c.width;
+            return 0;
+        }();
+        placeColumn(table, parked, parkLeft, parkTop, width);
+        parkLeft += width;
+    }
+    for (int pv = 1; pv >= 0; --pv) {
+        const int x = legendLeft + SheetRowHeight * (1 - pv);
+        Label& heading = table.LblLineTitle.add(pv, parent);
+        styleCell(heading, HeaderBack);
+        heading.setCaption(pv ? QStringLiteral("PV") : QStringLiteral("IV"));
+        heading.Move(x, top, SheetRowHeight, SheetRowHeight);
+        SheetTable::Swatches& swatches = pv ? table.PicPV : table.PicIV;
+        for (int k = 0; k < SheetRows; ++k) {
+            PictureBox& swatch = swatches.add(k, parent);
+            swatch.setBorder(true);
+            swatch.setBackColor(CellBack);
+            swatch.Move(x, top + SheetRowHeight * (k + 1), SheetRowHeight, SheetRowHeight);
+        }
+    }
+}
+
+void layOutSheetTable(const SheetTable& table, bool columnSetA, int left, int top)
+{
+    const std::vector<TableColumn>& columns = sheetColumns(columnSetA);
+    for (ReportColumn hidden : columnsLeftOut(columns))
+        table.LblTitle[tableTitle(hidden)].setVisible(false);
+    for (int k = 0; k < SheetRows; ++k)
+        for (ReportColumn hidden : columnsLeftOut(columns))
+            table.column(hidden)[k].setVisible(false);
+    placeColumns(table, columns, left, top);
+}
+
+} // namespace report::print

@@ -1,0 +1,144 @@
+// The preview's print commands as a user meets them: the sheets that come out, in order, with
+// their page labels and dates; a failing printer; clicks while a print runs.
+#include "print_support.h"
+
+#include "platform/print/pdf_folder_target.h"
+#include "platform/sys/event_pump.h"
+#include "shell/message_window.h"
+#include "shell/program_identity.h"
+#include "support/failing_print_target.h"
+#include "support/pdf_tools.h"
+
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using platform::dialogs::Answer;
+
+class PrintCommandsTest : public PrintTest {
+protected:
+    // The sheets printed, each as its extracted text.
+    QStringList printedTexts()
+    {
+        QStringList texts;
+        for (const QString& file : printedFiles())
+            texts << pdfText(file);
+        return texts;
+    }
+
+    static void expectA4Portrait(const QString& file)
+    {
+        const QSizeF size = pdfPageSize(file);
+        EXPECT_NEAR(size.width(), 595.28, 0.5) << file.toStdString();
+        EXPECT_NEAR(size.height(), 841.89, 0.5) << file.toStdString();
+    }
+};
+
+TEST_F(PrintCommandsTest, TheStandardPrintGivesPageOneOfOne)
+{
+    openPreview();
+    print(0);
+    ASSERT_EQ(printedFiles().size(), 1);
+    expectA4Portrait(printedFiles()[0]);
+    const QString text = printedTexts()[0];
+    EXPECT_TRUE(text.contains("T375:1/1"));
+    EXPECT_TRUE(text.contains("T340:2024/03/05"));
+    EXPECT_TRUE(text.contains("T504"));
+    EXPECT_FALSE(text.contains("Print Start"));
+    EXPECT_FALSE(program().windows.FrmPrintReport.loaded());
+    EXPECT_TRUE(dialogs().log().empty());
+}
+
+TEST_F(PrintCommandsTest, TheDetailedPrintGivesPageOneThenPageTwo)
+{
+    openPreview();
+    print(1);
+    ASSERT_EQ(printedFiles().size(), 2);
+    for (const QString& file : printedFiles())
+        expectA4Portrait(file);
+    const QStringList texts = printedTexts();
+    EXPECT_TRUE(texts[0].contains("T375:1/2"));
+    EXPECT_TRUE(texts[0].contains("T340:2024/03/05"));
+    EXPECT_TRUE(texts[1].contains("T412:2/2"));
+    EXPECT_TRUE(texts[1].contains("T390:2024/03/05"));
+    EXPECT_TRUE(texts[1].contains("01 T394"));
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.contains("Print Start"));
+    EXPECT_FALSE(program().windows.FrmPrintReport.loaded());
+    EXPECT_FALSE(program().windows.FrmPrintReportPage2.loaded());
+}
+
+// Each page reports its own failure; the second page is still tried; the windows left behind
+// are discarded by the next print, which then succeeds.
+TEST_F(PrintCommandsTest, AFailingPrinterShowsOneBoxPerPageAndTheNextPrintWorks)
+{
+    openPreview();
+    auto failing = std::make_unique<FailingPrintTarget>();
+    FailingPrintTarget& printer = *failing;
+    setPrintTarget(std::move(failing));
+    dialogs().answer(Answer::Ok, "ERROR No:482").answer(Answer::Ok, "ERROR No:482");
+    print(1);
+    EXPECT_EQ(printer.calls, 2);
+    ASSERT_EQ(dialogs().log().size(), 2u);
+    EXPECT_EQ(dialogs().log()[0].title, shell::ProgramTitle);
+    EXPECT_EQ(dialogs().log()[1].title, "Command1_Click");
+    EXPECT_EQ(dialogs().log()[0].text, "ERROR No:482 Printer error");
+    EXPECT_TRUE(printedFiles().isEmpty());
+    EXPECT_TRUE(program().windows.FrmPrintReport.loaded());
+    EXPECT_TRUE(program().windows.FrmPrintReportPage2.loaded());
+    EXPECT_FALSE(preview().printing());
+
+    setPrintTarget(std::make_unique<platform::print::PdfFolderTarget>(
+        printedFolder(), platform::print::DefaultPdfMarginsMillimetres, [] { return QDateTime::currentDateTime(); }));
+    print(0);
+    ASSERT_EQ(printedFiles().size(), 1);
+    EXPECT_TRUE(printedTexts()[0].contains("T375:1/1"));
+    EXPECT_FALSE(program().windows.FrmPrintReport.loaded());
+}
+
+// A click or a close delivered by the print's event pumps changes nothing.
+TEST_F(PrintCommandsTest, InputDuringAPrintIsIgnored)
+{
+    openPreview();
+    bool closed = true;
+    QTimer::singleShot(0, [&] {
+        QTest::mouseClick(preview().Command1[0].widget(), Qt::LeftButton);
+        preview().userEvent([&] { preview().Command1_Click(0); });
+        preview().userEvent([&] { preview().CmdBack_Click(); });
+        closed = preview().requestClose(platform::ui::CloseReason::CloseBox);
+    });
+    print(1);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(printedFiles().size(), 2);
+    ASSERT_TRUE(loaded());
+    EXPECT_TRUE(preview().Visible());
+    EXPECT_FALSE(preview().printing());
+    // Input counts again afterwards.
+    asHandler([&] { preview().Command1_Click(0); });
+    EXPECT_EQ(printedFiles().size(), 3);
+}
+
+TEST_F(PrintCommandsTest, ThePrintIsAnnouncedForASecond)
+{
+    openPreview();
+    print(0);
+    shell::FrmMessWindow* message = program().windows.FrmMessWindow.loaded();
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->LblMess.Caption(), "PRINT START");
+    EXPECT_EQ(message->BackColor(), 0xFF0000u);
+    EXPECT_EQ(message->LblMess.ForeColor(), 0x00FFFFu);
+    EXPECT_TRUE(message->Visible());
+    platform::sys::waitPumpingEvents(1100);
+    EXPECT_FALSE(program().windows.FrmMessWindow.loaded());
+}
+
+TEST_F(PrintCommandsTest, TheCurveSheetCommandPrintsNothingYet)
+{
+    openPreview();
+    asHandler([&] { preview().CmdWavePrint_Click(); });
+    EXPECT_TRUE(printedFiles().isEmpty());
+    EXPECT_TRUE(program().windows.FrmMessWindow.loaded());
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// The printed sheets reached from an open preview: marked measurements, texts that read "TN", the
+// clock at 5 March 2024, and a printer that writes PDF files into a temporary folder.
+#include "report/print/frm_print_report.h"
+#include "report/print/frm_print_report_page2.h"
+#include "report_window_support.h"
+
+#include <QDateTime>
+
+class PrintTest : public ReportWindowTest {
+protected:
+    void SetUp() override
+    {
+        ReportWindowTest::SetUp();
+        setNow(QDateTime(QDate(2024, 3, 5), QTime(10, 15, 0)));
+    }
+
+    // `count` measurements marked, every text numbered, the preview open.
+    void openPreview(int count = 3)
+    {
+        enterMarked(count);
+        numberTexts();
+        openReport();
+    }
+
+    void print(int index)
+    {
+        asHandler([&] { preview().Command1_Click(index); });
+    }
+
+    // Page 1 loaded the way a print loads it, without printing.
+    report::print::FrmPrintReport& loadPage1()
+    {
+        program().windows.FrmPrintReport.unload();
+        return program().windows.FrmPrintReport.get();
+    }
+};
