@@ -13,9 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinterInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -52,25 +52,6 @@ void paintText(QPainter& painter, QPointF at, const QString& text)
     font.setPixelSize(240); // twips: 12 pt
     painter.setFont(font);
     painter.drawText(at, text);
-}
-
-struct WordBox {
-    QString text;
-    QRectF points;
-};
-
-// The words pdftotext finds, with their boxes in points from the page's top left corner.
-QList<WordBox> wordsOf(const QString& file)
-{
-    static const QRegularExpression word(
-        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    QList<WordBox> words;
-    for (const QRegularExpressionMatch& m : word.globalMatch(pdfText(file, {QStringLiteral("-bbox")}))) {
-        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
-        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
-        words.append({m.captured(5), QRectF(topLeft, bottomRight)});
-    }
-    return words;
 }
 
 // The box of everything darker than mid grey, in millimetres from the page's top left corner.
@@ -288,7 +269,7 @@ TEST_F(PdfFolderTargetTest, ASheetThatFitsIsPrintedAtTrueSize)
             paintText(painter, {10000, 5000}, "Mark");
         },
         {11000, 15000}, QPageLayout::Portrait, QMarginsF());
-    const QList<WordBox> words = wordsOf(file);
+    const std::vector<PdfWord> words = pdfWords(file);
     ASSERT_EQ(words.size(), 2);
     const double toleranceMm = 0.2;
     EXPECT_NEAR(std::abs(words[1].points.left() - words[0].points.left()), 500, toleranceMm / MillimetresPerInch * PointsPerInch);
@@ -328,12 +309,15 @@ TEST_F(PdfFolderTargetTest, TheSheetIsCentredAndShrunkOnlyWhenItDoesNotFit)
     }
 }
 
-TEST_F(PdfFolderTargetTest, AMissingFolderIsMade)
+TEST_F(PdfFolderTargetTest, AMissingFolderIsMadeAndTheSheetIsAnOrdinaryDocument)
 {
     const QString deep = dir_.path() + "/a/b/c";
     PdfFolderTarget target(deep, DefaultPdfMarginsMillimetres, [] { return PrintTime; });
     target.print(SheetJob{"Sheet", QPageLayout::Portrait, {1000, 1000}, [](QPainter&) {}});
     EXPECT_EQ(entriesOf(deep), QStringList{"Sheet_20240102-030405.pdf"});
+    const QFileDevice::Permissions permissions = QFileInfo(deep + "/Sheet_20240102-030405.pdf").permissions();
+    EXPECT_TRUE(permissions & QFileDevice::ReadGroup);
+    EXPECT_TRUE(permissions & QFileDevice::ReadOther);
 }
 
 TEST_F(PdfFolderTargetTest, AFolderThatCannotBeMadeIsAPrinterErrorAndLeavesNothing)

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -82,28 +81,11 @@ struct Paper {
     }
 };
 
-struct Word {
-    QString text;
-    QRectF points; // from the page's top left corner
-};
-
-// The words pdftotext finds, in reading order.
-std::vector<Word> wordsOf(const QString& file)
-{
-    static const QRegularExpression word(
-        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    std::vector<Word> words;
-    for (const QRegularExpressionMatch& m : word.globalMatch(pdfText(file, {QStringLiteral("-bbox")})))
-        words.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
-    return words;
-}
-
 // The words grouped by the line they stand on, top to bottom: each line's top and its text.
-std::map<double, QString> linesOf(const std::vector<Word>& words)
+std::map<double, QString> linesOf(const std::vector<PdfWord>& words)
 {
     std::map<double, QString> lines;
-    for (const Word& word : words) {
+    for (const PdfWord& word : words) {
         QString& line = lines[std::round(word.points.top() * 10) / 10];
         line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word.text;
     }
@@ -272,9 +254,9 @@ TEST_F(SheetRenderTest, LongCaptionsWrapAtBlanksAndBetweenJapaneseCharacters)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption.toStdString());
         Label& text = label(sheet, {1440, 1440, 1500, 2000}, c.caption);
-        const std::vector<Word> words = wordsOf(print());
+        const std::vector<PdfWord> words = pdfWords(print());
         EXPECT_EQ(textsOf(linesOf(words)), c.lines);
-        for (const Word& word : words)
+        for (const PdfWord& word : words)
             EXPECT_LE(word.points.right(), (1440 + 1500) / TwipsPerPoint) << word.text.toStdString();
         text.setVisible(false);
     }
@@ -286,9 +268,9 @@ TEST_F(SheetRenderTest, AShrinkingHeadingStaysOneWholeLineSizedForThePaper)
     // first size whose 21 x 70 twips fit in 1,500.
     Label& heading = label(sheet, {1440, 1440, 1500, 400}, QStringLiteral("Measured current Imax"));
     heading.setShrinkToFit(true);
-    const std::vector<Word> words = wordsOf(print());
+    const std::vector<PdfWord> words = pdfWords(print());
     EXPECT_EQ(textsOf(linesOf(words)), QStringList{"Measured current Imax"});
-    for (const Word& word : words) {
+    for (const PdfWord& word : words) {
         EXPECT_LE(word.points.right(), (1440 + 1500) / TwipsPerPoint) << word.text.toStdString();
         EXPECT_NEAR(word.points.height(), 7, 0.1) << word.text.toStdString();
     }
@@ -297,7 +279,7 @@ TEST_F(SheetRenderTest, AShrinkingHeadingStaysOneWholeLineSizedForThePaper)
 TEST_F(SheetRenderTest, CrLfCrAndLfBreakLinesAndOtherControlCharactersAreNotDrawn)
 {
     label(sheet, {1440, 1440, 3000, 2000}, QStringLiteral("one\r\ntwo\rthree\nfi\tve\x01\r\n\r\nseven"));
-    const std::map<double, QString> lines = linesOf(wordsOf(print()));
+    const std::map<double, QString> lines = linesOf(pdfWords(print()));
     ASSERT_EQ(textsOf(lines), (QStringList{"one", "two", "three", "five", "seven"}));
     std::vector<double> tops;
     for (const auto& [top, text] : lines)
@@ -362,7 +344,7 @@ TEST_F(SheetRenderTest, TheFontKeepsItsSizeInPointsOnPaper)
     title.setFontBold(true);
     title.setFontItalic(true);
     std::map<QString, QRectF> boxes;
-    for (const Word& word : wordsOf(print()))
+    for (const PdfWord& word : pdfWords(print()))
         boxes[word.text] = word.points;
     ASSERT_EQ(boxes.size(), 3u);
     const QRectF small = boxes["Small"];
@@ -415,7 +397,7 @@ TEST_F(SheetRenderTest, APictureBoxDrawingStaysVectorsInsideTheBoxUnderItsContro
 
     const QString file = print();
     EXPECT_EQ(pdfImageCount(file), 0);
-    const std::vector<Word> words = wordsOf(file);
+    const std::vector<PdfWord> words = pdfWords(file);
     ASSERT_EQ(words.size(), 2u);
     EXPECT_EQ(words[0].text, "Curve");
     EXPECT_TRUE(QRectF(72, 72, 144, 72).contains(words[0].points)) << ::testing::PrintToString(words[0].points);

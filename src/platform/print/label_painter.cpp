@@ -26,12 +26,31 @@ QFont shrunkToWidth(const ui::Label& label, double width)
     return font;
 }
 
+void paintBox(QPainter& painter, const ui::Label& label, const QRectF& box, double border)
+{
+    if (label.Transparent()) {
+        if (label.Border())
+            ui::fillOutline(painter, box, border, Qt::black);
+        return;
+    }
+    // An opaque cell is its border's colour with its own laid over the inside: two shapes
+    // where the outline alone takes four.
+    if (label.Border())
+        painter.fillRect(box, Qt::black);
+    painter.fillRect(box.adjusted(border, border, -border, -border), ui::toQColor(label.BackColor()));
+}
+
 } // namespace
 
 void paintLabel(QPainter& painter, const ui::Label& label)
 {
     const double border = label.Border() ? ui::TwipsPerPixel : 0;
     QRectF box(label.Left(), label.Top(), label.Width(), label.Height());
+    // Most cells of a sheet are empty: their box is all there is to paint.
+    if (label.Caption().isEmpty() && !label.AutoSize()) {
+        paintBox(painter, label, box, border);
+        return;
+    }
     const double room = box.width() - 2 * border;
     const bool wraps = label.AutoSize() ? label.WordWrap() : !label.ShrinkToFit();
     const QFont font = label.ShrinkToFit() && !label.AutoSize() ? shrunkToWidth(label, room) : twipsFont(label);
@@ -39,20 +58,24 @@ void paintLabel(QPainter& painter, const ui::Label& label)
     if (label.AutoSize())
         box.setSize(QSizeF(label.WordWrap() ? box.width() : caption.width() + 2 * border, caption.height() + 2 * border));
 
-    if (!label.Transparent())
-        painter.fillRect(box, ui::toQColor(label.BackColor()));
-    if (label.Border())
-        ui::fillOutline(painter, box, border, Qt::black);
+    paintBox(painter, label, box, border);
 
     const QRectF inside = box.adjusted(border, border, -border, -border);
     double top = inside.top();
     if (label.VerticallyCentred())
         top += (inside.height() - caption.height()) / 2;
-    painter.save();
-    painter.setClipRect(inside, Qt::IntersectClip);
+    // A clip and the saved state around it cost the page's content; a caption within its box
+    // needs neither.
+    const QRectF drawn(inside.left(), top, caption.width(), caption.height());
+    const bool clipped = drawn.width() > inside.width() || drawn.top() < inside.top() || drawn.bottom() > inside.bottom();
+    if (clipped) {
+        painter.save();
+        painter.setClipRect(inside, Qt::IntersectClip);
+    }
     painter.setPen(ui::toQColor(label.ForeColor()));
     caption.draw(painter, QPointF(inside.left(), top), inside.width(), label.Alignment());
-    painter.restore();
+    if (clipped)
+        painter.restore();
 }
 
 } // namespace platform::print

@@ -69,6 +69,8 @@ void PdfFolderTarget::print(const SheetJob& job)
     // Qt keeps a temporary file nameless until its name is asked for, and a nameless one
     // vanishes on closing: name it now, while it is open.
     const QString written = file.fileName();
+    // A temporary file is private to its owner; the printed sheet is a document like any other.
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     if (!writePdf(file, job, margins_))
         raiseError(PrinterError);
     file.close();

@@ -26,6 +26,13 @@ Label& caption(Label& label, int left, int top, int width, int height)
     return label;
 }
 
+// A field's name: drawn smaller where the language's words are wider than the room.
+Label& fieldName(Label& label, int left, int top, int width, int height)
+{
+    caption(label, left, top, width, height).setShrinkToFit(true);
+    return label;
+}
+
 Label& boxed(Label& label, int left, int top, int width, int height)
 {
     label.Move(left, top, width, height);
@@ -103,7 +110,7 @@ void FrmPrintReport::designBlocks()
         Frame& frame = i < CustomerRows ? FraData : FraJob;
         const int captionLeft = i == SecondPhoneRow ? 3000 : 120;
         const int captionWidth = i < CustomerRows ? 930 : row.left - 120;
-        caption(LblRepoMess.add(i, frame), captionLeft, row.top + 30, captionWidth, 180);
+        fieldName(LblRepoMess.add(i, frame), captionLeft, row.top + 30, captionWidth, 180);
         boxed(LblData.add(i, frame), row.left, row.top, row.width, row.height)
             .setWordWrap(i == AddressRow || i == MemoRow);
     }

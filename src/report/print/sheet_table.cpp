@@ -15,13 +15,14 @@ constexpr double CellPoints = 6.75;
 constexpr std::uint32_t HeaderBack = rgb(0xE0, 0xE0, 0xE0);
 constexpr std::uint32_t CellBack = rgb(255, 255, 255);
 
-void styleCell(Label& label, std::uint32_t back)
+Label& styleCell(Label& label, std::uint32_t back)
 {
     label.setFont(QString::fromLatin1(fonts::Gothic), CellPoints, false);
     label.setForeColor(rgb(0, 0, 0));
     label.setBackColor(back);
     label.setBorder(true);
     label.setAlignment(Alignment::Center);
+    return label;
 }
 
 // One column from (left, top): the header, then its 20 cells.
@@ -47,7 +48,8 @@ void designSheetTable(const SheetTable& table, Container& parent, int left, int 
                       int legendLeft)
 {
     for (int c = 0; c < ReportColumns; ++c) {
-        styleCell(table.LblTitle.add(tableTitle(ReportColumn(c)), parent), HeaderBack);
+        // A heading wider than its column is drawn smaller, never cut.
+        styleCell(table.LblTitle.add(tableTitle(ReportColumn(c)), parent), HeaderBack).setShrinkToFit(true);
         for (int k = 0; k < SheetRows; ++k)
             styleCell(table.cells[std::size_t(c)]->add(k, parent), CellBack);
     }
