@@ -4,6 +4,7 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/progress_bar.h"
@@ -382,3 +383,14 @@ TEST_F(UiTest, AShrinkingLabelFitsItsCaptionAndKeepsTheGivenSize)
 }
 
 } // namespace
+
+// A picture made for a finer screen takes the room its pixels take at 96 dpi.
+TEST_F(UiTest, AnImageTakesItsPicturesSizeAt96Dpi)
+{
+    platform::ui::Image image(form());
+    QPixmap sharp(300, 60);
+    sharp.setDevicePixelRatio(2);
+    image.setPicture(sharp);
+    EXPECT_EQ(image.Width(), 2250);
+    EXPECT_EQ(image.Height(), 450);
+}

@@ -184,3 +184,38 @@ INSTANTIATE_TEST_SUITE_P(Logos, FrmPrintReportLogoTest,
                                          LogoCase{2000, 100, 11340 - 300}, LogoCase{100, 2000, 788}));
 
 } // namespace
+
+namespace {
+
+// The page's chart routines: each curve colours the swatch pair of its row; the combined record
+// with 20 measurements (the preview refuses them, the selection allows them) makes a 21st
+// curve, drawn in pair 20 with no row and no box.
+TEST_F(FrmPrintReportTest, EachCurveColoursItsRowsSwatchesAndTheTwentyFirstHasNone)
+{
+    enterMarked(20, true);
+    asHandler([&] { page().ChkPV_VIEW.setValue(1); });
+    FrmPrintReport& sheet = loadPage1();
+    sheet.WaveClear();
+    for (int element = 0; element <= 20; ++element)
+        sheet.WaveDraw(element, element);
+    sheet.WaveDraw(-1, 5); // nothing
+    EXPECT_TRUE(dialogs().log().empty());
+    for (int n = 0; n < 20; ++n) {
+        EXPECT_EQ(sheet.PicIV[n].BackColor(), ivColour(n)) << n;
+        EXPECT_EQ(sheet.PicPV[n].BackColor(), pvColour(n)) << n;
+    }
+    for (int n = 0; n <= 20; ++n) {
+        EXPECT_FALSE(polylinesIn(sheet.PicWave.drawing(), ivColour(n)).empty()) << n;
+        EXPECT_FALSE(polylinesIn(sheet.PicWave.drawing(), pvColour(n)).empty()) << n;
+    }
+}
+
+TEST_F(FrmPrintReportTest, TheDesktopSessionEndingEndsTheProgram)
+{
+    openPreview();
+    FrmPrintReport& sheet = loadPage1();
+    asHandler([&] { sheet.requestClose(platform::ui::CloseReason::System); });
+    EXPECT_TRUE(ended());
+}
+
+} // namespace

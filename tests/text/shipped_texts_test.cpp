@@ -24,7 +24,8 @@ std::set<int> textNumbersInSources()
     static const QRegularExpression lookup(QStringLiteral(R"((?:langText\(|LangText\[|texts\[)\s*(\d+)\s*[\)\]])"));
     static const QRegularExpression block(QStringLiteral(R"(namespace texts \{(.*?)\}\s*// namespace texts)"),
                                           QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression constant(QStringLiteral(R"(=\s*(\d+)\s*;)"));
+    // Every number a constant or a list of constants gives: "A = 1;", "A = 1, B = 2;", "A[] = {1, 2}".
+    static const QRegularExpression constant(QStringLiteral(R"([=,{]\s*(\d+)\s*(?=[,;}]))"));
     std::set<int> numbers;
     QDirIterator it(QStringLiteral(KVT_SOURCE_DIR) + "/src", {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -65,7 +66,8 @@ TEST(ShippedTexts, BothLanguagesHoldEveryTextTheCodeUses)
 TEST(ShippedTexts, TheScanFindsTheTextsOfTheCode)
 {
     const std::set<int> used = textNumbersInSources();
-    for (int number : {568, 575, 775})
+    // A single constant, the first of a list of constants, an element of a table.
+    for (int number : {568, 575, 775, 431, 482, 405})
         EXPECT_TRUE(used.count(number)) << number;
 }
 

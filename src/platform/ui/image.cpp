@@ -25,8 +25,9 @@ void Image::setPicture(const QPixmap& picture)
 {
     picture_ = picture;
     label_->setPixmap(picture);
+    // A picture made for a finer screen still counts its pixels at 96 dpi.
     if (!stretch_ && !picture.isNull())
-        label_->resize(picture.size());
+        label_->resize(picture.deviceIndependentSize().toSize());
 }
 
 } // namespace platform::ui

@@ -55,8 +55,9 @@ void PageWindow::copyLogo()
     image.setStretch(false);
     image.setPicture(logo);
     // A logo too large for the sheet shrinks until it starts 150 twips inside and ends on the sheet.
-    const double ownWidth = pixelsToTwips(logo.width());
-    const double ownHeight = pixelsToTwips(logo.height());
+    const QSizeF own = logo.deviceIndependentSize() * TwipsPerPixel;
+    const double ownWidth = own.width();
+    const double ownHeight = own.height();
     const double fit = std::min({1.0, (outerWidth() - 2.0 * LogoInset) / std::max(ownWidth, 1.0),
                                  (ScaleHeight() - LogoTop) / std::max(ownHeight, 1.0)});
     if (fit < 1) {
