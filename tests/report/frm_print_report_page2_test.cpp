@@ -108,7 +108,8 @@ TEST_F(FrmPrintReportPage2Test, EveryStoredTextIsShownOnceAsStoredInItsCellAndTh
 
 TEST_F(FrmPrintReportPage2Test, AStringTotalIsShownAsStoredOnlyWhenItsLeadingNumberIsNotZero)
 {
-    const std::pair<QString, QString> cases[] = {{"", ""}, {"0", ""}, {"0.0", ""}, {"abc", ""}, {"12.5", "12.5"}};
+    const std::pair<QString, QString> cases[] = {{"", ""},         {"0", ""},           {"0.0", ""}, {"abc", ""},
+                                                 {"12.5", "12.5"}, {"1e400", "1e400"}, {"-0", ""}};
     for (std::size_t g = 0; g < std::size(cases); ++g)
         layout().StringTotalPm[g] = cases[g].first;
     FrmPrintReportPage2& w = sheet();

@@ -4,9 +4,9 @@
 #include "history/data_view_page.h"
 #include "platform/error_box.h"
 #include "platform/sys/event_pump.h"
-#include "platform/ui/colour.h"
 #include "program.h"
 #include "report/preview_columns.h"
+#include "report/print/sheet_look.h"
 #include "shell/main_window.h"
 #include "shell/program_identity.h"
 
@@ -96,8 +96,8 @@ void FrmPrintReport::freezeChart() { PicWave.drawing().freezeAsBackground(); }
 
 void FrmPrintReport::whitenFrames()
 {
-    FraData.setBackColor(rgb(255, 255, 255));
-    FraJob.setBackColor(rgb(255, 255, 255));
+    FraData.setBackColor(SheetWhite);
+    FraJob.setBackColor(SheetWhite);
 }
 
 } // namespace report::print

@@ -3,10 +3,10 @@
 #include "report/print/frm_print_report.h"
 
 #include "platform/print/printer.h"
-#include "platform/ui/colour.h"
 #include "platform/ui/fonts.h"
 #include "program.h"
 #include "report/built_in_logo.h"
+#include "report/print/sheet_look.h"
 
 namespace report::print {
 
@@ -14,31 +14,12 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr std::uint32_t White = rgb(255, 255, 255);
-constexpr std::uint32_t Black = rgb(0, 0, 0);
 const QString Gothic = QString::fromLatin1(fonts::Gothic);
-
-Label& caption(Label& label, int left, int top, int width, int height)
-{
-    label.Move(left, top, width, height);
-    label.setTransparent(true);
-    label.setForeColor(Black);
-    return label;
-}
 
 // A field's name: drawn smaller where the language's words are wider than the room.
 Label& fieldName(Label& label, int left, int top, int width, int height)
 {
-    caption(label, left, top, width, height).setShrinkToFit(true);
-    return label;
-}
-
-Label& boxed(Label& label, int left, int top, int width, int height)
-{
-    label.Move(left, top, width, height);
-    label.setBackColor(White);
-    label.setForeColor(Black);
-    label.setBorder(true);
+    sheetCaption(label, left, top, width, height).setShrinkToFit(true);
     return label;
 }
 
@@ -77,7 +58,7 @@ FrmPrintReport::FrmPrintReport(Program& program)
     LblPage.setAutoSize(true);
     LblPage.setAlignment(Alignment::Right);
     LblPage.setTransparent(true);
-    LblPage.setForeColor(Black);
+    LblPage.setForeColor(SheetBlack);
 }
 
 void FrmPrintReport::designHeading()
@@ -85,38 +66,34 @@ void FrmPrintReport::designHeading()
     Command1.Move(420, 60, 1455, 555);
     Image1[0].Move(8970, 30, 2250, 450);
     Image1[0].setPicture(builtInLogo());
-    caption(LblReportTitle, 0, 540, 11265, 360).setAlignment(Alignment::Center);
+    sheetCaption(LblReportTitle, 0, 540, 11265, 360).setAlignment(Alignment::Center);
     LblReportTitle.setFont(Gothic, 18, true);
     LblReportTitle.setFontItalic(true);
     LblPrintDate.Move(9510, 780, 1620, 180);
-    caption(LblMeasMachine, 150, 840, 5835, 225);
+    sheetCaption(LblMeasMachine, 150, 840, 5835, 225);
     for (int k = 0; k < 2; ++k) {
         const int left = k == 0 ? 6420 : 8610;
-        boxed(LblStamp.add(k, *this), left, 1020, 2145, 195).setAlignment(Alignment::Center);
-        boxed(Label1.add(k, *this), left, 1200, 2145, 855);
+        sheetValue(LblStamp.add(k, *this), left, 1020, 2145, 195).setAlignment(Alignment::Center);
+        sheetValue(Label1.add(k, *this), left, 1200, 2145, 855);
     }
 }
 
 void FrmPrintReport::designBlocks()
 {
-    FraData.Move(180, 1140, 5775, 2805);
-    FraJob.Move(180, 3960, 5775, 2625);
-    for (Frame* frame : {&FraData, &FraJob}) {
-        frame->setBackColor(White);
-        frame->setForeColor(Black);
-    }
+    sheetFrame(FraData, 180, 1140, 5775, 2805);
+    sheetFrame(FraJob, 180, 3960, 5775, 2625);
     for (int i = 0; i < int(std::size(ValueRows)); ++i) {
         const ValueRow& row = ValueRows[i];
         Frame& frame = i < CustomerRows ? FraData : FraJob;
         const int captionLeft = i == SecondPhoneRow ? 3000 : 120;
         const int captionWidth = i < CustomerRows ? 930 : row.left - 120;
         fieldName(LblRepoMess.add(i, frame), captionLeft, row.top + 30, captionWidth, 180);
-        boxed(LblData.add(i, frame), row.left, row.top, row.width, row.height)
+        sheetValue(LblData.add(i, frame), row.left, row.top, row.width, row.height)
             .setWordWrap(i == AddressRow || i == MemoRow);
     }
     for (auto [line, y] : {std::pair{&Line3, 780}, std::pair{&Line4, 1620}}) {
         line->setPoints(5670, y, 60, y);
-        line->setBorderColor(Black);
+        line->setBorderColor(SheetBlack);
     }
     const int pictureLefts[] = {6000, 8610, 6000, 8610};
     const int pictureTops[] = {2100, 2100, 4020, 4020};
@@ -126,18 +103,18 @@ void FrmPrintReport::designBlocks()
         picture.Move(pictureLefts[n], pictureTops[n], 2565, 1920);
     }
     Shape2.Move(6000, 6000, 5175, 555);
-    Shape2.setBorderColor(Black);
-    caption(LblMemo, 6090, 6060, 2000, 180).setFont(Gothic, 8.25, false);
+    Shape2.setBorderColor(SheetBlack);
+    sheetCaption(LblMemo, 6090, 6060, 2000, 180).setFont(Gothic, 8.25, false);
 }
 
 void FrmPrintReport::designChart()
 {
     PicWave.Move(180, 6600, 10995, 4635);
-    PicWave.setBackColor(White);
-    PicWave.setForeColor(Black);
+    PicWave.setBackColor(SheetWhite);
+    PicWave.setForeColor(SheetBlack);
     PicWave.setBorder(true);
-    caption(LblMeasType, 60, 60, 1980, 180);
-    boxed(LblJudgeView, 9150, 11250, 2055, 195).setAlignment(Alignment::Center);
+    sheetCaption(LblMeasType, 60, 60, 1980, 180);
+    sheetValue(LblJudgeView, 9150, 11250, 2055, 195).setAlignment(Alignment::Center);
     LblJudgeView.setFont(Gothic, 6.75, false);
 }
 

@@ -3,18 +3,15 @@
 #include "report/print/frm_print_report_page2.h"
 
 #include "platform/print/printer.h"
-#include "platform/ui/colour.h"
 #include "platform/ui/fonts.h"
 #include "program.h"
+#include "report/print/sheet_look.h"
 
 namespace report::print {
 
 using namespace platform::ui;
 
 namespace {
-
-constexpr std::uint32_t White = rgb(255, 255, 255);
-constexpr std::uint32_t Black = rgb(0, 0, 0);
 
 constexpr int GroupsPerColumn = 5;
 constexpr int GroupPitch = 2640;
@@ -24,39 +21,10 @@ constexpr int PowerConditionerTops[GroupsPerColumn] = {3630, 6255, 8910, 11550, 
 int groupLeft(int group) { return group < GroupsPerColumn ? 60 : 5580; }
 int groupSlot(int group) { return group % GroupsPerColumn; }
 
-Frame& sheetFrame(Frame& frame, int left, int top, int width, int height)
-{
-    frame.Move(left, top, width, height);
-    frame.setBackColor(White);
-    frame.setForeColor(Black);
-    return frame;
-}
-
-Label& caption(Label& label, int left, int top, int width, int height, Alignment alignment)
-{
-    label.Move(left, top, width, height);
-    label.setBackColor(White);
-    label.setForeColor(Black);
-    label.setTransparent(true);
-    label.setAlignment(alignment);
-    return label;
-}
-
-// A value as stored: white and framed.
-Label& valueCell(Label& label, int left, int top, int width, int height, Alignment alignment)
-{
-    label.Move(left, top, width, height);
-    label.setBackColor(White);
-    label.setForeColor(Black);
-    label.setBorder(true);
-    label.setAlignment(alignment);
-    return label;
-}
-
 // One line in a cell lower than the font's line: centred, it loses its leading, not its foot.
 Label& oneLineCell(Label& label, int left, int top, int width, int height, Alignment alignment)
 {
-    valueCell(label, left, top, width, height, alignment).setVerticallyCentred(true);
+    sheetValue(label, left, top, width, height, alignment).setVerticallyCentred(true);
     return label;
 }
 
@@ -89,32 +57,32 @@ void FrmPrintReportPage2::designWindow()
 {
     setClientSize(11250, 15795);
     Command1.Move(60, 60, 1455, 555);
-    caption(LblReportTitle, 0, 510, 11265, 360, Alignment::Center).setFont(QString::fromLatin1(fonts::Gothic), 18, true);
+    sheetCaption(LblReportTitle, 0, 510, 11265, 360, Alignment::Center).setFont(QString::fromLatin1(fonts::Gothic), 18, true);
     LblPrintDate.Move(9510, 690, 1620, 180);
-    caption(LblPage, 10080, 15570, 1080, 180, Alignment::Right).setAutoSize(true);
+    sheetCaption(LblPage, 10080, 15570, 1080, 180, Alignment::Right).setAutoSize(true);
     LblPage.setVisible(false);
 }
 
 void FrmPrintReportPage2::designArrayFrame()
 {
     sheetFrame(FraArray, 60, 900, 11145, 14655);
-    caption(LblRepoMess.add(0, FraArray), 210, 600, 2490, 180, Alignment::Right);
+    sheetCaption(LblRepoMess.add(0, FraArray), 210, 600, 2490, 180, Alignment::Right);
     numberCell(LblCalcPmMax, 2760, 570, 1755, 255);
     sheetFrame(FraRepoExt, 6090, 150, 4935, 1215);
     // Several lines, cut at the box.
-    valueCell(LblExtData, 270, 210, 4575, 945, Alignment::Left).setWordWrap(true);
+    sheetValue(LblExtData, 270, 210, 4575, 945).setWordWrap(true);
 }
 
 void FrmPrintReportPage2::designGroup(int g)
 {
     Frame& group = sheetFrame(FraGroup.add(g, FraArray), groupLeft(g), 1410 + GroupPitch * groupSlot(g), 5475, 1575);
-    caption(LblRepoMess.add(10 * g + 1, group), 90, 150, 1575, 180, Alignment::Right);
+    sheetCaption(LblRepoMess.add(10 * g + 1, group), 90, 150, 1575, 180, Alignment::Right);
     textCell(LblModuleMaker.add(g, group), 1680, 120, 1575);
-    caption(LblStringPm.add(g, group), 3300, 150, 1440, 180, Alignment::Left);
+    sheetCaption(LblStringPm.add(g, group), 3300, 150, 1440, 180, Alignment::Left);
     numberCell(LblStringTotalPm.add(g, group), 4740, 120, 645);
     Line& rule = Line1.add(g, group);
     rule.setPoints(150, 360, 5340, 360);
-    rule.setBorderColor(Black);
+    rule.setBorderColor(SheetBlack);
 
     // The model's column, then the counts, Pm, Voc and Isc.
     ControlArray<Label>* columns[] = {&LblModuleCode, &LblModuleCnt, &LblModuleCntH,
@@ -124,7 +92,7 @@ void FrmPrintReportPage2::designGroup(int g)
     const int widths[] = {1365, 435, 435, 585, 585, 585};
     for (int c = 0; c < 6; ++c) {
         // A language's heading wider than its column is drawn smaller rather than cut.
-        caption(LblRepoMess.add(10 * g + 2 + c, group), headingLefts[c], 390, widths[c], 180, Alignment::Center)
+        sheetCaption(LblRepoMess.add(10 * g + 2 + c, group), headingLefts[c], 390, widths[c], 180, Alignment::Center)
             .setShrinkToFit(true);
         for (int j = 0; j < customers::RowsPerBlock; ++j) {
             Label& cell = columns[c]->add(customers::RowsPerBlock * g + j, group);
@@ -140,7 +108,7 @@ void FrmPrintReportPage2::designGroup(int g)
 void FrmPrintReportPage2::designCorrection(int g)
 {
     Frame& box = sheetFrame(FraPmCorrect.add(g, FraArray), groupLeft(g), 2910 + GroupPitch * groupSlot(g), 5475, 855);
-    caption(LblPmTempCorrectTitle.add(g, box), 810, 150, 2040, 180, Alignment::Right);
+    sheetCaption(LblPmTempCorrectTitle.add(g, box), 810, 150, 2040, 180, Alignment::Right);
     numberCell(LblPmTemp.add(g, box), 2940, 150, 1185);
     struct Coefficient {
         ControlArray<Label>* title;
@@ -152,7 +120,7 @@ void FrmPrintReportPage2::designCorrection(int g)
                                         {&LblRsTitle, &LblRs, 2910, 4200, 360, 330},
                                         {&LblKTitle, &LblK, 2910, 4200, 510, 510}};
     for (const Coefficient& k : coefficients) {
-        caption(k.title->add(g, box), k.titleLeft, k.titleTop, 1230, 180, Alignment::Right);
+        sheetCaption(k.title->add(g, box), k.titleLeft, k.titleTop, 1230, 180, Alignment::Right);
         numberCell(k.value->add(g, box), k.valueLeft, k.valueTop, 1185);
     }
 }
@@ -161,11 +129,11 @@ void FrmPrintReportPage2::designPowerConditioner(int g)
 {
     Frame& box = sheetFrame(FraPowCon.add(g, FraArray), groupLeft(g), PowerConditionerTops[groupSlot(g)], 5475, 435);
     constexpr int Top = 180;
-    caption(LblRepoMess.add(10 * g + 8, box), g == 4 ? 90 : 60, Top, 270, 180, Alignment::Right);
+    sheetCaption(LblRepoMess.add(10 * g + 8, box), g == 4 ? 90 : 60, Top, 270, 180, Alignment::Right);
     numberCell(LblPowConNo.add(g, box), 330, Top, 375);
-    caption(LblRepoMess.add(10 * g + 9, box), 750, Top, 720, 180, Alignment::Right);
+    sheetCaption(LblRepoMess.add(10 * g + 9, box), 750, Top, 720, 180, Alignment::Right);
     textCell(LblPowConMaker.add(g, box), 1470, Top, 1575);
-    caption(LblRepoMess.add(10 * g + 10, box), 3090, Top, 720, 180, Alignment::Right);
+    sheetCaption(LblRepoMess.add(10 * g + 10, box), 3090, Top, 720, 180, Alignment::Right);
     textCell(LblPowConSerial.add(g, box), 3810, Top, 1575);
 }
 

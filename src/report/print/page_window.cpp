@@ -4,11 +4,11 @@
 #include "platform/print/printer.h"
 #include "platform/print/sheet_render.h"
 #include "platform/sys/event_pump.h"
-#include "platform/ui/colour.h"
 #include "platform/ui/fonts.h"
 #include "program.h"
 #include "report/built_in_logo.h"
 #include "report/frm_report.h"
+#include "report/print/sheet_look.h"
 #include "shell/program_identity.h"
 
 #include <QPainter>
@@ -19,8 +19,6 @@ namespace report::print {
 using namespace platform::ui;
 
 namespace {
-constexpr std::uint32_t White = rgb(255, 255, 255);
-constexpr std::uint32_t Black = rgb(0, 0, 0);
 constexpr int LogoTop = 30;
 constexpr int LogoInset = 150; // from the window's right edge
 } // namespace
@@ -28,7 +26,7 @@ constexpr int LogoInset = 150; // from the window's right edge
 PageWindow::PageWindow(Program& program, PageSetup setup)
     : Form(program.runtime), program_(program), setup_(std::move(setup))
 {
-    setBackColor(White);
+    setBackColor(SheetWhite);
     setFont(fonts::Gothic, 9);
     Command1.setCaption(QStringLiteral("Print Start"));
     Command1.setBackColor(rgb(0xC0, 0xFF, 0xC0));
@@ -37,7 +35,7 @@ PageWindow::PageWindow(Program& program, PageSetup setup)
     LblPrintDate.setAutoSize(true);
     LblPrintDate.setAlignment(Alignment::Right);
     LblPrintDate.setTransparent(true);
-    LblPrintDate.setForeColor(Black);
+    LblPrintDate.setForeColor(SheetBlack);
     LblPrintDate.setFont(fonts::Gothic, 9, false);
     Image1.add(0, *this).setTop(LogoTop);
 }
@@ -74,7 +72,7 @@ void PageWindow::Command1_Click()
     const bool printed = platform::guarded(program_.dialogs(), title, false, [&] {
         freezeChart();
         Hide();
-        setBackColor(White);
+        setBackColor(SheetWhite);
         whitenFrames();
         LblPrintDate.setCaption(program_.langText(setup_.printDateText) + u':' +
                                 program_.runtime.now().date().toString(QStringLiteral("yyyy/MM/dd")));

@@ -4,6 +4,7 @@
 #include "platform/ui/fonts.h"
 #include "report/preview_columns.h"
 #include "report/print/sheet_columns.h"
+#include "report/print/sheet_look.h"
 
 namespace report::print {
 
@@ -13,12 +14,11 @@ namespace {
 
 constexpr double CellPoints = 6.75;
 constexpr std::uint32_t HeaderBack = rgb(0xE0, 0xE0, 0xE0);
-constexpr std::uint32_t CellBack = rgb(255, 255, 255);
 
 Label& styleCell(Label& label, std::uint32_t back)
 {
     label.setFont(QString::fromLatin1(fonts::Gothic), CellPoints, false);
-    label.setForeColor(rgb(0, 0, 0));
+    label.setForeColor(SheetBlack);
     label.setBackColor(back);
     label.setBorder(true);
     label.setAlignment(Alignment::Center);
@@ -51,7 +51,7 @@ void designSheetTable(const SheetTable& table, Container& parent, int left, int 
         // A heading wider than its column is drawn smaller, never cut.
         styleCell(table.LblTitle.add(tableTitle(ReportColumn(c)), parent), HeaderBack).setShrinkToFit(true);
         for (int k = 0; k < SheetRows; ++k)
-            styleCell(table.cells[std::size_t(c)]->add(k, parent), CellBack);
+            styleCell(table.cells[std::size_t(c)]->add(k, parent), SheetWhite);
     }
     placeColumns(table, sheetColumns(false), left, top);
     for (ReportColumn parked : columnsLeftOut(sheetColumns(false))) {
@@ -74,7 +74,7 @@ void designSheetTable(const SheetTable& table, Container& parent, int left, int 
         for (int k = 0; k < SheetRows; ++k) {
             PictureBox& swatch = swatches.add(k, parent);
             swatch.setBorder(true);
-            swatch.setBackColor(CellBack);
+            swatch.setBackColor(SheetWhite);
             swatch.Move(x, top + SheetRowHeight * (k + 1), SheetRowHeight, SheetRowHeight);
         }
     }
