@@ -17,7 +17,7 @@ QString errorDescription(int number)
     case error::PathFileAccess: return QStringLiteral("Path/File access error");
     case error::PathNotFound: return QStringLiteral("Path not found");
     case error::InvalidPropertyValue: return QStringLiteral("Invalid property value");
-    case 482: return QStringLiteral("Printer error"); // print::PrinterError
+    case error::Printer: return QStringLiteral("Printer error");
     default: return QStringLiteral("Application-defined or object-defined error");
     }
 }

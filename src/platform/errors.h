@@ -18,6 +18,7 @@ inline constexpr int PermissionDenied = 70;
 inline constexpr int PathFileAccess = 75;
 inline constexpr int PathNotFound = 76;
 inline constexpr int InvalidPropertyValue = 380;
+inline constexpr int Printer = 482;
 } // namespace error
 
 QString errorDescription(int number);

@@ -131,12 +131,13 @@ void FrmReport::CmdBack_Click()
 
 void FrmReport::Form_QueryUnload(bool& cancel, CloseReason reason)
 {
+    // A print in progress reads the preview to its end: it stays until the print is done.
+    if (printing_ && (reason == CloseReason::CloseBox || reason == CloseReason::Code)) {
+        cancel = true;
+        return;
+    }
     switch (reason) {
     case CloseReason::CloseBox:
-        if (printing_) {
-            cancel = true;
-            break;
-        }
         program_.windows.FrmMain->Show();
         break;
     case CloseReason::Code:

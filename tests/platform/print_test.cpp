@@ -12,14 +12,15 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFont>
 #include <QFileInfo>
+#include <QFont>
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
+#include <sys/stat.h>
 
 using namespace platform::print;
 
@@ -318,6 +319,18 @@ TEST_F(PdfFolderTargetTest, AMissingFolderIsMadeAndTheSheetIsAnOrdinaryDocument)
     const QFileDevice::Permissions permissions = QFileInfo(deep + "/Sheet_20240102-030405.pdf").permissions();
     EXPECT_TRUE(permissions & QFileDevice::ReadGroup);
     EXPECT_TRUE(permissions & QFileDevice::ReadOther);
+    EXPECT_FALSE(permissions & QFileDevice::WriteOther);
+}
+
+TEST_F(PdfFolderTargetTest, APrivateUserGetsPrivateSheets)
+{
+    const mode_t saved = ::umask(077);
+    PdfFolderTarget target(dir_.path(), DefaultPdfMarginsMillimetres, [] { return PrintTime; });
+    target.print(SheetJob{"Sheet", QPageLayout::Portrait, {1000, 1000}, [](QPainter&) {}});
+    ::umask(saved);
+    const QFileDevice::Permissions permissions = QFileInfo(dir_.path() + "/Sheet_20240102-030405.pdf").permissions();
+    EXPECT_TRUE(permissions & QFileDevice::ReadOwner);
+    EXPECT_FALSE(permissions & (QFileDevice::ReadGroup | QFileDevice::ReadOther));
 }
 
 TEST_F(PdfFolderTargetTest, AFolderThatCannotBeMadeIsAPrinterErrorAndLeavesNothing)

@@ -97,19 +97,21 @@ TEST_F(PrintCommandsTest, AFailingPrinterShowsOneBoxPerPageAndTheNextPrintWorks)
     EXPECT_FALSE(program().windows.FrmPrintReport.loaded());
 }
 
-// A click or a close delivered by the print's event pumps changes nothing.
+// A click, a close or an unload delivered by the print's event pumps changes nothing.
 TEST_F(PrintCommandsTest, InputDuringAPrintIsIgnored)
 {
     openPreview();
-    bool closed = true;
+    bool closed = true, unloaded = true;
     QTimer::singleShot(0, [&] {
         QTest::mouseClick(preview().Command1[0].widget(), Qt::LeftButton);
         preview().userEvent([&] { preview().Command1_Click(0); });
         preview().userEvent([&] { preview().CmdBack_Click(); });
         closed = preview().requestClose(platform::ui::CloseReason::CloseBox);
+        unloaded = program().windows.FrmReport.unload();
     });
     print(1);
     EXPECT_FALSE(closed);
+    EXPECT_FALSE(unloaded);
     EXPECT_EQ(printedFiles().size(), 2);
     ASSERT_TRUE(loaded());
     EXPECT_TRUE(preview().Visible());

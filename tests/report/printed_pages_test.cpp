@@ -5,6 +5,9 @@
 #include "platform/print/pdf_folder_target.h"
 #include "support/pdf_tools.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QPalette>
 #include <QRegularExpression>
 
 namespace {
@@ -114,6 +117,59 @@ TEST_F(PrintedPagesTest, PageTwoPrintsEveryEquipmentTextOnceAsStored)
     EXPECT_TRUE(find(words, "00.5"));
     for (int g = 1; g <= 10; ++g)
         EXPECT_TRUE(find(words, QStringLiteral("%1").arg(g, 2, 10, QChar('0')))) << g;
+}
+
+} // namespace
+
+namespace {
+
+// The desktop's colours and font, set for a test and given back at its end.
+class DesktopLook {
+public:
+    DesktopLook(const QPalette& palette, const QFont& font)
+        : palette_(QApplication::palette()), font_(QApplication::font())
+    {
+        QApplication::setPalette(palette);
+        QApplication::setFont(font);
+    }
+    ~DesktopLook()
+    {
+        QApplication::setPalette(palette_);
+        QApplication::setFont(font_);
+    }
+    DesktopLook(const DesktopLook&) = delete;
+    DesktopLook& operator=(const DesktopLook&) = delete;
+
+private:
+    QPalette palette_;
+    QFont font_;
+};
+
+// A dark desktop with a large serif font prints the same pages, to the pixel.
+TEST_F(PrintedPagesTest, ThePagesDoNotFollowTheDesktopsLook)
+{
+    openPreview();
+    print(1);
+    QList<QImage> before;
+    QStringList placed;
+    for (const QString& file : printedFiles()) {
+        before << pdfPageImage(file, 100);
+        placed << pdfText(file, {QStringLiteral("-bbox")});
+        QFile::remove(file);
+    }
+    QPalette dark;
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        dark.setColor(role, QColor(30, 30, 30));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(250, 250, 250));
+    const DesktopLook look(dark, QFont(QStringLiteral("DejaVu Serif"), 14));
+    print(1);
+    ASSERT_EQ(printedFiles().size(), 2);
+    for (int page = 0; page < 2; ++page) {
+        EXPECT_FALSE(before[page].isNull());
+        EXPECT_EQ(pdfPageImage(printedFiles()[page], 100), before[page]) << page;
+        EXPECT_EQ(pdfText(printedFiles()[page], {QStringLiteral("-bbox")}), placed[page]) << page;
+    }
 }
 
 } // namespace

@@ -20,7 +20,6 @@ namespace {
 constexpr double LineTwips = ui::TwipsPerPixel; // a line one pixel wide at 96 dpi
 constexpr double CaptionIndent = 120;
 constexpr double CaptionGap = 30; // between the caption and the ends of the broken line
-constexpr double TwipsPerInch = 1440;
 constexpr std::uint32_t DarkGrey = ui::rgb(128, 128, 128);
 
 QRectF placeOf(const ui::Control& control)
@@ -81,7 +80,7 @@ void paintPictureBox(QPainter& painter, const ui::PictureBox& box)
         ui::fillOutline(painter, place, border, Qt::black);
     const QRectF inside = place.adjusted(border, border, -border, -border);
     drawPicture(painter, ownSizeAt(inside.topLeft(), box.Picture()), box.Picture(), inside);
-    draw::paintDrawing(painter, box.drawing(), inside, TwipsPerInch);
+    draw::paintDrawing(painter, box.drawing(), inside, ui::TwipsPerInch);
 }
 
 void paintLine(QPainter& painter, const ui::Line& line)

@@ -37,6 +37,27 @@ bool writePdf(QFileDevice& file, const SheetJob& job, const QMarginsF& margins)
     return painter.end() && file.flush() && file.error() == QFileDevice::NoError;
 }
 
+// What a new document of the user gets: reading and writing as the user's umask allows.
+QFileDevice::Permissions documentPermissions()
+{
+    unsigned mask = 022;
+    QFile status(QStringLiteral("/proc/self/status")); // read, where umask() would have to change it
+    if (status.open(QIODevice::ReadOnly))
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+            if (line.startsWith("Umask:"))
+                mask = line.mid(6).trimmed().toUInt(nullptr, 8);
+    const unsigned mode = 0666 & ~mask;
+    QFileDevice::Permissions permissions;
+    const std::pair<unsigned, QFileDevice::Permissions> bits[] = {
+        {0400, QFileDevice::ReadOwner | QFileDevice::ReadUser}, {0200, QFileDevice::WriteOwner | QFileDevice::WriteUser},
+        {040, QFileDevice::ReadGroup},  {020, QFileDevice::WriteGroup},
+        {04, QFileDevice::ReadOther},   {02, QFileDevice::WriteOther}};
+    for (const auto& [bit, permission] : bits)
+        if (mode & bit)
+            permissions |= permission;
+    return permissions;
+}
+
 // The first free name of "<sheet>_<time>.pdf", "-2", "-3", ...; the move itself decides what is free.
 bool moveToFreeName(const QString& from, const QString& folder, const QString& sheetName, const QDateTime& time)
 {
@@ -70,7 +91,7 @@ void PdfFolderTarget::print(const SheetJob& job)
     // vanishes on closing: name it now, while it is open.
     const QString written = file.fileName();
     // A temporary file is private to its owner; the printed sheet is a document like any other.
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    file.setPermissions(documentPermissions());
     if (!writePdf(file, job, margins_))
         raiseError(PrinterError);
     file.close();

@@ -1,6 +1,9 @@
 #pragma once
-// Where a print job goes. A target prints one sheet per job on A4 and raises error 482 when any
-// step fails, leaving nothing half printed behind it.
+// Where a print job goes. A target prints one sheet per job on A4 and raises error 482 when the
+// printer or the file fails, leaving nothing half printed behind it; an error of the sheet's own
+// painting passes through as it is.
+#include "platform/errors.h"
+
 #include <QPageLayout>
 #include <QSizeF>
 #include <QString>
@@ -10,7 +13,7 @@ class QPainter;
 
 namespace platform::print {
 
-inline constexpr int PrinterError = 482;
+inline constexpr int PrinterError = error::Printer;
 
 // Draws a sheet: the painter's units are twips of the sheet, (0, 0) its top left corner.
 using SheetPainter = std::function<void(QPainter& painter)>;

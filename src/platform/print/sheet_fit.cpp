@@ -1,18 +1,19 @@
 #include "platform/print/sheet_fit.h"
 
+#include "platform/ui/twips.h"
+
 #include <algorithm>
 
 namespace platform::print {
 
 namespace {
 
-constexpr double TwipsPerInch = 1440;
 
 } // namespace
 
 QTransform sheetToDevice(const QRectF& printableArea, double dotsPerInch, QSizeF sheetTwips)
 {
-    double scale = dotsPerInch / TwipsPerInch;
+    double scale = dotsPerInch / ui::TwipsPerInch;
     // A side of no length cannot overflow: only real sides limit the scale.
     if (sheetTwips.width() > 0)
         scale = std::min(scale, printableArea.width() / sheetTwips.width());

@@ -28,7 +28,15 @@ void printOn(const QPrinterInfo& device, const SheetJob& job)
     // With fullPage off the painter's origin is the corner of the printable area.
     const QRectF printable(QPointF(), printer.pageRect(QPrinter::DevicePixel).size());
     painter.setTransform(sheetToDevice(printable, printer.resolution(), job.sizeTwips));
-    job.paint(painter);
+    try {
+        job.paint(painter);
+    } catch (...) {
+        // Ending the painter would send the half-painted sheet.
+        printer.abort();
+        throw;
+    }
+    // The job goes to the print system when the painter ends; Qt does not report the print
+    // system refusing it.
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         raiseError(PrinterError);
 }

@@ -5,6 +5,7 @@
 namespace platform::ui {
 
 inline constexpr int TwipsPerPixel = 15;
+inline constexpr int TwipsPerInch = 1440;
 
 // Nearest pixel; halves round away from zero, as the forms always placed their controls.
 constexpr int twipsToPixels(double twips)

@@ -45,10 +45,6 @@ void FrmPrintReport::Form_Load()
             ImgPic[i].setHeight(PicBoxHeight);
         }
         PicWave.drawing().Cls();
-        for (int k = 0; k < SheetRows; ++k)
-            for (ReportColumn c : {Date, Time, Code, Point, Pm, Voc, Isc, CellTemp, AirTemp, Irradiance, Vpm, Ipm,
-                                   Resistance, Soiling, Tilt, FillFactor})
-                table_.column(c)[k].setCaption({});
         layOutSheetTable(table_, program_.history.MeasLayoutA, TableLeft, TableTop);
         DataView();
         const bool pv = pvCurvesShown(program_);

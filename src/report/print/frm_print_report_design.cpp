@@ -48,7 +48,7 @@ FrmPrintReport::FrmPrintReport(Program& program)
              LblLineTitle},
       chart_(program, PicWave, table_)
 {
-    setClientSize(11295, 15795);
+    setPageSize(11340, 16125);
     designHeading();
     designBlocks();
     designChart();

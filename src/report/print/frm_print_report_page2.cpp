@@ -6,7 +6,6 @@
 
 namespace report::print {
 
-// One constant per line: the shipped-texts check reads single assignments only.
 namespace texts {
 constexpr int ArrayFrame = 391;
 constexpr int CombinedPm = 392;

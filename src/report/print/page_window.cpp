@@ -81,6 +81,8 @@ void PageWindow::Command1_Click()
         DataView();
         if (Label* page = pageLabel())
             page->setVisible(true);
+        // The limiter counts pixels; the page's twips are far beyond any page in pixels, which
+        // is all it takes to let the window grow past the screen.
         limiter_ = std::make_unique<CLimitForm>();
         limiter_->Initialize(*this);
         limiter_->setMaxWidth(setup_.widthTwips);

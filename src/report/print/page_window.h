@@ -1,6 +1,6 @@
 #pragma once
 // A printed sheet laid out as a window at the sheet's scale in twips and never shown: loaded for
-// one print, filled from the program's state, printed as one image by Command1_Click and unloaded.
+// one print, filled from the program's state, printed as one sheet by Command1_Click and unloaded.
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"
