@@ -210,6 +210,35 @@ TEST(MoveWithoutReplacing, ATakenNameIsLeftAlone)
     EXPECT_EQ(moveWithoutReplacing(from, dir.filePath("other")), MoveResult::Failed);
 }
 
+TEST(CopyWithoutReplacing, CopiesWholeIntoAFreeNameOnly)
+{
+    QTemporaryDir dir;
+    const QString from = dir.filePath("from"), taken = dir.filePath("taken"), free = dir.filePath("free");
+    QByteArray large(200000, 'x'); // more than one buffer
+    large[150000] = 'y';
+    writeFile(from, large);
+    writeFile(taken, "old");
+    EXPECT_EQ(copyWithoutReplacing(from, taken), MoveResult::NameTaken);
+    EXPECT_EQ(readFile(taken), "old");
+    EXPECT_EQ(copyWithoutReplacing(from, free), MoveResult::Moved);
+    EXPECT_EQ(readFile(free), large);
+    EXPECT_EQ(readFile(from), large);
+    EXPECT_EQ(copyWithoutReplacing(dir.filePath("none"), dir.filePath("other")), MoveResult::Failed);
+    EXPECT_FALSE(QFile::exists(dir.filePath("other")));
+}
+
+TEST(CopyWithoutReplacing, AFullDiskLeavesNoPartialFile)
+{
+    QTemporaryDir dir;
+    const QString from = dir.filePath("from"), to = dir.filePath("to");
+    writeFile(from, QByteArray(100000, 'x'));
+    {
+        const FileSizeLimit full(1000);
+        EXPECT_EQ(copyWithoutReplacing(from, to), MoveResult::Failed);
+    }
+    EXPECT_FALSE(QFile::exists(to));
+}
+
 class PdfFolderTargetTest : public ::testing::Test {
 protected:
     QString folder() const { return dir_.path() + "/printed"; }

@@ -10,4 +10,8 @@ enum class MoveResult { Moved, NameTaken, Failed };
 // arriving a moment before, is left as it is and the answer is NameTaken.
 MoveResult moveWithoutReplacing(const QString& from, const QString& to);
 
+// The last resort of a move on a file system without hard links (some network shares and
+// sticks): the bytes into a new file that no other may hold; `from` stays.
+MoveResult copyWithoutReplacing(const QString& from, const QString& to);
+
 } // namespace platform::print
