@@ -1,24 +1,24 @@
 #include "platform/ui/line.h"
 
-#include "platform/errors.h"
 #include "platform/ui/colour.h"
-#include "platform/ui/painted_widget.h"
 #include "platform/ui/twips.h"
 
+#include <QPainter>
 #include <QPen>
+#include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 
 namespace platform::ui {
 
-Line::Line(Container& parent) : Control(parent, new PaintedWidget)
+Line::Line(Container& parent) : DrawnOutline(parent)
 {
-    static_cast<PaintedWidget*>(widget())->paint = [this](QPainter& painter) {
-        painter.setPen(QPen(toQColor(borderColor_), borderWidth_, Qt::SolidLine, Qt::RoundCap));
+    setPaint([this](QPainter& painter) {
+        painter.setPen(QPen(toQColor(BorderColor()), BorderWidth(), Qt::SolidLine, Qt::RoundCap));
         const QPoint origin = widget()->pos();
         painter.drawLine(QPoint(twipsToPixels(x1_), twipsToPixels(y1_)) - origin,
                          QPoint(twipsToPixels(x2_), twipsToPixels(y2_)) - origin);
-    };
+    });
     place();
 }
 
@@ -31,26 +31,10 @@ void Line::setPoints(int x1, int y1, int x2, int y2)
     place();
 }
 
-void Line::setBorderColor(std::uint32_t bgr)
-{
-    borderColor_ = bgr;
-    widget()->update();
-}
-
-void Line::setBorderWidth(int pixels)
-{
-    if (pixels < 1)
-        raiseError(error::InvalidPropertyValue);
-    borderWidth_ = pixels;
-    place();
-}
-
-void Line::applyColours() { widget()->update(); }
-
 // The widget covers the line with room for the pen and for rounding each end to whole pixels.
 void Line::place()
 {
-    const int margin = pixelsToTwips(borderWidth_ + 1);
+    const int margin = pixelsToTwips(BorderWidth() + 1);
     Move(std::min(x1_, x2_) - margin, std::min(y1_, y2_) - margin, std::abs(x2_ - x1_) + 2 * margin,
          std::abs(y2_ - y1_) + 2 * margin);
     widget()->update();
