@@ -35,7 +35,7 @@ void FrmReport::Form_Load()
         placeLogo();
         Move(0, 0);
         setUpScrollBar();
-        const bool pvColumn = pvShown();
+        const bool pvColumn = pvCurvesShown(program_);
         LblWaveTitle[1].setVisible(pvColumn);
         for (int i = 0; i < TableRows; ++i)
             PicPV[i].setVisible(pvColumn);

@@ -130,7 +130,6 @@ private:
     customers::ArrayLayoutLabels arrayLayoutLabels();
     void showTable();
     void fillRow(int row, const ReportCells& cells, int curveNo, bool judgementShown);
-    bool pvShown() const;
     void WaveClear();
     void WaveDraw(int recordIndex, int curveNo);
 

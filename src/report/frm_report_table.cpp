@@ -85,8 +85,6 @@ void FrmReport::fillRow(int row, const ReportCells& cells, int curveNo, bool jud
             LblTitle[tableTitle(judgement)].setCaption({});
 }
 
-bool FrmReport::pvShown() const { return pvCurvesShown(program_); }
-
 void FrmReport::WaveClear()
 {
     plot::guardedChart(program_, QStringLiteral("WaveClear"), [&] { chart_.drawFrame(PicWave.drawing()); });

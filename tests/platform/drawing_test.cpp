@@ -4,6 +4,7 @@
 #include "platform/ui/colour.h"
 #include "platform/ui/form.h"
 #include "platform/ui/picture_box.h"
+#include "support/error_number.h"
 #include "support/pdf_tools.h"
 #include "support/program_fixture.h"
 
@@ -75,16 +76,6 @@ QRect inkOf(const QImage& image, std::uint32_t colour)
 QRect anyInkOf(const QImage& image)
 {
     return inkOf(image, [](QRgb pixel) { return qGray(pixel) < 250; });
-}
-
-int errorOf(const std::function<void()>& code)
-{
-    try {
-        code();
-    } catch (const platform::RuntimeError& error) {
-        return error.number();
-    }
-    return 0;
 }
 
 std::vector<int> pointCounts(const Drawing& drawing)

@@ -5,6 +5,7 @@
 #include "platform/print/printer.h"
 #include "platform/print/sheet_fit.h"
 #include "platform/print/system_target.h"
+#include "support/error_number.h"
 #include "support/failing_print_target.h"
 #include "support/file_size_limit.h"
 #include "support/pdf_tools.h"
@@ -30,16 +31,6 @@ constexpr double MillimetresPerInch = 25.4;
 constexpr double PointsPerInch = 72;
 
 const QDateTime PrintTime(QDate(2024, 1, 2), QTime(3, 4, 5));
-
-int errorOf(const std::function<void()>& code)
-{
-    try {
-        code();
-    } catch (const platform::RuntimeError& error) {
-        return error.number();
-    }
-    return 0;
-}
 
 // Everything in a folder, hidden files too.
 QStringList entriesOf(const QString& folder)

@@ -53,12 +53,8 @@ FrmPrintReport::FrmPrintReport(Program& program)
     designBlocks();
     designChart();
     designSheetTable(table_, *this, TableLeft, TableTop, 8895, 7080, 120);
-    LblPage.Move(10110, 15570, 1080, 180);
+    sheetCaption(LblPage, 10110, 15570, 1080, 180, Alignment::Right).setAutoSize(true);
     LblPage.setVisible(false);
-    LblPage.setAutoSize(true);
-    LblPage.setAlignment(Alignment::Right);
-    LblPage.setTransparent(true);
-    LblPage.setForeColor(SheetBlack);
 }
 
 void FrmPrintReport::designHeading()

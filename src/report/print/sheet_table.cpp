@@ -6,6 +6,9 @@
 #include "report/print/sheet_columns.h"
 #include "report/print/sheet_look.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace report::print {
 
 using namespace platform::ui;
@@ -54,16 +57,11 @@ void designSheetTable(const SheetTable& table, Container& parent, int left, int 
             styleCell(table.cells[std::size_t(c)]->add(k, parent), SheetWhite);
     }
     placeColumns(table, sheetColumns(false), left, top);
-    for (ReportColumn parked : columnsLeftOut(sheetColumns(false))) {
-        const int width = [parked] {
-            for (const TableColumn& c : sheetColumns(true))
-                if (c.column == parked)
-                    return c.width;
-            return 0;
-        }();
-        placeColumn(table, parked, parkLeft, parkTop, width);
-        parkLeft += width;
-    }
+    const std::vector<ReportColumn> onlyInSetA = columnsLeftOut(sheetColumns(false));
+    std::vector<TableColumn> parked;
+    std::copy_if(sheetColumns(true).begin(), sheetColumns(true).end(), std::back_inserter(parked),
+                 [&](const TableColumn& c) { return std::count(onlyInSetA.begin(), onlyInSetA.end(), c.column) != 0; });
+    placeColumns(table, parked, parkLeft, parkTop);
     for (int pv = 1; pv >= 0; --pv) {
         const int x = legendLeft + SheetRowHeight * (1 - pv);
         Label& heading = table.LblLineTitle.add(pv, parent);
