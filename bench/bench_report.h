@@ -1,6 +1,6 @@
 #pragma once
-// Shared timing for the benchmarks: each figure is the program's time over its baseline's,
-// measured side by side in one run.
+// Shared timing for the benchmarks: each figure is the program's time (or file size) over its
+// baseline's, measured side by side in one run.
 #include <chrono>
 #include <cstdio>
 #include <functional>

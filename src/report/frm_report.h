@@ -18,6 +18,7 @@
 #include "platform/ui/vscroll_bar.h"
 #include "report/marked_chart.h"
 #include "report/report_row.h"
+#include "report/report_sources.h"
 
 #include <cstdint>
 
@@ -27,8 +28,7 @@ namespace report {
 
 // Rows of the measurement table, site pictures, string groups.
 inline constexpr int TableRows = 10;
-// LblData: the customer's fields, then the history's.
-inline constexpr int CustomerFields = 10;
+// LblData: the customer's fields (CustomerFields), then the history's.
 inline constexpr int DataLabels = 16;
 inline constexpr int SitePictures = 4;
 inline constexpr int Groups = 10;

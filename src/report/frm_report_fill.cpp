@@ -2,11 +2,10 @@
 // its contractors and site pictures, and the installed equipment, each shown as stored.
 #include "report/frm_report.h"
 
-#include "customers/picture_fit.h"
 #include "history/data_view_page.h"
 #include "platform/error_box.h"
 #include "program.h"
-#include "shell/file_helpers.h"
+#include "report/site_picture_box.h"
 #include "shell/main_window.h"
 
 #include <QWidget>
@@ -29,21 +28,18 @@ void FrmReport::DataView()
 
 void FrmReport::showCustomer()
 {
-    const customers::UserRecord& user = program_.customers.CurUser;
-    const QString* fields[] = {&user.ManageNo, &user.Name,    &user.Kana, &user.SiteName, &user.PostCode,
-                               &user.Address,  &user.Tel1,    &user.Tel2, &user.Mail,     &user.RegDate};
+    const auto fields = customerFields(program_.customers.CurUser);
     for (int k = 0; k < CustomerFields; ++k)
-        LblData[k].setCaption(*fields[k]);
+        LblData[k].setCaption(fields[std::size_t(k)]);
 }
 
 // No history chosen, or one outside the list, leaves its boxes empty: the rest is still shown.
 void FrmReport::showHistory(int history)
 {
-    const bool chosen = history >= 0 && history < customers::HistorySlots;
-    const customers::WorkHistory none;
+    const customers::WorkHistory& work = chosenHistory(program_.customers, history);
     const customers::ContractorRec noContractors;
-    const auto& work = chosen ? program_.customers.WorkHistoryList[std::size_t(history)] : none;
-    const auto& contractors = chosen ? program_.customers.ContractorList[std::size_t(history)] : noContractors;
+    const auto& contractors =
+        historyChosen(history) ? program_.customers.ContractorList[std::size_t(history)] : noContractors;
     LblData[10].setCaption(work.Date);
     LblData[11].setCaption(work.Title);
     LblData[15].setCaption(work.Memo);
@@ -56,30 +52,10 @@ void FrmReport::showHistory(int history)
         showSitePicture(n, work.Picture[std::size_t(n)]);
 }
 
-// Reduced to fit its box from the top left corner, never enlarged, and decoded at that size. A
-// file that is missing or no picture leaves the box empty.
 void FrmReport::showSitePicture(int slot, const QString& path)
 {
-    Image& box = ImgPic[slot];
-    box.setVisible(false);
-    box.setWidth(PicBoxWidth);
-    box.setHeight(PicBoxHeight);
-    box.setPicture(QPixmap());
-    const QSize natural = path.isEmpty() || shell::FileCheck(path).isEmpty() ? QSize() : ScaledPictures::naturalSize(path);
-    if (natural.isValid() && !natural.isEmpty()) {
-        const QSize shown = customers::fittedSize({pixelsToTwips(natural.width()), pixelsToTwips(natural.height())},
-                                                  {PicBoxWidth, PicBoxHeight});
-        const QPixmap picture =
-            sitePictures_.picture(path, {std::max(1, twipsToPixels(shown.width())), std::max(1, twipsToPixels(shown.height()))},
-                                  box.widget()->devicePixelRatioF());
-        if (!picture.isNull()) {
-            box.setStretch(true);
-            box.setPicture(picture);
-            box.setWidth(shown.width());
-            box.setHeight(shown.height());
-        }
-    }
-    box.setVisible(true);
+    report::showSitePicture(ImgPic[slot], sitePictures_, path, {PicBoxWidth, PicBoxHeight},
+                            ImgPic[slot].widget()->devicePixelRatioF());
 }
 
 void FrmReport::showEquipment() { customers::showArrayLayout(program_.customers.CurArray, arrayLayoutLabels()); }

@@ -7,16 +7,13 @@
 #include "plot/chart_error.h"
 #include "program.h"
 #include "report/instrument_line.h"
+#include "report/judgement_columns.h"
 #include "report/marked_chart.h"
 #include "report/preview_columns.h"
-#include "report/report_totals.h"
+#include "report/report_sources.h"
 #include "shell/main_window.h"
 
 namespace report {
-
-namespace texts {
-constexpr int InstrumentsHead = 816;
-} // namespace texts
 
 using namespace platform::ui;
 
@@ -30,46 +27,38 @@ void FrmReport::emptyTableRows()
 void FrmReport::showTable()
 {
     const history::MeasSet& set = program_.history;
-    const auto marked = [&set](int element) { return set.MeasSel[std::size_t(element)] == 1; };
+    const std::vector<int> marked = markedRecords(set);
     LblMeasMachine.setVisible(false);
 
     TotalSums sums;
-    for (int element = 1; element <= set.MeasCount; ++element)
-        if (marked(element))
+    for (int element : marked)
+        if (element > 0) // the combined record sums nothing
             sums.add(history::RecordView(set, -1, element).fields());
 
     const history::DataViewPage& page = program_.windows.FrmMain->dataViewPage();
     const bool judgementShown = page.ChkJudgeOff.Value() == 0;
     const history::RowTexts rowTexts = history::rowTexts([this](int n) { return program_.langText(n); });
     InstrumentTally instruments;
-    int row = -ReportTopRow;
-    for (int element = 0; element <= set.MeasCount && row < TableRows; ++element) {
-        if (!marked(element))
+    for (int row = 0; row < TableRows; ++row) {
+        const int curveNo = ReportTopRow + row;
+        if (curveNo < 0 || curveNo >= int(marked.size()))
             continue;
-        if (row >= 0) {
-            const history::RecordView record(set, -1, element);
-            fillRow(row, reportRow(record.fields(), judgementShown, rowTexts), row + ReportTopRow, judgementShown);
-            instruments.add(record.field(instrument::MeasRecord::ModelCode));
-        }
-        ++row;
+        const history::RecordView record(set, -1, marked[std::size_t(curveNo)]);
+        fillRow(row, reportRow(record.fields(), judgementShown, rowTexts), curveNo, judgementShown);
+        instruments.add(record.field(instrument::MeasRecord::ModelCode));
     }
     LblMeasMachine.setCaption(instruments.line(program_.langText(texts::InstrumentsHead)));
     LblMeasMachine.setVisible(true);
 
     program_.report.totals = sums.totals();
-    // The patterns follow the first measurement of the list, marked or not, and the Isc total the
-    // combined record's model code, which the combined record never carries.
-    const TotalCaptions captions =
-        totalCaptions(program_.report.totals, history::RecordView(set, -1, 1).field(instrument::MeasRecord::Version),
-                      history::RecordView(set, -1, 0).field(instrument::MeasRecord::ModelCode));
+    const TotalCaptions captions = totalCaptionsOf(program_.report.totals, set);
     LblData[12].setCaption(captions.pm);
     LblData[13].setCaption(captions.voc);
     LblData[14].setCaption(captions.isc);
 
     WaveClear();
-    for (int element = 0, curveNo = 0; element <= set.MeasCount; ++element)
-        if (marked(element))
-            WaveDraw(element, curveNo++);
+    for (std::size_t curveNo = 0; curveNo < marked.size(); ++curveNo)
+        WaveDraw(marked[curveNo], int(curveNo));
 }
 
 void FrmReport::fillRow(int row, const ReportCells& cells, int curveNo, bool judgementShown)
@@ -79,10 +68,7 @@ void FrmReport::fillRow(int row, const ReportCells& cells, int curveNo, bool jud
     PicPV[row].setBackColor(colours[plot::PvCurve][std::size_t(curveNo)]);
     for (int c = 0; c < ReportColumns; ++c)
         tableColumn(ReportColumn(c))[row].setCaption(cells[std::size_t(c)]);
-    LblJudgeView.setVisible(judgementShown);
-    if (!judgementShown)
-        for (ReportColumn judgement : {Rating, JudgePercent, Verdict})
-            LblTitle[tableTitle(judgement)].setCaption({});
+    showJudgementColumns(LblJudgeView, LblTitle, judgementShown);
 }
 
 void FrmReport::WaveClear()

@@ -3,6 +3,8 @@
 #include "platform/numbers/number_text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace report {
@@ -12,11 +14,13 @@ namespace {
 namespace num = platform::numbers;
 using R = instrument::MeasRecord;
 
-// Only a text that is one number takes the pattern: dashes and blanks stay as the instrument wrote them.
+// Only a text that is one number takes the pattern: dashes and blanks stay as the instrument
+// wrote them, and so does a number beyond the range of a double, which the parse caps.
 QString formatted(const QString& text, int decimals)
 {
     const std::optional<double> value = num::parseNumber(text);
-    return value ? num::fixed(*value, decimals) : text;
+    const bool overflows = value && std::abs(*value) == std::numeric_limits<double>::max();
+    return value && !overflows ? num::fixed(*value, decimals) : text;
 }
 
 } // namespace

@@ -2,8 +2,6 @@
 // the data-view page with its contractors and site pictures, and the installed equipment.
 #include "report_window_support.h"
 
-#include <QBuffer>
-
 namespace {
 
 using report::FrmReport;
@@ -198,22 +196,11 @@ INSTANTIATE_TEST_SUITE_P(
         return name.toStdString();
     });
 
-// A JPEG whose header claims 20,000 x 15,000 pixels: its whole image would take over a gigabyte.
+// Whole, the picture would take over a gigabyte.
 TEST_F(FrmReportFillTest, AHugePictureIsDecodedAtTheSizeItIsShown)
 {
-    QImage small(16, 12, QImage::Format_RGB32);
-    small.fill(Qt::darkGreen);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(small.save(&buffer, "JPG"));
-    const qsizetype frame = jpeg.indexOf(QByteArray::fromHex("ffc0"));
-    ASSERT_GT(frame, 0);
-    jpeg.replace(frame + 5, 4, QByteArray::fromHex("3a984e20")); // height, then width
     const QString picture = path(QStringLiteral("pictures/huge.jpg"));
-    writeFile(picture, jpeg);
-    ASSERT_EQ(platform::ui::ScaledPictures::naturalSize(picture), QSize(20000, 15000));
-
+    writeHugeJpeg(picture);
     enterYard();
     program().customers.WorkHistoryList[1].Picture[0] = picture;
     openReport();

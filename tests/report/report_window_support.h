@@ -4,9 +4,11 @@
 // the way a user goes, and the make-report button pressed. Each curve number has colours of its
 // own, so a swatch or a curve tells which number it was given.
 #include "history/data_view_support.h"
+#include "platform/ui/scaled_pictures.h"
 #include "report/frm_report.h"
 #include "support/drawing_log.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <algorithm>
 #include <functional>
@@ -139,6 +141,22 @@ protected:
         picture.fill(Qt::darkGreen);
         QDir().mkpath(QFileInfo(path).absolutePath());
         ASSERT_TRUE(picture.save(path, "PNG")) << path.toStdString();
+    }
+
+    // A JPEG whose header claims 20,000 x 15,000 pixels: whole, it would take over a gigabyte.
+    void writeHugeJpeg(const QString& path)
+    {
+        QImage small(16, 12, QImage::Format_RGB32);
+        small.fill(Qt::darkGreen);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(small.save(&buffer, "JPG"));
+        const qsizetype frame = jpeg.indexOf(QByteArray::fromHex("ffc0"));
+        ASSERT_GT(frame, 0);
+        jpeg.replace(frame + 5, 4, QByteArray::fromHex("3a984e20")); // height, then width
+        writeFile(path, jpeg);
+        ASSERT_EQ(platform::ui::ScaledPictures::naturalSize(path), QSize(20000, 15000));
     }
 
     const platform::draw::Drawing& chart() { return preview().PicWave.drawing(); }

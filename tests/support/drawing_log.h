@@ -6,13 +6,23 @@
 #include <cstdint>
 #include <vector>
 
+// Every command of the picture: its frozen background, then what was drawn since.
+inline std::vector<const platform::draw::Command*> commandsIn(const platform::draw::Drawing& drawing)
+{
+    std::vector<const platform::draw::Command*> all;
+    for (const auto* log : {&drawing.background(), &drawing.commands()})
+        for (const auto& command : *log)
+            all.push_back(&command);
+    return all;
+}
+
 // The polylines drawn in `colour`, oldest first.
 inline std::vector<const platform::draw::Polyline*> polylinesIn(const platform::draw::Drawing& drawing,
                                                                 std::uint32_t colour)
 {
     std::vector<const platform::draw::Polyline*> lines;
-    for (const auto& command : drawing.commands())
-        if (const auto* line = std::get_if<platform::draw::Polyline>(&command); line && line->colour == colour)
+    for (const auto* command : commandsIn(drawing))
+        if (const auto* line = std::get_if<platform::draw::Polyline>(command); line && line->colour == colour)
             lines.push_back(line);
     return lines;
 }
@@ -20,8 +30,8 @@ inline std::vector<const platform::draw::Polyline*> polylinesIn(const platform::
 inline std::vector<const platform::draw::Text*> textsIn(const platform::draw::Drawing& drawing)
 {
     std::vector<const platform::draw::Text*> found;
-    for (const auto& command : drawing.commands())
-        if (const auto* text = std::get_if<platform::draw::Text>(&command))
+    for (const auto* command : commandsIn(drawing))
+        if (const auto* text = std::get_if<platform::draw::Text>(command))
             found.push_back(text);
     return found;
 }

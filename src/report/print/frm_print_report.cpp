@@ -1,4 +1,4 @@
-// Report page 1: its load, captions and fill.
+// Report page 1: its load and captions.
 #include "report/print/frm_print_report.h"
 
 #include "history/data_view_page.h"
@@ -76,15 +76,6 @@ void FrmPrintReport::LanguageInitial()
         const int view = program_.windows.FrmMain->dataViewPage().SSTab3.Tab();
         if (view >= 0 && view < int(std::size(texts::ViewNames)))
             LblMeasType.setCaption(text(texts::ViewNames[view]));
-    });
-}
-
-void FrmPrintReport::DataView()
-{
-    platform::guarded(program_.dialogs(), shell::ProgramTitle, [&] {
-        for (int k = 0; k < SheetRows; ++k)
-            for (int c = 0; c < ReportColumns; ++c)
-                table_.column(ReportColumn(c))[k].setCaption({});
     });
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/line.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/scaled_pictures.h"
 #include "platform/ui/shape.h"
 #include "report/print/page_chart.h"
 #include "report/print/page_window.h"
@@ -64,9 +65,14 @@ private:
     void designHeading();
     void designBlocks();
     void designChart();
+    // Steps of the fill.
+    void showCustomerAndHistory(int history);
+    void showTotals();
+    void showSitePictures(int history);
 
     SheetTable table_;
     PageChart chart_;
+    platform::ui::ScaledPictures sitePictures_;
 };
 
 } // namespace report::print

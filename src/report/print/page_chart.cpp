@@ -9,6 +9,9 @@ namespace report::print {
 
 void PageChart::WaveClear()
 {
+    // The print fills the page a second time over the frozen first fill: that chart goes, or
+    // every curve would be drawn twice.
+    picture_.drawing().clearBackground();
     plot::guardedChart(program_, QStringLiteral("WaveClear"), [&] { chart_.drawFrame(picture_.drawing()); });
 }
 

@@ -15,6 +15,7 @@ public:
     {
     }
 
+    // Clears the chart, an earlier frozen drawing too, and draws the empty chart.
     void WaveClear();
     // Curve `curveNo` of record `recordIndex`; nothing for a negative index. A curve beyond the
     // table's rows (the combined record with 20 measurements) is drawn without a swatch.

@@ -1,0 +1,144 @@
+// Report page 1 of 21 marked records of 2,049 points (the combined record and 20 measurements)
+// with the P-V curves, printed into a PDF file from loading its window to the file in place,
+// against a bare QPainter drawing the same texts and curves into a QPdfWriter; and the two
+// files' sizes.
+#include "bench_curves.h"
+#include "bench_program.h"
+#include "bench_report.h"
+#include "bench_sheet_drawing.h"
+#include "history/combined_totals.h"
+#include "history/data_view_page.h"
+#include "platform/print/pdf_folder_target.h"
+#include "platform/print/printer.h"
+#include "report/frm_report.h"
+#include "report/print/frm_print_report.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int Measurements = 20;
+constexpr int History = 2; // the chosen construction history's list index
+constexpr int Rounds = 5;
+
+void fillCustomer(customers::CustomerState& customer)
+{
+    customers::UserRecord& user = customer.CurUser;
+    user.ManageNo = QStringLiteral("0001");
+    user.Name = QStringLiteral("Hillside Farm Cooperative");
+    user.Kana = QStringLiteral("HILLSIDE FARM");
+    user.SiteName = QStringLiteral("Barn roof array");
+    user.PostCode = QStringLiteral("390-0811");
+    user.Address = QStringLiteral("12-4 Orchard Lane, North Valley, Green County");
+    user.Tel1 = QStringLiteral("0263-55-0101");
+    user.Tel2 = QStringLiteral("090-1234-5678");
+    user.Mail = QStringLiteral("office@hillside.example");
+    user.RegDate = QStringLiteral("2024/04/01");
+    customers::WorkHistory& work = customer.WorkHistoryList[History];
+    work.Title = QStringLiteral("Annual inspection");
+    work.Date = QStringLiteral("2025/06/30");
+    work.Memo = QStringLiteral("Strings 1 to 20 measured after cleaning; no damage found.");
+}
+
+// The chosen history listed at `History` on the data-view page; the combo's own load of the
+// history's folder is kept out of the way.
+void chooseHistory(history::DataViewPage& page)
+{
+    platform::ui::ComboBox& histories = page.CmbHistorySel[0];
+    const auto click = std::move(histories.Click);
+    histories.Click = nullptr;
+    histories.Clear();
+    for (int h = 0; h <= History; ++h)
+        histories.AddItem(QStringLiteral("History %1").arg(h + 1));
+    histories.setListIndex(History);
+    histories.Click = click;
+}
+
+struct PrintedPage {
+    std::vector<bench::SheetText> texts;
+    QRectF chart; // twips of the client area
+};
+
+// One print of page 1, its window read as the print left it: the slot destroys the unloaded
+// window only when the event loop runs again.
+PrintedPage printAndRead(Program& program)
+{
+    auto& slot = program.windows.FrmPrintReport;
+    slot.unload();
+    report::print::FrmPrintReport& sheet = slot.get();
+    sheet.Command1_Click();
+    const platform::ui::PictureBox& chart = sheet.PicWave;
+    return {bench::sheetTexts(sheet), QRectF(chart.Left(), chart.Top(), chart.Width(), chart.Height())};
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    bench::BenchProgram bench(dir.path());
+    Program& program = bench.program;
+    history::DataViewPage& page = bench::showDataViewPage(program);
+    fillCustomer(program.customers);
+    chooseHistory(page);
+
+    history::MeasSet& set = program.history;
+    set.measurements.resize(Measurements);
+    for (int n = 0; n < Measurements; ++n)
+        set.measurements[std::size_t(n)].record = bench::curveMeasurement(n);
+    set.MeasCount = Measurements;
+    set.MeasSel.assign(std::size_t(Measurements) + 1, 1);
+    set.MeasSel[0] = 0; // the preview refuses 21 rows; the selection allows them
+    set.shown = history::Measured;
+    history::combineSelected(set);
+    page.ChkPV_VIEW.setValue(platform::ui::CheckBox::Checked);
+    page.CmdReportMake_Click();
+    app.processEvents();
+    if (!program.windows.FrmReport.loaded()) {
+        std::fprintf(stderr, "the preview did not open\n");
+        return 1;
+    }
+    set.MeasSel[0] = 1; // page 1 prints it as well
+
+    const QString folder = dir.filePath(QStringLiteral("printed"));
+    program.runtime.printer->setTarget(std::make_unique<platform::print::PdfFolderTarget>(
+        folder, platform::print::DefaultPdfMarginsMillimetres, [] { return QDateTime::currentDateTime(); }));
+    const PrintedPage page1 = printAndRead(program);
+    app.processEvents(); // the printed window goes
+
+    auto& slot = program.windows.FrmPrintReport;
+    const double printed = bench::bestSeconds(
+        [&] {
+            slot.unload();
+            slot->Command1_Click();
+            app.processEvents();
+        },
+        Rounds);
+    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
+    if (files.size() != Rounds + 1 || !bench.dialogs.log().empty()) {
+        std::fprintf(stderr, "%d of %d prints made a file; %d dialogs\n", int(files.size()), Rounds + 1,
+                     int(bench.dialogs.log().size()));
+        return 1;
+    }
+
+    const QString barePath = dir.filePath(QStringLiteral("bare.pdf"));
+    const double bare = bench::bestSeconds(
+        [&] {
+            bench::drawBareSheet(barePath, QPageLayout::Portrait, page1.texts,
+                                 bench::markedCurves(set, program.plot.WaveColor, page1.chart));
+        },
+        Rounds);
+
+    bench::report("print_page1", printed, bare, 3.0);
+    bench::report("print_page1_size", double(files.front().size()), double(QFileInfo(barePath).size()), 2.0);
+    return 0;
+}

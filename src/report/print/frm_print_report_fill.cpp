@@ -1,0 +1,63 @@
+// Report page 1's fill: the customer, the chosen construction history with the report's totals
+// and site pictures, the rows of the marked records with their instruments, and their curves.
+#include "report/print/frm_print_report.h"
+
+#include "history/data_view_page.h"
+#include "platform/error_box.h"
+#include "program.h"
+#include "report/report_sources.h"
+#include "report/site_picture_box.h"
+#include "report/print/sheet_fill.h"
+#include "shell/main_window.h"
+#include "shell/program_identity.h"
+
+namespace report::print {
+
+namespace {
+// Site pictures are decoded for the printer's 300 dots an inch.
+constexpr qreal PrintPixelRatio = 300.0 / 96;
+} // namespace
+
+void FrmPrintReport::DataView()
+{
+    platform::guarded(program_.dialogs(), shell::ProgramTitle, [&] {
+        clearSheetRows(table_);
+        const int history = program_.windows.FrmMain->dataViewPage().CmbHistorySel[0].ListIndex();
+        showCustomerAndHistory(history);
+        showTotals();
+        LblData[15].setCaption(chosenHistory(program_.customers, history).Memo);
+        showSitePictures(history);
+        const std::vector<int> marked = markedRecords(program_.history);
+        fillSheetRows(program_, table_, LblJudgeView, LblMeasMachine, marked);
+        drawSheetChart(chart_, PicWave, marked);
+    });
+}
+
+// No history chosen, or one outside the list, leaves the history's fields empty.
+void FrmPrintReport::showCustomerAndHistory(int history)
+{
+    const auto customer = customerFields(program_.customers.CurUser);
+    for (int k = 0; k < CustomerFields; ++k)
+        LblData[k].setCaption(customer[std::size_t(k)]);
+    const customers::WorkHistory& work = chosenHistory(program_.customers, history);
+    LblData[10].setCaption(work.Date);
+    LblData[11].setCaption(work.Title);
+}
+
+void FrmPrintReport::showTotals()
+{
+    const TotalCaptions totals = totalCaptionsOf(program_.report.totals, program_.history);
+    LblData[12].setCaption(totals.pm);
+    LblData[13].setCaption(totals.voc);
+    LblData[14].setCaption(totals.isc);
+}
+
+void FrmPrintReport::showSitePictures(int history)
+{
+    const customers::WorkHistory& work = chosenHistory(program_.customers, history);
+    for (int n = 0; n < customers::PictureSlots; ++n)
+        showSitePicture(ImgPic[n], sitePictures_, work.Picture[std::size_t(n)], {PicBoxWidth, PicBoxHeight},
+                        PrintPixelRatio);
+}
+
+} // namespace report::print

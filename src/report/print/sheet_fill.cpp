@@ -1,0 +1,49 @@
+#include "report/print/sheet_fill.h"
+
+#include "history/data_view_page.h"
+#include "program.h"
+#include "report/instrument_line.h"
+#include "report/judgement_columns.h"
+#include "report/report_row.h"
+#include "shell/main_window.h"
+
+#include <algorithm>
+
+namespace report::print {
+
+void clearSheetRows(const SheetTable& table)
+{
+    for (int k = 0; k < SheetRows; ++k)
+        for (int c = 0; c < ReportColumns; ++c)
+            table.column(ReportColumn(c))[k].setCaption({});
+}
+
+void fillSheetRows(Program& program, const SheetTable& table, platform::ui::Label& judgementNote,
+                   platform::ui::Label& instruments, const std::vector<int>& marked)
+{
+    const history::DataViewPage& page = program.windows.FrmMain->dataViewPage();
+    const history::RowTexts rowTexts = history::rowTexts([&program](int n) { return program.langText(n); });
+    InstrumentTally tally;
+    const int rows = std::min(int(marked.size()), SheetRows);
+    for (int row = 0; row < rows; ++row) {
+        const history::RecordView record(program.history, -1, marked[std::size_t(row)]);
+        const bool judgementShown = page.ChkJudgeOff.Value() == 0;
+        const ReportCells cells = reportRow(record.fields(), judgementShown, rowTexts);
+        for (int c = 0; c < ReportColumns; ++c)
+            table.column(ReportColumn(c))[row].setCaption(cells[std::size_t(c)]);
+        showJudgementColumns(judgementNote, table.LblTitle, judgementShown);
+        tally.add(record.field(instrument::MeasRecord::ModelCode));
+    }
+    instruments.setCaption(tally.line(program.langText(texts::InstrumentsHead)));
+    instruments.setVisible(true);
+}
+
+void drawSheetChart(PageChart& chart, platform::ui::PictureBox& picture, const std::vector<int>& marked)
+{
+    chart.WaveClear();
+    for (std::size_t curveNo = 0; curveNo < marked.size(); ++curveNo)
+        chart.WaveDraw(marked[curveNo], int(curveNo));
+    picture.drawing().freezeAsBackground();
+}
+
+} // namespace report::print

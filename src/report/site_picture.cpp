@@ -1,0 +1,29 @@
+#include "report/site_picture.h"
+
+#include "customers/picture_fit.h"
+#include "platform/ui/twips.h"
+#include "shell/file_helpers.h"
+
+#include <algorithm>
+
+namespace report {
+
+using namespace platform::ui;
+
+FittedPicture fitSitePicture(ScaledPictures& pictures, const QString& path, QSize box, qreal pixelRatio)
+{
+    if (path.isEmpty() || shell::FileCheck(path).isEmpty())
+        return {};
+    const QSize natural = ScaledPictures::naturalSize(path);
+    if (!natural.isValid() || natural.isEmpty())
+        return {};
+    const QSize shown =
+        customers::fittedSize({pixelsToTwips(natural.width()), pixelsToTwips(natural.height())}, box);
+    const QSize pixels(std::max(1, twipsToPixels(shown.width())), std::max(1, twipsToPixels(shown.height())));
+    QPixmap picture = pictures.picture(path, pixels, pixelRatio);
+    if (picture.isNull())
+        return {};
+    return {std::move(picture), shown};
+}
+
+} // namespace report
