@@ -276,6 +276,29 @@ TEST_F(SheetRenderTest, AShrinkingHeadingStaysOneWholeLineSizedForThePaper)
     }
 }
 
+// A box shows whole lines: a wrapped caption too long for its box loses its last lines, never
+// half of one; with ShrinkToFit it is drawn smaller until every line fits.
+TEST_F(SheetRenderTest, AWrappedCaptionShowsWholeLinesAndShrinksToFitItsBox)
+{
+    // Nine words of five letters: three a line at 9 pt in 1,800 twips, a line 216 twips high.
+    const QString caption = QStringLiteral("alpha bravo charl delta echos foxtr golfs hotel india");
+    const QRect box(1440, 1440, 1800, 540); // two lines and a half
+    Label& cut = label(sheet, box, caption);
+    cut.setWordWrap(true);
+    EXPECT_EQ(textsOf(linesOf(pdfWords(print()))), (QStringList{"alpha bravo charl", "delta echos foxtr"}));
+
+    cut.setShrinkToFit(true);
+    const std::vector<PdfWord> words = pdfWords(print());
+    QStringList all;
+    for (const PdfWord& word : words) {
+        all << word.text;
+        EXPECT_LE(word.points.bottom(), (box.bottom() + 1) / TwipsPerPoint + 0.5) << word.text.toStdString();
+        EXPECT_LE(word.points.right(), (box.right() + 1) / TwipsPerPoint + 0.5) << word.text.toStdString();
+        EXPECT_LT(word.points.height(), 9) << word.text.toStdString();
+    }
+    EXPECT_EQ(all.join(' '), caption);
+}
+
 TEST_F(SheetRenderTest, CrLfCrAndLfBreakLinesAndOtherControlCharactersAreNotDrawn)
 {
     label(sheet, {1440, 1440, 3000, 2000}, QStringLiteral("one\r\ntwo\rthree\nfi\tve\x01\r\n\r\nseven"));

@@ -288,9 +288,16 @@ TEST_F(FrmPrintReportFillTest, WithoutAChosenHistoryTheRestIsFilledAndPrinted)
 
 TEST_F(FrmPrintReportFillTest, TheCustomerAndTheChosenHistoryAreShownAsStored)
 {
-    const QString memo = "Inspection after the storm of 3 May.\r\nString 4: connector replaced. " + QString(400, 'x');
+    QString memo = "Inspection after the storm of 3 May.\r\nString 4: connector replaced.";
+    for (int n = 0; n < 10; ++n)
+        memo += " Clear sky, light wind, no shade.";
+    memo += " Lastmemoword";
+    QString address = "1 Main St,";
+    for (int n = 0; n < 6; ++n)
+        address += " North field, building 4,";
+    address += " Lastaddressword";
     storeCustomerWith({"roof", "yard"}, [&](customers::CustomerState& stored) {
-        stored.CurUser = {"0001", "Alpha", "Arufa", "Alpha site", "123-4567", QString(300, 'A'), "011-1111",
+        stored.CurUser = {"0001", "Alpha", "Arufa", "Alpha site", "123-4567", address, "011-1111",
                           "022-2222", "a@b.example", "2025/01/02", "not shown"};
         stored.WorkHistoryList[1].Date = "2025/07/01";
         stored.WorkHistoryList[1].Memo = memo;
@@ -299,11 +306,18 @@ TEST_F(FrmPrintReportFillTest, TheCustomerAndTheChosenHistoryAreShownAsStored)
     enterDataView("0001", 1);
     openReport();
     FrmPrintReport& sheet = loadPage1();
-    const QString shown[] = {"0001",     "Alpha",    "Arufa",       "Alpha site", "123-4567", QString(300, 'A'),
+    const QString shown[] = {"0001",     "Alpha",    "Arufa",       "Alpha site", "123-4567", address,
                              "011-1111", "022-2222", "a@b.example", "2025/01/02", "2025/07/01", "yard"};
     for (int k = 0; k < 12; ++k)
         EXPECT_EQ(sheet.LblData[k].Caption(), shown[k]) << k;
     EXPECT_EQ(sheet.LblData[15].Caption(), memo);
+
+    // A long address and memo print smaller, whole.
+    print(0);
+    ASSERT_EQ(printedFiles().size(), 1);
+    const QString text = pdfText(printedFiles()[0]);
+    EXPECT_TRUE(text.contains("Lastmemoword"));
+    EXPECT_TRUE(text.contains("Lastaddressword"));
 }
 
 struct PictureCase {

@@ -13,7 +13,6 @@ namespace platform::print {
 namespace {
 
 constexpr int TwipsPerPoint = 20;
-constexpr double Unbounded = 1 << 22; // far wider than any sheet, and still in QTextLayout's range
 
 QString linesOf(QString caption)
 {
@@ -58,10 +57,15 @@ CaptionLayout::CaptionLayout(const QString& caption, const QFont& font, std::opt
     layout_.endLayout();
 }
 
-void CaptionLayout::draw(QPainter& painter, QPointF topLeft, double boxWidth, ui::Alignment alignment) const
+void CaptionLayout::draw(QPainter& painter, QPointF topLeft, double boxWidth, ui::Alignment alignment,
+                         double boxHeight) const
 {
+    // Layout positions carry rounding of a few thousandths of a twip.
+    constexpr double Slack = 0.01;
     for (int i = 0; i < layout_.lineCount(); ++i) {
         const QTextLine line = layout_.lineAt(i);
+        if (i > 0 && line.y() + line.height() > boxHeight + Slack)
+            break;
         const double room = boxWidth - line.naturalTextWidth();
         const double shift = alignment == ui::Alignment::Right ? room : alignment == ui::Alignment::Center ? room / 2 : 0;
         line.draw(&painter, topLeft + QPointF(shift, 0));

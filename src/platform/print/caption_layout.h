@@ -30,7 +30,12 @@ public:
     double height() const { return height_; }
 
     // Draws the lines down from `topLeft`, each aligned across `boxWidth`, in the painter's pen.
-    void draw(QPainter& painter, QPointF topLeft, double boxWidth, ui::Alignment alignment) const;
+    // Of the lines after the first, only those that end within `boxHeight` are drawn: a box shows
+    // whole lines, never the tops of the next.
+    void draw(QPainter& painter, QPointF topLeft, double boxWidth, ui::Alignment alignment,
+              double boxHeight = Unbounded) const;
+
+    static constexpr double Unbounded = 1 << 22; // far beyond any sheet, and still in QTextLayout's range
 
 private:
     QTextLayout layout_;

@@ -13,13 +13,19 @@ namespace platform::print {
 
 namespace {
 
-// A shrinking heading stays one whole line: its size is found again in the paper's font, from
-// the size the window gave, as the screen finds it in its own.
-QFont shrunkToWidth(const ui::Label& label, double width)
+// A shrinking heading stays one whole line, and a shrinking wrapped caption keeps all its lines
+// in the box: its size is found again in the paper's font, from the size the window gave, as the
+// screen finds it in its own.
+QFont shrunkToFit(const ui::Label& label, QSizeF room)
 {
+    const auto fits = [&](const QFont& font) {
+        if (label.WordWrap())
+            return CaptionLayout(label.Caption(), font, room.width()).height() <= room.height();
+        return CaptionLayout(label.Caption(), font).width() <= room.width();
+    };
     double points = label.GivenFontSize();
     QFont font = twipsFont(label, points);
-    while (points > ui::Label::SmallestShrunkPoints && CaptionLayout(label.Caption(), font).width() > width) {
+    while (points > ui::Label::SmallestShrunkPoints && !fits(font)) {
         points = std::max(ui::Label::SmallestShrunkPoints, points - ui::Label::ShrinkStep);
         font = twipsFont(label, points);
     }
@@ -51,10 +57,11 @@ void paintLabel(QPainter& painter, const ui::Label& label)
         paintBox(painter, label, box, border);
         return;
     }
-    const double room = box.width() - 2 * border;
-    const bool wraps = label.AutoSize() ? label.WordWrap() : !label.ShrinkToFit();
-    const QFont font = label.ShrinkToFit() && !label.AutoSize() ? shrunkToWidth(label, room) : twipsFont(label);
-    const CaptionLayout caption(label.Caption(), font, wraps ? std::optional(room) : std::nullopt);
+    const QSizeF room = box.size() - QSizeF(2 * border, 2 * border);
+    const bool shrinks = label.ShrinkToFit() && !label.AutoSize();
+    const bool wraps = label.AutoSize() || shrinks ? label.WordWrap() : true;
+    const QFont font = shrinks ? shrunkToFit(label, room) : twipsFont(label);
+    const CaptionLayout caption(label.Caption(), font, wraps ? std::optional(room.width()) : std::nullopt);
     if (label.AutoSize())
         box.setSize(QSizeF(label.WordWrap() ? box.width() : caption.width() + 2 * border, caption.height() + 2 * border));
 
@@ -73,7 +80,7 @@ void paintLabel(QPainter& painter, const ui::Label& label)
         painter.setClipRect(inside, Qt::IntersectClip);
     }
     painter.setPen(ui::toQColor(label.ForeColor()));
-    caption.draw(painter, QPointF(inside.left(), top), inside.width(), label.Alignment());
+    caption.draw(painter, QPointF(inside.left(), top), inside.width(), label.Alignment(), inside.bottom() - top);
     if (clipped)
         painter.restore();
 }

@@ -30,7 +30,7 @@ protected:
 
 Label::Label(Container& parent) : Control(parent, new ResizingLabel), label_(static_cast<QLabel*>(widget()))
 {
-    static_cast<ResizingLabel*>(label_)->onResize = [this] { shrinkToWidth(); };
+    static_cast<ResizingLabel*>(label_)->onResize = [this] { shrinkToRoom(); };
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_->setTextFormat(Qt::PlainText);
     label_->setMargin(0);
@@ -44,7 +44,7 @@ void Label::setCaption(const QString& caption)
 {
     label_->setText(caption);
     fitToCaption();
-    shrinkToWidth();
+    shrinkToRoom();
 }
 
 void Label::setShrinkToFit(bool shrink)
@@ -52,7 +52,7 @@ void Label::setShrinkToFit(bool shrink)
     shrinkToFit_ = shrink;
     if (shrunkPoints_ == 0)
         designPoints_ = FontSize();
-    shrinkToWidth();
+    shrinkToRoom();
 }
 
 void Label::fontChanged()
@@ -61,23 +61,35 @@ void Label::fontChanged()
     if (shrunkPoints_ == 0 || FontSize() != shrunkPoints_)
         designPoints_ = FontSize();
     fitToCaption();
-    shrinkToWidth();
+    shrinkToRoom();
 }
 
-void Label::shrinkToWidth()
+void Label::shrinkToRoom()
 {
     if (!shrinkToFit_ || designPoints_ <= 0)
         return;
     QFont font = label_->font();
     font.setPointSizeF(designPoints_);
-    const int room = label_->contentsRect().width();
-    const auto needed = [&font, this] { return QFontMetrics(font).horizontalAdvance(label_->text()); };
-    if (room > 0 && needed() > room) {
-        // Glyphs keep whole pixels, so the proportional size is a first guess only.
-        double points = std::floor(designPoints_ * room / needed() / ShrinkStep) * ShrinkStep;
-        for (font.setPointSizeF(std::max(SmallestShrunkPoints, points)); needed() > room && points > SmallestShrunkPoints;
-             font.setPointSizeF(std::max(SmallestShrunkPoints, points)))
-            points -= ShrinkStep;
+    const QRect room = label_->contentsRect();
+    if (label_->wordWrap()) {
+        const auto tooHigh = [&font, &room, this] {
+            const QRect needed =
+                QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, label_->text());
+            return needed.height() > room.height();
+        };
+        for (double points = designPoints_; room.height() > 0 && tooHigh() && points > SmallestShrunkPoints;
+             font.setPointSizeF(points))
+            points = std::max(SmallestShrunkPoints, points - ShrinkStep);
+    } else {
+        const auto needed = [&font, this] { return QFontMetrics(font).horizontalAdvance(label_->text()); };
+        if (room.width() > 0 && needed() > room.width()) {
+            // Glyphs keep whole pixels, so the proportional size is a first guess only.
+            double points = std::floor(designPoints_ * room.width() / needed() / ShrinkStep) * ShrinkStep;
+            for (font.setPointSizeF(std::max(SmallestShrunkPoints, points));
+                 needed() > room.width() && points > SmallestShrunkPoints;
+                 font.setPointSizeF(std::max(SmallestShrunkPoints, points)))
+                points -= ShrinkStep;
+        }
     }
     shrunkPoints_ = font.pointSizeF() == designPoints_ ? 0 : font.pointSizeF();
     if (font.pointSizeF() == label_->font().pointSizeF())
@@ -109,6 +121,7 @@ void Label::setWordWrap(bool wrap)
 {
     label_->setWordWrap(wrap);
     fitToCaption();
+    shrinkToRoom();
 }
 
 void Label::setBorder(bool border)

@@ -26,8 +26,9 @@ public:
     bool Border() const { return border_; }
     void setBorder(bool border); // a single line around it
     // A caption wider than the label is drawn in a smaller size of its font, in steps down to a
-    // floor, so that a long heading in a narrow column stays whole. FontSize then gives the size
-    // drawn, GivenFontSize the size the window gave.
+    // floor, so that a long heading in a narrow column stays whole; a word-wrapped caption shrinks
+    // until its lines fit the label's height. FontSize then gives the size drawn, GivenFontSize
+    // the size the window gave.
     static constexpr double ShrinkStep = 0.25;
     static constexpr double SmallestShrunkPoints = 5;
     bool ShrinkToFit() const { return shrinkToFit_; }
@@ -45,7 +46,7 @@ protected:
 
 private:
     void fitToCaption();
-    void shrinkToWidth();
+    void shrinkToRoom();
 
     QLabel* label_;
     ui::Alignment alignment_ = ui::Alignment::Left;

@@ -84,8 +84,11 @@ void FrmPrintReport::designBlocks()
         const int captionLeft = i == SecondPhoneRow ? 3000 : 120;
         const int captionWidth = i < CustomerRows ? 930 : row.left - 120;
         fieldName(LblRepoMess.add(i, frame), captionLeft, row.top + 30, captionWidth, 180);
-        sheetValue(LblData.add(i, frame), row.left, row.top, row.width, row.height)
-            .setWordWrap(i == AddressRow || i == MemoRow);
+        Label& value = sheetValue(LblData.add(i, frame), row.left, row.top, row.width, row.height);
+        // A long address or memo prints smaller rather than losing its end.
+        const bool block = i == AddressRow || i == MemoRow;
+        value.setWordWrap(block);
+        value.setShrinkToFit(block);
     }
     for (auto [line, y] : {std::pair{&Line3, 780}, std::pair{&Line4, 1620}}) {
         line->setPoints(5670, y, 60, y);
