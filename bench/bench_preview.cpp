@@ -92,14 +92,7 @@ void chooseHistory(Program& program, history::DataViewPage& page, const std::vec
     work.Date = QStringLiteral("2025/06/30");
     for (std::size_t n = 0; n < pictures.size(); ++n)
         work.Picture[n] = pictures[n];
-    platform::ui::ComboBox& histories = page.CmbHistorySel[0];
-    const auto click = std::move(histories.Click);
-    histories.Click = nullptr;
-    histories.Clear();
-    for (int h = 0; h <= History; ++h)
-        histories.AddItem(QStringLiteral("History %1").arg(h + 1));
-    histories.setListIndex(History);
-    histories.Click = click;
+    bench::chooseListedHistory(page, History);
 }
 
 struct CurveLines {

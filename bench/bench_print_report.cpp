@@ -46,20 +46,6 @@ void fillCustomer(customers::CustomerState& customer)
     work.Memo = QStringLiteral("Strings 1 to 20 measured after cleaning; no damage found.");
 }
 
-// The chosen history listed at `History` on the data-view page; the combo's own load of the
-// history's folder is kept out of the way.
-void chooseHistory(history::DataViewPage& page)
-{
-    platform::ui::ComboBox& histories = page.CmbHistorySel[0];
-    const auto click = std::move(histories.Click);
-    histories.Click = nullptr;
-    histories.Clear();
-    for (int h = 0; h <= History; ++h)
-        histories.AddItem(QStringLiteral("History %1").arg(h + 1));
-    histories.setListIndex(History);
-    histories.Click = click;
-}
-
 struct PrintedPage {
     std::vector<bench::SheetText> texts;
     QRectF chart; // twips of the client area
@@ -89,7 +75,7 @@ int main(int argc, char* argv[])
     Program& program = bench.program;
     history::DataViewPage& page = bench::showDataViewPage(program);
     fillCustomer(program.customers);
-    chooseHistory(page);
+    bench::chooseListedHistory(page, History);
 
     history::MeasSet& set = program.history;
     set.measurements.resize(Measurements);

@@ -5,6 +5,7 @@
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/numbers/number_text.h"
 #include "platform/runtime.h"
+#include "history/data_view_page.h"
 #include "program.h"
 #include "shell/main_window.h"
 #include "text/text_table.h"
@@ -92,6 +93,20 @@ inline history::DataViewPage& showDataViewPage(Program& program)
     main.SSTab.Click = pageSwitch;
     QCoreApplication::processEvents();
     return main.dataViewPage();
+}
+
+// Histories 1 to `index` + 1 listed on the data-view page and the last chosen, without the
+// combo's own load of the history's folder.
+inline void chooseListedHistory(history::DataViewPage& page, int index)
+{
+    platform::ui::ComboBox& histories = page.CmbHistorySel[0];
+    const auto click = std::move(histories.Click);
+    histories.Click = nullptr;
+    histories.Clear();
+    for (int h = 0; h <= index; ++h)
+        histories.AddItem(QStringLiteral("History %1").arg(h + 1));
+    histories.setListIndex(index);
+    histories.Click = click;
 }
 
 } // namespace bench
