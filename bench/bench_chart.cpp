@@ -53,13 +53,7 @@ int main(int argc, char** argv)
     history::DataViewPage& page = bench::showDataViewPage(program);
 
     history::MeasSet& set = program.history;
-    set.measurements.resize(Measurements);
-    for (int n = 0; n < Measurements; ++n)
-        set.measurements[std::size_t(n)].record = bench::curveMeasurement(n);
-    set.MeasCount = Measurements;
-    set.MeasSel.assign(std::size_t(Measurements) + 1, 1);
-    set.MeasSel[0] = 0; // the combined record is not charted
-    set.shown = history::Measured;
+    bench::markAllCurves(set, Measurements);
     page.ChkPV_VIEW.setValue(platform::ui::CheckBox::Checked);
 
     platform::ui::PictureBox& picture = page.Pic[2];

@@ -67,6 +67,18 @@ inline instrument::MeasRecord curveMeasurement(int n)
     return record;
 }
 
+// `count` such measurements as the shown set, every one marked, the combined record not.
+inline void markAllCurves(history::MeasSet& set, int count)
+{
+    set.measurements.resize(std::size_t(count));
+    for (int n = 0; n < count; ++n)
+        set.measurements[std::size_t(n)].record = curveMeasurement(n);
+    set.MeasCount = count;
+    set.MeasSel.assign(std::size_t(count) + 1, 1);
+    set.MeasSel[0] = 0;
+    set.shown = history::Measured;
+}
+
 inline double pointNumber(const instrument::MeasRecord& record, int row, int k)
 {
     char text[instrument::MeasRecord::InlinePointBytes];

@@ -78,13 +78,7 @@ int main(int argc, char* argv[])
     bench::chooseListedHistory(page, History);
 
     history::MeasSet& set = program.history;
-    set.measurements.resize(Measurements);
-    for (int n = 0; n < Measurements; ++n)
-        set.measurements[std::size_t(n)].record = bench::curveMeasurement(n);
-    set.MeasCount = Measurements;
-    set.MeasSel.assign(std::size_t(Measurements) + 1, 1);
-    set.MeasSel[0] = 0; // the preview refuses 21 rows; the selection allows them
-    set.shown = history::Measured;
+    bench::markAllCurves(set, Measurements); // not the combined record: the preview refuses 21 rows
     history::combineSelected(set);
     page.ChkPV_VIEW.setValue(platform::ui::CheckBox::Checked);
     page.CmdReportMake_Click();

@@ -366,11 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PictureCase{"smaller than the cell", 100, 66, 1500, 990},
                     PictureCase{"missing", 0, 0, 2560, 1920}, PictureCase{"not a picture", -1, 0, 2560, 1920},
                     PictureCase{"empty", -2, 0, 2560, 1920}),
-    [](const testing::TestParamInfo<PictureCase>& info) {
-        QString name = QString::fromLatin1(info.param.name);
-        name.replace(' ', '_').remove(',').remove('\'');
-        return name.toStdString();
-    });
+    caseName<PictureCase>);
 
 // On paper: the pictures that decode, each once, and the logo.
 TEST_F(FrmPrintReportFillTest, ThePrintedPageCarriesThePicturesThatDecode)

@@ -190,11 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PictureCase{"missing", 0, 0, 3600, 2700},
                     PictureCase{"no picture", -1, 0, 3600, 2700},
                     PictureCase{"a picture cut off after its header", -2, 0, 3600, 2700}),
-    [](const testing::TestParamInfo<PictureCase>& info) {
-        QString name = QString::fromLatin1(info.param.name);
-        name.replace(' ', '_').remove('\'');
-        return name.toStdString();
-    });
+    caseName<PictureCase>);
 
 // Whole, the picture would take over a gigabyte.
 TEST_F(FrmReportFillTest, AHugePictureIsDecodedAtTheSizeItIsShown)

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 class ReportWindowTest : public DataViewTest {
 public:
@@ -162,3 +163,12 @@ protected:
     const platform::draw::Drawing& chart() { return preview().PicWave.drawing(); }
     int curves(std::uint32_t colour) { return int(polylinesIn(chart(), colour).size()); }
 };
+
+// A test name from a case's `name`: words joined by underscores, no punctuation.
+template <class Case>
+std::string caseName(const testing::TestParamInfo<Case>& info)
+{
+    QString name = QString::fromLatin1(info.param.name);
+    name.replace(' ', '_').remove(',').remove('\'');
+    return name.toStdString();
+}
