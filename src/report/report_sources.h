@@ -24,7 +24,7 @@ constexpr bool historyChosen(int index) { return index >= 0 && index < customers
 const customers::WorkHistory& chosenHistory(const customers::CustomerState& customers, int index);
 
 // Elements 0 (the combined record) to MeasCount whose mark is exactly 1, in element order:
-// entry n is table row n and curve number n.
+// entry n is curve number n, and the row of a table that shows them from the first.
 std::vector<int> markedRecords(const history::MeasSet& set);
 
 // The totals in the patterns of the set's first measurement, marked or not, and of the

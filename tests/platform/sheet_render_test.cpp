@@ -294,9 +294,19 @@ TEST_F(SheetRenderTest, AWrappedCaptionShowsWholeLinesAndShrinksToFitItsBox)
         all << word.text;
         EXPECT_LE(word.points.bottom(), (box.bottom() + 1) / TwipsPerPoint + 0.5) << word.text.toStdString();
         EXPECT_LE(word.points.right(), (box.right() + 1) / TwipsPerPoint + 0.5) << word.text.toStdString();
-        EXPECT_LT(word.points.height(), 9) << word.text.toStdString();
+        // Three lines of 1.076 em fit 540 twips from 8.25 pt down; 8.5 pt needs 549.
+        EXPECT_NEAR(word.points.height(), 8.25, 0.1) << word.text.toStdString();
     }
     EXPECT_EQ(all.join(' '), caption);
+
+    // A centred cell lower than a line: its first line, whole, where one line would stand.
+    Label& cell = label(sheet, {1440, 2400, 1800, 195}, QStringLiteral("alpha bravo charl delta"));
+    cell.setVerticallyCentred(true);
+    cut.setVisible(false);
+    const std::vector<PdfWord> cellWords = pdfWords(print());
+    EXPECT_EQ(textsOf(linesOf(cellWords)), QStringList{"alpha bravo charl"});
+    for (const PdfWord& word : cellWords)
+        EXPECT_NEAR(word.points.center().y(), (2400 + 195 / 2.0) / TwipsPerPoint, 1) << word.text.toStdString();
 }
 
 TEST_F(SheetRenderTest, CrLfCrAndLfBreakLinesAndOtherControlCharactersAreNotDrawn)

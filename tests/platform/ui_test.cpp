@@ -382,29 +382,31 @@ TEST_F(UiTest, AShrinkingLabelFitsItsCaptionAndKeepsTheGivenSize)
     EXPECT_EQ(label.FontSize(), 5);
 }
 
-// A wrapped caption shrinks until its lines fit the label's height, not its width.
+// A wrapped caption shrinks until its lines fit the label's height, not its width: to the
+// largest size whose lines fit.
 TEST_F(UiTest, AShrinkingWrappedLabelFitsItsLinesInItsHeight)
 {
     Label label(form());
     label.setFont(QStringLiteral("IPAGothic"), 9, false);
-    label.Move(0, 0, 1500, 480); // 100 x 32 pixels
+    label.Move(0, 0, 1500, 600); // 100 x 40 pixels
     label.setWordWrap(true);
     label.setShrinkToFit(true);
     form().Show();
-    const auto linesFit = [&label] {
-        QWidget* widget = label.widget();
-        const QRect room = widget->contentsRect();
-        return QFontMetrics(widget->font())
+    const auto linesFit = [&label](double points) {
+        QFont font = label.widget()->font();
+        font.setPointSizeF(points);
+        const QRect room = label.widget()->contentsRect();
+        return QFontMetrics(font)
                    .boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, label.Caption())
                    .height() <= room.height();
     };
 
-    label.setCaption(QStringLiteral("Short memo"));
+    label.setCaption(QStringLiteral("Connector replaced, sky clear")); // wider than the label, two lines
     EXPECT_EQ(label.FontSize(), 9);
     label.setCaption(QStringLiteral("Connector of string 4 replaced, then measured again; clear sky, light wind."));
     EXPECT_LT(label.FontSize(), 9);
-    EXPECT_GE(label.FontSize(), 5);
-    EXPECT_TRUE(linesFit());
+    EXPECT_TRUE(linesFit(label.FontSize()));
+    EXPECT_FALSE(linesFit(label.FontSize() + Label::ShrinkStep));
 }
 
 } // namespace

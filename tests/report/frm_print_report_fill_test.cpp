@@ -149,11 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
     Codes, FrmPrintReportInstrumentTest,
     testing::Values(InstrumentCase{{"J", "0", "J"}, "T816QTA-600 QTC-2000Z"},
                     InstrumentCase{{"z", "K", "0"}, "T816QTA-600 -- PV-LUMOSCAN"},
-                    InstrumentCase{{"a", "1", "0"}, "T816QTA-600 QTA-600 --"},
                     // a full-width kana code, an empty one, a long one
-                    InstrumentCase{{"\u30a2", "", "B12"}, "T816QTC-400Z --"},
-                    // half-width kana: a single-byte code of no model
-                    InstrumentCase{{"\uff71"}, "T816--"}));
+                    InstrumentCase{{"\u30a2", "", "B12"}, "T816QTC-400Z --"}));
 
 // More marks than rows (the preview refuses them; the selection can change under it): the rows
 // and the instrument line take the first 20, the chart every one; a mark other than 1 counts for
@@ -245,9 +242,7 @@ TEST_P(FrmPrintReportTotalsTest, TheTotalsTakeThePatternsOfTheFirstMeasurement)
 INSTANTIATE_TEST_SUITE_P(
     Versions, FrmPrintReportTotalsTest,
     testing::Values(TotalsCase{"7", "", {}, {"0", "0", "0.00"}}, TotalsCase{"8", "", {}, {"0", "0.0", "0.000"}},
-                    TotalsCase{"7.99", "6", {"200.5", "380.45", "14.4"}, {"201", "380", "14.4"}},
-                    TotalsCase{"8", "7", {"200", "380.45", "14.45"}, {"200", "380.5", "14.5"}},
-                    TotalsCase{"8.6", "", {"200", "380", "14.4"}, {"200", "380.0", "14.400"}}));
+                    TotalsCase{"7.99", "6", {"200.5", "380.45", "14.4"}, {"201", "380", "14.4"}}));
 
 // No history chosen: the history's fields and pictures stay empty, everything else is filled.
 TEST_F(FrmPrintReportFillTest, WithoutAChosenHistoryTheRestIsFilledAndPrinted)

@@ -150,11 +150,16 @@ TEST_F(PrintedPagesTest, ThePagesDoNotFollowTheDesktopsLook)
 {
     openPreview();
     print(1);
+    // The words and their boxes; the head holds the file's creation time.
+    const auto wordsPlaced = [](const QString& file) {
+        const QString html = pdfText(file, {QStringLiteral("-bbox")});
+        return html.mid(html.indexOf(QStringLiteral("<body>")));
+    };
     QList<QImage> before;
     QStringList placed;
     for (const QString& file : printedFiles()) {
         before << pdfPageImage(file, 100);
-        placed << pdfText(file, {QStringLiteral("-bbox")});
+        placed << wordsPlaced(file);
         QFile::remove(file);
     }
     QPalette dark;
@@ -168,7 +173,7 @@ TEST_F(PrintedPagesTest, ThePagesDoNotFollowTheDesktopsLook)
     for (int page = 0; page < 2; ++page) {
         EXPECT_FALSE(before[page].isNull());
         EXPECT_EQ(pdfPageImage(printedFiles()[page], 100), before[page]) << page;
-        EXPECT_EQ(pdfText(printedFiles()[page], {QStringLiteral("-bbox")}), placed[page]) << page;
+        EXPECT_EQ(wordsPlaced(printedFiles()[page]), placed[page]) << page;
     }
 }
 

@@ -57,15 +57,35 @@ CaptionLayout::CaptionLayout(const QString& caption, const QFont& font, std::opt
     layout_.endLayout();
 }
 
-void CaptionLayout::draw(QPainter& painter, QPointF topLeft, double boxWidth, ui::Alignment alignment,
-                         double boxHeight) const
+int CaptionLayout::shownLines(double boxHeight) const
 {
     // Layout positions carry rounding of a few thousandths of a twip.
     constexpr double Slack = 0.01;
-    for (int i = 0; i < layout_.lineCount(); ++i) {
-        const QTextLine line = layout_.lineAt(i);
-        if (i > 0 && line.y() + line.height() > boxHeight + Slack)
+    int lines = std::min(1, layout_.lineCount());
+    while (lines < layout_.lineCount()) {
+        const QTextLine line = layout_.lineAt(lines);
+        if (line.y() + line.height() > boxHeight + Slack)
             break;
+        ++lines;
+    }
+    return lines;
+}
+
+double CaptionLayout::shownHeight(double boxHeight) const
+{
+    const int lines = shownLines(boxHeight);
+    if (lines == 0)
+        return 0;
+    const QTextLine last = layout_.lineAt(lines - 1);
+    return last.y() + last.height();
+}
+
+void CaptionLayout::draw(QPainter& painter, QPointF topLeft, double boxWidth, ui::Alignment alignment,
+                         double boxHeight) const
+{
+    const int lines = shownLines(boxHeight);
+    for (int i = 0; i < lines; ++i) {
+        const QTextLine line = layout_.lineAt(i);
         const double room = boxWidth - line.naturalTextWidth();
         const double shift = alignment == ui::Alignment::Right ? room : alignment == ui::Alignment::Center ? room / 2 : 0;
         line.draw(&painter, topLeft + QPointF(shift, 0));

@@ -29,15 +29,20 @@ public:
     double width() const { return width_; } // of the widest line
     double height() const { return height_; }
 
-    // Draws the lines down from `topLeft`, each aligned across `boxWidth`, in the painter's pen.
-    // Of the lines after the first, only those that end within `boxHeight` are drawn: a box shows
-    // whole lines, never the tops of the next.
+    // The height of the lines a box `boxHeight` high shows: the first line, and of the others
+    // those that end within it. A box shows whole lines, never the tops of the next.
+    double shownHeight(double boxHeight) const;
+
+    // Draws the lines a box `boxHeight` high shows down from `topLeft`, each aligned across
+    // `boxWidth`, in the painter's pen.
     void draw(QPainter& painter, QPointF topLeft, double boxWidth, ui::Alignment alignment,
               double boxHeight = Unbounded) const;
 
     static constexpr double Unbounded = 1 << 22; // far beyond any sheet, and still in QTextLayout's range
 
 private:
+    int shownLines(double boxHeight) const;
+
     QTextLayout layout_;
     double width_ = 0;
     double height_ = 0;

@@ -68,12 +68,13 @@ void paintLabel(QPainter& painter, const ui::Label& label)
     paintBox(painter, label, box, border);
 
     const QRectF inside = box.adjusted(border, border, -border, -border);
+    const double shownHeight = caption.shownHeight(inside.height());
     double top = inside.top();
     if (label.VerticallyCentred())
-        top += (inside.height() - caption.height()) / 2;
+        top += (inside.height() - shownHeight) / 2;
     // A clip and the saved state around it cost the page's content; a caption within its box
     // needs neither.
-    const QRectF drawn(inside.left(), top, caption.width(), caption.height());
+    const QRectF drawn(inside.left(), top, caption.width(), shownHeight);
     const bool clipped = drawn.width() > inside.width() || drawn.top() < inside.top() || drawn.bottom() > inside.bottom();
     if (clipped) {
         painter.save();

@@ -79,8 +79,6 @@ void FrmPrintReport::LanguageInitial()
     });
 }
 
-void FrmPrintReport::freezeChart() { PicWave.drawing().freezeAsBackground(); }
-
 void FrmPrintReport::whitenFrames()
 {
     FraData.setBackColor(SheetWhite);

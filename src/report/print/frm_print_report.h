@@ -2,6 +2,7 @@
 // FrmPrintReport: page 1 of the printed report, A4 portrait. The customer and the construction
 // history with the report's totals, two stamp boxes, four site pictures, the curves of the marked
 // records and their 20-row table in the history's column set.
+#include "customers/customer_model.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/line.h"
 #include "platform/ui/picture_box.h"
@@ -57,7 +58,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void freezeChart() override;
     void whitenFrames() override;
     platform::ui::Label* pageLabel() override { return &LblPage; }
 
@@ -66,9 +66,9 @@ private:
     void designBlocks();
     void designChart();
     // Steps of the fill.
-    void showCustomerAndHistory(int history);
+    void showCustomer();
     void showTotals();
-    void showSitePictures(int history);
+    void showSitePictures(const customers::WorkHistory& work);
 
     SheetTable table_;
     PageChart chart_;

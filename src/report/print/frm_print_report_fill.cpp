@@ -23,25 +23,25 @@ void FrmPrintReport::DataView()
     platform::guarded(program_.dialogs(), shell::ProgramTitle, [&] {
         clearSheetRows(table_);
         const int history = program_.windows.FrmMain->dataViewPage().CmbHistorySel[0].ListIndex();
-        showCustomerAndHistory(history);
+        // No history chosen, or one outside the list, leaves the history's fields empty.
+        const customers::WorkHistory& work = chosenHistory(program_.customers, history);
+        showCustomer();
+        LblData[10].setCaption(work.Date);
+        LblData[11].setCaption(work.Title);
         showTotals();
-        LblData[15].setCaption(chosenHistory(program_.customers, history).Memo);
-        showSitePictures(history);
+        LblData[15].setCaption(work.Memo);
+        showSitePictures(work);
         const std::vector<int> marked = markedRecords(program_.history);
         fillSheetRows(program_, table_, LblJudgeView, LblMeasMachine, marked);
-        drawSheetChart(chart_, PicWave, marked);
+        drawSheetChart(chart_, marked);
     });
 }
 
-// No history chosen, or one outside the list, leaves the history's fields empty.
-void FrmPrintReport::showCustomerAndHistory(int history)
+void FrmPrintReport::showCustomer()
 {
     const auto customer = customerFields(program_.customers.CurUser);
     for (int k = 0; k < CustomerFields; ++k)
         LblData[k].setCaption(customer[std::size_t(k)]);
-    const customers::WorkHistory& work = chosenHistory(program_.customers, history);
-    LblData[10].setCaption(work.Date);
-    LblData[11].setCaption(work.Title);
 }
 
 void FrmPrintReport::showTotals()
@@ -52,9 +52,8 @@ void FrmPrintReport::showTotals()
     LblData[14].setCaption(totals.isc);
 }
 
-void FrmPrintReport::showSitePictures(int history)
+void FrmPrintReport::showSitePictures(const customers::WorkHistory& work)
 {
-    const customers::WorkHistory& work = chosenHistory(program_.customers, history);
     for (int n = 0; n < customers::PictureSlots; ++n)
         showSitePicture(ImgPic[n], sitePictures_, work.Picture[std::size_t(n)], {PicBoxWidth, PicBoxHeight},
                         PrintPixelRatio);

@@ -29,4 +29,6 @@ void PageChart::WaveDraw(int recordIndex, int curveNo)
     });
 }
 
+void PageChart::freeze() { picture_.drawing().freezeAsBackground(); }
+
 } // namespace report::print

@@ -20,6 +20,8 @@ public:
     // Curve `curveNo` of record `recordIndex`; nothing for a negative index. A curve beyond the
     // table's rows (the combined record with 20 measurements) is drawn without a swatch.
     void WaveDraw(int recordIndex, int curveNo);
+    // Makes what is drawn the picture's background, as a sheet keeps its chart.
+    void freeze();
 
 private:
     Program& program_;

@@ -70,7 +70,6 @@ void PageWindow::Command1_Click()
 {
     const QString title = setup_.errorTitle.isEmpty() ? shell::ProgramTitle : setup_.errorTitle;
     const bool printed = platform::guarded(program_.dialogs(), title, false, [&] {
-        freezeChart();
         Hide();
         setBackColor(SheetWhite);
         whitenFrames();

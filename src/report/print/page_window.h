@@ -57,7 +57,6 @@ protected:
     void copyLogo();
 
     // Steps of the print routine that only some sheets have.
-    virtual void freezeChart() {}
     virtual void whitenFrames() {}
     virtual platform::ui::Label* pageLabel() { return nullptr; }
 

@@ -38,12 +38,12 @@ void fillSheetRows(Program& program, const SheetTable& table, platform::ui::Labe
     instruments.setVisible(true);
 }
 
-void drawSheetChart(PageChart& chart, platform::ui::PictureBox& picture, const std::vector<int>& marked)
+void drawSheetChart(PageChart& chart, const std::vector<int>& marked)
 {
     chart.WaveClear();
     for (std::size_t curveNo = 0; curveNo < marked.size(); ++curveNo)
         chart.WaveDraw(marked[curveNo], int(curveNo));
-    picture.drawing().freezeAsBackground();
+    chart.freeze();
 }
 
 } // namespace report::print

@@ -2,7 +2,6 @@
 // The fill the printed sheets with a measurement table share: the rows of the marked records,
 // the line naming their instruments, and the chart of every marked record.
 #include "platform/ui/label.h"
-#include "platform/ui/picture_box.h"
 #include "report/print/page_chart.h"
 #include "report/print/sheet_table.h"
 
@@ -23,6 +22,6 @@ void fillSheetRows(Program& program, const SheetTable& table, platform::ui::Labe
 
 // Curve n for marked record n, for all of them, on a chart that keeps nothing of an earlier
 // fill; then the drawing is frozen as the picture's background.
-void drawSheetChart(PageChart& chart, platform::ui::PictureBox& picture, const std::vector<int>& marked);
+void drawSheetChart(PageChart& chart, const std::vector<int>& marked);
 
 } // namespace report::print
