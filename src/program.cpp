@@ -7,6 +7,7 @@
 #include "report/frm_report.h"
 #include "report/print/frm_print_report.h"
 #include "report/print/frm_print_report_page2.h"
+#include "report/print/frm_print_wave.h"
 #include "shell/folder_window.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -32,7 +33,8 @@ ProgramWindows::ProgramWindows(Program& program)
       WMenu5(maker<instrument::WMenu5>(program)), FrmArraySet(maker<catalogue::FrmArraySet>(program)),
       FrmCustomerSort(maker<customers::FrmCustomerSort>(program)), FrmReport(maker<report::FrmReport>(program)),
       FrmPrintReport(maker<report::print::FrmPrintReport>(program)),
-      FrmPrintReportPage2(maker<report::print::FrmPrintReportPage2>(program))
+      FrmPrintReportPage2(maker<report::print::FrmPrintReportPage2>(program)),
+      FrmPrintWave(maker<report::print::FrmPrintWave>(program))
 {
 }
 

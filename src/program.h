@@ -35,6 +35,7 @@ class FrmReport;
 namespace print {
 class FrmPrintReport;
 class FrmPrintReportPage2;
+class FrmPrintWave;
 } // namespace print
 } // namespace report
 namespace shell {
@@ -70,6 +71,7 @@ struct ProgramWindows {
     // The printed sheets, loaded for one print each.
     platform::ui::WindowSlot<report::print::FrmPrintReport> FrmPrintReport;
     platform::ui::WindowSlot<report::print::FrmPrintReportPage2> FrmPrintReportPage2;
+    platform::ui::WindowSlot<report::print::FrmPrintWave> FrmPrintWave;
 };
 
 class Program {

@@ -8,6 +8,7 @@
 #include "program.h"
 #include "report/print/frm_print_report.h"
 #include "report/print/frm_print_report_page2.h"
+#include "report/print/frm_print_wave.h"
 #include "shell/message_window.h"
 
 namespace report {
@@ -18,12 +19,19 @@ constexpr int FirstPage = 375, SecondPage = 412;
 
 namespace {
 
-// A sheet window: any earlier one discarded, loaded afresh, labelled, printed.
+// A sheet window, any earlier one discarded and loaded afresh.
+template <class Sheet>
+Sheet& freshSheet(platform::ui::WindowSlot<Sheet>& slot)
+{
+    slot.unload();
+    return slot.get();
+}
+
+// A report page: labelled, then printed.
 template <class Page>
 void printPage(platform::ui::WindowSlot<Page>& slot, const QString& pageLabel)
 {
-    slot.unload();
-    Page& page = slot.get();
+    Page& page = freshSheet(slot);
     page.LblPage.setCaption(pageLabel);
     page.Command1_Click();
 }
@@ -77,7 +85,7 @@ void FrmReport::CmdWavePrint_Click()
     const PrintRun run(*this);
     platform::guarded(program_.dialogs(), QStringLiteral("CmdWavePrint_Click"), [&] {
         announcePrint();
-        // The curve sheet is not built yet: its command announces the print and prints nothing.
+        freshSheet(program_.windows.FrmPrintWave).Command1_Click();
     });
 }
 

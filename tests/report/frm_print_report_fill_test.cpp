@@ -84,9 +84,10 @@ TEST_F(FrmPrintReportFillTest, RowsShowTheRecordsInTheirPatternsAsThePreviewDoes
         SCOPED_TRACE(row);
         for (const auto& [column, text] : cases[row].cells)
             EXPECT_EQ(cell(sheet, column, row), text) << column;
-        if (row < TableRows)
+        if (row < TableRows) {
             for (int c = 0; c < ReportColumns; ++c)
                 EXPECT_EQ(cell(sheet, ReportColumn(c), row), preview().tableColumn(ReportColumn(c))[row].Caption()) << c;
+        }
     }
     for (int c = 0; c < ReportColumns; ++c)
         EXPECT_EQ(cell(sheet, ReportColumn(c), int(std::size(cases))), "") << c;

@@ -135,12 +135,4 @@ TEST_F(PrintCommandsTest, ThePrintIsAnnouncedForASecond)
     EXPECT_FALSE(program().windows.FrmMessWindow.loaded());
 }
 
-TEST_F(PrintCommandsTest, TheCurveSheetCommandPrintsNothingYet)
-{
-    openPreview();
-    asHandler([&] { preview().CmdWavePrint_Click(); });
-    EXPECT_TRUE(printedFiles().isEmpty());
-    EXPECT_TRUE(program().windows.FrmMessWindow.loaded());
-}
-
 } // namespace

@@ -3,6 +3,7 @@
 // clock at 5 March 2024, and a printer that writes PDF files into a temporary folder.
 #include "report/print/frm_print_report.h"
 #include "report/print/frm_print_report_page2.h"
+#include "report/print/frm_print_wave.h"
 #include "report_window_support.h"
 
 #include <QDateTime>
@@ -28,10 +29,21 @@ protected:
         asHandler([&] { preview().Command1_Click(index); });
     }
 
+    void printCurveSheet()
+    {
+        asHandler([&] { preview().CmdWavePrint_Click(); });
+    }
+
     // Page 1 loaded the way a print loads it, without printing.
     report::print::FrmPrintReport& loadPage1()
     {
         program().windows.FrmPrintReport.unload();
         return program().windows.FrmPrintReport.get();
+    }
+
+    report::print::FrmPrintWave& loadCurveSheet()
+    {
+        program().windows.FrmPrintWave.unload();
+        return program().windows.FrmPrintWave.get();
     }
 };

@@ -1,6 +1,8 @@
 #include "support/pdf_tools.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QtEndian>
 #include <QRegularExpression>
 
 namespace {
@@ -54,4 +56,32 @@ std::vector<PdfWord> pdfWords(const QString& file)
         words.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
                                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
     return words;
+}
+
+QByteArray pdfDrawing(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray pdf = in.readAll();
+    QByteArray drawing;
+    for (qsizetype at = pdf.indexOf("stream"); at >= 0; at = pdf.indexOf("stream", at + 1)) {
+        if (at >= 3 && pdf.mid(at - 3, 3) == "end")
+            continue;
+        const qsizetype object = pdf.lastIndexOf(" obj", at);
+        if (!pdf.mid(object, at - object).contains("/FlateDecode"))
+            continue; // a picture
+        qsizetype start = at + 6;
+        start += pdf.mid(start, 2) == "\r\n" ? 2 : pdf.mid(start, 1) == "\n" ? 1 : 0;
+        const qsizetype end = pdf.indexOf("endstream", start);
+        if (end < 0)
+            break;
+        // qUncompress wants the zlib data behind a size hint; it grows past a small one.
+        QByteArray packed(4, '\0');
+        qToBigEndian<quint32>(1u << 16, packed.data());
+        packed += pdf.mid(start, end - start);
+        drawing += qUncompress(packed);
+        at = end;
+    }
+    return drawing;
 }

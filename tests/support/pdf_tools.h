@@ -16,6 +16,9 @@ QSizeF pdfPageSize(const QString& file);
 // The first page rendered in grey at `dotsPerInch` (pdftoppm); null when the tool fails.
 QImage pdfPageImage(const QString& file, int dotsPerInch);
 
+// The PDF's compressed streams inflated and joined: the pages' drawing operators, readable.
+QByteArray pdfDrawing(const QString& file);
+
 struct PdfWord {
     QString text;
     QRectF points; // from the first page's top left corner

@@ -39,20 +39,18 @@ constexpr int AddressRow = 5, SecondPhoneRow = 7, MemoRow = 15;
 } // namespace
 
 FrmPrintReport::FrmPrintReport(Program& program)
-    : PageWindow(program, {QStringLiteral("Report page 1"), 11340, 16125, platform::print::Portrait, 340, QString()}),
-      table_{LblTitle,
-             {&LblDate, &LblTime, &LblCode, &LblPoint, &LblPm, &LblVoc, &LblIsc, &LblCellT, &LblOutT, &LblE, &LblDust,
-              &LblDeg, &LblCapa, &LblDataMeas, &LblDataJudge, &LblFF, &LblVpm, &LblIpm, &LblOhm},
-             PicIV,
-             PicPV,
-             LblLineTitle},
-      chart_(program, PicWave, table_)
+    : TableSheet(program, {QStringLiteral("Report page 1"), 11340, 16125, platform::print::Portrait, 340, QString()},
+                 {.title = {0, 540, 11265, 360},
+                  .instruments = {150, 840, 5835, 225},
+                  .chart = {180, 6600, 10995, 4635},
+                  .judgementNote = {9150, 11250},
+                  .table = {510, 11460},
+                  .parked = {8895, 7080},
+                  .legendLeft = 120})
 {
     setPageSize(11340, 16125);
     designHeading();
     designBlocks();
-    designChart();
-    designSheetTable(table_, *this, TableLeft, TableTop, 8895, 7080, 120);
     sheetCaption(LblPage, 10110, 15570, 1080, 180, Alignment::Right).setAutoSize(true);
     LblPage.setVisible(false);
 }
@@ -62,11 +60,7 @@ void FrmPrintReport::designHeading()
     Command1.Move(420, 60, 1455, 555);
     Image1[0].Move(8970, 30, 2250, 450);
     Image1[0].setPicture(builtInLogo());
-    sheetCaption(LblReportTitle, 0, 540, 11265, 360).setAlignment(Alignment::Center);
-    LblReportTitle.setFont(Gothic, 18, true);
-    LblReportTitle.setFontItalic(true);
     LblPrintDate.Move(9510, 780, 1620, 180);
-    sheetCaption(LblMeasMachine, 150, 840, 5835, 225);
     for (int k = 0; k < 2; ++k) {
         const int left = k == 0 ? 6420 : 8610;
         sheetValue(LblStamp.add(k, *this), left, 1020, 2145, 195).setAlignment(Alignment::Center);
@@ -104,17 +98,6 @@ void FrmPrintReport::designBlocks()
     Shape2.Move(6000, 6000, 5175, 555);
     Shape2.setBorderColor(SheetBlack);
     sheetCaption(LblMemo, 6090, 6060, 2000, 180).setFont(Gothic, 8.25, false);
-}
-
-void FrmPrintReport::designChart()
-{
-    PicWave.Move(180, 6600, 10995, 4635);
-    PicWave.setBackColor(SheetWhite);
-    PicWave.setForeColor(SheetBlack);
-    PicWave.setBorder(true);
-    sheetCaption(LblMeasType, 60, 60, 1980, 180);
-    sheetValue(LblJudgeView, 9150, 11250, 2055, 195).setAlignment(Alignment::Center);
-    LblJudgeView.setFont(Gothic, 6.75, false);
 }
 
 } // namespace report::print

@@ -21,7 +21,7 @@ constexpr qreal PrintPixelRatio = 300.0 / 96;
 void FrmPrintReport::DataView()
 {
     platform::guarded(program_.dialogs(), shell::ProgramTitle, [&] {
-        clearSheetRows(table_);
+        clearSheetRows(table());
         const int history = program_.windows.FrmMain->dataViewPage().CmbHistorySel[0].ListIndex();
         // No history chosen, or one outside the list, leaves the history's fields empty.
         const customers::WorkHistory& work = chosenHistory(program_.customers, history);
@@ -31,9 +31,7 @@ void FrmPrintReport::DataView()
         showTotals();
         LblData[15].setCaption(work.Memo);
         showSitePictures(work);
-        const std::vector<int> marked = markedRecords(program_.history);
-        fillSheetRows(program_, table_, LblJudgeView, LblMeasMachine, marked);
-        drawSheetChart(chart_, marked);
+        fillTableAndChart();
     });
 }
 

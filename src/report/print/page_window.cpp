@@ -19,7 +19,7 @@ namespace report::print {
 using namespace platform::ui;
 
 namespace {
-constexpr int LogoTop = 30;
+constexpr int LogoTop = 30; // unless the sheet's design puts the logo lower
 constexpr int LogoInset = 150; // from the window's right edge
 } // namespace
 
@@ -50,6 +50,7 @@ void PageWindow::copyLogo()
     const FrmReport* preview = program_.windows.FrmReport.loaded();
     const QPixmap logo = preview ? preview->Image1[0].Picture() : builtInLogo();
     Image& image = Image1[0];
+    const int top = image.Top();
     image.setStretch(false);
     image.setPicture(logo);
     // A logo too large for the sheet shrinks until it starts 150 twips inside and ends on the sheet.
@@ -57,13 +58,13 @@ void PageWindow::copyLogo()
     const double ownWidth = own.width();
     const double ownHeight = own.height();
     const double fit = std::min({1.0, (outerWidth() - 2.0 * LogoInset) / std::max(ownWidth, 1.0),
-                                 (ScaleHeight() - LogoTop) / std::max(ownHeight, 1.0)});
+                                 (ScaleHeight() - top) / std::max(ownHeight, 1.0)});
     if (fit < 1) {
         image.setStretch(true);
-        image.Move(image.Left(), LogoTop, int(ownWidth * fit), int(ownHeight * fit));
+        image.Move(image.Left(), top, int(ownWidth * fit), int(ownHeight * fit));
     }
     image.Refresh();
-    image.Move(outerWidth() - image.Width() - LogoInset, LogoTop);
+    image.Move(outerWidth() - image.Width() - LogoInset, top);
 }
 
 void PageWindow::Command1_Click()

@@ -53,7 +53,8 @@ protected:
     // Sets the window's client area so that the outer size is `width` x `height` twips.
     void setPageSize(int width, int height);
     // Image1(0) takes the preview's logo at its own size, its right edge 150 twips inside the
-    // window's, its top at 30; a logo too large for the sheet is scaled down just enough.
+    // window's, its top where the design puts it; a logo too large for the sheet is scaled down
+    // just enough.
     void copyLogo();
 
     // Steps of the print routine that only some sheets have.

@@ -9,4 +9,7 @@ namespace report::print {
 
 const std::vector<TableColumn>& sheetColumns(bool columnSetA);
 
+// The text number of a column's header on paper.
+int sheetTitleText(ReportColumn column);
+
 } // namespace report::print

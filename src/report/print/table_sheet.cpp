@@ -1,0 +1,86 @@
+#include "report/print/table_sheet.h"
+
+#include "history/data_view_page.h"
+#include "platform/ui/fonts.h"
+#include "program.h"
+#include "report/marked_chart.h"
+#include "report/report_sources.h"
+#include "report/print/sheet_columns.h"
+#include "report/print/sheet_fill.h"
+#include "report/print/sheet_look.h"
+#include "report/preview_columns.h"
+#include "shell/main_window.h"
+
+namespace report::print {
+
+using namespace platform::ui;
+
+namespace texts {
+constexpr int JudgementNote = 127, ReportTitle = 504;
+constexpr int ViewNames[] = {505, 506, 508}; // one per view tab of the data-view page
+} // namespace texts
+
+TableSheet::TableSheet(Program& program, PageSetup setup, const TableSheetDesign& design)
+    : PageWindow(program, std::move(setup)),
+      design_(design),
+      table_{LblTitle,
+             {&LblDate, &LblTime, &LblCode, &LblPoint, &LblPm, &LblVoc, &LblIsc, &LblCellT, &LblOutT, &LblE, &LblDust,
+              &LblDeg, &LblCapa, &LblDataMeas, &LblDataJudge, &LblFF, &LblVpm, &LblIpm, &LblOhm},
+             PicIV,
+             PicPV,
+             LblLineTitle},
+      chart_(program, PicWave, table_)
+{
+    const QRect& title = design.title;
+    sheetCaption(LblReportTitle, title.x(), title.y(), title.width(), title.height()).setAlignment(Alignment::Center);
+    LblReportTitle.setFont(QString::fromLatin1(fonts::Gothic), 18, true);
+    LblReportTitle.setFontItalic(true);
+    const QRect& line = design.instruments;
+    sheetCaption(LblMeasMachine, line.x(), line.y(), line.width(), line.height());
+    PicWave.Move(design.chart.x(), design.chart.y(), design.chart.width(), design.chart.height());
+    PicWave.setBackColor(SheetWhite);
+    PicWave.setForeColor(SheetBlack);
+    PicWave.setBorder(true);
+    sheetCaption(LblMeasType, 60, 60, 1980, 180);
+    sheetValue(LblJudgeView, design.judgementNote.x(), design.judgementNote.y(), 2055, SheetRowHeight)
+        .setAlignment(Alignment::Center);
+    LblJudgeView.setFont(QString::fromLatin1(fonts::Gothic), 6.75, false);
+    designSheetTable(table_, *this, design.table.x(), design.table.y(), design.parked.x(), design.parked.y(),
+                     design.legendLeft);
+}
+
+void TableSheet::captionTable(bool powerPointHeadersToo)
+{
+    for (int c = 0; c < ReportColumns; ++c) {
+        const auto column = ReportColumn(c);
+        if (powerPointHeadersToo || (column != Vpm && column != Ipm && column != Resistance))
+            LblTitle[tableTitle(column)].setCaption(program_.langText(sheetTitleText(column)));
+    }
+    LblJudgeView.setCaption(program_.langText(texts::JudgementNote));
+    LblReportTitle.setCaption(program_.langText(texts::ReportTitle));
+    const int view = program_.windows.FrmMain->dataViewPage().SSTab3.Tab();
+    if (view >= 0 && view < int(std::size(texts::ViewNames)))
+        LblMeasType.setCaption(program_.langText(texts::ViewNames[view]));
+}
+
+void TableSheet::layOutTable()
+{
+    layOutSheetTable(table_, program_.history.MeasLayoutA, design_.table.x(), design_.table.y());
+}
+
+void TableSheet::fillTableAndChart()
+{
+    const std::vector<int> marked = markedRecords(program_.history);
+    fillSheetRows(program_, table_, LblJudgeView, LblMeasMachine, marked);
+    drawSheetChart(chart_, marked);
+}
+
+void TableSheet::showPvLegend()
+{
+    const bool pv = pvCurvesShown(program_);
+    LblLineTitle[1].setVisible(pv);
+    for (int k = 0; k < SheetRows; ++k)
+        PicPV[k].setVisible(pv);
+}
+
+} // namespace report::print
