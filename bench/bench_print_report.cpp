@@ -1,7 +1,7 @@
-// Report page 1 of 21 marked records of 2,049 points (the combined record and 20 measurements)
-// with the P-V curves, printed into a PDF file from loading its window to the file in place,
-// against a bare QPainter drawing the same texts and curves into a QPdfWriter; and the two
-// files' sizes.
+// Report page 1 and the curve sheet of 21 marked records of 2,049 points (the combined record
+// and 20 measurements) with the P-V curves, each printed into a PDF file from loading its window
+// to the file in place, against a bare QPainter drawing the same texts and curves into a
+// QPdfWriter; and the files' sizes.
 #include "bench_curves.h"
 #include "bench_program.h"
 #include "bench_report.h"
@@ -12,6 +12,7 @@
 #include "platform/print/printer.h"
 #include "report/frm_report.h"
 #include "report/print/frm_print_report.h"
+#include "report/print/frm_print_wave.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,16 +52,56 @@ struct PrintedPage {
     QRectF chart; // twips of the client area
 };
 
-// One print of page 1, its window read as the print left it: the slot destroys the unloaded
+// One print of a sheet, its window read as the print left it: the slot destroys the unloaded
 // window only when the event loop runs again.
-PrintedPage printAndRead(Program& program)
+template <class Sheet>
+PrintedPage printAndRead(platform::ui::WindowSlot<Sheet>& slot)
 {
-    auto& slot = program.windows.FrmPrintReport;
     slot.unload();
-    report::print::FrmPrintReport& sheet = slot.get();
+    Sheet& sheet = slot.get();
     sheet.Command1_Click();
     const platform::ui::PictureBox& chart = sheet.PicWave;
     return {bench::sheetTexts(sheet), QRectF(chart.Left(), chart.Top(), chart.Width(), chart.Height())};
+}
+
+// The sheet printed `Rounds` times after one print read back, against the bare drawing of what
+// that print showed; the figures are reported under `name`.
+template <class Sheet>
+bool benchSheet(const char* name, QApplication& app, bench::BenchProgram& bench, platform::ui::WindowSlot<Sheet>& slot,
+                QPageLayout::Orientation orientation, const QString& folder)
+{
+    Program& program = bench.program;
+    program.runtime.printer->setTarget(std::make_unique<platform::print::PdfFolderTarget>(
+        folder, platform::print::DefaultPdfMarginsMillimetres, [] { return QDateTime::currentDateTime(); }));
+    const PrintedPage read = printAndRead(slot);
+    app.processEvents(); // the printed window goes
+
+    const double printed = bench::bestSeconds(
+        [&] {
+            slot.unload();
+            slot->Command1_Click();
+            app.processEvents();
+        },
+        Rounds);
+    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
+    if (files.size() != Rounds + 1 || !bench.dialogs.log().empty()) {
+        std::fprintf(stderr, "%s: %d of %d prints made a file; %d dialogs\n", name, int(files.size()), Rounds + 1,
+                     int(bench.dialogs.log().size()));
+        return false;
+    }
+
+    const QString barePath = folder + QStringLiteral("-bare.pdf"); // beside the printed folder
+    const double bare = bench::bestSeconds(
+        [&] {
+            bench::drawBareSheet(barePath, orientation, read.texts,
+                                 bench::markedCurves(program.history, program.plot.WaveColor, read.chart));
+        },
+        Rounds);
+
+    bench::report(name, printed, bare, 3.0);
+    const std::string size = std::string(name) + "_size";
+    bench::report(size.c_str(), double(files.front().size()), double(QFileInfo(barePath).size()), 2.0);
+    return true;
 }
 
 } // namespace
@@ -87,38 +128,12 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the preview did not open\n");
         return 1;
     }
-    set.MeasSel[0] = 1; // page 1 prints it as well
+    set.MeasSel[0] = 1; // the sheets print it as well
 
-    const QString folder = dir.filePath(QStringLiteral("printed"));
-    program.runtime.printer->setTarget(std::make_unique<platform::print::PdfFolderTarget>(
-        folder, platform::print::DefaultPdfMarginsMillimetres, [] { return QDateTime::currentDateTime(); }));
-    const PrintedPage page1 = printAndRead(program);
-    app.processEvents(); // the printed window goes
-
-    auto& slot = program.windows.FrmPrintReport;
-    const double printed = bench::bestSeconds(
-        [&] {
-            slot.unload();
-            slot->Command1_Click();
-            app.processEvents();
-        },
-        Rounds);
-    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
-    if (files.size() != Rounds + 1 || !bench.dialogs.log().empty()) {
-        std::fprintf(stderr, "%d of %d prints made a file; %d dialogs\n", int(files.size()), Rounds + 1,
-                     int(bench.dialogs.log().size()));
-        return 1;
-    }
-
-    const QString barePath = dir.filePath(QStringLiteral("bare.pdf"));
-    const double bare = bench::bestSeconds(
-        [&] {
-            bench::drawBareSheet(barePath, QPageLayout::Portrait, page1.texts,
-                                 bench::markedCurves(set, program.plot.WaveColor, page1.chart));
-        },
-        Rounds);
-
-    bench::report("print_page1", printed, bare, 3.0);
-    bench::report("print_page1_size", double(files.front().size()), double(QFileInfo(barePath).size()), 2.0);
-    return 0;
+    const bool ok =
+        benchSheet("print_page1", app, bench, program.windows.FrmPrintReport, QPageLayout::Portrait,
+                   dir.filePath(QStringLiteral("page1"))) &&
+        benchSheet("print_curve_sheet", app, bench, program.windows.FrmPrintWave, QPageLayout::Landscape,
+                   dir.filePath(QStringLiteral("curve_sheet")));
+    return ok ? 0 : 1;
 }
