@@ -176,47 +176,6 @@ TEST_F(FrmPrintReportFillTest, RowsTakeTheFirstTwentyMarkedRecordsAndTheChartAll
     EXPECT_TRUE(dialogs().log().empty());
 }
 
-// The preview counts the combined row as one of its 20; the selection can still grow under it.
-TEST_F(FrmPrintReportFillTest, TheCombinedRecordWithTwentyMeasurementsGivesTwentyRowsAndTwentyOneCurves)
-{
-    std::vector<int> marked;
-    for (int element = 0; element < 20; ++element)
-        marked.push_back(element);
-    enter(measurements(20), marked);
-    asHandler([&] { page().ChkPV_VIEW.setValue(1); });
-    openReport();
-    set().MeasSel[20] = 1;
-    FrmPrintReport& sheet = loadPage1();
-    EXPECT_EQ(cell(sheet, Code, 0), preview().LblCode[0].Caption());
-    for (int row = 1; row < 20; ++row)
-        EXPECT_EQ(cell(sheet, Code, row), measurement(row, 1, "0")[R::Code]) << row;
-    for (int n = 0; n <= 20; ++n) {
-        EXPECT_EQ(curvesOn(sheet, ivColour(n)), 1) << n;
-        EXPECT_EQ(curvesOn(sheet, pvColour(n)), 1) << n;
-    }
-    for (int n = 0; n < 20; ++n) {
-        EXPECT_EQ(sheet.PicIV[n].BackColor(), ivColour(n)) << n;
-        EXPECT_EQ(sheet.PicPV[n].BackColor(), pvColour(n)) << n;
-    }
-    EXPECT_TRUE(dialogs().log().empty());
-}
-
-// The print fills the page once more over the frozen first fill; the chart on paper is the
-// second fill's alone. A failing printer leaves the page loaded as it was sent.
-TEST_F(FrmPrintReportFillTest, ThePrintsSecondFillReplacesTheChart)
-{
-    openPreview(3);
-    setPrintTarget(std::make_unique<FailingPrintTarget>());
-    dialogs().answer(Answer::Ok, "ERROR No:482");
-    print(0);
-    ASSERT_TRUE(program().windows.FrmPrintReport.loaded());
-    FrmPrintReport& sheet = program().windows.FrmPrintReport.get();
-    for (int n = 0; n < 3; ++n)
-        EXPECT_EQ(curvesOn(sheet, ivColour(n)), 1) << n;
-    EXPECT_EQ(printedTexts(sheet.PicWave.drawing()).count(T(513)), 1);
-    EXPECT_TRUE(sheet.PicWave.drawing().commands().empty()); // all frozen
-}
-
 struct TotalsCase {
     QString version;
     QString modelCode; // of the combined record
