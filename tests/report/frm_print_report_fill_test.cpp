@@ -4,12 +4,10 @@
 
 #include "history/data_view_page.h"
 #include "shell/main_window.h"
-#include "support/failing_print_target.h"
 #include "support/pdf_tools.h"
 
 namespace {
 
-using platform::dialogs::Answer;
 using report::print::FrmPrintReport;
 using namespace report;
 using R = instrument::MeasRecord;

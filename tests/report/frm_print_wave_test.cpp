@@ -60,25 +60,37 @@ TEST_F(FrmPrintWaveTest, CaptionsComeFromTheLanguageAndTheViewOfTheDataViewPage)
     }
 }
 
-// Vpm, Ipm and the resistance keep the sheet's own headers, on paper too, where the shipped
-// Japanese file gives page 1 texts of its own.
+// Vpm, Ipm and the resistance keep the sheet's own headers, on paper too, whatever the language
+// gives page 1 for them: numbered texts, or the shipped Japanese file.
 TEST_F(FrmPrintWaveTest, ThePowerPointHeadersReadTheSameInEveryLanguage)
 {
+    const std::tuple<int, int, QString> headers[] = {
+        {17, 706, "Vpm(V)"}, {18, 707, "Ipm(A)"}, {19, 172, QString::fromUtf8("\u03a9")}};
     openPreview();
-    useShippedLanguage(QStringLiteral("Japanese.txt"));
     set().MeasLayoutA = false;
-    FrmPrintWave& sheet = loadCurveSheet();
-    EXPECT_GT(sheet.LblTitle[0].Caption()[0].unicode(), 0x7f); // the Japanese file's
-    const std::pair<int, QString> headers[] = {{17, "Vpm(V)"}, {18, "Ipm(A)"}, {19, QString::fromUtf8("\u03a9")}};
-    for (const auto& [header, caption] : headers) {
-        EXPECT_EQ(sheet.LblTitle[header].Caption(), caption);
-        EXPECT_TRUE(sheet.LblTitle[header].Visible());
+    for (bool japanese : {false, true}) {
+        SCOPED_TRACE(japanese ? "Japanese" : "numbered");
+        if (japanese)
+            useShippedLanguage(QStringLiteral("Japanese.txt"));
+        FrmPrintWave& sheet = loadCurveSheet();
+        for (const auto& [header, text, caption] : headers) {
+            EXPECT_EQ(sheet.LblTitle[header].Caption(), caption);
+            EXPECT_TRUE(sheet.LblTitle[header].Visible());
+        }
+        const QStringList before = printedFiles();
+        printCurveSheet();
+        QStringList files = printedFiles();
+        files.removeIf([&](const QString& file) { return before.contains(file); });
+        ASSERT_EQ(files.size(), 1);
+        const QString printed = pdfText(files[0]);
+        for (const auto& [header, text, caption] : headers) {
+            EXPECT_TRUE(printed.contains(caption)) << header;
+            if (program().langText(text) != caption) {
+                EXPECT_FALSE(printed.contains(program().langText(text))) << header;
+            }
+        }
     }
-    printCurveSheet();
-    ASSERT_EQ(printedFiles().size(), 1);
-    const QString text = pdfText(printedFiles()[0]);
-    for (const auto& [header, caption] : headers)
-        EXPECT_TRUE(text.contains(caption)) << header;
+    EXPECT_EQ(program().langText(172), QString::fromUtf8("Rs(\u03a9)")); // the Japanese file's
 }
 
 class FrmPrintWaveFillTest : public FrmPrintWaveTest, public testing::WithParamInterface<int> {};
@@ -156,7 +168,9 @@ TEST_F(FrmPrintWaveTest, TheCommandPrintsOneLandscapeSheetAndTheReportStaysPortr
 
     print(0);
     ASSERT_EQ(printedFiles().size(), 2);
-    const QSizeF report = pdfPageSize(printedFiles().filter("Report page 1")[0]);
+    const QStringList reports = printedFiles().filter("Report page 1");
+    ASSERT_EQ(reports.size(), 1);
+    const QSizeF report = pdfPageSize(reports[0]);
     EXPECT_NEAR(report.width(), 595.28, 0.5);
     EXPECT_NEAR(report.height(), 841.89, 0.5);
 }

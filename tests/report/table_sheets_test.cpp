@@ -179,15 +179,16 @@ TYPED_TEST(TableSheetsTest, TheLogoEndsInsideTheRightEdge)
 {
     using Where = TypeParam;
     struct Logo {
-        int width, height; // pixels; 150 x 30 is the built-in one
+        int width, height; // pixels
         enum { AsIs, FillsTheWidth, FillsTheHeight } fit;
+        bool builtIn = false;
     };
-    const Logo logos[] = {{150, 30, Logo::AsIs}, {450, 30, Logo::AsIs}, {2000, 100, Logo::FillsTheWidth},
+    const Logo logos[] = {{150, 30, Logo::AsIs, true}, {450, 30, Logo::AsIs}, {2000, 100, Logo::FillsTheWidth},
                           {100, 2000, Logo::FillsTheHeight}};
     this->openPreview();
     for (const Logo& logo : logos) {
         SCOPED_TRACE(logo.width);
-        if (logo.width != 150) {
+        if (!logo.builtIn) {
             QPixmap picture(logo.width, logo.height);
             picture.fill(Qt::red);
             this->preview().Image1[0].setPicture(picture);

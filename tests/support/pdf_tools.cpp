@@ -70,7 +70,7 @@ QByteArray pdfDrawing(const QString& file)
             continue;
         const qsizetype object = pdf.lastIndexOf(" obj", at);
         if (!pdf.mid(object, at - object).contains("/FlateDecode"))
-            continue; // a picture
+            continue; // a JPEG picture
         qsizetype start = at + 6;
         start += pdf.mid(start, 2) == "\r\n" ? 2 : pdf.mid(start, 1) == "\n" ? 1 : 0;
         const qsizetype end = pdf.indexOf("endstream", start);

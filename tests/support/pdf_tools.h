@@ -16,7 +16,8 @@ QSizeF pdfPageSize(const QString& file);
 // The first page rendered in grey at `dotsPerInch` (pdftoppm); null when the tool fails.
 QImage pdfPageImage(const QString& file, int dotsPerInch);
 
-// The PDF's compressed streams inflated and joined: the pages' drawing operators, readable.
+// The PDF's deflated streams inflated and joined: the pages' drawing operators, readable, with
+// the embedded fonts among them.
 QByteArray pdfDrawing(const QString& file);
 
 struct PdfWord {

@@ -55,7 +55,7 @@ void FrmPrintReport::LanguageInitial()
         FraJob.setCaption(text(texts::HistoryFrame));
         for (int k = 0; k < 6; ++k)
             LblRepoMess[10 + k].setCaption(text(texts::FirstHistoryField + k));
-        captionTable(true);
+        captionTable();
         for (int k = 0; k < 2; ++k)
             LblStamp[k].setCaption(text(texts::Stamps[k]));
         LblMemo.setCaption(text(texts::Memo));

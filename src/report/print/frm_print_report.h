@@ -5,7 +5,6 @@
 #include "customers/customer_model.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/line.h"
-#include "platform/ui/picture_box.h"
 #include "platform/ui/scaled_pictures.h"
 #include "platform/ui/shape.h"
 #include "report/print/table_sheet.h"

@@ -28,10 +28,6 @@ FrmPrintWave::FrmPrintWave(Program& program)
     Image1[0].Move(11160, 510, 2250, 450);
     Image1[0].setPicture(builtInLogo());
     LblPrintDate.Move(11700, 1260, 1620, 180);
-    // The sheet keeps these headers in every language.
-    LblTitle[tableTitle(Vpm)].setCaption(QStringLiteral("Vpm(V)"));
-    LblTitle[tableTitle(Ipm)].setCaption(QStringLiteral("Ipm(A)"));
-    LblTitle[tableTitle(Resistance)].setCaption(QStringLiteral("\u03a9"));
 }
 
 void FrmPrintWave::Form_Load()
@@ -50,7 +46,13 @@ void FrmPrintWave::Form_Load()
 
 void FrmPrintWave::LanguageInitial()
 {
-    platform::guarded(program_.dialogs(), shell::ProgramTitle, [&] { captionTable(false); });
+    platform::guarded(program_.dialogs(), shell::ProgramTitle, [&] {
+        captionTable();
+        // The sheet's own headers, the same in every language.
+        LblTitle[tableTitle(Vpm)].setCaption(QStringLiteral("Vpm(V)"));
+        LblTitle[tableTitle(Ipm)].setCaption(QStringLiteral("Ipm(A)"));
+        LblTitle[tableTitle(Resistance)].setCaption(QStringLiteral("\u03a9"));
+    });
 }
 
 void FrmPrintWave::DataView()

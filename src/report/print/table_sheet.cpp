@@ -49,13 +49,10 @@ TableSheet::TableSheet(Program& program, PageSetup setup, const TableSheetDesign
                      design.legendLeft);
 }
 
-void TableSheet::captionTable(bool powerPointHeadersToo)
+void TableSheet::captionTable()
 {
-    for (int c = 0; c < ReportColumns; ++c) {
-        const auto column = ReportColumn(c);
-        if (powerPointHeadersToo || (column != Vpm && column != Ipm && column != Resistance))
-            LblTitle[tableTitle(column)].setCaption(program_.langText(sheetTitleText(column)));
-    }
+    for (int c = 0; c < ReportColumns; ++c)
+        LblTitle[tableTitle(ReportColumn(c))].setCaption(program_.langText(sheetTitleText(ReportColumn(c))));
     LblJudgeView.setCaption(program_.langText(texts::JudgementNote));
     LblReportTitle.setCaption(program_.langText(texts::ReportTitle));
     const int view = program_.windows.FrmMain->dataViewPage().SSTab3.Tab();

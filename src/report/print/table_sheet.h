@@ -12,7 +12,8 @@
 
 namespace report::print {
 
-// Where a sheet's chart and table stand at design, in twips of the window.
+// Where a sheet's title, instrument line, chart, judgement note and table stand at design, in
+// twips of the window.
 struct TableSheetDesign {
     QRect title;
     QRect instruments;
@@ -40,16 +41,15 @@ public:
     Labels LblLineTitle;
 
     const SheetTable& table() const { return table_; }
-    QPoint tableOrigin() const { return design_.table; }
     void WaveClear() { chart_.WaveClear(); }
     void WaveDraw(int recordIndex, int curveNo) { chart_.WaveDraw(recordIndex, curveNo); }
 
 protected:
     TableSheet(Program& program, PageSetup setup, const TableSheetDesign& design);
 
-    // The headers from the language, all of them or all but Vpm, Ipm and the resistance; the
-    // judgement note, the title and the name of the view the curves show.
-    void captionTable(bool powerPointHeadersToo);
+    // The headers, the judgement note and the title from the language; the name of the view the
+    // curves show.
+    void captionTable();
     // The table in the history's column set.
     void layOutTable();
     // The rows and the instrument line of the first 20 marked records, the curves of them all.
