@@ -2,7 +2,6 @@
 #include "report/print/frm_print_report.h"
 
 #include "platform/error_box.h"
-#include "platform/sys/event_pump.h"
 #include "program.h"
 #include "report/print/sheet_look.h"
 #include "shell/program_identity.h"
@@ -36,12 +35,7 @@ void FrmPrintReport::Form_Load()
             ImgPic[i].setWidth(PicBoxWidth);
             ImgPic[i].setHeight(PicBoxHeight);
         }
-        PicWave.drawing().Cls();
-        layOutTable();
-        DataView();
-        showPvLegend();
-        copyLogo();
-        platform::sys::pumpEvents();
+        loadChartAndTable();
     });
 }
 

@@ -4,7 +4,6 @@
 
 #include "platform/error_box.h"
 #include "platform/print/printer.h"
-#include "platform/sys/event_pump.h"
 #include "program.h"
 #include "report/built_in_logo.h"
 #include "report/preview_columns.h"
@@ -34,13 +33,8 @@ void FrmPrintWave::Form_Load()
 {
     LanguageInitial();
     platform::guarded(program_.dialogs(), shell::ProgramTitle, [&] {
-        PicWave.drawing().Cls();
         clearSheetRows(table());
-        layOutTable();
-        DataView();
-        showPvLegend();
-        copyLogo();
-        platform::sys::pumpEvents();
+        loadChartAndTable();
     });
 }
 

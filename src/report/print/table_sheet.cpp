@@ -1,6 +1,7 @@
 #include "report/print/table_sheet.h"
 
 #include "history/data_view_page.h"
+#include "platform/sys/event_pump.h"
 #include "platform/ui/fonts.h"
 #include "program.h"
 #include "report/marked_chart.h"
@@ -60,9 +61,14 @@ void TableSheet::captionTable()
         LblMeasType.setCaption(program_.langText(texts::ViewNames[view]));
 }
 
-void TableSheet::layOutTable()
+void TableSheet::loadChartAndTable()
 {
+    PicWave.drawing().Cls();
     layOutSheetTable(table_, program_.history.MeasLayoutA, design_.table.x(), design_.table.y());
+    DataView();
+    showPvLegend();
+    copyLogo();
+    platform::sys::pumpEvents();
 }
 
 void TableSheet::fillTableAndChart()

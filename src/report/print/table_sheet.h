@@ -50,14 +50,16 @@ protected:
     // The headers, the judgement note and the title from the language; the name of the view the
     // curves show.
     void captionTable();
-    // The table in the history's column set.
-    void layOutTable();
+    // The end of both sheets' load: the chart cleared, the table laid out in the history's column
+    // set, the fill, the P-V legend, the logo and one pump of events.
+    void loadChartAndTable();
     // The rows and the instrument line of the first 20 marked records, the curves of them all.
     void fillTableAndChart();
+
+private:
     // The P-V swatches and their heading only while the data view shows P-V curves.
     void showPvLegend();
 
-private:
     TableSheetDesign design_;
     SheetTable table_;
     PageChart chart_;
