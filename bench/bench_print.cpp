@@ -2,8 +2,6 @@
 // bare QPainter drawing the same texts and cell rectangles into a QPdfWriter.
 #include "bench_program.h"
 #include "bench_report.h"
-#include "platform/print/pdf_folder_target.h"
-#include "platform/print/printer.h"
 #include "platform/ui/fonts.h"
 #include "report/print/frm_print_report_page2.h"
 
@@ -76,8 +74,7 @@ int main(int argc, char* argv[])
     bench::BenchProgram bench(dir.path());
     Program& program = bench.program;
     const QString folder = dir.filePath(QStringLiteral("printed"));
-    program.runtime.printer->setTarget(std::make_unique<platform::print::PdfFolderTarget>(
-        folder, platform::print::DefaultPdfMarginsMillimetres, [] { return QDateTime::currentDateTime(); }));
+    bench::printIntoFolder(program, folder);
     fillLayout(program.customers.CurArray);
 
     const auto printPage = [&] {

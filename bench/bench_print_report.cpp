@@ -8,8 +8,6 @@
 #include "bench_sheet_drawing.h"
 #include "history/combined_totals.h"
 #include "history/data_view_page.h"
-#include "platform/print/pdf_folder_target.h"
-#include "platform/print/printer.h"
 #include "report/frm_report.h"
 #include "report/print/frm_print_report.h"
 #include "report/print/frm_print_wave.h"
@@ -71,8 +69,7 @@ bool benchSheet(const char* name, QApplication& app, bench::BenchProgram& bench,
                 QPageLayout::Orientation orientation, const QString& folder)
 {
     Program& program = bench.program;
-    program.runtime.printer->setTarget(std::make_unique<platform::print::PdfFolderTarget>(
-        folder, platform::print::DefaultPdfMarginsMillimetres, [] { return QDateTime::currentDateTime(); }));
+    bench::printIntoFolder(program, folder);
     const PrintedPage read = printAndRead(slot);
     app.processEvents(); // the printed window goes
 

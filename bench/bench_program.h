@@ -4,6 +4,8 @@
 #include "instrument/meas_record.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/numbers/number_text.h"
+#include "platform/print/pdf_folder_target.h"
+#include "platform/print/printer.h"
 #include "platform/runtime.h"
 #include "history/data_view_page.h"
 #include "program.h"
@@ -11,7 +13,9 @@
 #include "text/text_table.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QString>
+#include <memory>
 
 namespace bench {
 
@@ -107,6 +111,13 @@ inline void chooseListedHistory(history::DataViewPage& page, int index)
         histories.AddItem(QStringLiteral("History %1").arg(h + 1));
     histories.setListIndex(index);
     histories.Click = click;
+}
+
+// The program's printer writes each sheet as a PDF file into `folder`.
+inline void printIntoFolder(Program& program, const QString& folder)
+{
+    program.runtime.printer->setTarget(std::make_unique<platform::print::PdfFolderTarget>(
+        folder, platform::print::DefaultPdfMarginsMillimetres, [] { return QDateTime::currentDateTime(); }));
 }
 
 } // namespace bench

@@ -7,7 +7,6 @@
 #include "program.h"
 #include "report/report_sources.h"
 #include "report/site_picture_box.h"
-#include "report/print/sheet_fill.h"
 #include "shell/main_window.h"
 #include "shell/program_identity.h"
 
@@ -21,7 +20,6 @@ constexpr qreal PrintPixelRatio = 300.0 / 96;
 void FrmPrintReport::DataView()
 {
     platform::guarded(program_.dialogs(), shell::ProgramTitle, [&] {
-        clearSheetRows(table());
         const int history = program_.windows.FrmMain->dataViewPage().CmbHistorySel[0].ListIndex();
         // No history chosen, or one outside the list, leaves the history's fields empty.
         const customers::WorkHistory& work = chosenHistory(program_.customers, history);

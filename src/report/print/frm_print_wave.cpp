@@ -7,7 +7,6 @@
 #include "program.h"
 #include "report/built_in_logo.h"
 #include "report/preview_columns.h"
-#include "report/print/sheet_fill.h"
 #include "shell/program_identity.h"
 
 namespace report::print {
@@ -32,10 +31,7 @@ FrmPrintWave::FrmPrintWave(Program& program)
 void FrmPrintWave::Form_Load()
 {
     LanguageInitial();
-    platform::guarded(program_.dialogs(), shell::ProgramTitle, [&] {
-        clearSheetRows(table());
-        loadChartAndTable();
-    });
+    platform::guarded(program_.dialogs(), shell::ProgramTitle, [&] { loadChartAndTable(); });
 }
 
 void FrmPrintWave::LanguageInitial()
@@ -51,10 +47,7 @@ void FrmPrintWave::LanguageInitial()
 
 void FrmPrintWave::DataView()
 {
-    platform::guarded(program_.dialogs(), shell::ProgramTitle, [&] {
-        clearSheetRows(table());
-        fillTableAndChart();
-    });
+    platform::guarded(program_.dialogs(), shell::ProgramTitle, [&] { fillTableAndChart(); });
 }
 
 } // namespace report::print

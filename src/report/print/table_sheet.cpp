@@ -73,6 +73,7 @@ void TableSheet::loadChartAndTable()
 
 void TableSheet::fillTableAndChart()
 {
+    clearSheetRows(table_);
     const std::vector<int> marked = markedRecords(program_.history);
     fillSheetRows(program_, table_, LblJudgeView, LblMeasMachine, marked);
     drawSheetChart(chart_, marked);

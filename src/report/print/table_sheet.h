@@ -53,7 +53,8 @@ protected:
     // The end of both sheets' load: the chart cleared, the table laid out in the history's column
     // set, the fill, the P-V legend, the logo and one pump of events.
     void loadChartAndTable();
-    // The rows and the instrument line of the first 20 marked records, the curves of them all.
+    // The table emptied, then the rows and the instrument line of the first 20 marked records;
+    // the curves of them all.
     void fillTableAndChart();
 
 private:
