@@ -1,13 +1,18 @@
 // The real dialogs, answered by hand as a user would: their words and where they start.
 #include "platform/dialogs/qt_dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -44,6 +49,27 @@ void press(QWidget& dialog, const QString& word)
         if (button->text() == word)
             return button->click();
     ADD_FAILURE() << "no button " << word.toStdString();
+}
+
+QList<QAbstractButton*> swatches(QWidget& chooser)
+{
+    return chooser.findChildren<QAbstractButton*>(QRegularExpression("^basicColour\\d+$"));
+}
+
+// What the user sees of a swatch, at its middle.
+QColor shown(QWidget& swatch)
+{
+    const QImage image = swatch.grab().toImage();
+    return image.pixelColor(image.rect().center());
+}
+
+QAbstractButton* swatchShowing(QWidget& chooser, const QColor& colour)
+{
+    for (QAbstractButton* swatch : swatches(chooser))
+        if (shown(*swatch) == colour)
+            return swatch;
+    ADD_FAILURE() << "no swatch shows " << colour.name().toStdString();
+    return nullptr;
 }
 
 } // namespace
@@ -149,4 +175,61 @@ TEST(QtDialogs, FileDialogsStartAtHomeThenWhereTheLastChoiceWasMade)
     answer({});
     (void)openFile(pictures); // a folder that is there wins
     EXPECT_EQ(startedIn, pictures);
+}
+
+TEST(QtDialogs, ColourChooserOffersTheBasicColoursOnlyAndStartsOnBlack)
+{
+    QtDialogs dialogs;
+    dialogs.setLanguage(japanese);
+    QStringList words;
+    QString title;
+    QSet<QRgb> colours;
+    qsizetype offered = 0, customControls = 0;
+    bool startsOnBlack = false;
+    onModal([&](QWidget& chooser) {
+        words = buttonWords(chooser);
+        title = chooser.windowTitle();
+        offered = swatches(chooser).size();
+        for (QAbstractButton* swatch : swatches(chooser))
+            colours << shown(*swatch).rgb();
+        customControls = chooser.findChildren<QLineEdit*>().size() + chooser.findChildren<QSpinBox*>().size();
+        if (QAbstractButton* black = swatchShowing(chooser, Qt::black))
+            startsOnBlack = black->isChecked();
+        press(chooser, "OK");
+    });
+    EXPECT_EQ(dialogs.chooseColour(), 0u);
+    EXPECT_EQ(offered, 48);
+    EXPECT_EQ(colours.size(), 48);
+    EXPECT_EQ(customControls, 0);
+    EXPECT_EQ(words, (QStringList{"OK", "キャンセル"})); // nothing like "Add to Custom Colors"
+    EXPECT_TRUE(startsOnBlack);
+    // Qt's own words, so in the user's language where Qt is translated.
+    EXPECT_FALSE(title.isEmpty());
+    EXPECT_NE(title, "Select Color");
+}
+
+TEST(QtDialogs, ColourChooserAnswersInBgrOrder)
+{
+    QtDialogs dialogs;
+    onModal([](QWidget& chooser) {
+        if (QAbstractButton* red = swatchShowing(chooser, Qt::red))
+            QTest::mouseClick(red, Qt::LeftButton);
+        press(chooser, "OK");
+    });
+    EXPECT_EQ(dialogs.chooseColour(), 0x0000FFu);
+
+    onModal([](QWidget& chooser) {
+        if (QAbstractButton* blue = swatchShowing(chooser, Qt::blue))
+            QTest::mouseDClick(blue, Qt::LeftButton);
+        if (chooser.isVisible()) // the double-click did not answer
+            qobject_cast<QDialog*>(&chooser)->reject();
+    });
+    EXPECT_EQ(dialogs.chooseColour(), 0xFF0000u);
+
+    onModal([](QWidget& chooser) {
+        if (QAbstractButton* red = swatchShowing(chooser, Qt::red))
+            QTest::mouseClick(red, Qt::LeftButton);
+        press(chooser, "Cancel");
+    });
+    EXPECT_EQ(dialogs.chooseColour(), std::nullopt);
 }

@@ -43,7 +43,8 @@ public:
     // nullopt when cancelled
     virtual std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) = 0;
     virtual std::optional<QString> openFile(const FileRequest& request) = 0;
-    virtual std::optional<std::uint32_t> chooseColour(std::uint32_t initialBgr) = 0;
+    // One of the basic colours as &H00BBGGRR; no custom colours are offered; starts on black; nullopt when cancelled.
+    virtual std::optional<std::uint32_t> chooseColour() = 0;
     // `preselected` empty or gone: as FileRequest::initialFolder.
     virtual std::optional<QString> browseFolder(const QString& title, const QString& preselected) = 0;
 };

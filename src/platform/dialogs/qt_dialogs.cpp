@@ -1,7 +1,8 @@
 #include "platform/dialogs/qt_dialogs.h"
 
+#include "platform/dialogs/basic_colour_chooser.h"
+
 #include <QApplication>
-#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -129,13 +130,9 @@ std::optional<QString> QtDialogs::openFile(const FileRequest& request)
     return path;
 }
 
-std::optional<std::uint32_t> QtDialogs::chooseColour(std::uint32_t initialBgr)
+std::optional<std::uint32_t> QtDialogs::chooseColour()
 {
-    const QColor initial(initialBgr & 0xFF, (initialBgr >> 8) & 0xFF, (initialBgr >> 16) & 0xFF);
-    const QColor chosen = QColorDialog::getColor(initial, owner());
-    if (!chosen.isValid())
-        return std::nullopt;
-    return std::uint32_t(chosen.red()) | (std::uint32_t(chosen.green()) << 8) | (std::uint32_t(chosen.blue()) << 16);
+    return chooseBasicColour(owner(), language_.ok, language_.cancel);
 }
 
 std::optional<QString> QtDialogs::browseFolder(const QString& title, const QString& preselected)

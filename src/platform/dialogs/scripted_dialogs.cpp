@@ -89,7 +89,7 @@ std::optional<QString> ScriptedDialogs::openFile(const FileRequest& request)
     return std::nullopt;
 }
 
-std::optional<std::uint32_t> ScriptedDialogs::chooseColour(std::uint32_t)
+std::optional<std::uint32_t> ScriptedDialogs::chooseColour()
 {
     log_.push_back({Kind::Colour, {}, {}});
     if (const Step* step = take(Kind::Colour, {}))

@@ -34,7 +34,7 @@ public:
     Answer message(const Message& message) override;
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) override;
     std::optional<QString> openFile(const FileRequest& request) override;
-    std::optional<std::uint32_t> chooseColour(std::uint32_t initialBgr) override;
+    std::optional<std::uint32_t> chooseColour() override;
     std::optional<QString> browseFolder(const QString& title, const QString& preselected) override;
 
     const DialogLanguage& language() const { return language_; }

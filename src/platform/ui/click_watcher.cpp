@@ -1,12 +1,16 @@
 #include "platform/ui/click_watcher.h"
 
+#include "platform/ui/keys.h"
+
 #include <QMouseEvent>
 #include <QWidget>
 
 namespace platform::ui {
 
-ClickWatcher::ClickWatcher(QWidget* widget, std::function<void()> onClick, std::function<void()> onDoubleClick)
-    : QObject(widget), widget_(widget), onClick_(std::move(onClick)), onDoubleClick_(std::move(onDoubleClick))
+ClickWatcher::ClickWatcher(QWidget* widget, std::function<void()> onClick, std::function<void()> onDoubleClick,
+                           std::function<void(int button, int shift)> onPress)
+    : QObject(widget), widget_(widget), onClick_(std::move(onClick)), onDoubleClick_(std::move(onDoubleClick)),
+      onPress_(std::move(onPress))
 {
     widget->installEventFilter(this);
 }
@@ -25,6 +29,8 @@ bool ClickWatcher::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress: {
         const auto& mouse = static_cast<const QMouseEvent&>(*event);
         pressed_ = mouse.button() == Qt::LeftButton && onWidgetItself(mouse);
+        if (onPress_ && onWidgetItself(mouse))
+            onPress_(mouseButtonOf(mouse.button()), shiftStateOf(mouse.modifiers()));
         return false;
     }
     case QEvent::MouseButtonRelease: {

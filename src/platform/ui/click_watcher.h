@@ -1,6 +1,6 @@
 #pragma once
-// Turns mouse presses and releases on one widget into Click and DblClick. Presses that land on
-// a child widget belong to the child, even when the child lets them pass to its parent.
+// Turns mouse presses and releases on one widget into MouseDown, Click and DblClick. Presses that
+// land on a child widget belong to the child, even when the child lets them pass to its parent.
 #include <QObject>
 #include <functional>
 
@@ -11,7 +11,8 @@ namespace platform::ui {
 
 class ClickWatcher : public QObject {
 public:
-    ClickWatcher(QWidget* widget, std::function<void()> onClick, std::function<void()> onDoubleClick);
+    ClickWatcher(QWidget* widget, std::function<void()> onClick, std::function<void()> onDoubleClick,
+                 std::function<void(int button, int shift)> onPress = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -22,6 +23,7 @@ private:
     QWidget* widget_;
     std::function<void()> onClick_;
     std::function<void()> onDoubleClick_;
+    std::function<void(int button, int shift)> onPress_;
     bool pressed_ = false;
 };
 

@@ -122,9 +122,10 @@ void Control::fireFromUser(const std::function<void()>& handler)
         form().userEvent(handler);
 }
 
-void Control::watchClicks(std::function<void()> onClick, std::function<void()> onDoubleClick)
+void Control::watchClicks(std::function<void()> onClick, std::function<void()> onDoubleClick,
+                          std::function<void(int button, int shift)> onPress)
 {
-    new ClickWatcher(widget_, std::move(onClick), std::move(onDoubleClick));
+    new ClickWatcher(widget_, std::move(onClick), std::move(onDoubleClick), std::move(onPress));
 }
 
 } // namespace platform::ui

@@ -74,8 +74,10 @@ protected:
     static void fire(const std::function<void()>& handler);
     // A handler after the user's action: runs at the event boundary of the program's runtime.
     void fireFromUser(const std::function<void()>& handler);
-    // Calls `onClick` / `onDoubleClick` for mouse clicks on the widget itself, not its children.
-    void watchClicks(std::function<void()> onClick, std::function<void()> onDoubleClick);
+    // Calls `onClick` / `onDoubleClick` for mouse clicks, and `onPress` for every button pressed, on
+    // the widget itself, not its children.
+    void watchClicks(std::function<void()> onClick, std::function<void()> onDoubleClick,
+                     std::function<void(int button, int shift)> onPress = {});
     virtual void fontChanged() {}
     virtual void applyColours();
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace platform::ui {
@@ -51,11 +52,12 @@ public:
         return result;
     }
 
-    // Routes one event of every element, present and later loaded, to `handler(index)`.
-    void on(std::function<void()> T::*event, std::function<void(int)> handler)
+    // Routes one event of every element, present and later loaded, to `handler(index, args...)`.
+    template <class... Args>
+    void on(std::function<void(Args...)> T::*event, std::type_identity_t<std::function<void(int, Args...)>> handler)
     {
         bindings_.push_back([event, handler](T& element, int index) {
-            element.*event = [handler, index] { handler(index); };
+            element.*event = [handler, index](Args... args) { handler(index, args...); };
         });
         for (const auto& [index, element] : elements_)
             bindings_.back()(*element, index);

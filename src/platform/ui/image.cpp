@@ -9,7 +9,13 @@ namespace platform::ui {
 Image::Image(Container& parent) : Control(parent, new QLabel), label_(static_cast<QLabel*>(widget()))
 {
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    watchClicks([this] { fireFromUser(Click); }, [this] { fireFromUser(DblClick); });
+    watchClicks([this] { fireFromUser(Click); }, [this] { fireFromUser(DblClick); },
+                [this](int button, int shift) {
+                    fireFromUser([this, button, shift] {
+                        if (MouseDown)
+                            MouseDown(button, shift);
+                    });
+                });
 }
 
 void Image::setStretch(bool stretch)

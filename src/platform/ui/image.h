@@ -20,6 +20,7 @@ public:
 
     std::function<void()> Click;
     std::function<void()> DblClick;
+    std::function<void(int button, int shift)> MouseDown; // button and shift codes of keys.h
 
 private:
     QLabel* label_;

@@ -68,12 +68,18 @@ int keyCodeOf(const QKeyEvent& event)
     }
 }
 
-int shiftStateOf(const QKeyEvent& event)
+int shiftStateOf(const QKeyEvent& event) { return shiftStateOf(event.modifiers()); }
+
+int shiftStateOf(Qt::KeyboardModifiers modifiers)
 {
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
     return (modifiers.testFlag(Qt::ShiftModifier) ? shift::Shift : 0) |
            (modifiers.testFlag(Qt::ControlModifier) ? shift::Ctrl : 0) |
            (modifiers.testFlag(Qt::AltModifier) ? shift::Alt : 0);
+}
+
+int mouseButtonOf(Qt::MouseButton button)
+{
+    return button == Qt::RightButton ? mouse::Right : button == Qt::MiddleButton ? mouse::Middle : mouse::Left;
 }
 
 int keyAsciiOf(const QKeyEvent& event)

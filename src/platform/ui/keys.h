@@ -1,5 +1,8 @@
 #pragma once
-// Key events as the windows' handlers see them: key codes, shift state bits and character codes.
+// Key and mouse events as the windows' handlers see them: key codes, shift state bits, character
+// codes and mouse button codes.
+#include <qnamespace.h>
+
 class QKeyEvent;
 
 namespace platform::ui {
@@ -14,8 +17,14 @@ namespace shift {
 inline constexpr int Shift = 1, Ctrl = 2, Alt = 4;
 } // namespace shift
 
+namespace mouse {
+inline constexpr int Left = 1, Right = 2, Middle = 4;
+} // namespace mouse
+
 int keyCodeOf(const QKeyEvent& event);  // 0 when the key has no code
 int shiftStateOf(const QKeyEvent& event);
+int shiftStateOf(Qt::KeyboardModifiers modifiers);
+int mouseButtonOf(Qt::MouseButton button); // Left for any button beyond the three
 int keyAsciiOf(const QKeyEvent& event); // 0 when the key produces no character
 
 } // namespace platform::ui

@@ -1,6 +1,7 @@
 #include "platform/ui/tab_control.h"
 
 #include "platform/errors.h"
+#include "platform/ui/keys.h"
 
 #include <QFrame>
 #include <QMouseEvent>
@@ -34,12 +35,8 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override
     {
-        const Qt::KeyboardModifiers held = event->modifiers();
-        const int shift = (held & Qt::ShiftModifier ? 1 : 0) | (held & Qt::ControlModifier ? 2 : 0)
-            | (held & Qt::AltModifier ? 4 : 0);
-        const int button = event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2 : 4;
         if (onPress)
-            onPress(button, shift);
+            onPress(mouseButtonOf(event->button()), shiftStateOf(event->modifiers()));
         QTabBar::mousePressEvent(event);
     }
 };
