@@ -4,6 +4,7 @@
 #include "instrument/firmware_wizard_progress.h"
 #include "instrument/firmware_wizard_screens.h"
 #include "catalogue/array_window.h"
+#include "plot/frm_report_wave_color.h"
 #include "report/frm_report.h"
 #include "report/print/frm_print_report.h"
 #include "report/print/frm_print_report_page2.h"
@@ -32,6 +33,7 @@ ProgramWindows::ProgramWindows(Program& program)
       WMenu3(maker<instrument::WMenu3>(program)), WMenu4(maker<instrument::WMenu4>(program)),
       WMenu5(maker<instrument::WMenu5>(program)), FrmArraySet(maker<catalogue::FrmArraySet>(program)),
       FrmCustomerSort(maker<customers::FrmCustomerSort>(program)), FrmReport(maker<report::FrmReport>(program)),
+      FrmReportWaveColor(maker<plot::FrmReportWaveColor>(program)),
       FrmPrintReport(maker<report::print::FrmPrintReport>(program)),
       FrmPrintReportPage2(maker<report::print::FrmPrintReportPage2>(program)),
       FrmPrintWave(maker<report::print::FrmPrintWave>(program))

@@ -30,6 +30,7 @@ class FrmArraySet;
 } // namespace catalogue
 
 namespace customers { class FrmCustomerSort; }
+namespace plot { class FrmReportWaveColor; }
 namespace report {
 class FrmReport;
 namespace print {
@@ -68,6 +69,7 @@ struct ProgramWindows {
     platform::ui::WindowSlot<catalogue::FrmArraySet> FrmArraySet;
     platform::ui::WindowSlot<customers::FrmCustomerSort> FrmCustomerSort;
     platform::ui::WindowSlot<report::FrmReport> FrmReport;
+    platform::ui::WindowSlot<plot::FrmReportWaveColor> FrmReportWaveColor;
     // The printed sheets, loaded for one print each.
     platform::ui::WindowSlot<report::print::FrmPrintReport> FrmPrintReport;
     platform::ui::WindowSlot<report::print::FrmPrintReportPage2> FrmPrintReportPage2;

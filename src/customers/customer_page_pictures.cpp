@@ -13,6 +13,7 @@
 #include "program.h"
 #include "shell/file_helpers.h"
 #include "shell/main_window.h"
+#include "shell/picture_request.h"
 #include "text/folder_names.h"
 
 #include <QFileInfo>
@@ -20,20 +21,12 @@
 namespace customers {
 
 namespace texts {
-constexpr int PictureFilter = 539;
 constexpr int ModulePhotoFolder = 541;
 constexpr int PowConPhotoFolder = 542;
 constexpr int DamagedFile = 941;
 } // namespace texts
 
 namespace {
-
-// "Pictures (*.jpg *.bmp)" as the language gives it; a language without one offers every file.
-platform::dialogs::FileRequest pictureRequest(const Program& program)
-{
-    const QString filter = program.langText(texts::PictureFilter);
-    return {{}, filter.isEmpty() ? QStringLiteral("* (*)") : filter, {}};
-}
 
 // The photo field of the model chosen on `sheet`; null while none is chosen.
 QString* photoField(catalogue::CatalogueState& catalogue, int sheet)
@@ -97,7 +90,7 @@ void CustomerPage::CmdPicReg_Click(int index)
             const QString pictures = folder + u'/' + place().names.pictureFolderIn(folder);
             shell::MkFol(pictures);
             const int slot = selectedSlot();
-            const auto chosen = program_.dialogs().openFile(pictureRequest(program_));
+            const auto chosen = program_.dialogs().openFile(shell::pictureRequest(program_));
             if (!chosen)
                 return;
             QString& reference = program_.customers.WorkHistoryList[std::size_t(program_.customers.WorkHistoryCur)]
@@ -130,7 +123,7 @@ void CustomerPage::CmdPicReg_Click(int index)
             + text::existingFolderName(program_.lang, sheet == 0 ? texts::ModulePhotoFolder : texts::PowConPhotoFolder,
                                        makerFolder);
         shell::MkFol(photos);
-        const auto chosen = program_.dialogs().openFile(pictureRequest(program_));
+        const auto chosen = program_.dialogs().openFile(shell::pictureRequest(program_));
         if (!chosen)
             return;
         QString copyPath;

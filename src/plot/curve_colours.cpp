@@ -30,12 +30,9 @@ WaveColorTable loadCurveColours(shell::SettingsStore& settings)
 {
     WaveColorTable table{};
     if (settings.RegStrGet(shell::PvColourKeyPath, QStringLiteral("1")).isEmpty()) {
-        for (int k = 1; k <= CurveCount; ++k) {
-            const QString value = QString::number(defaultCurveColour(k));
-            (void)settings.RegStrSet(shell::PvColourKeyPath, QString::number(k), value);
-            (void)settings.RegStrSet(shell::IvColourKeyPath, QString::number(k), value);
+        for (int k = 1; k <= CurveCount; ++k)
             table[PvCurve][k - 1] = table[IvCurve][k - 1] = defaultCurveColour(k);
-        }
+        (void)storeCurveColours(settings, table);
         return table;
     }
     for (int kind : {PvCurve, IvCurve})
@@ -43,6 +40,16 @@ WaveColorTable loadCurveColours(shell::SettingsStore& settings)
             table[kind][j] = storedColour(settings.RegStrGet(*colourKeys[kind], QString::number(j + 1)));
         }
     return table;
+}
+
+bool storeCurveColours(shell::SettingsStore& settings, const WaveColorTable& table)
+{
+    bool stored = true;
+    for (int j = 0; j < CurveCount; ++j)
+        for (int kind : {PvCurve, IvCurve})
+            stored &= settings.RegStrSet(*colourKeys[kind], QString::number(j + 1),
+                                         QString::number(table[kind][std::size_t(j)]));
+    return stored;
 }
 
 } // namespace plot

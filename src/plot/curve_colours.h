@@ -31,4 +31,8 @@ std::uint32_t defaultCurveColour(int k);
 // defaults cannot be written the table still holds them for this run.
 WaveColorTable loadCurveColours(shell::SettingsStore& settings);
 
+// Writes all 40 stored values, curve by curve, P-V before I-V; false when any could not be
+// written (the others still are).
+bool storeCurveColours(shell::SettingsStore& settings, const WaveColorTable& table);
+
 } // namespace plot

@@ -2,11 +2,8 @@
 #include "report/frm_report.h"
 
 #include "platform/error_box.h"
-#include "platform/ui/picture.h"
 #include "program.h"
-#include "report/built_in_logo.h"
 #include "report/preview_columns.h"
-#include "shell/file_helpers.h"
 #include "shell/main_window.h"
 
 namespace report {
@@ -17,7 +14,6 @@ namespace {
 
 constexpr int PictureBoxWidth = 3600, PictureBoxHeight = 2700;
 constexpr int HeaderTop = 6420;
-constexpr int LogoInset = 150; // the logo's right edge inside the window's
 
 } // namespace
 
@@ -81,20 +77,6 @@ void FrmReport::layOutTable(bool columnSetA)
         left += shown.width;
     }
 }
-
-// A stored logo that is missing or does not decode leaves the built-in one; the setting stays.
-void FrmReport::showStoredLogo()
-{
-    const QString path = program_.settings.RegStrGet(shell::SystemKeyPath, QStringLiteral("Logo"));
-    if (path.isEmpty() || shell::FileCheck(path).isEmpty())
-        return;
-    try {
-        Image1[0].setPicture(loadPicture(path));
-    } catch (const platform::RuntimeError&) {
-    }
-}
-
-void FrmReport::placeLogo() { Image1[0].setLeft(Width() - Image1[0].Width() - LogoInset); }
 
 // Placed again once on show: only then does the desktop's frame count in the outer width.
 void FrmReport::Form_Activate() { placeLogo(); }

@@ -95,6 +95,12 @@ public:
     void Command1_Click(int index);
     void CmdWavePrint_Click();
     void CmdBack_Click();
+    void Image1_DblClick(int index);
+    void Image1_MouseDown(int index, int button, int shift);
+    void MnuPicDelete_Click();
+    // Double clicks on a row's colour swatches open the curve-colour dialog.
+    void PicPV_DblClick(int index);
+    void PicIV_DblClick(int index);
     // True while a print command runs: the preview then takes no input.
     bool printing() const { return printing_; }
     void VScroll1_Change();
@@ -130,6 +136,8 @@ private:
     customers::ArrayLayoutLabels arrayLayoutLabels();
     void showTable();
     void fillRow(int row, const ReportCells& cells, int curveNo, bool judgementShown);
+    void paintSwatches(int row, int curveNo);
+    void drawCurves(const std::vector<int>& marked); // the chart of the marked records
     void WaveClear();
     void WaveDraw(int recordIndex, int curveNo);
 
@@ -139,6 +147,11 @@ private:
 
     class PrintRun;
     void announcePrint();
+
+    // The logo.
+    QSize logoRoom() const;
+    QPixmap logoPicture(const QString& path); // null when the file is missing or no picture
+    void showLogo(const QPixmap& picture);
     bool printing_ = false;
 };
 

@@ -64,6 +64,11 @@ FrmReport::FrmReport(Program& program) : Form(program.runtime), program_(program
     CmdBack.Click = [this] { CmdBack_Click(); };
     Command1.on(&CommandButton::Click, [this](int index) { Command1_Click(index); });
     CmdWavePrint.Click = [this] { CmdWavePrint_Click(); };
+    Image1.on(&Image::DblClick, [this](int index) { Image1_DblClick(index); });
+    Image1.on(&Image::MouseDown, [this](int index, int button, int shift) { Image1_MouseDown(index, button, shift); });
+    MnuPicDelete.Click = [this] { MnuPicDelete_Click(); };
+    PicPV.on(&PictureBox::DblClick, [this](int index) { PicPV_DblClick(index); });
+    PicIV.on(&PictureBox::DblClick, [this](int index) { PicIV_DblClick(index); });
 }
 
 void FrmReport::designWindow()

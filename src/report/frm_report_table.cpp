@@ -4,6 +4,7 @@
 
 #include "history/data_view_page.h"
 #include "platform/error_box.h"
+#include "plot/frm_report_wave_color.h"
 #include "plot/chart_error.h"
 #include "program.h"
 #include "report/instrument_line.h"
@@ -56,19 +57,45 @@ void FrmReport::showTable()
     LblData[13].setCaption(captions.voc);
     LblData[14].setCaption(captions.isc);
 
+    drawCurves(marked);
+}
+
+void FrmReport::fillRow(int row, const ReportCells& cells, int curveNo, bool judgementShown)
+{
+    paintSwatches(row, curveNo);
+    for (int c = 0; c < ReportColumns; ++c)
+        tableColumn(ReportColumn(c))[row].setCaption(cells[std::size_t(c)]);
+    showJudgementColumns(LblJudgeView, LblTitle, judgementShown);
+}
+
+void FrmReport::paintSwatches(int row, int curveNo)
+{
+    const plot::WaveColorTable& colours = program_.plot.WaveColor;
+    PicIV[row].setBackColor(colours[plot::IvCurve][std::size_t(curveNo)]);
+    PicPV[row].setBackColor(colours[plot::PvCurve][std::size_t(curveNo)]);
+}
+
+void FrmReport::drawCurves(const std::vector<int>& marked)
+{
     WaveClear();
     for (std::size_t curveNo = 0; curveNo < marked.size(); ++curveNo)
         WaveDraw(marked[curveNo], int(curveNo));
 }
 
-void FrmReport::fillRow(int row, const ReportCells& cells, int curveNo, bool judgementShown)
+void FrmReport::PicPV_DblClick(int index) { PicIV_DblClick(index); }
+
+// Every swatch opens the same dialog; whatever the user did there, the swatches of the rows
+// listing a curve and the chart show the colours again.
+void FrmReport::PicIV_DblClick(int /*index*/)
 {
-    const plot::WaveColorTable& colours = program_.plot.WaveColor;
-    PicIV[row].setBackColor(colours[plot::IvCurve][std::size_t(curveNo)]);
-    PicPV[row].setBackColor(colours[plot::PvCurve][std::size_t(curveNo)]);
-    for (int c = 0; c < ReportColumns; ++c)
-        tableColumn(ReportColumn(c))[row].setCaption(cells[std::size_t(c)]);
-    showJudgementColumns(LblJudgeView, LblTitle, judgementShown);
+    if (printing_)
+        return;
+    program_.windows.FrmReportWaveColor->ShowModal(this);
+    const std::vector<int> marked = markedRecords(program_.history);
+    for (int row = 0; row < TableRows; ++row)
+        if (const int curveNo = ReportTopRow + row; curveNo >= 0 && curveNo < int(marked.size()))
+            paintSwatches(row, curveNo);
+    drawCurves(marked);
 }
 
 void FrmReport::WaveClear()

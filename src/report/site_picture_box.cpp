@@ -8,7 +8,7 @@ void showSitePicture(platform::ui::Image& image, platform::ui::ScaledPictures& p
     image.setVisible(false);
     image.setWidth(box.width());
     image.setHeight(box.height());
-    const FittedPicture fitted = fitSitePicture(pictures, path, box, pixelRatio);
+    const FittedPicture fitted = fitPicture(pictures, path, box, pixelRatio);
     if (fitted.picture.isNull()) {
         image.setPicture(QPixmap());
     } else {

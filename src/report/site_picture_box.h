@@ -1,7 +1,7 @@
 #pragma once
 // Shows a site picture in an image box of a report window, fitted from the box's top left corner.
 #include "platform/ui/image.h"
-#include "report/site_picture.h"
+#include "report/fitted_picture.h"
 
 namespace report {
 

@@ -23,7 +23,6 @@ constexpr int CurrentFolder = 669;
 constexpr int Browse = 727;
 constexpr int NewFolder = 728;
 constexpr int CannotCreate = 735;
-constexpr int SettingNotSaved = 802;
 } // namespace texts
 
 FrmFolderList::FrmFolderList(Program& program) : Form(program.runtime), program_(program)
@@ -83,7 +82,7 @@ void FrmFolderList::cmdOK_Click()
         return;
     const QString folder = dataFolderToStore(entry);
     if (!program_.settings.RegStrSet(SystemKeyPath, QStringLiteral("SaveFolder"), folder))
-        return refuse(texts::SettingNotSaved);
+        return showSettingNotSaved(program_);
     program_.shell.SaveFolder = folder;
     showText(program_, texts::FolderChanged, Icon::Warning);
     program_.end();

@@ -7,6 +7,7 @@ namespace shell {
 
 namespace texts {
 constexpr int SaveQuestion = 578;
+constexpr int SettingNotSaved = 802;
 } // namespace texts
 
 using namespace platform::dialogs;
@@ -15,6 +16,8 @@ void showText(Program& program, int text, Icon icon, const QString& suffix)
 {
     inform(program.dialogs(), program.langText(text) + suffix, ProgramTitle, icon);
 }
+
+void showSettingNotSaved(Program& program) { showText(program, texts::SettingNotSaved, Icon::Warning); }
 
 bool askSaveQuestion(Program& program)
 {

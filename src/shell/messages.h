@@ -11,6 +11,9 @@ namespace shell {
 // Text N, followed by `suffix`, with OK only.
 void showText(Program& program, int text, platform::dialogs::Icon icon, const QString& suffix = {});
 
+// A setting that could not be written: the user is told once, and the program goes on.
+void showSettingNotSaved(Program& program);
+
 // The one question before unsaved edits are left: Yes/No, question icon, Yes the default. True
 // when the user wants the edits saved.
 bool askSaveQuestion(Program& program);

@@ -7,6 +7,7 @@
 #include "program.h"
 #include "received/received_page.h"
 #include "shell/main_window.h"
+#include "shell/messages.h"
 #include "shell/program_identity.h"
 #include "text/language_files.h"
 
@@ -31,7 +32,6 @@ constexpr int MenuPicDelete = 724;
 constexpr int MenuCopy = 725;
 constexpr int MenuPaste = 726;
 constexpr int MenuImport = 733;
-constexpr int SettingNotSaved = 802;
 constexpr int MenuLanguage = 809;
 } // namespace texts
 
@@ -63,8 +63,7 @@ void FrmMain::MnuChangeLanguage_Click(int index)
     if (!askClosingSaveQuestions())
         return;
     if (!program_.settings.RegStrSet(SystemKeyPath, QStringLiteral("Language"), list[index - 1].numberLine)) {
-        platform::dialogs::inform(program_.dialogs(), program_.langText(texts::SettingNotSaved), ProgramTitle,
-                                  Icon::Warning);
+        shell::showSettingNotSaved(program_);
         return;
     }
     for (int i = 1; i <= int(list.size()); ++i)

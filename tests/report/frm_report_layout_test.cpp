@@ -79,26 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {18, 750}, {16, 690}, {7, 885}, {9, 855}, {19, 660}, {13, 810}, {14, 750}, {15, 1050}},
                                {8, 10, 11}}));
 
-class FrmReportLoadTest : public ReportWindowTest {
-protected:
-    // The logo's right edge stands 150 twips inside the window's.
-    void expectLogoPlaced()
-    {
-        FrmReport& window = preview();
-        EXPECT_EQ(window.Image1[0].Left() + window.Image1[0].Width(), window.Width() - 150) << "the logo's right edge";
-        EXPECT_EQ(window.Image1[0].Top(), 60);
-    }
-    bool showsBuiltInLogo()
-    {
-        return preview().Image1[0].Picture().toImage() == preview().Image2.Picture().toImage() &&
-               !preview().Image2.Picture().isNull();
-    }
-    QString storedLogo() { return program().settings.RegStrGet(shell::SystemKeyPath, "Logo"); }
-    void storeLogo(const QString& path)
-    {
-        ASSERT_TRUE(program().settings.RegStrSet(shell::SystemKeyPath, "Logo", path));
-    }
-};
+using FrmReportLoadTest = ReportWindowTest;
 
 TEST_F(FrmReportLoadTest, OpensAtTheTopLeftOnTheTableTabWithTheFirstStringGroups)
 {

@@ -6,6 +6,7 @@
 #include "history/data_view_support.h"
 #include "platform/ui/scaled_pictures.h"
 #include "report/frm_report.h"
+#include "shell/settings_store.h"
 #include "support/drawing_log.h"
 
 #include <QBuffer>
@@ -142,6 +143,24 @@ protected:
         picture.fill(Qt::darkGreen);
         QDir().mkpath(QFileInfo(path).absolutePath());
         ASSERT_TRUE(picture.save(path, "PNG")) << path.toStdString();
+    }
+
+    // The logo's right edge stands 150 twips inside the window's.
+    void expectLogoPlaced()
+    {
+        report::FrmReport& window = preview();
+        EXPECT_EQ(window.Image1[0].Left() + window.Image1[0].Width(), window.Width() - 150) << "the logo's right edge";
+        EXPECT_EQ(window.Image1[0].Top(), 60);
+    }
+    bool showsBuiltInLogo()
+    {
+        return preview().Image1[0].Picture().toImage() == preview().Image2.Picture().toImage() &&
+               !preview().Image2.Picture().isNull();
+    }
+    QString storedLogo() { return program().settings.RegStrGet(shell::SystemKeyPath, "Logo"); }
+    void storeLogo(const QString& path)
+    {
+        ASSERT_TRUE(program().settings.RegStrSet(shell::SystemKeyPath, "Logo", path));
     }
 
     // A JPEG whose header claims 20,000 x 15,000 pixels: whole, it would take over a gigabyte.

@@ -1,4 +1,4 @@
-#include "report/site_picture.h"
+#include "report/fitted_picture.h"
 
 #include "customers/picture_fit.h"
 #include "platform/ui/twips.h"
@@ -10,7 +10,7 @@ namespace report {
 
 using namespace platform::ui;
 
-FittedPicture fitSitePicture(ScaledPictures& pictures, const QString& path, QSize box, qreal pixelRatio)
+FittedPicture fitPicture(ScaledPictures& pictures, const QString& path, QSize box, qreal pixelRatio)
 {
     if (path.isEmpty() || shell::FileCheck(path).isEmpty())
         return {};

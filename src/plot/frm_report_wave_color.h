@@ -1,0 +1,46 @@
+#pragma once
+// FrmReportWaveColor: the modal dialog in which the user changes the P-V and I-V colours of the
+// report charts' curves 0 to 19. It starts from the table in memory; only OK changes the table
+// and the settings.
+#include "platform/ui/command_button.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/form.h"
+#include "platform/ui/label.h"
+#include "platform/ui/line.h"
+#include "platform/ui/picture_box.h"
+
+class Program;
+
+namespace plot {
+
+class FrmReportWaveColor : public platform::ui::Form {
+public:
+    explicit FrmReportWaveColor(Program& program);
+
+    platform::ui::CommandButton OKButton{*this};
+    platform::ui::CommandButton CancelButton{*this};
+    // 0-9 and 12-21: the line labels of curves 0-9 and 10-19; 10 the I-V heading, 11 the P-V one.
+    platform::ui::ControlArray<platform::ui::Label> Label1;
+    platform::ui::ControlArray<platform::ui::PictureBox> PivPV, PivIV; // one swatch per curve
+    platform::ui::Line Line1{*this};
+    platform::ui::Line Line2{*this};
+
+    // The line label of curve `curveNo`.
+    platform::ui::Label& lineLabel(int curveNo);
+
+    void PivPV_DblClick(int index);
+    void PivIV_DblClick(int index);
+    void OKButton_Click();
+    void CancelButton_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(bool& cancel, platform::ui::CloseReason reason) override;
+
+private:
+    void chooseColour(platform::ui::PictureBox& swatch);
+
+    Program& program_;
+};
+
+} // namespace plot

@@ -1,0 +1,90 @@
+// The preview's logo: the stored picture or the built-in one, chosen with a double click and
+// removed through the popup menu of a right click. The picture file itself is never touched.
+#include "report/frm_report.h"
+
+#include "platform/ui/keys.h"
+#include "program.h"
+#include "report/fitted_picture.h"
+#include "shell/file_helpers.h"
+#include "shell/messages.h"
+#include "shell/picture_request.h"
+#include "shell/settings_store.h"
+
+namespace report {
+
+using namespace platform::ui;
+
+namespace {
+
+const QString LogoValue = QStringLiteral("Logo");
+constexpr int LogoInset = 150; // the logo's right edge inside the window's
+
+} // namespace
+
+QSize FrmReport::logoRoom() const
+{
+    // A larger logo would cover the print commands or reach into the tabs.
+    const int commandsRight = CmdBack.Left() + CmdBack.Width() + LogoInset;
+    return {Width() - LogoInset - commandsRight, SSTab1.Top() - Image1[0].Top()};
+}
+
+QPixmap FrmReport::logoPicture(const QString& path)
+{
+    return fitPicture(sitePictures_, path, logoRoom(), Image1[0].widget()->devicePixelRatioF()).picture;
+}
+
+void FrmReport::showLogo(const QPixmap& picture)
+{
+    Image1[0].setPicture(picture);
+    placeLogo();
+}
+
+// A stored logo that is missing or does not decode leaves the built-in one; the setting stays.
+void FrmReport::showStoredLogo()
+{
+    const QString path = program_.settings.RegStrGet(shell::SystemKeyPath, LogoValue);
+    if (path.isEmpty())
+        return;
+    if (const QPixmap picture = logoPicture(path); !picture.isNull())
+        Image1[0].setPicture(picture);
+}
+
+void FrmReport::placeLogo() { Image1[0].setLeft(Width() - Image1[0].Width() - LogoInset); }
+
+void FrmReport::Image1_DblClick(int index)
+{
+    if (index != 0 || printing_)
+        return;
+    const std::optional<QString> chosen = program_.dialogs().openFile(shell::pictureRequest(program_));
+    if (!chosen)
+        return;
+    const QString path = shell::FileCheck(*chosen).isEmpty() ? QString() : *chosen;
+    // Loaded before it is stored: a file that is no picture changes nothing, here or later.
+    const QPixmap picture = path.isEmpty() ? Image2.Picture() : logoPicture(path);
+    if (picture.isNull())
+        return;
+    if (!program_.settings.RegStrSet(shell::SystemKeyPath, LogoValue, path))
+        shell::showSettingNotSaved(program_);
+    showLogo(picture);
+}
+
+void FrmReport::Image1_MouseDown(int index, int button, int /*shift*/)
+{
+    if (index != 0 || button != mouse::Right || printing_)
+        return;
+    // The stored setting decides, not the picture shown: a stored file since deleted can still
+    // be removed.
+    if (!program_.settings.RegStrGet(shell::SystemKeyPath, LogoValue).isEmpty())
+        PopupMenu(MnuPicDeleteMenu);
+}
+
+void FrmReport::MnuPicDelete_Click()
+{
+    if (printing_)
+        return;
+    if (!program_.settings.RegStrSet(shell::SystemKeyPath, LogoValue, QString()))
+        shell::showSettingNotSaved(program_);
+    showLogo(Image2.Picture());
+}
+
+} // namespace report

@@ -1,0 +1,17 @@
+#include "shell/picture_request.h"
+
+#include "program.h"
+
+namespace shell {
+
+namespace texts {
+constexpr int PictureFilter = 539;
+} // namespace texts
+
+platform::dialogs::FileRequest pictureRequest(const Program& program)
+{
+    const QString filter = program.langText(texts::PictureFilter);
+    return {{}, filter.isEmpty() ? QStringLiteral("* (*)") : filter, {}};
+}
+
+} // namespace shell

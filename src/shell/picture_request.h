@@ -1,0 +1,12 @@
+#pragma once
+// What the file chooser offers wherever the user picks a picture.
+#include "platform/dialogs/dialogs.h"
+
+class Program;
+
+namespace shell {
+
+// "Pictures (*.jpg *.bmp)" as the language gives it; a language without one offers every file.
+platform::dialogs::FileRequest pictureRequest(const Program& program);
+
+} // namespace shell

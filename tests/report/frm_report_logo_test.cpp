@@ -1,0 +1,181 @@
+// The preview's logo chosen with a double click and removed through the right-click popup: what
+// is stored, what is shown, where it stands, and what the printed pages take.
+#include "platform/ui/keys.h"
+#include "print_support.h"
+
+#include <QFile>
+#include <QMenu>
+
+namespace {
+
+using platform::dialogs::Answer;
+using report::FrmReport;
+
+class FrmReportLogoTest : public PrintTest {
+protected:
+    void SetUp() override
+    {
+        PrintTest::SetUp();
+        writePicture(custom(), 600, 60);
+    }
+
+    QString custom() { return path("logos/custom.png"); }
+
+    void choose(std::optional<QString> file)
+    {
+        dialogs().answerFile(std::move(file));
+        asHandler([&] { preview().Image1_DblClick(0); });
+    }
+    void press(int button)
+    {
+        asHandler([&] { preview().Image1_MouseDown(0, button, 0); });
+    }
+    bool popupShown() { return preview().MnuPicDeleteMenu.menu()->isVisible(); }
+    QImage shownLogo() { return preview().Image1[0].Picture().toImage(); }
+};
+
+TEST_F(FrmReportLogoTest, AChosenPictureIsStoredShownPlacedAndPrinted)
+{
+    openPreview();
+    choose(custom());
+    EXPECT_EQ(storedLogo(), custom());
+    EXPECT_EQ(preview().Image1[0].Picture().size(), QSize(600, 60));
+    EXPECT_EQ(preview().Image1[0].Width(), 9000);
+    expectLogoPlaced();
+    EXPECT_TRUE(dialogs().log().size() == 1 && dialogs().log()[0].kind == platform::dialogs::Kind::OpenFile);
+
+    const QImage shown = shownLogo();
+    EXPECT_EQ(loadPage1().Image1[0].Picture().toImage(), shown);
+    EXPECT_EQ(loadCurveSheet().Image1[0].Picture().toImage(), shown);
+
+    // Every later preview starts from the stored picture.
+    asHandler([&] { preview().CmdBack_Click(); });
+    openReport();
+    EXPECT_EQ(shownLogo(), shown);
+    expectLogoPlaced();
+}
+
+struct BadChoice {
+    const char* name;
+    const char* file;                 // under the test's folder; none: the chooser is cancelled
+    std::optional<QByteArray> written; // the file's bytes, when the test writes it
+    bool builtInAfter;                // else: the custom logo stays, stored and shown
+};
+
+class FrmReportBadLogoTest : public FrmReportLogoTest, public testing::WithParamInterface<BadChoice> {};
+
+// Each choice starts from a chosen picture. A name that is no file falls back to the built-in
+// logo; a file that is no picture changes nothing (it is loaded before it is stored), silently.
+TEST_P(FrmReportBadLogoTest, IsHandledWithoutAWord)
+{
+    const BadChoice& c = GetParam();
+    if (c.written)
+        writeFile(path(c.file), *c.written);
+    openPreview();
+    choose(custom());
+    const QImage before = shownLogo();
+    dialogs().clear();
+
+    choose(c.file ? std::optional(path(c.file)) : std::nullopt);
+    if (c.builtInAfter) {
+        EXPECT_EQ(storedLogo(), "");
+        EXPECT_TRUE(showsBuiltInLogo());
+    } else {
+        EXPECT_EQ(storedLogo(), custom());
+        EXPECT_EQ(shownLogo(), before);
+    }
+    expectLogoPlaced();
+    EXPECT_EQ(dialogs().log().size(), 1u);
+    // The next preview opens as usual.
+    asHandler([&] { preview().CmdBack_Click(); });
+    openReport();
+    EXPECT_EQ(showsBuiltInLogo(), c.builtInAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, FrmReportBadLogoTest,
+                         testing::Values(BadChoice{"a missing file", "gone.png", std::nullopt, true},
+                                         BadChoice{"a folder", "logos", std::nullopt, true},
+                                         BadChoice{"an empty file", "empty.png", QByteArray(), false},
+                                         BadChoice{"a text file", "notes.jpg", "not a picture", false},
+                                         BadChoice{"a cancelled chooser", nullptr, std::nullopt, false}),
+                         caseName<BadChoice>);
+
+// A picture larger than the room between the print commands, the window's right edge and the
+// tabs shrinks into it with its proportions, so it never covers a command or the table.
+TEST_F(FrmReportLogoTest, ALargePictureShrinksIntoTheRoomAboveTheTabs)
+{
+    struct Large {
+        QString file;
+        double ratio; // width over height
+    };
+    writePicture(path("wide.png"), 3000, 100);
+    writePicture(path("tall.png"), 100, 400);
+    writeHugeJpeg(path("huge.jpg"));
+    openPreview();
+    for (const Large& large : {Large{path("wide.png"), 30}, Large{path("tall.png"), 0.25}, Large{path("huge.jpg"), 4.0 / 3}}) {
+        SCOPED_TRACE(large.file.toStdString());
+        choose(large.file);
+        const FrmReport& window = preview();
+        const platform::ui::Image& logo = window.Image1[0];
+        EXPECT_EQ(storedLogo(), large.file);
+        expectLogoPlaced();
+        EXPECT_GE(logo.Left(), window.CmdBack.Left() + window.CmdBack.Width());
+        EXPECT_LE(logo.Top() + logo.Height(), window.SSTab1.Top());
+        EXPECT_NEAR(double(logo.Width()) / logo.Height(), large.ratio, large.ratio * 0.05);
+    }
+    EXPECT_EQ(dialogs().log().size(), 3u);
+}
+
+// The popup answers only a right press, and only while a logo is stored, whatever is shown.
+TEST_F(FrmReportLogoTest, ThePopupIsOfferedOnlyWhileALogoIsStored)
+{
+    openPreview();
+    press(platform::ui::mouse::Right);
+    EXPECT_FALSE(popupShown());
+
+    choose(custom());
+    for (int button : {platform::ui::mouse::Left, platform::ui::mouse::Middle}) {
+        press(button);
+        EXPECT_FALSE(popupShown()) << button;
+    }
+    EXPECT_EQ(dialogs().log().size(), 1u);
+
+    // The stored file has gone since: the built-in logo shows, and the setting can still go.
+    ASSERT_TRUE(QFile::rename(custom(), path("moved.png")));
+    asHandler([&] { preview().CmdBack_Click(); });
+    openReport();
+    ASSERT_TRUE(showsBuiltInLogo());
+    press(platform::ui::mouse::Right);
+    EXPECT_TRUE(popupShown());
+    preview().MnuPicDeleteMenu.menu()->hide();
+}
+
+TEST_F(FrmReportLogoTest, RemovingTheLogoKeepsItsFile)
+{
+    openPreview();
+    EXPECT_EQ(preview().MnuPicDelete.Caption(), T(724));
+    choose(custom());
+    const QByteArray file = readFile(custom());
+    asHandler([&] { preview().MnuPicDelete_Click(); });
+    EXPECT_EQ(storedLogo(), "");
+    EXPECT_TRUE(showsBuiltInLogo());
+    expectLogoPlaced();
+    EXPECT_EQ(readFile(custom()), file);
+    EXPECT_TRUE(loadPage1().Image1[0].Picture().toImage() == preview().Image2.Picture().toImage());
+}
+
+// A choice that cannot be stored is told once; the preview still shows it.
+TEST_F(FrmReportLogoTest, ASettingsFileThatCannotBeWrittenIsToldOnce)
+{
+    openPreview();
+    const QString settings = system().configFile;
+    const QByteArray before = readFile(settings);
+    ASSERT_TRUE(QFile::setPermissions(settings, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    dialogs().answerFile(custom()).answer(Answer::Ok, T(802));
+    asHandler([&] { preview().Image1_DblClick(0); });
+    EXPECT_EQ(dialogs().texts(), (QStringList{QString(), T(802)}));
+    EXPECT_EQ(preview().Image1[0].Picture().size(), QSize(600, 60));
+    EXPECT_EQ(readFile(settings), before);
+}
+
+} // namespace
