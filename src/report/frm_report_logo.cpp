@@ -23,9 +23,9 @@ constexpr int LogoInset = 150; // the logo's right edge inside the window's
 
 QSize FrmReport::logoRoom() const
 {
-    // A larger logo would cover the print commands or reach into the tabs.
+    // A larger logo would cover the print commands or the instruments line below it.
     const int commandsRight = CmdBack.Left() + CmdBack.Width() + LogoInset;
-    return {Width() - LogoInset - commandsRight, SSTab1.Top() - Image1[0].Top()};
+    return {Width() - LogoInset - commandsRight, LblMeasMachine.Top() - Image1[0].Top()};
 }
 
 QPixmap FrmReport::logoPicture(const QString& path)

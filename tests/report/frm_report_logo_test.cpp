@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         PrintTest::SetUp();
-        writePicture(custom(), 600, 60);
+        writePicture(custom(), 450, 50);
     }
 
     QString custom() { return path("logos/custom.png"); }
@@ -39,8 +39,8 @@ TEST_F(FrmReportLogoTest, AChosenPictureIsStoredShownPlacedAndPrinted)
     openPreview();
     choose(custom());
     EXPECT_EQ(storedLogo(), custom());
-    EXPECT_EQ(preview().Image1[0].Picture().size(), QSize(600, 60));
-    EXPECT_EQ(preview().Image1[0].Width(), 9000);
+    EXPECT_EQ(preview().Image1[0].Picture().size(), QSize(450, 50));
+    EXPECT_EQ(preview().Image1[0].Width(), 6750);
     expectLogoPlaced();
     EXPECT_TRUE(dialogs().log().size() == 1 && dialogs().log()[0].kind == platform::dialogs::Kind::OpenFile);
 
@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Choices, FrmReportBadLogoTest,
                          caseName<BadChoice>);
 
 // A picture larger than the room between the print commands, the window's right edge and the
-// tabs shrinks into it with its proportions, so it never covers a command or the table.
-TEST_F(FrmReportLogoTest, ALargePictureShrinksIntoTheRoomAboveTheTabs)
+// instruments line shrinks into it with its proportions, so it never covers any of them.
+TEST_F(FrmReportLogoTest, ALargePictureShrinksIntoItsRoom)
 {
     struct Large {
         QString file;
@@ -120,7 +120,7 @@ TEST_F(FrmReportLogoTest, ALargePictureShrinksIntoTheRoomAboveTheTabs)
         EXPECT_EQ(storedLogo(), large.file);
         expectLogoPlaced();
         EXPECT_GE(logo.Left(), window.CmdBack.Left() + window.CmdBack.Width());
-        EXPECT_LE(logo.Top() + logo.Height(), window.SSTab1.Top());
+        EXPECT_LE(logo.Top() + logo.Height(), window.LblMeasMachine.Top());
         EXPECT_NEAR(double(logo.Width()) / logo.Height(), large.ratio, large.ratio * 0.05);
     }
     EXPECT_EQ(dialogs().log().size(), 3u);
@@ -174,7 +174,7 @@ TEST_F(FrmReportLogoTest, ASettingsFileThatCannotBeWrittenIsToldOnce)
     dialogs().answerFile(custom()).answer(Answer::Ok, T(802));
     asHandler([&] { preview().Image1_DblClick(0); });
     EXPECT_EQ(dialogs().texts(), (QStringList{QString(), T(802)}));
-    EXPECT_EQ(preview().Image1[0].Picture().size(), QSize(600, 60));
+    EXPECT_EQ(preview().Image1[0].Picture().size(), QSize(450, 50));
     EXPECT_EQ(readFile(settings), before);
 }
 

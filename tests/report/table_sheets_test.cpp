@@ -174,7 +174,7 @@ TYPED_TEST(TableSheetsTest, TheTickedPvBoxAloneShowsThePvLegend)
 
 // The logo keeps its size and proportions, its right edge 150 twips inside the window's at load
 // and its top where the sheet puts it; one wider than the sheet shrinks until it starts 150
-// twips inside the left edge, one taller until it ends on the sheet.
+// twips inside the left edge, one taller until it ends above the print date.
 TYPED_TEST(TableSheetsTest, TheLogoEndsInsideTheRightEdge)
 {
     using Where = TypeParam;
@@ -207,10 +207,10 @@ TYPED_TEST(TableSheetsTest, TheLogoEndsInsideTheRightEdge)
             EXPECT_NEAR(image.Left(), 150, 1);
             break;
         case Logo::FillsTheHeight:
-            EXPECT_NEAR(image.Top() + image.Height(), sheet.ScaleHeight(), 1);
+            EXPECT_NEAR(image.Top() + image.Height(), sheet.LblPrintDate.Top(), 1);
             break;
         }
-        EXPECT_LE(image.Top() + image.Height(), sheet.ScaleHeight());
+        EXPECT_LE(image.Top() + image.Height(), sheet.LblPrintDate.Top());
     }
 }
 

@@ -53,12 +53,13 @@ void PageWindow::copyLogo()
     const int top = image.Top();
     image.setStretch(false);
     image.setPicture(logo);
-    // A logo too large for the sheet shrinks until it starts 150 twips inside and ends on the sheet.
+    // A logo too large for the sheet's corner shrinks until it starts 150 twips inside the left
+    // edge and ends above the print date, which it would hide.
     const QSizeF own = logo.deviceIndependentSize() * TwipsPerPixel;
     const double ownWidth = own.width();
     const double ownHeight = own.height();
     const double fit = std::min({1.0, (outerWidth() - 2.0 * LogoInset) / std::max(ownWidth, 1.0),
-                                 (ScaleHeight() - top) / std::max(ownHeight, 1.0)});
+                                 (LblPrintDate.Top() - top) / std::max(ownHeight, 1.0)});
     if (fit < 1) {
         image.setStretch(true);
         image.Move(image.Left(), top, int(ownWidth * fit), int(ownHeight * fit));
