@@ -4,6 +4,7 @@
 #include "catalogue/array_window_display.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/error_box.h"
+#include "platform/ui/keys.h"
 #include "program.h"
 #include "shell/messages.h"
 #include "shell/main_window.h"
@@ -13,12 +14,6 @@ namespace catalogue {
 
 using namespace platform::ui;
 using platform::dialogs::Answer;
-
-namespace {
-
-constexpr int RightButton = 2;
-
-} // namespace
 
 void FrmArraySet::CmdBtn_Click(int index)
 {
@@ -108,7 +103,7 @@ bool FrmArraySet::askSaveQuestion()
 
 void FrmArraySet::SSTab1_MouseDown(int button, int)
 {
-    if (button == RightButton)
+    if (button == platform::ui::mouse::Right)
         PopupMenu(MnuCopyPasteMenu);
 }
 

@@ -4,6 +4,7 @@
 #include "customers/customer_page.h"
 #include "customers/picture_fit.h"
 #include "platform/error_box.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/menu.h"
 #include "program.h"
 #include "shell/file_helpers.h"
@@ -162,7 +163,7 @@ void CustomerPage::UserDataDisable()
 
 void CustomerPage::contractorHeaderPressed(int button)
 {
-    if (button == 2)
+    if (button == platform::ui::mouse::Right)
         platform::ui::PopupMenu(main_.MnuCopyPasteMenu);
 }
 

@@ -1,6 +1,7 @@
 #include "customers/customer_page_mouse.h"
 
 #include "platform/ui/form.h"
+#include "platform/ui/keys.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -26,8 +27,7 @@ bool PageMouse::eventFilter(QObject* watched, QEvent* event)
         if (watch.widget != watched)
             continue;
         if (event->type() == QEvent::MouseButtonPress && watch.pressed) {
-            const auto button = static_cast<QMouseEvent*>(event)->button();
-            const int code = button == Qt::RightButton ? 2 : button == Qt::MiddleButton ? 4 : 1;
+            const int code = platform::ui::mouseButtonOf(static_cast<QMouseEvent*>(event)->button());
             form_.userEvent([handler = watch.pressed, code] { handler(code); });
         } else if (event->type() == QEvent::FocusIn && watch.gained) {
             form_.userEvent(watch.gained);

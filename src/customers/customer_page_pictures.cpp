@@ -9,6 +9,7 @@
 #include "customers/customer_page.h"
 #include "customers/picture_storage.h"
 #include "platform/error_box.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/menu.h"
 #include "program.h"
 #include "shell/file_helpers.h"
@@ -145,7 +146,7 @@ void CustomerPage::OpPicSel_Click(int index)
 void CustomerPage::optionPressed(int index, int button)
 {
     const auto& state = program_.customers;
-    if (button != 2 || !OpPicSel[index].Value())
+    if (button != platform::ui::mouse::Right || !OpPicSel[index].Value())
         return;
     if (state.WorkHistoryList[std::size_t(std::clamp(state.WorkHistoryCur, 0, HistorySlots - 1))]
             .Picture[std::size_t(index)]

@@ -135,6 +135,8 @@ private:
     void showEquipment();
     customers::ArrayLayoutLabels arrayLayoutLabels();
     void showTable();
+    // The curve number table row `row` lists, scrolled as it is; -1 for an empty row.
+    int listedCurve(int row, std::size_t markedCount) const;
     void fillRow(int row, const ReportCells& cells, int curveNo, bool judgementShown);
     void paintSwatches(int row, int curveNo);
     void drawCurves(const std::vector<int>& marked); // the chart of the marked records

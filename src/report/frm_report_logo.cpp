@@ -10,6 +10,8 @@
 #include "shell/picture_request.h"
 #include "shell/settings_store.h"
 
+#include <algorithm>
+
 namespace report {
 
 using namespace platform::ui;
@@ -25,7 +27,8 @@ QSize FrmReport::logoRoom() const
 {
     // A larger logo would cover the print commands or the instruments line below it.
     const int commandsRight = CmdBack.Left() + CmdBack.Width() + LogoInset;
-    return {Width() - LogoInset - commandsRight, LblMeasMachine.Top() - Image1[0].Top()};
+    // A window made very narrow still leaves a room, however small: an empty one would not shrink.
+    return {std::max(1, Width() - LogoInset - commandsRight), std::max(1, LblMeasMachine.Top() - Image1[0].Top())};
 }
 
 QPixmap FrmReport::logoPicture(const QString& path)

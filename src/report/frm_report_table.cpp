@@ -41,8 +41,8 @@ void FrmReport::showTable()
     const history::RowTexts rowTexts = history::rowTexts([this](int n) { return program_.langText(n); });
     InstrumentTally instruments;
     for (int row = 0; row < TableRows; ++row) {
-        const int curveNo = ReportTopRow + row;
-        if (curveNo < 0 || curveNo >= int(marked.size()))
+        const int curveNo = listedCurve(row, marked.size());
+        if (curveNo < 0)
             continue;
         const history::RecordView record(set, -1, marked[std::size_t(curveNo)]);
         fillRow(row, reportRow(record.fields(), judgementShown, rowTexts), curveNo, judgementShown);
@@ -58,6 +58,12 @@ void FrmReport::showTable()
     LblData[14].setCaption(captions.isc);
 
     drawCurves(marked);
+}
+
+int FrmReport::listedCurve(int row, std::size_t markedCount) const
+{
+    const int curveNo = ReportTopRow + row;
+    return curveNo >= 0 && curveNo < int(markedCount) ? curveNo : -1;
 }
 
 void FrmReport::fillRow(int row, const ReportCells& cells, int curveNo, bool judgementShown)
@@ -93,7 +99,7 @@ void FrmReport::PicIV_DblClick(int /*index*/)
     program_.windows.FrmReportWaveColor->ShowModal(this);
     const std::vector<int> marked = markedRecords(program_.history);
     for (int row = 0; row < TableRows; ++row)
-        if (const int curveNo = ReportTopRow + row; curveNo >= 0 && curveNo < int(marked.size()))
+        if (const int curveNo = listedCurve(row, marked.size()); curveNo >= 0)
             paintSwatches(row, curveNo);
     drawCurves(marked);
 }

@@ -314,6 +314,30 @@ TEST_F(UiTest, ControlArrayElementsShareOneHandlerTakingTheIndex)
     EXPECT_THROW(buttons.add(3, form()), platform::RuntimeError);
 }
 
+// A press of any button on an element reaches the array's handler with the element's index, the
+// button and the shift state; a double click still comes as DblClick.
+TEST_F(UiTest, ImagePressesReachTheArrayWithButtonAndShift)
+{
+    ControlArray<Image> images;
+    for (int index : {0, 2}) {
+        QPixmap picture(40, 20);
+        picture.fill(Qt::red);
+        images.add(index, form()).setPicture(picture);
+    }
+    images.on(&Image::MouseDown, [this](int index, int button, int shift) {
+        log().push_back(QStringLiteral("%1 %2 %3").arg(index).arg(button).arg(shift));
+    });
+    images.on(&Image::DblClick, [this](int index) { log().push_back(QStringLiteral("double %1").arg(index)); });
+    form().Show();
+    QTest::mousePress(images[2].widget(), Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
+    QTest::mouseRelease(images[2].widget(), Qt::RightButton);
+    QTest::mousePress(images[0].widget(), Qt::MiddleButton);
+    QTest::mouseRelease(images[0].widget(), Qt::MiddleButton);
+    QTest::mouseClick(images[0].widget(), Qt::LeftButton);
+    QTest::mouseDClick(images[0].widget(), Qt::LeftButton);
+    EXPECT_EQ(log(), (std::vector<QString>{"2 2 3", "0 4 0", "0 1 0", "double 0"}));
+}
+
 TEST_F(UiTest, SlotLoadsOnFirstUseAndMakesAFreshWindowAfterUnload)
 {
     WindowSlot<TestForm> slot([this] { return std::make_unique<TestForm>(program().runtime); });

@@ -2,6 +2,7 @@
 // memory, only OK changes the table and the settings, and whatever the user did the preview
 // shows its chart and swatches again.
 #include "platform/ui/colour.h"
+#include "plot/chart_texts.h"
 #include "plot/frm_report_wave_color.h"
 #include "print_support.h"
 
@@ -70,19 +71,21 @@ protected:
         for (int row = 0; row < report::TableRows; ++row)
             preview().PicIV[row].setBackColor(Stale);
         preview().PicWave.drawing().Cls();
-        ASSERT_EQ(curves(ivColour(0)), 0);
+        ASSERT_TRUE(commandsIn(chart()).empty());
     }
     // The rows that list a curve show its pair again, the others keep what they showed, and the
-    // chart holds each marked curve once.
+    // chart holds its frame and each marked curve once.
     void expectRedrawn(int marked, int topRow = 0)
     {
+        EXPECT_TRUE(printedTexts(chart()).contains(T(plot::texts::ChartTitle)));
         const plot::WaveColorTable& table = program().plot.WaveColor;
         for (int row = 0; row < report::TableRows; ++row) {
             const int curveNo = topRow + row;
             const bool listed = curveNo < marked;
             EXPECT_EQ(preview().PicIV[row].BackColor(), listed ? table[plot::IvCurve][std::size_t(curveNo)] : Stale) << row;
-            if (listed)
+            if (listed) {
                 EXPECT_EQ(preview().PicPV[row].BackColor(), table[plot::PvCurve][std::size_t(curveNo)]) << row;
+            }
         }
         for (int n = 0; n < marked; ++n) {
             EXPECT_EQ(curves(table[plot::IvCurve][std::size_t(n)]), 1) << n;

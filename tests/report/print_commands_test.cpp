@@ -4,11 +4,14 @@
 
 #include "platform/print/pdf_folder_target.h"
 #include "platform/sys/event_pump.h"
+#include "platform/ui/keys.h"
+#include "plot/frm_report_wave_color.h"
 #include "shell/message_window.h"
 #include "shell/program_identity.h"
 #include "support/failing_print_target.h"
 #include "support/pdf_tools.h"
 
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -97,21 +100,38 @@ TEST_F(PrintCommandsTest, AFailingPrinterShowsOneBoxPerPageAndTheNextPrintWorks)
     EXPECT_FALSE(program().windows.FrmPrintReport.loaded());
 }
 
-// A click, a close or an unload delivered by the print's event pumps changes nothing.
+// A click, a close or an unload delivered by the print's event pumps changes nothing; neither
+// the logo nor the curve colours can be changed under it.
 TEST_F(PrintCommandsTest, InputDuringAPrintIsIgnored)
 {
     openPreview();
-    bool closed = true, unloaded = true;
+    storeLogo(path("kept.png"));
+    bool closed = true, unloaded = true, colourDialogOpened = false;
     QTimer::singleShot(0, [&] {
         QTest::mouseClick(preview().Command1[0].widget(), Qt::LeftButton);
         preview().userEvent([&] { preview().Command1_Click(0); });
         preview().userEvent([&] { preview().CmdBack_Click(); });
         closed = preview().requestClose(platform::ui::CloseReason::CloseBox);
         unloaded = program().windows.FrmReport.unload();
+        preview().userEvent([&] { preview().Image1_DblClick(0); });
+        preview().userEvent([&] { preview().Image1_MouseDown(0, platform::ui::mouse::Right, 0); });
+        preview().userEvent([&] { preview().MnuPicDelete_Click(); });
+        // Should the dialog open anyway, its modal loop ends here rather than hang the test.
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = program().windows.FrmReportWaveColor.loaded()) {
+                colourDialogOpened = true;
+                dialog->Unload();
+            }
+        });
+        preview().userEvent([&] { preview().PicIV_DblClick(0); });
     });
     print(1);
     EXPECT_FALSE(closed);
     EXPECT_FALSE(unloaded);
+    EXPECT_FALSE(colourDialogOpened);
+    EXPECT_FALSE(preview().MnuPicDeleteMenu.menu()->isVisible());
+    EXPECT_EQ(storedLogo(), path("kept.png"));
+    EXPECT_TRUE(dialogs().log().empty());
     EXPECT_EQ(printedFiles().size(), 2);
     ASSERT_TRUE(loaded());
     EXPECT_TRUE(preview().Visible());

@@ -1,5 +1,7 @@
 #include "platform/grid/grid_view.h"
 
+#include "platform/ui/keys.h"
+
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -26,12 +28,6 @@ int buttonsHeld(Qt::MouseButtons buttons)
         if (buttons.testFlag(button))
             bits |= buttonBit(button);
     return bits;
-}
-
-int shiftBits(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
-           (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
 }
 
 } // namespace
@@ -107,7 +103,7 @@ void GridView::scrolled()
 GridMouse GridView::mouseOf(const QMouseEvent& event, QWidget* from, bool held) const
 {
     const int button = held ? buttonsHeld(event.buttons()) : buttonBit(event.button());
-    return {button, shiftBits(event.modifiers()), from->mapTo(this, event.position().toPoint())};
+    return {button, ui::shiftStateOf(event.modifiers()), from->mapTo(this, event.position().toPoint())};
 }
 
 void GridView::press(const QMouseEvent& event, QWidget* from)
