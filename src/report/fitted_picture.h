@@ -17,6 +17,6 @@ struct FittedPicture {
 // The picture of `path` in a box of `box` twips, at 15 twips a pixel, decoded at `pixelRatio`
 // device pixels a pixel.
 FittedPicture fitPicture(platform::ui::ScaledPictures& pictures, const QString& path, QSize box,
-                             qreal pixelRatio);
+                         qreal pixelRatio);
 
 } // namespace report

@@ -125,6 +125,9 @@ private:
     void layOutTable(bool columnSetA);
     void showStoredLogo();
     void placeLogo();
+    QSize logoRoom() const;
+    QPixmap logoPicture(const QString& path); // null when the file is missing or no picture
+    void showLogo(const QPixmap& picture);
     void setUpScrollBar();
 
     // The fill's steps.
@@ -144,16 +147,11 @@ private:
     void WaveDraw(int recordIndex, int curveNo);
 
     Program& program_;
-    platform::ui::ScaledPictures sitePictures_;
+    platform::ui::ScaledPictures pictures_; // the site pictures and the logo, as shown
     MarkedChart chart_{program_};
 
     class PrintRun;
     void announcePrint();
-
-    // The logo.
-    QSize logoRoom() const;
-    QPixmap logoPicture(const QString& path); // null when the file is missing or no picture
-    void showLogo(const QPixmap& picture);
     bool printing_ = false;
 };
 

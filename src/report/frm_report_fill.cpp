@@ -54,7 +54,7 @@ void FrmReport::showHistory(int history)
 
 void FrmReport::showSitePicture(int slot, const QString& path)
 {
-    report::showSitePicture(ImgPic[slot], sitePictures_, path, {PicBoxWidth, PicBoxHeight},
+    report::showSitePicture(ImgPic[slot], pictures_, path, {PicBoxWidth, PicBoxHeight},
                             ImgPic[slot].widget()->devicePixelRatioF());
 }
 

@@ -33,7 +33,7 @@ QSize FrmReport::logoRoom() const
 
 QPixmap FrmReport::logoPicture(const QString& path)
 {
-    return fitPicture(sitePictures_, path, logoRoom(), Image1[0].widget()->devicePixelRatioF()).picture;
+    return fitPicture(pictures_, path, logoRoom(), Image1[0].widget()->devicePixelRatioF()).picture;
 }
 
 void FrmReport::showLogo(const QPixmap& picture)

@@ -4,8 +4,8 @@
 
 #include "history/data_view_page.h"
 #include "platform/error_box.h"
-#include "plot/frm_report_wave_color.h"
 #include "plot/chart_error.h"
+#include "plot/frm_report_wave_color.h"
 #include "program.h"
 #include "report/instrument_line.h"
 #include "report/judgement_columns.h"
