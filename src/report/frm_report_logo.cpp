@@ -4,6 +4,7 @@
 
 #include "platform/ui/keys.h"
 #include "program.h"
+#include "report/built_in_logo.h"
 #include "report/fitted_picture.h"
 #include "shell/file_helpers.h"
 #include "shell/messages.h"
@@ -19,7 +20,6 @@ using namespace platform::ui;
 namespace {
 
 const QString LogoValue = QStringLiteral("Logo");
-constexpr int LogoInset = 150; // the logo's right edge inside the window's
 
 } // namespace
 
@@ -52,7 +52,7 @@ void FrmReport::showStoredLogo()
         Image1[0].setPicture(picture);
 }
 
-void FrmReport::placeLogo() { Image1[0].setLeft(Width() - Image1[0].Width() - LogoInset); }
+void FrmReport::placeLogo() { Image1[0].setLeft(logoLeft(Width(), Image1[0].Width())); }
 
 void FrmReport::Image1_DblClick(int index)
 {

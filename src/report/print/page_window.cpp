@@ -20,7 +20,6 @@ using namespace platform::ui;
 
 namespace {
 constexpr int LogoTop = 30; // unless the sheet's design puts the logo lower
-constexpr int LogoInset = 150; // from the window's right edge
 } // namespace
 
 PageWindow::PageWindow(Program& program, PageSetup setup)
@@ -65,7 +64,7 @@ void PageWindow::copyLogo()
         image.Move(image.Left(), top, int(ownWidth * fit), int(ownHeight * fit));
     }
     image.Refresh();
-    image.Move(outerWidth() - image.Width() - LogoInset, top);
+    image.Move(logoLeft(outerWidth(), image.Width()), top);
 }
 
 void PageWindow::Command1_Click()

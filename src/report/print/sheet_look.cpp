@@ -7,23 +7,28 @@ namespace report::print {
 
 using namespace platform::ui;
 
-Label& sheetCaption(Label& label, int left, int top, int width, int height, Alignment alignment)
+namespace {
+
+Label& sheetLabel(Label& label, int left, int top, int width, int height, Alignment alignment)
 {
     label.Move(left, top, width, height);
     label.setBackColor(SheetWhite);
     label.setForeColor(SheetBlack);
-    label.setTransparent(true);
     label.setAlignment(alignment);
+    return label;
+}
+
+} // namespace
+
+Label& sheetCaption(Label& label, int left, int top, int width, int height, Alignment alignment)
+{
+    sheetLabel(label, left, top, width, height, alignment).setTransparent(true);
     return label;
 }
 
 Label& sheetValue(Label& label, int left, int top, int width, int height, Alignment alignment)
 {
-    label.Move(left, top, width, height);
-    label.setBackColor(SheetWhite);
-    label.setForeColor(SheetBlack);
-    label.setBorder(true);
-    label.setAlignment(alignment);
+    sheetLabel(label, left, top, width, height, alignment).setBorder(true);
     return label;
 }
 
