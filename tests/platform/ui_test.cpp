@@ -12,6 +12,7 @@
 #include "platform/ui/window_slot.h"
 #include "support/program_fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -444,4 +445,27 @@ TEST_F(UiTest, AnImageTakesItsPicturesSizeAt96Dpi)
     image.setPicture(sharp);
     EXPECT_EQ(image.Width(), 2250);
     EXPECT_EQ(image.Height(), 450);
+}
+
+TEST_F(UiTest, LostFocusRunsWhenAnotherControlTakesTheFocusOrTheFocusedControlIsHidden)
+{
+    int lost = 0;
+    form().text.LostFocus = [&] { ++lost; };
+    form().Show();
+    QApplication::setActiveWindow(form().widget());
+    form().text.SetFocus();
+    ASSERT_TRUE(form().text.widget()->hasFocus());
+    form().button.SetFocus();
+    EXPECT_EQ(lost, 1);
+
+    form().text.SetFocus();
+    form().text.setVisible(false);
+    EXPECT_EQ(lost, 2);
+
+    // A popup that takes the focus for a while gives it back: no loss.
+    form().text.setVisible(true);
+    form().text.SetFocus();
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(form().text.widget(), &popup);
+    EXPECT_EQ(lost, 2);
 }

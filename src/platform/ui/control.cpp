@@ -5,9 +5,36 @@
 #include "platform/ui/form.h"
 #include "platform/ui/twips.h"
 
+#include <QFocusEvent>
 #include <QWidget>
 
 namespace platform::ui {
+
+namespace {
+
+class FocusWatcher : public QObject {
+public:
+    FocusWatcher(QWidget* widget, std::function<void()> onLost) : QObject(widget), onLost_(std::move(onLost))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                onLost_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> onLost_;
+};
+
+} // namespace
 
 Control::Control(Container& parent, QWidget* widget)
     : form_(parent.form()), widget_(widget), foreColor_(fromQColor(widget->palette().color(QPalette::WindowText))),
@@ -16,10 +43,12 @@ Control::Control(Container& parent, QWidget* widget)
     widget->setParent(parent.host());
     widget->show();
     parent.form().registerControl(widget, this);
+    new FocusWatcher(widget, [this] { fireFromUser(LostFocus); });
 }
 
 Control::~Control()
 {
+    LostFocus = nullptr; // a focused widget loses its focus as it goes
     form_.unregisterControl(this);
     delete widget_.data();
 }

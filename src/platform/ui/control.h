@@ -63,6 +63,9 @@ public:
     // swallows the key.
     std::function<void(int& keyCode, int shift)> KeyDown;
     std::function<void(int& keyAscii)> KeyPress;
+    // The control gave the input focus to another control of the program. Not when a popup menu
+    // or another window merely takes it for a while: the focus comes back to the control then.
+    std::function<void()> LostFocus;
 
     Form& form() { return form_; }
     QWidget* widget() const { return widget_; }

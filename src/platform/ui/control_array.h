@@ -52,9 +52,11 @@ public:
         return result;
     }
 
-    // Routes one event of every element, present and later loaded, to `handler(index, args...)`.
-    template <class... Args>
-    void on(std::function<void(Args...)> T::*event, std::type_identity_t<std::function<void(int, Args...)>> handler)
+    // Routes one event of every element, present and later loaded, to `handler(index, args...)`;
+    // the event may be one every control has.
+    template <class Owner, class... Args>
+        requires std::is_base_of_v<Owner, T>
+    void on(std::function<void(Args...)> Owner::*event, std::type_identity_t<std::function<void(int, Args...)>> handler)
     {
         bindings_.push_back([event, handler](T& element, int index) {
             element.*event = [handler, index](Args... args) { handler(index, args...); };
