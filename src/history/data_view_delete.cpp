@@ -2,6 +2,7 @@
 #include "history/data_view_page.h"
 
 #include "history/file_deletion.h"
+#include "history/selection_memory.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/error_box.h"
 #include "program.h"
@@ -39,9 +40,13 @@ void DataViewPage::CmdDataControl_Click(int index)
         for (int element = 1; element <= set.MeasCount; ++element)
             if (set.MeasSel[std::size_t(element)] == 1)
                 ticked << set.HistoryFileList.value(element - 1);
+        const NamedSelection kept = namedSelection(set);
         MfgMeasList.setVisible(false);
         const Deletion deletion = deleteFiles(ticked);
         MfgMeasList.setVisible(true);
+        // The memory goes by position: the files left keep their ticks only when it is written
+        // for them, also after a failure part of the way. Its loss only drops ticks.
+        writeNamedSelection(folder, kept);
         // The list shows what is left, also after a failure part of the way.
         loadHistoryFolder(folder);
         reportDeletion(program_, deletion, QStringLiteral("CmdDataControl_Click"));

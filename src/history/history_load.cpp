@@ -20,6 +20,7 @@ void emptySet(MeasSet& set, const QString& folder)
     set.shownCombined = {};
     set.shown = Measured;
     set.HistoryFileList.clear();
+    set.readFailed.clear();
     set.MeasCount = 0;
     set.MeasSel.assign(1, 0);
     set.MeasShow.assign(1, false);
@@ -62,6 +63,7 @@ LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const custo
         return problems;
 
     set.measurements.resize(std::size_t(set.MeasCount));
+    set.readFailed.assign(std::size_t(set.MeasCount), false);
     std::vector<instrument::MeasFileContent> read(std::size_t(set.MeasCount));
     platform::sys::parallelFor(set.MeasCount, [&](int i) {
         read[std::size_t(i)] = instrument::readMeasFile(files.paths[i], instrument::MeasVariant::History);
@@ -69,8 +71,10 @@ LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const custo
     set.MeasLayoutA = true;
     for (int i = 0; i < set.MeasCount; ++i) {
         instrument::MeasFileContent& content = read[std::size_t(i)];
-        if (content.error != instrument::MeasReadError::None)
+        if (content.error != instrument::MeasReadError::None) {
             problems.unreadable << QFileInfo(files.paths[i]).fileName();
+            set.readFailed[std::size_t(i)] = true;
+        }
         if (content.needsLayoutB)
             set.MeasLayoutA = false;
         set.measurements[std::size_t(i)].record = std::move(content.record);
@@ -102,7 +106,7 @@ TotalsOutcome DataViewTotalCalc(MeasSet& set)
         return outcome;
     const auto totals = combinedTotals(set);
     outcome.totalsFile = writeStoredTotals(set.historyFolder, {totals[0], totals[1], totals[2]});
-    outcome.selectionWritten = writeSelectionMemory(set.historyFolder, set.MeasShow);
+    outcome.selectionWritten = writeSelectionMemory(set.historyFolder, selectionInNameOrder(set));
     return outcome;
 }
 

@@ -6,9 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <numeric>
+
 namespace history {
 
 namespace {
+
+QString fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
 
 constexpr qint64 ChunkBytes = 16 * 1024;
 
@@ -106,6 +111,59 @@ bool writeSelectionMemory(const QString& historyFolder, const std::vector<bool>&
     for (const bool ticked : show)
         bytes += ticked ? QByteArrayView("True\r\n") : QByteArrayView("False\r\n");
     return platform::files::writeBytesAtomically(selectionFilePath(historyFolder), bytes);
+}
+
+std::vector<bool> selectionInNameOrder(const MeasSet& set)
+{
+    if (set.MeasShow.empty())
+        return set.MeasShow;
+    const std::size_t count = set.MeasShow.size() - 1;
+    std::vector<QString> names(count);
+    for (std::size_t k = 0; k < count; ++k)
+        names[k] = fileNameOf(set.HistoryFileList.value(qsizetype(k)));
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return names[a] < names[b]; });
+
+    std::vector<bool> show{set.MeasShow[0]};
+    show.reserve(set.MeasShow.size());
+    for (const std::size_t k : order)
+        show.push_back(set.MeasShow[k + 1]);
+    return show;
+}
+
+std::optional<NamedSelection> readNamedSelection(const QString& historyFolder)
+{
+    const QStringList paths = listMeasurementFiles(historyFolder).paths;
+    const auto stored = readSelectionMemory(historyFolder, int(paths.size()));
+    if (!stored)
+        return std::nullopt;
+    NamedSelection selection;
+    selection.totalsRow = (*stored)[0];
+    for (qsizetype k = 0; k < paths.size(); ++k)
+        selection.byName.insert(fileNameOf(paths[k]), (*stored)[std::size_t(k) + 1]);
+    return selection;
+}
+
+NamedSelection namedSelection(const MeasSet& set)
+{
+    NamedSelection selection;
+    if (set.MeasShow.empty())
+        return selection;
+    selection.totalsRow = set.MeasShow[0];
+    for (std::size_t k = 1; k < set.MeasShow.size() && qsizetype(k) <= set.HistoryFileList.size(); ++k)
+        selection.byName.insert(fileNameOf(set.HistoryFileList[qsizetype(k) - 1]), set.MeasShow[k]);
+    return selection;
+}
+
+bool writeNamedSelection(const QString& historyFolder, const NamedSelection& selection)
+{
+    const QStringList paths = listMeasurementFiles(historyFolder).paths;
+    std::vector<bool> show{selection.totalsRow};
+    show.reserve(std::size_t(paths.size()) + 1);
+    for (const QString& path : paths)
+        show.push_back(selection.byName.value(fileNameOf(path), false));
+    return writeSelectionMemory(historyFolder, show);
 }
 
 } // namespace history

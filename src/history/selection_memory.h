@@ -2,6 +2,9 @@
 // The selection memory "CheckMemory.csv" of a history folder: one line per row of
 // the measurement list, line 0 the totals row, line k the k-th measurement file; "True" or
 // "False", each ended by CR LF. Domain code: no widget header.
+#include "history/meas_set.h"
+
+#include <QHash>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -20,5 +23,27 @@ std::optional<std::vector<bool>> readSelectionMemory(const QString& historyFolde
 bool writeSelectionMemory(const QString& historyFolder, const std::vector<bool>& show);
 
 inline constexpr int MaxSelectionLineBytes = 64 * 1024;
+
+// The set's MeasShow as the next load reads it back: line 0 the totals row, then the
+// measurements in the name order of their files (a stable sort, by the exact comparison the
+// listing uses). The list keeps its rows when a file is renamed; the load sorts by name.
+std::vector<bool> selectionInNameOrder(const MeasSet& set);
+
+// The ticks of a history's measurement files by file name, and the totals row's.
+struct NamedSelection {
+    bool totalsRow = false;
+    QHash<QString, bool> byName;
+};
+
+// What the folder's "CheckMemory.csv" says of the files the folder lists now; nullopt when it
+// restores nothing.
+std::optional<NamedSelection> readNamedSelection(const QString& historyFolder);
+
+// The loaded set's ticks by file name.
+NamedSelection namedSelection(const MeasSet& set);
+
+// Rewrites "CheckMemory.csv" for the files the folder lists now, each with its own tick (not
+// ticked when unknown); false when the write failed.
+bool writeNamedSelection(const QString& historyFolder, const NamedSelection& selection);
 
 } // namespace history

@@ -165,19 +165,8 @@ void appendKeyValueSafe(QByteArray& out, QStringView text)
 
 // A point's text: held inline it is ASCII, copied byte for byte (a comma or line break, which
 // only code can have stored, made a blank as everywhere); otherwise as any other text.
-void appendPoint(QByteArray& out, const MeasRecord& record, int row, int k)
-{
-    char bytes[R::InlinePointBytes];
-    const int size = record.inlinePoint(row, k, bytes);
-    if (size < 0) {
-        appendKeyValueSafe(out, record.point(row, k));
-        return;
-    }
-    for (int i = 0; i < size; ++i)
-        out += bytes[i] == ',' || bytes[i] == '\r' || bytes[i] == '\n' ? ' ' : bytes[i];
-}
-
-void appendPoint(QString& out, const MeasRecord& record, int row, int k)
+template <class Text>
+void appendPoint(Text& out, const MeasRecord& record, int row, int k)
 {
     char bytes[R::InlinePointBytes];
     const int size = record.inlinePoint(row, k, bytes);
@@ -194,6 +183,42 @@ void appendIndex(Text& out, int k)
         k /= 10;
     } while (k > 0);
     out += QLatin1StringView(first, std::end(digits) - first);
+}
+
+// Point line k: its index, voltage and current joined by ",", and CR LF.
+template <class Text>
+void appendPointLine(Text& out, const MeasRecord& record, int k)
+{
+    appendIndex(out, k);
+    out += u',';
+    appendPoint(out, record, R::RowVoltage, k);
+    out += u',';
+    appendPoint(out, record, R::RowCurrent, k);
+    out += QLatin1StringView("\r\n");
+}
+
+// The same as bytes, put together on the stack and appended at once: a full curve has 2,049
+// lines, and appending piece by piece took longer than writing the file.
+void appendPointLine(QByteArray& out, const MeasRecord& record, int k)
+{
+    char line[12 + 2 * (1 + R::InlinePointBytes) + 2];
+    char* end = std::end(line) - (2 * (1 + R::InlinePointBytes) + 2);
+    char* start = end;
+    for (int rest = k; start == end || rest > 0; rest /= 10)
+        *--start = char('0' + rest % 10);
+    for (int row : {R::RowVoltage, R::RowCurrent}) {
+        *end++ = ',';
+        const int size = record.inlinePoint(row, k, end);
+        if (size < 0) // a long or non-ASCII text, which only code can have stored
+            return appendPointLine<QByteArray>(out, record, k);
+        for (char* c = end; c != end + size; ++c)
+            if (*c == ',' || *c == '\r' || *c == '\n')
+                *c = ' ';
+        end += size;
+    }
+    *end++ = '\r';
+    *end++ = '\n';
+    out.append(start, end - start);
 }
 
 // The whole key/value text, each line ended by CR LF; built in one string, as a full
@@ -232,14 +257,8 @@ Text verText(MeasRecord& record, const MeasWriteOptions& options, const text::Te
     text += u',';
     appendKeyValueSafe(text, texts[643]);
     text += lineEnd;
-    for (int k = 0; k < count; ++k) {
-        appendIndex(text, k);
-        text += u',';
-        appendPoint(text, record, R::RowVoltage, k);
-        text += u',';
-        appendPoint(text, record, R::RowCurrent, k);
-        text += lineEnd;
-    }
+    for (int k = 0; k < count; ++k)
+        appendPointLine(text, record, k);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "received/move_to_history.h"
 
+#include "history/selection_memory.h"
 #include "instrument/measurement_file.h"
 
 #include <QDir>
@@ -25,6 +26,9 @@ bool moveWouldOverfill(const QString& historyFolder, int ticked)
 MoveOutcome moveTicked(ReceivedSet& set, const QString& historyFolder, const text::TextTable& texts)
 {
     MoveOutcome outcome;
+    // The history's selection memory goes by position: the move shifts it.
+    std::optional<history::NamedSelection> selection = history::readNamedSelection(historyFolder);
+    bool historyChanged = false;
     for (int i = 0; i < set.ForwardCount; ++i) {
         if (!set.ticked(i))
             continue;
@@ -46,6 +50,9 @@ MoveOutcome moveTicked(ReceivedSet& set, const QString& historyFolder, const tex
             outcome.failed = target;
             break;
         }
+        historyChanged = true;
+        if (selection)
+            selection->byName.remove(sourceInfo.fileName()); // comes in unticked, even in place of a file
         if (!QFile::remove(source)) {
             outcome.failed = source;
             break;
@@ -55,6 +62,10 @@ MoveOutcome moveTicked(ReceivedSet& set, const QString& historyFolder, const tex
     }
     if (outcome.moved > 0)
         outcome.dateLine = history::writeMoveDate(historyFolder, outcome.moveDate);
+    // Also when only the delete of the received file failed: the history holds its copy. Silent:
+    // a lost memory only drops ticks.
+    if (selection && historyChanged)
+        history::writeNamedSelection(historyFolder, *selection);
     return outcome;
 }
 

@@ -22,6 +22,7 @@ protected:
     }
     QString folder() const { return historyFolder("0001", "Alpha", 1, "roof"); }
     QStringList files() { return QDir(folder()).entryList({"*_*_*.csv"}, QDir::Files, QDir::Name); }
+    QString memory() const { return folder() + "/CheckMemory.csv"; }
     void deleteTicked()
     {
         asHandler([&] { page().CmdDataControl_Click(0); });
@@ -100,6 +101,38 @@ TEST_F(DataViewDeleteTest, AFailurePartOfTheWayShowsTheListOfWhatIsLeft)
     EXPECT_EQ(files(), QStringList{"250630_100300_0001-01-03.csv"});
     EXPECT_EQ(set().MeasCount, 1);
     EXPECT_TRUE(list().Visible());
+}
+
+// The selection memory goes by position: without a rewrite the changed file count would drop
+// every tick on the next load.
+TEST_F(DataViewDeleteTest, TheCombinedRowKeepsItsTick)
+{
+    tick(0);
+    tick(2);
+    dialogs().answer(Answer::Yes, text(DeleteQuestion));
+    dialogs().answer(Answer::Ok, text(Deleted));
+    deleteTicked();
+    EXPECT_EQ(files(), (QStringList{"250630_100100_0001-01-01.csv", "250630_100300_0001-01-03.csv"}));
+    EXPECT_EQ(set().MeasSel, (std::vector<std::uint8_t>{1, 0, 0}));
+    EXPECT_EQ(readFile(memory()), "True\r\nFalse\r\nFalse\r\n");
+}
+
+TEST_F(DataViewDeleteTest, AFailurePartOfTheWayKeepsTheTicksOfTheFilesLeft)
+{
+    for (int box = 0; box <= 3; ++box)
+        tick(box);
+    // A folder in place of the second file: the first goes, the third is not reached.
+    const QString blocked = folder() + "/250630_100200_0001-01-02.csv";
+    QFile::remove(blocked);
+    QDir().mkpath(blocked + "/inside");
+    dialogs().answer(Answer::Yes, text(DeleteQuestion));
+    dialogs().answer(Answer::Ok, "250630_100200_0001-01-02.csv");
+    dialogs().answer(Answer::Ok, text(Deleted));
+    deleteTicked();
+    EXPECT_FALSE(dialogs().pending());
+    EXPECT_EQ(files(), QStringList{"250630_100300_0001-01-03.csv"});
+    EXPECT_EQ(set().MeasSel, (std::vector<std::uint8_t>{1, 1}));
+    EXPECT_EQ(readFile(memory()), "True\r\nTrue\r\n");
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 // Moving ticked received measurements into a history folder, and the history's file limit.
+#include "customers/customer_model.h"
+#include "history/history_load.h"
 #include "instrument/measurement_file.h"
 #include "received/move_to_history.h"
 #include "received/received_load.h"
@@ -227,6 +229,40 @@ TEST_F(MoveToHistory, AHistoryFileOfTheSameNameIsReplaced)
     EXPECT_EQ(move().moved, 1);
     EXPECT_EQ(filesIn(history()), (QStringList{NameA, "MeasData.csv"}));
     expectSameMeasurement(historyRecord(NameA), a);
+}
+
+// The selection memory goes by position in name order: the files moved in must not shift the
+// ticks of the files the history held.
+TEST_F(MoveToHistory, TheHistoryKeepsItsTicksAndTheMovedFilesComeInUnticked)
+{
+    const QString nameD = "250703_101112_0001-01-04.csv";
+    for (const auto& [name, code] : {std::pair{NameA, "0001-01-01"}, std::pair{NameC, "0001-01-03"}}) {
+        MeasRecord record = measurement(code, "25/06/30");
+        ASSERT_TRUE(instrument::writeMeasFile(history() + '/' + name, record, {MeasVariant::History}, texts_));
+    }
+    writeFile(history() + "/CheckMemory.csv", "True\r\nFalse\r\nTrue\r\n"); // the totals row and C ticked
+    writeReceived(NameB, measurement("0001-01-02", "25/07/01"));
+    writeReceived(nameD, measurement("0001-01-04", "25/07/03"));
+    loadAndTick({0, 1});
+
+    EXPECT_EQ(move().moved, 2);
+    EXPECT_EQ(readFile(history() + "/CheckMemory.csv"), "True\r\nFalse\r\nFalse\r\nTrue\r\nFalse\r\n");
+    history::MeasSet loaded;
+    history::loadHistory(loaded, history(), customers::ArrayLayout{});
+    ASSERT_EQ(loaded.HistoryFileList, (QStringList{history() + '/' + NameA, history() + '/' + NameB,
+                                                   history() + '/' + NameC, history() + '/' + nameD}));
+    EXPECT_EQ(loaded.MeasSel, (std::vector<std::uint8_t>{1, 0, 0, 1, 0}));
+}
+
+TEST_F(MoveToHistory, AFileMovedInPlaceOfATickedOneComesInUnticked)
+{
+    writeFile(history() + '/' + NameA, "older measurement\r\n");
+    writeFile(history() + "/CheckMemory.csv", "False\r\nTrue\r\n");
+    writeReceived(NameA, measurement("0001-01-01", "25/06/30"));
+    loadAndTick({0});
+
+    EXPECT_EQ(move().moved, 1);
+    EXPECT_EQ(readFile(history() + "/CheckMemory.csv"), "False\r\nFalse\r\n");
 }
 
 TEST_F(MoveToHistory, AnOlderOneValueALineFileIsWrittenAsVersion83)

@@ -1,0 +1,130 @@
+// The selection memory follows the files by name: after a file of the list is renamed, and
+// across commands that change which files a history holds.
+#include "data_view_support.h"
+#include "history/history_load.h"
+#include "history/selection_memory.h"
+#include "support/program_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+using history::MeasSet;
+
+const QString First = "250630_100100_0001-01-01.csv";
+const QString Second = "250630_100200_0001-01-02.csv";
+const QString Third = "250630_100300_0001-01-03.csv";
+
+class SelectionCarry : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        loadEnglishWithDataRoot();
+        ASSERT_TRUE(QDir().mkpath(folder()));
+        for (int k = 1; k <= 3; ++k) {
+            auto record = DataViewTest::measurement(k, 1, QString::number(99 + k));
+            ASSERT_TRUE(instrument::writeMeasFile(folder() + '/' + instrument::measFileName(record), record,
+                                                  {instrument::MeasVariant::History}, program().lang.LangText));
+        }
+    }
+
+    QString folder() const { return dataRoot() + "/USER_DATA/1_Tanaka/1_roof"; }
+    QString memory() const { return folder() + "/CheckMemory.csv"; }
+
+    MeasSet load()
+    {
+        MeasSet set;
+        history::loadHistory(set, folder(), program().customers.CurArray);
+        return set;
+    }
+    static QStringList names(const MeasSet& set)
+    {
+        QStringList names;
+        for (const QString& path : set.HistoryFileList)
+            names << QFileInfo(path).fileName();
+        return names;
+    }
+    static void tickOnly(MeasSet& set, bool totalsRow, int element)
+    {
+        set.MeasShow.assign(set.MeasShow.size(), false);
+        set.MeasSel.assign(set.MeasSel.size(), 0);
+        set.MeasShow[0] = totalsRow;
+        set.MeasSel[0] = totalsRow ? 1 : 0;
+        set.MeasShow[std::size_t(element)] = true;
+        set.MeasSel[std::size_t(element)] = 1;
+    }
+};
+
+// The list keeps its rows after a rename; the next load sorts by the new name.
+TEST_F(SelectionCarry, ARenamedFileKeepsItsTickAfterTheNextLoad)
+{
+    const struct {
+        const char* what;
+        int element; // ticked and renamed
+        QString newName;
+        QByteArray memory;
+        QStringList namesAfter;
+    } cases[] = {
+        {"to the end", 1, "250630_100400_0001-01-01.csv", "True\r\nFalse\r\nFalse\r\nTrue\r\n",
+         {Second, Third, "250630_100400_0001-01-01.csv"}},
+        {"to the front", 3, "250630_100000_0001-01-03.csv", "True\r\nTrue\r\nFalse\r\nFalse\r\n",
+         {"250630_100000_0001-01-03.csv", First, Second}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MeasSet set = load();
+        tickOnly(set, true, c.element);
+        const QString oldPath = set.HistoryFileList[c.element - 1];
+        const QString newPath = folder() + '/' + c.newName;
+        ASSERT_TRUE(QFile::rename(oldPath, newPath));
+        set.HistoryFileList[c.element - 1] = newPath;
+
+        EXPECT_TRUE(history::DataViewTotalCalc(set).selectionWritten);
+        EXPECT_EQ(readFile(memory()), c.memory);
+
+        const MeasSet reloaded = load();
+        ASSERT_EQ(names(reloaded), c.namesAfter);
+        for (int k = 1; k <= reloaded.MeasCount; ++k)
+            EXPECT_EQ(reloaded.MeasShow[std::size_t(k)], names(reloaded)[k - 1] == c.newName) << k;
+        EXPECT_TRUE(reloaded.MeasShow[0]);
+        ASSERT_TRUE(QFile::rename(newPath, oldPath));
+    }
+}
+
+TEST_F(SelectionCarry, AFreshlyLoadedSetWritesItsMemoryBackAsItWas)
+{
+    const QByteArray stored = "True\r\nFalse\r\nTrue\r\nTrue\r\n";
+    writeFile(memory(), stored);
+    MeasSet set = load();
+    EXPECT_TRUE(history::DataViewTotalCalc(set).selectionWritten);
+    EXPECT_EQ(readFile(memory()), stored);
+
+    const history::NamedSelection named = history::namedSelection(set);
+    const auto read = history::readNamedSelection(folder());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->totalsRow, named.totalsRow);
+    EXPECT_EQ(read->byName, named.byName);
+    EXPECT_EQ(named.byName, (QHash<QString, bool>{{First, false}, {Second, true}, {Third, true}}));
+    EXPECT_TRUE(history::writeNamedSelection(folder(), named));
+    EXPECT_EQ(readFile(memory()), stored);
+}
+
+TEST_F(SelectionCarry, ANamedSelectionIsWrittenForTheFilesTheFolderHoldsNow)
+{
+    // A file gone since, and one unknown to the selection.
+    const history::NamedSelection named{false, {{First, true}, {"250630_095900_0001-01-09.csv", true}}};
+    writeFile(folder() + "/250630_100500_0001-01-05.csv", "x");
+    EXPECT_TRUE(history::writeNamedSelection(folder(), named));
+    EXPECT_EQ(readFile(memory()), "False\r\nTrue\r\nFalse\r\nFalse\r\nFalse\r\n");
+
+    // A memory of another line count restores nothing, so there is nothing to carry.
+    ASSERT_TRUE(QFile::remove(folder() + "/250630_100500_0001-01-05.csv"));
+    EXPECT_FALSE(history::readNamedSelection(folder()).has_value());
+    ASSERT_TRUE(QFile::remove(memory()));
+    EXPECT_FALSE(history::readNamedSelection(folder()).has_value());
+}
+
+} // namespace
