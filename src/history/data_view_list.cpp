@@ -17,6 +17,7 @@ using namespace platform::ui;
 void DataViewPage::MeasListIni()
 {
     platform::guarded(program_.dialogs(), QStringLiteral("MeasListIni"), [&] {
+        editor_->close(); // its row may hold another measurement now
         MfgMeasList.setVisible(false);
         MfgMeasList.Clear();
         MfgMeasList.setRows(2);

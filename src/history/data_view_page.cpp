@@ -113,6 +113,9 @@ void DataViewPage::wireHandlers()
     MfgMeasList.MouseDown = [this](int button, int shift, float x, float y) { MfgMeasList_MouseDown(button, shift, x, y); };
     MfgMeasList.MouseMove = [this](int button, int shift, float x, float y) { MfgMeasList_MouseMove(button, shift, x, y); };
     MfgMeasList.Scroll = [this] { MfgMeasList_Scroll(); };
+    MfgMeasList.DblClick = [this] { MfgMeasList_DblClick(); };
+    TxtPoinrIn.on(&TextBox::KeyPress, [this](int index, int& keyAscii) { TxtPoinrIn_KeyPress(index, keyAscii); });
+    TxtPoinrIn.on(&TextBox::LostFocus, [this](int index) { TxtPoinrIn_LostFocus(index); });
     ChkDspSel.on(&CheckBox::Click, [this](int index) { ChkDspSel_Click(index); });
     CmdDspAll.Click = [this] { CmdDspAll_Click(); };
     CmdReportMake.Click = [this] { CmdReportMake_Click(); };
@@ -220,6 +223,7 @@ void DataViewPage::layoutList(Container& page)
     CmdDspAll.setCaption(QStringLiteral("All"));
     CmdDspAll.setVisible(false);
     CmdDataControl.add(0, page).Move(ListLeft + ListWidth - 2000, MfgMeasList.Top() + MfgMeasList.Height() + 80, 2000, 400);
+    editor_.emplace(MfgMeasList, TxtPoinrIn.add(0, page));
 }
 
 void DataViewPage::applyCaptions()

@@ -3,6 +3,7 @@
 // their list in three views, the chart and the totals, beside the array layout of the site.
 #include "customers/array_layout_labels.h"
 #include "history/data_view_page_identity.h"
+#include "history/meas_list_editor.h"
 #include "history/meas_list_row.h"
 #include "platform/grid/list_grid.h"
 #include "platform/ui/check_box.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/tab_control.h"
+#include "platform/ui/text_box.h"
 
 #include <optional>
 
@@ -66,6 +68,7 @@ public:
     platform::ui::ControlArray<platform::ui::PictureBox> Pic;     // element 2: the chart
     platform::ui::CommandButton CmdDspAll;
     platform::ui::ControlArray<platform::ui::Label> LblUserName; // element 0: the chosen name; not shown
+    platform::ui::ControlArray<platform::ui::TextBox> TxtPoinrIn; // element 0: the list's in-place editor
 
     // The chosen customer's array layout: the rated total and other equipment, and per string
     // group g its maker, module rows 5g to 5g + 4, power conditioner, rated power and coefficients.
@@ -89,6 +92,10 @@ public:
     void MfgMeasList_MouseDown(int button, int shift, float x, float y);
     void MfgMeasList_MouseMove(int button, int shift, float x, float y);
     void MfgMeasList_Scroll();
+    // The in-place editor of the identity cells (columns 0 to 5) of a measurement row.
+    void MfgMeasList_DblClick();
+    void TxtPoinrIn_KeyPress(int index, int& keyAscii);
+    void TxtPoinrIn_LostFocus(int index);
     void ChkDspSel_Click(int index);
     void CmdDspAll_Click();
     // The combined record and totals of the selection, then the totals row.
@@ -127,6 +134,7 @@ private:
     void setBoxesQuietly(int value);
     void placeBoxes();
     bool refuseView(int view);
+    void commitEdit(const QString& typed);
 
     Program& program_;
     shell::FrmMain& main_;
@@ -134,6 +142,11 @@ private:
 
     bool boxesQuiet_ = false; // box values set by the page itself: the box handler does nothing
     bool listColumnSetA_ = true; // the column set the list is laid out in
+    std::optional<MeasListEditor> editor_;
+    // The measurement under the open editor, and the file it was loaded from: a commit after the
+    // list was loaded again under the editor finds another file there and does nothing.
+    int editElement_ = -1;
+    QString editPath_;
 };
 
 } // namespace history

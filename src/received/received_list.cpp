@@ -47,6 +47,7 @@ void ReceivedPage::ForwardListIni()
 {
     platform::guarded(program_.dialogs(), QStringLiteral("ForwardListIni"), [&] {
         const bool setA = program_.received.ForwardLayoutA;
+        editor_->close(); // its row may hold another record now
         MfgForwardList.setVisible(false);
         MfgForwardList.Clear();
         history::prepareEmptyList(MfgForwardList, history::centredFormat(history::measListBlanks(setA)));

@@ -63,6 +63,9 @@ void ReceivedPage::wireHandlers()
         MfgForwardList_MouseMove(button, shift, x, y);
     };
     MfgForwardList.Scroll = [this] { MfgForwardList_Scroll(); };
+    MfgForwardList.DblClick = [this] { MfgForwardList_DblClick(); };
+    TxtPoinrIn.on(&TextBox::KeyPress, [this](int index, int& keyAscii) { TxtPoinrIn_KeyPress(index, keyAscii); });
+    TxtPoinrIn.on(&TextBox::LostFocus, [this](int index) { TxtPoinrIn_LostFocus(index); });
     ChkFwdSel.on(&CheckBox::Click, [this](int index) { ChkFwdSel_Click(index); });
     CmdFwdAll.Click = [this] { CmdFwdAll_Click(); };
     CmdDataControl.on(&CommandButton::Click, [this](int index) { CmdDataControl_Click(index); });
@@ -104,6 +107,7 @@ void ReceivedPage::layoutList(Container& page)
     CmdDataView.add(5, page).Move(7650, chartTop + 460, 1800, 400);
     ChkPV_VIEW_FWD.Move(7650, chartTop + 960, 1800, 300);
     CmdDataControl.add(6, page).Move(ListLeft + ListWidth - 2000, chartTop, 2000, 400);
+    editor_.emplace(MfgForwardList, TxtPoinrIn.add(1, page));
 }
 
 void ReceivedPage::applyCaptions()

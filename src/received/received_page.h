@@ -3,6 +3,7 @@
 // instrument, filed into a construction history from here, and the buttons that read and clear
 // the instrument.
 #include "history/data_view_page_identity.h"
+#include "history/meas_list_editor.h"
 #include "instrument/record_transfer_window.h"
 #include "platform/grid/list_grid.h"
 #include "platform/ui/check_box.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/label.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/text_box.h"
 
 #include <optional>
 
@@ -51,6 +53,7 @@ public:
     platform::ui::ControlArray<platform::ui::CheckBox> ChkFwdSel;
     platform::ui::ControlArray<platform::ui::PictureBox> Pic; // element 3: the chart
     platform::ui::CommandButton CmdFwdAll;
+    platform::ui::ControlArray<platform::ui::TextBox> TxtPoinrIn; // element 1: the list's in-place editor
 
     // The page's captions from the loaded language, while the page is the selected tab.
     void applyCaptions();
@@ -67,6 +70,11 @@ public:
     void MfgForwardList_Scroll();
     void MfgForwardList_MouseMove(int button, int shift, float x, float y);
     void MfgForwardList_MouseDown(int button, int shift, float x, float y);
+
+    // The in-place editor of the identity cells (columns 0 to 5) of a received row.
+    void MfgForwardList_DblClick();
+    void TxtPoinrIn_KeyPress(int index, int& keyAscii);
+    void TxtPoinrIn_LostFocus(int index);
 
     // 5: moves the ticked measurements into the chosen history; 6: deletes them.
     void CmdDataControl_Click(int index);
@@ -90,6 +98,7 @@ private:
     void moveTicked();
     void deleteTicked();
     void showCustomerPage();
+    void commitEdit(const QString& typed);
 
     Program& program_;
     shell::FrmMain& main_;
@@ -97,6 +106,11 @@ private:
     // The customer choice; it chooses the customer's first history as the destination.
     std::optional<history::CustomerChoice> customerChoice_; // made once the combos are
     bool boxesQuiet_ = false; // box values set by the page itself: the box handler does nothing
+    std::optional<history::MeasListEditor> editor_;
+    // The record under the open editor, and the file it was loaded from: a commit after the list
+    // was loaded again under the editor finds another file there and does nothing.
+    int editRecord_ = -1;
+    QString editPath_;
 };
 
 } // namespace received

@@ -191,4 +191,16 @@ protected:
         grid.setCol(col);
         return grid.CellBackColor();
     }
+
+    // The X (twips from the grid's left) of the middle of column `col`, and of its right border.
+    static int middleOf(platform::grid::ListGrid& grid, int col)
+    {
+        grid.setCol(col);
+        return grid.CellLeft() + grid.CellWidth() / 2;
+    }
+    static int rightBorderOf(platform::grid::ListGrid& grid, int col)
+    {
+        grid.setCol(col);
+        return grid.CellLeft() + grid.CellWidth();
+    }
 };

@@ -1,0 +1,80 @@
+// The in-place editor of the data-view page's list: the identity of one measurement corrected
+// in its cell, its file rewritten, and the view on display rebuilt.
+#include "history/data_view_page.h"
+
+#include "history/identity_commit.h"
+#include "platform/error_box.h"
+#include "platform/ui/keys.h"
+#include "program.h"
+
+namespace history {
+
+namespace key = platform::ui::key;
+
+void DataViewPage::MfgMeasList_DblClick()
+{
+    platform::guarded(program_.dialogs(), QStringLiteral("MfgMeasList_DblClick"), [&] {
+        const MeasSet& set = program_.history;
+        if (MfgMeasList.Rows() <= 1 || set.MeasCur < 0)
+            return;
+        // The row under the editor, whichever row was pressed last; never the combined row,
+        // which has no file of its own.
+        const int element = MfgMeasList.Row() - 1;
+        if (element < 1 || element > set.MeasCount || set.readFailed[std::size_t(element - 1)])
+            return;
+        const int column = editor_->columnAt(set.MeasMouseX);
+        if (column < 0)
+            return;
+        editElement_ = element;
+        editPath_ = set.HistoryFileList[element - 1];
+        editor_->open(column, identityText(set.measurements[std::size_t(element - 1)].record, column));
+    });
+}
+
+void DataViewPage::TxtPoinrIn_KeyPress(int index, int& keyAscii)
+{
+    if (index != 0)
+        return;
+    platform::guarded(program_.dialogs(), QStringLiteral("TxtPoinrIn_KeyPress"), [&] {
+        if (keyAscii == key::Return) {
+            keyAscii = 0;
+            const QString typed = editor_->text();
+            editor_->close();
+            commitEdit(typed);
+        } else if (keyAscii == key::Escape) {
+            editor_->close();
+        }
+    });
+}
+
+void DataViewPage::TxtPoinrIn_LostFocus(int index)
+{
+    int keyAscii = key::Escape;
+    TxtPoinrIn_KeyPress(index, keyAscii);
+}
+
+void DataViewPage::commitEdit(const QString& typed)
+{
+    MeasSet& set = program_.history;
+    const int element = editElement_;
+    // The list was loaded again under the editor: the row holds another measurement, or none.
+    if (MfgMeasList.Rows() < 2 || element < 1 || element > set.MeasCount || set.HistoryFileList[element - 1] != editPath_)
+        return;
+    Measurement& measurement = set.measurements[std::size_t(element - 1)];
+    const int column = editor_->column();
+    IdentityEditTarget target{column, typed, MfgMeasList.TextMatrix(element + 1, column), &measurement.record, editPath_,
+                              {instrument::MeasVariant::History}, {}};
+    target.options.withCellTemp2 = true;
+    const std::optional<CommittedEdit> committed = commitIdentityEdit(program_, target);
+    if (!committed)
+        return;
+    // The file takes the raw values; every variant takes the new identity.
+    if (committed->edit.outcome == EditOutcome::NewValue)
+        for (FieldTexts* fields : {&measurement.record.fields, &measurement.normalised.fields, &measurement.standard.fields})
+            (*fields)[std::size_t(identityField(column))] = committed->edit.value;
+    set.HistoryFileList[element - 1] = committed->path;
+    MfgMeasList.setTextMatrix(element + 1, column, identityText(measurement.record, column));
+    SSTab3_Click(SSTab3.Tab());
+}
+
+} // namespace history

@@ -1,0 +1,286 @@
+// The in-place editor of the data-view list: where it opens, the keys that close it, and the
+// commit that rewrites the measurement's file and rebuilds the view on display.
+#include "data_view_support.h"
+
+#include "history/history_folder.h"
+#include "history/selection_memory.h"
+#include "platform/ui/keys.h"
+#include "support/file_size_limit.h"
+
+namespace {
+
+using platform::dialogs::Answer;
+namespace key = platform::ui::key;
+
+constexpr int LongName = 778;
+constexpr int NameTaken = 779;
+
+class DataViewEditTest : public DataViewTest {
+protected:
+    void SetUp() override
+    {
+        DataViewTest::SetUp();
+        storeCustomer("0001", "Alpha", {"roof"});
+        writeMeasurements(folder(), 3);
+        mainWindow().Show();
+        openHistory(0, 0);
+    }
+    QString folder() const { return historyFolder("0001", "Alpha", 1, "roof"); }
+    QStringList files() const { return QDir(folder()).entryList({"*_*_*.csv"}, QDir::Files, QDir::Name); }
+    platform::ui::TextBox& editor() { return page().TxtPoinrIn[0]; }
+
+    // A press on row `row` at X `x`, then the double click, as the mouse gives them.
+    void doubleClickAt(int row, int x)
+    {
+        list().setRow(row);
+        asHandler([&] {
+            page().MfgMeasList_MouseMove(0, 0, float(x), 10);
+            page().MfgMeasList_MouseDown(platform::ui::mouse::Left, 0, float(x), 10);
+            page().MfgMeasList_DblClick();
+        });
+    }
+    void doubleClick(int row, int col) { doubleClickAt(row, middleOf(list(), col)); }
+    void press(int keyAscii)
+    {
+        asHandler([&] { page().TxtPoinrIn_KeyPress(0, keyAscii); });
+    }
+    // Opens the editor on `row`, `col`, types `typed` over its text and presses Enter.
+    void edit(int row, int col, const QString& typed)
+    {
+        doubleClick(row, col);
+        ASSERT_TRUE(editor().Visible());
+        editor().setText(typed);
+        press(key::Return);
+    }
+    QByteArray bytes(const QString& name) const
+    {
+        QFile file(folder() + '/' + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    MeasRecord stored(const QString& name)
+    {
+        return instrument::readMeasFile(folder() + '/' + name, instrument::MeasVariant::History).record;
+    }
+};
+
+TEST_F(DataViewEditTest, OpensOverTheCellWithItsTextSelectedAndTheListDisabled)
+{
+    doubleClick(3, 2);
+    ASSERT_TRUE(editor().Visible());
+    list().setRow(3);
+    list().setCol(2);
+    EXPECT_EQ(editor().Left(), list().Left() + list().CellLeft());
+    EXPECT_EQ(editor().Top(), list().Top() + list().CellTop());
+    EXPECT_EQ(editor().Width(), list().CellWidth());
+    EXPECT_EQ(editor().Height(), list().CellHeight());
+    EXPECT_EQ(editor().Text(), "0001");
+    EXPECT_EQ(editor().SelLength(), 4);
+    EXPECT_FALSE(list().Enabled());
+
+    // Esc, and the loss of focus after it, close it with nothing changed.
+    editor().setText("0042");
+    press(key::Escape);
+    asHandler([&] { page().TxtPoinrIn_LostFocus(0); });
+    EXPECT_FALSE(editor().Visible());
+    EXPECT_TRUE(list().Enabled());
+    EXPECT_EQ(list().TextMatrix(3, 2), "0001");
+    EXPECT_EQ(files().size(), 3);
+}
+
+TEST_F(DataViewEditTest, OpensOnlyOverTheIdentityCellsOfAMeasurementRow)
+{
+    const struct {
+        const char* what;
+        int row, col;
+        bool opens;
+    } cases[] = {
+        {"date", 2, 0, true},   {"name", 4, 5, true},      {"Pmax", 2, 6, false},
+        {"judgement", 2, 15, false}, {"combined row", 1, 1, false},
+    };
+    for (const auto& c : cases) {
+        doubleClick(c.row, c.col);
+        EXPECT_EQ(editor().Visible(), c.opens) << c.what;
+        press(key::Escape);
+    }
+    // A border belongs to the column on its left.
+    doubleClickAt(2, rightBorderOf(list(), 1));
+    EXPECT_EQ(list().Col(), 1);
+    EXPECT_EQ(editor().Text(), "10:01:00");
+    press(key::Escape);
+
+    // The combined row stays closed however the list is scrolled.
+    asHandler([&] { list().setTopRow(2); });
+    doubleClick(1, 1);
+    EXPECT_FALSE(editor().Visible());
+
+    // A history of no measurement lists its header alone.
+    for (const QString& name : files())
+        QFile::remove(folder() + '/' + name);
+    openHistory(0, 0);
+    ASSERT_EQ(list().Rows(), 1);
+    doubleClick(0, 0);
+    EXPECT_FALSE(editor().Visible());
+}
+
+// Its record stands empty: a commit would write that over what the file holds.
+TEST_F(DataViewEditTest, AnUnreadableMeasurementOpensNoEditor)
+{
+    QFile empty(folder() + "/250630_100400_0001-01-04.csv");
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    dialogs().answer(Answer::Ok); // the load names it
+    openHistory(0, 0);
+    doubleClick(5, 0);
+    EXPECT_FALSE(editor().Visible());
+    doubleClick(4, 0);
+    EXPECT_TRUE(editor().Visible());
+}
+
+TEST_F(DataViewEditTest, ADateChangeRenamesTheFileAndKeepsTheRowInPlace)
+{
+    QFile::remove(history::selectionFilePath(folder()));
+    edit(2, 0, "25/7/1");
+    EXPECT_EQ(files(), (QStringList{"250630_100200_0001-01-02.csv", "250630_100300_0001-01-03.csv",
+                                    "250701_100100_0001-01-01.csv"}));
+    const MeasRecord record = stored("250701_100100_0001-01-01.csv");
+    EXPECT_EQ(record[MeasRecord::Date], "25/07/01");
+    EXPECT_EQ(record[MeasRecord::Pmax], "100");
+    EXPECT_EQ(list().TextMatrix(2, 0), "25/07/01");
+    EXPECT_EQ(set().HistoryFileList[0], folder() + "/250701_100100_0001-01-01.csv");
+    // The totals ran again: they rewrote the selection memory.
+    EXPECT_TRUE(QFileInfo::exists(history::selectionFilePath(folder())));
+
+    // The new name sorts into place at the next load.
+    openHistory(0, 0);
+    EXPECT_EQ(list().TextMatrix(4, 0), "25/07/01");
+}
+
+TEST_F(DataViewEditTest, ANameChangeRewritesTheFileUnderItsOwnName)
+{
+    edit(3, 5, "East string");
+    EXPECT_EQ(files().size(), 3);
+    EXPECT_EQ(stored("250630_100200_0001-01-02.csv")[MeasRecord::Position], "East string");
+    EXPECT_EQ(list().TextMatrix(3, 5), "East string");
+
+    // A long name is told about, then taken; a comma would cut it when read back.
+    dialogs().answer(Answer::Ok, text(LongName));
+    edit(3, 5, "Roof, south side");
+    EXPECT_FALSE(dialogs().pending());
+    EXPECT_EQ(stored("250630_100200_0001-01-02.csv")[MeasRecord::Position], "Roof  south side");
+}
+
+TEST_F(DataViewEditTest, AnEditOnTheStandardViewKeepsTheRawValuesInTheFile)
+{
+    const MeasRecord before = stored("250630_100100_0001-01-01.csv");
+    asHandler([&] { page().SSTab3.setTab(history::Standard); });
+    ASSERT_EQ(page().SSTab3.Tab(), history::Standard);
+    const QString standardPm = list().TextMatrix(2, 6);
+    ASSERT_NE(standardPm, "100");
+    edit(2, 4, "7");
+
+    const MeasRecord after = stored("250630_100100_0001-01-07.csv");
+    EXPECT_EQ(after[MeasRecord::Code], "0001-01-07");
+    for (int field = 0; field < MeasRecord::FieldCount; ++field)
+        if (field != MeasRecord::Code)
+            EXPECT_EQ(after[field], before[field]) << field;
+    ASSERT_EQ(after.pointCount(), before.pointCount());
+    for (int p = 0; p < before.pointCount(); ++p)
+        ASSERT_EQ(after.point(MeasRecord::RowVoltage, p) + after.point(MeasRecord::RowCurrent, p),
+                  before.point(MeasRecord::RowVoltage, p) + before.point(MeasRecord::RowCurrent, p));
+    EXPECT_EQ(files().size(), 3);
+    EXPECT_EQ(list().TextMatrix(2, 4), "07");
+    EXPECT_EQ(list().TextMatrix(2, 6), standardPm);
+    EXPECT_EQ(page().SSTab3.Tab(), history::Standard);
+}
+
+TEST_F(DataViewEditTest, RefusedOrUnchangedValues)
+{
+    edit(2, 3, "11"); // refused: nothing written
+    edit(2, 0, "99/99/99"); // unchanged: the file is rewritten under its name
+    EXPECT_EQ(files().size(), 3);
+    EXPECT_EQ(list().TextMatrix(2, 0), "25/06/30");
+    EXPECT_EQ(list().TextMatrix(2, 3), "01");
+    for (const char* part : {"1/23", "12:3", "1\\23", "1*23", "1?23"}) {
+        edit(2, 2, part);
+        EXPECT_EQ(list().TextMatrix(2, 2), "0001") << part;
+    }
+    EXPECT_EQ(files().size(), 3);
+}
+
+TEST_F(DataViewEditTest, ANameOfAnotherMeasurementIsRefusedAndBothFilesStay)
+{
+    edit(2, 1, "10:02:00");
+    const QByteArray mine = bytes("250630_100200_0001-01-01.csv"), other = bytes("250630_100200_0001-01-02.csv");
+    ASSERT_FALSE(mine.isEmpty());
+    // Part 3 "02" would give it the second measurement's name.
+    dialogs().answer(Answer::Ok, text(NameTaken));
+    edit(2, 4, "2");
+    EXPECT_FALSE(dialogs().pending());
+    EXPECT_EQ(bytes("250630_100200_0001-01-01.csv"), mine);
+    EXPECT_EQ(bytes("250630_100200_0001-01-02.csv"), other);
+    EXPECT_EQ(list().TextMatrix(2, 4), "01");
+    EXPECT_EQ(set().measurements[0].record[MeasRecord::Code], "0001-01-01");
+}
+
+// Whatever fails, the list, the records and the folder agree, and a reload lists each
+// measurement once.
+TEST_F(DataViewEditTest, AFailedRewriteChangesNothing)
+{
+    const QString first = folder() + "/250630_100100_0001-01-01.csv";
+    const auto expectUnchanged = [&](const char* what) {
+        EXPECT_FALSE(dialogs().pending()) << what;
+        EXPECT_EQ(list().TextMatrix(2, 0), "25/06/30") << what;
+        EXPECT_EQ(set().measurements[0].record[MeasRecord::Date], "25/06/30") << what;
+        EXPECT_EQ(set().HistoryFileList[0], first) << what;
+    };
+
+    // A full disk.
+    dialogs().answer(Answer::Ok, "ERROR No:75");
+    {
+        const FileSizeLimit full(100);
+        edit(2, 0, "25/7/1");
+    }
+    expectUnchanged("full disk");
+    EXPECT_EQ(files().size(), 3);
+
+    // The old file cannot be deleted: the new one goes again.
+    QFile::remove(first);
+    QDir().mkpath(first + "/inside");
+    dialogs().answer(Answer::Ok, "ERROR No:75");
+    edit(2, 0, "25/7/1");
+    expectUnchanged("undeletable");
+    EXPECT_EQ(files(), (QStringList{"250630_100200_0001-01-02.csv", "250630_100300_0001-01-03.csv"}));
+    QDir(first).removeRecursively();
+
+    // The history folder went away.
+    QDir(folder()).removeRecursively();
+    dialogs().answer(Answer::Ok, "ERROR No:76");
+    edit(2, 0, "25/7/1");
+    expectUnchanged("folder gone");
+}
+
+TEST_F(DataViewEditTest, AListLoadedAgainUnderTheEditorTakesNoCommit)
+{
+    doubleClick(2, 0);
+    ASSERT_TRUE(editor().Visible());
+    editor().setText("25/7/1");
+    // The same history, read again: the editor closes and nothing is written.
+    QFile::remove(folder() + "/250630_100100_0001-01-01.csv");
+    asHandler([&] { page().CmbHistorySel_Click(0); });
+    EXPECT_FALSE(editor().Visible());
+    EXPECT_TRUE(list().Enabled());
+    press(key::Return);
+    EXPECT_EQ(files(), (QStringList{"250630_100200_0001-01-02.csv", "250630_100300_0001-01-03.csv"}));
+}
+
+TEST_F(DataViewEditTest, TicksStayWithTheirMeasurementsAfterARename)
+{
+    tick(2); // the second measurement
+    // The first measurement moves last in name order.
+    edit(2, 0, "25/7/1");
+    openHistory(0, 0);
+    EXPECT_EQ(set().MeasShow, (std::vector<bool>{false, true, false, false}));
+    EXPECT_EQ(list().TextMatrix(2, 1), "10:02:00");
+}
+
+} // namespace

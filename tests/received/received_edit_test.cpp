@@ -1,0 +1,164 @@
+// The in-place editor of the received-data list: the rewritten file, its backup copy of the
+// moment, the old file deleted, and the row under the editor as the one edited.
+#include "received_support.h"
+
+#include "platform/ui/keys.h"
+
+namespace {
+
+using platform::dialogs::Answer;
+namespace key = platform::ui::key;
+
+constexpr int BackupFailed = 793;
+
+class ReceivedEditTest : public ReceivedTest {
+protected:
+    void SetUp() override
+    {
+        ReceivedTest::SetUp();
+        storeCustomer("0001", "Tanaka", {"Roof"});
+        program().runtime.now = [] { return QDateTime(QDate(2026, 12, 13), QTime(9, 30, 5)); };
+        mainWindow().Show();
+    }
+    platform::ui::TextBox& editor() { return receivedPage().TxtPoinrIn[1]; }
+    QString backupRoot() const { return dataRoot() + "/BACKUP_DATA"; }
+    QString commitBackup() const { return backupRoot() + "/20261213_093005"; }
+    static QByteArray bytesOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void doubleClick(int row, int col, int shift = 0)
+    {
+        receivedList().setRow(row);
+        const int x = middleOf(receivedList(), col);
+        asHandler([&] {
+            receivedPage().MfgForwardList_MouseMove(0, 0, float(x), 10);
+            receivedPage().MfgForwardList_MouseDown(platform::ui::mouse::Left, shift, float(x), 10);
+            receivedPage().MfgForwardList_DblClick();
+        });
+    }
+    void edit(int row, int col, const QString& typed, int shift = 0)
+    {
+        doubleClick(row, col, shift);
+        ASSERT_TRUE(editor().Visible());
+        editor().setText(typed);
+        int keyAscii = key::Return;
+        asHandler([&] { receivedPage().TxtPoinrIn_KeyPress(1, keyAscii); });
+        EXPECT_EQ(keyAscii, 0);
+    }
+};
+
+TEST_F(ReceivedEditTest, ARenameWritesTheNewFileAndItsBackupAndDeletesTheOld)
+{
+    writeReceivedMeasurements(2);
+    const QString earlier = backupRoot() + "/20250630_120000/250630_100100_0001-01-01.csv";
+    QDir().mkpath(QFileInfo(earlier).path());
+    QFile::copy(forwardFolder() + "250630_100100_0001-01-01.csv", earlier);
+    enterReceived("0001");
+
+    edit(1, 3, "4");
+    EXPECT_EQ(forwardNames(), (QStringList{"250630_100100_0001-04-01.csv", "250630_100200_0001-01-02.csv"}));
+    const QString written = forwardFolder() + "250630_100100_0001-04-01.csv";
+    EXPECT_EQ(bytesOf(commitBackup() + "/250630_100100_0001-04-01.csv"), bytesOf(written));
+    EXPECT_TRUE(QFileInfo::exists(earlier)); // older copies stay
+    EXPECT_EQ(receivedList().TextMatrix(1, 3), "04");
+    EXPECT_EQ(received().ForwardData[0][MeasRecord::Code], "0001-04-01");
+    EXPECT_EQ(received().ForwardFile[0], written);
+    EXPECT_TRUE(receivedList().Enabled());
+
+    // The list reads the same from the folder.
+    reloadReceived();
+    EXPECT_EQ(receivedRow(1).mid(0, 5), (QStringList{"25/06/30", "10:01:00", "0001", "04", "01"}));
+}
+
+TEST_F(ReceivedEditTest, ANameIsHeldUntilTheMoveAndEachCommitInTheSameSecondReplacesTheCopy)
+{
+    writeReceivedMeasurements(1);
+    enterReceived("0001");
+    const QString file = forwardFolder() + "250630_100100_0001-01-01.csv";
+    const QByteArray before = bytesOf(file);
+    edit(1, 5, "West");
+    edit(1, 5, "East");
+    // Received files carry no name: the file is rewritten as it was, and copied once.
+    EXPECT_EQ(bytesOf(file), before);
+    EXPECT_EQ(QDir(backupRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"20261213_093005"});
+    EXPECT_EQ(bytesOf(commitBackup() + "/250630_100100_0001-01-01.csv"), before);
+    EXPECT_EQ(receivedList().TextMatrix(1, 5), "East");
+
+    // The move writes it into the history.
+    tickReceived(0);
+    dialogs().answer(Answer::Yes, text(551));
+    asHandler([&] { receivedPage().CmdDataControl_Click(5); });
+    const auto moved = instrument::readMeasFile(historyFolder("0001", "Tanaka", 1, "Roof") + "/250630_100100_0001-01-01.csv",
+                                                instrument::MeasVariant::History);
+    EXPECT_EQ(moved.record[MeasRecord::Position], "East");
+}
+
+// The transfer's one-value-per-line layout comes back in the key/value layout.
+TEST_F(ReceivedEditTest, AFileOfTheOlderLayoutIsRewrittenInTheKeyValueLayout)
+{
+    MeasRecord record = measurement(1, 1, "50", {{MeasRecord::Version, ""}, {MeasRecord::Voc, "10"}, {MeasRecord::Isc, "1"}});
+    QDir().mkpath(forwardFolder());
+    const QString old = forwardFolder() + instrument::measFileName(record);
+    instrument::MeasWriteOptions lineC;
+    lineC.layout = instrument::MeasLayout::LineC;
+    ASSERT_TRUE(instrument::writeMeasFile(old, record, lineC, program().lang.LangText));
+    enterReceived("0001");
+
+    edit(1, 0, "25/7/1");
+    const QString renamed = forwardFolder() + "250701_100100_0001-01-01.csv";
+    const QList<QByteArray> lines = bytesOf(renamed).split('\n');
+    EXPECT_EQ(lines.front(), "VER,8.3\r");
+    EXPECT_EQ(lines.size() - 1, 46 + 1 + 120); // 46 lines before the points header
+    const auto content = instrument::readMeasFile(renamed, instrument::MeasVariant::Received);
+    EXPECT_EQ(content.layout, instrument::MeasLayout::Ver);
+    EXPECT_EQ(content.record[MeasRecord::FillFactor], "5.00");
+    EXPECT_EQ(content.record[MeasRecord::Date], "25/07/01");
+    EXPECT_FALSE(QFileInfo::exists(old));
+}
+
+TEST_F(ReceivedEditTest, TheRowUnderTheEditorIsEditedAfterAPressWithCtrl)
+{
+    writeReceivedMeasurements(3);
+    enterReceived("0001");
+    doubleClick(1, 0);
+    asHandler([&] { receivedPage().TxtPoinrIn_LostFocus(1); });
+    // A Ctrl press on row 3 keeps the current record on row 1; the editor opens over row 3.
+    edit(3, 4, "9", platform::ui::shift::Ctrl);
+    EXPECT_EQ(received().ForwardCur, 0);
+    EXPECT_EQ(received().ForwardData[2][MeasRecord::Code], "0001-01-09");
+    EXPECT_EQ(received().ForwardData[0][MeasRecord::Code], "0001-01-01");
+    EXPECT_EQ(forwardNames().last(), "250630_100300_0001-01-09.csv");
+}
+
+TEST_F(ReceivedEditTest, ABackupThatCannotBeMadeIsToldAndTheEditStands)
+{
+    writeReceivedMeasurements(1);
+    enterReceived("0001");
+    QFile blocker(backupRoot());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the backup folders go
+    blocker.close();
+    dialogs().answer(Answer::Ok, text(BackupFailed));
+    edit(1, 4, "5");
+    EXPECT_FALSE(dialogs().pending());
+    EXPECT_EQ(forwardNames(), QStringList{"250630_100100_0001-01-05.csv"});
+    EXPECT_EQ(receivedList().TextMatrix(1, 4), "05");
+}
+
+TEST_F(ReceivedEditTest, AnUnreadableFileOpensNoEditor)
+{
+    writeReceivedMeasurements(1);
+    QFile file(forwardFolder() + "250630_100200_0001-01-02.csv");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)); // empty
+    file.close();
+    dialogs().answer(Answer::Ok); // the list names it
+    enterReceived("0001");
+    doubleClick(2, 0);
+    EXPECT_FALSE(editor().Visible());
+    doubleClick(1, 0);
+    EXPECT_TRUE(editor().Visible());
+}
+
+} // namespace
