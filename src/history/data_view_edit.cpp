@@ -9,8 +9,6 @@
 
 namespace history {
 
-namespace key = platform::ui::key;
-
 void DataViewPage::MfgMeasList_DblClick()
 {
     platform::guarded(program_.dialogs(), QStringLiteral("MfgMeasList_DblClick"), [&] {
@@ -18,16 +16,13 @@ void DataViewPage::MfgMeasList_DblClick()
         if (MfgMeasList.Rows() <= 1 || set.MeasCur < 0)
             return;
         // The row under the editor, whichever row was pressed last; never the combined row,
-        // which has no file of its own.
+        // which has no file of its own, nor a record read from no file, which a commit would
+        // write empty over the file.
         const int element = MfgMeasList.Row() - 1;
         if (element < 1 || element > set.MeasCount || set.readFailed[std::size_t(element - 1)])
             return;
-        const int column = editor_->columnAt(set.MeasMouseX);
-        if (column < 0)
-            return;
-        editElement_ = element;
-        editPath_ = set.HistoryFileList[element - 1];
-        editor_->open(column, identityText(set.measurements[std::size_t(element - 1)].record, column));
+        editor_->openAt(set.MeasMouseX, element, set.HistoryFileList[element - 1],
+                        set.measurements[std::size_t(element - 1)].record);
     });
 }
 
@@ -36,34 +31,28 @@ void DataViewPage::TxtPoinrIn_KeyPress(int index, int& keyAscii)
     if (index != 0)
         return;
     platform::guarded(program_.dialogs(), QStringLiteral("TxtPoinrIn_KeyPress"), [&] {
-        if (keyAscii == key::Return) {
-            keyAscii = 0;
-            const QString typed = editor_->text();
-            editor_->close();
-            commitEdit(typed);
-        } else if (keyAscii == key::Escape) {
-            editor_->close();
-        }
+        editor_->keyPress(keyAscii, [this](const QString& typed) { commitEdit(typed); });
     });
 }
 
 void DataViewPage::TxtPoinrIn_LostFocus(int index)
 {
-    int keyAscii = key::Escape;
+    int keyAscii = platform::ui::key::Escape;
     TxtPoinrIn_KeyPress(index, keyAscii);
 }
 
 void DataViewPage::commitEdit(const QString& typed)
 {
     MeasSet& set = program_.history;
-    const int element = editElement_;
+    const int element = editor_->record();
     // The list was loaded again under the editor: the row holds another measurement, or none.
-    if (MfgMeasList.Rows() < 2 || element < 1 || element > set.MeasCount || set.HistoryFileList[element - 1] != editPath_)
+    if (MfgMeasList.Rows() < 2 || element < 1 || element > set.MeasCount
+        || set.HistoryFileList[element - 1] != editor_->path())
         return;
     Measurement& measurement = set.measurements[std::size_t(element - 1)];
     const int column = editor_->column();
-    IdentityEditTarget target{column, typed, MfgMeasList.TextMatrix(element + 1, column), &measurement.record, editPath_,
-                              {instrument::MeasVariant::History}, {}};
+    IdentityEditTarget target{column, typed, MfgMeasList.TextMatrix(element + 1, column), &measurement.record,
+                              editor_->path(), {instrument::MeasVariant::History}, {}};
     target.options.withCellTemp2 = true;
     const std::optional<CommittedEdit> committed = commitIdentityEdit(program_, target);
     if (!committed)

@@ -143,10 +143,6 @@ private:
     bool boxesQuiet_ = false; // box values set by the page itself: the box handler does nothing
     bool listColumnSetA_ = true; // the column set the list is laid out in
     std::optional<MeasListEditor> editor_;
-    // The measurement under the open editor, and the file it was loaded from: a commit after the
-    // list was loaded again under the editor finds another file there and does nothing.
-    int editElement_ = -1;
-    QString editPath_;
 };
 
 } // namespace history

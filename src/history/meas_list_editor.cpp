@@ -1,10 +1,16 @@
 #include "history/meas_list_editor.h"
 
 #include "history/identity_edit.h"
+#include "platform/ui/keys.h"
+
+#include <QWidget>
 
 namespace history {
 
-MeasListEditor::MeasListEditor(platform::grid::ListGrid& list, platform::ui::TextBox& box) : list_(list), box_(box)
+namespace key = platform::ui::key;
+
+MeasListEditor::MeasListEditor(platform::grid::ListGrid& list, platform::ui::TextBox& box, bool focusListOnClose)
+    : list_(list), box_(box), focusListOnClose_(focusListOnClose)
 {
     box_.setFont(list_.FontName(), list_.FontSize(), false);
     box_.setVisible(false);
@@ -21,18 +27,41 @@ int MeasListEditor::columnAt(int mouseX)
     return -1;
 }
 
-void MeasListEditor::open(int column, const QString& text)
+bool MeasListEditor::openAt(int mouseX, int record, const QString& path, const instrument::MeasRecord& shown)
 {
+    const int column = columnAt(mouseX);
+    if (column < 0)
+        return false;
     column_ = column;
+    record_ = record;
+    path_ = path;
     list_.setCol(column);
     list_.setEnabled(false);
     box_.Move(list_.Left() + list_.CellLeft(), list_.Top() + list_.CellTop(), list_.CellWidth(), list_.CellHeight());
+    const QString text = identityText(shown, column);
     box_.setText(text);
     box_.setVisible(true);
     box_.ZOrder();
     box_.setSelStart(0);
     box_.setSelLength(int(text.size()));
     box_.SetFocus();
+    return true;
+}
+
+void MeasListEditor::keyPress(int& keyAscii, const std::function<void(const QString& typed)>& commit)
+{
+    if (keyAscii == key::Return) {
+        keyAscii = 0;
+        const QString typed = box_.Text();
+        close();
+        commit(typed);
+    } else if (keyAscii == key::Escape) {
+        close();
+    } else {
+        return;
+    }
+    if (focusListOnClose_ && list_.widget()->isVisible())
+        list_.SetFocus();
 }
 
 // The list first: hiding the focused editor hands the focus on, and the list may take it.

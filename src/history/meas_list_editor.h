@@ -1,36 +1,46 @@
 #pragma once
 // The in-place editor of both measurement lists: a text box laid exactly over one identity cell
 // (columns 0 to 5) of the list's current row, with the list disabled while it is open, so only
-// one edit is open at a time. The pages decide what a commit does.
+// one edit is open at a time. It remembers which record it was opened on, and from which file;
+// the pages decide what a commit does.
+#include "instrument/meas_record.h"
 #include "platform/grid/list_grid.h"
 #include "platform/ui/text_box.h"
 
 #include <QString>
+#include <functional>
 
 namespace history {
 
 class MeasListEditor {
 public:
-    MeasListEditor(platform::grid::ListGrid& list, platform::ui::TextBox& box);
+    // `focusListOnClose`: the list takes the focus back whenever the editor closes.
+    MeasListEditor(platform::grid::ListGrid& list, platform::ui::TextBox& box, bool focusListOnClose);
 
-    // The identity column under `mouseX` (twips from the list's left edge, as the list shows its
-    // columns, scrolled or not), or -1; an X on the border of two columns belongs to the left
-    // one. The list's current column is left on the column found.
-    int columnAt(int mouseX);
-    // Opens over the current row's cell in `column`, holding `text` all selected.
-    void open(int column, const QString& text);
+    // Opens over the identity cell under `mouseX` (twips from the list's left edge, as the list
+    // shows its columns, scrolled or not) in the current row, holding the cell's text of
+    // `shown` all selected, for record `record` loaded from `path`. An X on the border of two
+    // columns belongs to the left one. False, and nothing opened, over any other column.
+    bool openAt(int mouseX, int record, const QString& path, const instrument::MeasRecord& shown);
+
+    // Enter closes the editor and hands the typed text to `commit`; Esc closes it.
+    void keyPress(int& keyAscii, const std::function<void(const QString& typed)>& commit);
     // Closes without a commit; closing a closed editor changes nothing.
     void close();
 
-    bool isOpen() const { return box_.Visible(); }
     int column() const { return column_; }
-    // The text typed.
-    QString text() const { return box_.Text(); }
+    int record() const { return record_; }
+    const QString& path() const { return path_; }
 
 private:
+    int columnAt(int mouseX);
+
     platform::grid::ListGrid& list_;
     platform::ui::TextBox& box_;
+    bool focusListOnClose_;
     int column_ = -1;
+    int record_ = -1;
+    QString path_;
 };
 
 } // namespace history

@@ -107,10 +107,6 @@ private:
     std::optional<history::CustomerChoice> customerChoice_; // made once the combos are
     bool boxesQuiet_ = false; // box values set by the page itself: the box handler does nothing
     std::optional<history::MeasListEditor> editor_;
-    // The record under the open editor, and the file it was loaded from: a commit after the list
-    // was loaded again under the editor finds another file there and does nothing.
-    int editRecord_ = -1;
-    QString editPath_;
 };
 
 } // namespace received

@@ -180,9 +180,11 @@ TEST_F(DataViewEditTest, AnEditOnTheStandardViewKeepsTheRawValuesInTheFile)
 
     const MeasRecord after = stored("250630_100100_0001-01-07.csv");
     EXPECT_EQ(after[MeasRecord::Code], "0001-01-07");
-    for (int field = 0; field < MeasRecord::FieldCount; ++field)
-        if (field != MeasRecord::Code)
+    for (int field = 0; field < MeasRecord::FieldCount; ++field) {
+        if (field != MeasRecord::Code) {
             EXPECT_EQ(after[field], before[field]) << field;
+        }
+    }
     ASSERT_EQ(after.pointCount(), before.pointCount());
     for (int p = 0; p < before.pointCount(); ++p)
         ASSERT_EQ(after.point(MeasRecord::RowVoltage, p) + after.point(MeasRecord::RowCurrent, p),
