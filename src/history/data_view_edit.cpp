@@ -4,7 +4,6 @@
 
 #include "history/identity_commit.h"
 #include "platform/error_box.h"
-#include "platform/ui/keys.h"
 #include "program.h"
 
 namespace history {
@@ -16,10 +15,10 @@ void DataViewPage::MfgMeasList_DblClick()
         if (MfgMeasList.Rows() <= 1 || set.MeasCur < 0)
             return;
         // The row under the editor, whichever row was pressed last; never the combined row,
-        // which has no file of its own, nor a record read from no file, which a commit would
-        // write empty over the file.
+        // which has no file of its own, nor an empty record (a file unread or of no measurement),
+        // which a commit would write over the file.
         const int element = MfgMeasList.Row() - 1;
-        if (element < 1 || element > set.MeasCount || set.readFailed[std::size_t(element - 1)])
+        if (element < 1 || element > set.MeasCount || set.measurements[std::size_t(element - 1)].record.isEmpty())
             return;
         editor_->openAt(set.MeasMouseX, element, set.HistoryFileList[element - 1],
                         set.measurements[std::size_t(element - 1)].record);
@@ -37,8 +36,9 @@ void DataViewPage::TxtPoinrIn_KeyPress(int index, int& keyAscii)
 
 void DataViewPage::TxtPoinrIn_LostFocus(int index)
 {
-    int keyAscii = platform::ui::key::Escape;
-    TxtPoinrIn_KeyPress(index, keyAscii);
+    // The control the user went to keeps the focus.
+    if (index == 0)
+        editor_->close();
 }
 
 void DataViewPage::commitEdit(const QString& typed)
@@ -54,6 +54,7 @@ void DataViewPage::commitEdit(const QString& typed)
     IdentityEditTarget target{column, typed, MfgMeasList.TextMatrix(element + 1, column), &measurement.record,
                               editor_->path(), {instrument::MeasVariant::History}, {}};
     target.options.withCellTemp2 = true;
+    target.fromFile = true;
     const std::optional<CommittedEdit> committed = commitIdentityEdit(program_, target);
     if (!committed)
         return;

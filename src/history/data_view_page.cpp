@@ -223,7 +223,7 @@ void DataViewPage::layoutList(Container& page)
     CmdDspAll.setCaption(QStringLiteral("All"));
     CmdDspAll.setVisible(false);
     CmdDataControl.add(0, page).Move(ListLeft + ListWidth - 2000, MfgMeasList.Top() + MfgMeasList.Height() + 80, 2000, 400);
-    editor_.emplace(MfgMeasList, TxtPoinrIn.add(0, page), false);
+    editor_.emplace(MfgMeasList, TxtPoinrIn.add(0, page));
 }
 
 void DataViewPage::applyCaptions()

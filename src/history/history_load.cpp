@@ -20,7 +20,6 @@ void emptySet(MeasSet& set, const QString& folder)
     set.shownCombined = {};
     set.shown = Measured;
     set.HistoryFileList.clear();
-    set.readFailed.clear();
     set.MeasCount = 0;
     set.MeasSel.assign(1, 0);
     set.MeasShow.assign(1, false);
@@ -63,7 +62,6 @@ LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const custo
         return problems;
 
     set.measurements.resize(std::size_t(set.MeasCount));
-    set.readFailed.assign(std::size_t(set.MeasCount), false);
     std::vector<instrument::MeasFileContent> read(std::size_t(set.MeasCount));
     platform::sys::parallelFor(set.MeasCount, [&](int i) {
         read[std::size_t(i)] = instrument::readMeasFile(files.paths[i], instrument::MeasVariant::History);
@@ -71,10 +69,8 @@ LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const custo
     set.MeasLayoutA = true;
     for (int i = 0; i < set.MeasCount; ++i) {
         instrument::MeasFileContent& content = read[std::size_t(i)];
-        if (content.error != instrument::MeasReadError::None) {
+        if (content.error != instrument::MeasReadError::None)
             problems.unreadable << QFileInfo(files.paths[i]).fileName();
-            set.readFailed[std::size_t(i)] = true;
-        }
         if (content.needsLayoutB)
             set.MeasLayoutA = false;
         set.measurements[std::size_t(i)].record = std::move(content.record);

@@ -4,6 +4,7 @@
 #include "instrument/meas_file_name.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/error_box.h"
+#include "platform/files/listing.h"
 #include "program.h"
 #include "shell/messages.h"
 
@@ -15,6 +16,7 @@ namespace texts {
 constexpr int LongName = 778;
 constexpr int NameTaken = 779;
 constexpr int BackupFailed = 793;
+constexpr int NameUnlisted = 794;
 } // namespace texts
 
 namespace {
@@ -32,8 +34,18 @@ void showFileError(Program& program, int number, const QString& path)
 std::optional<CommittedEdit> commitIdentityEdit(Program& program, const IdentityEditTarget& target)
 {
     using platform::dialogs::Icon;
-    const instrument::MeasRecord& record = *target.record;
-    CommittedEdit committed{applyIdentityEdit(target.column, target.typed, record, target.cellText), record, {}};
+    CommittedEdit committed{{}, *target.record, {}};
+    if (target.fromFile) {
+        instrument::MeasFileContent stored =
+            instrument::readMeasFile(target.path, target.options.variant, instrument::HistoryReading::AsStored);
+        if (stored.error != instrument::MeasReadError::None || stored.record.isEmpty()) {
+            showFileError(program, QFileInfo::exists(target.path) ? platform::error::PathFileAccess : platform::error::FileNotFound,
+                          target.path);
+            return std::nullopt;
+        }
+        committed.written = std::move(stored.record);
+    }
+    committed.edit = applyIdentityEdit(target.column, target.typed, committed.written, target.cellText);
     if (committed.edit.outcome == EditOutcome::Refused)
         return std::nullopt;
     if (committed.edit.longName)
@@ -42,8 +54,14 @@ std::optional<CommittedEdit> commitIdentityEdit(Program& program, const Identity
         committed.written[identityField(target.column)] = committed.edit.value;
     // A name is no part of the file name: editing it never renames.
     const bool renames = identityField(target.column) != instrument::MeasRecord::Position;
-    committed.path = renames ? QFileInfo(target.path).dir().filePath(instrument::measFileName(committed.written))
-                             : target.path;
+    const QString name = renames ? instrument::measFileName(committed.written) : QFileInfo(target.path).fileName();
+    // A date, time or number of another shape than the instrument's gives a name the lists pass over.
+    if (!platform::files::matchesPattern(name, QString::fromLatin1(instrument::MeasFilePattern))) {
+        shell::showText(program, texts::NameUnlisted, Icon::Warning, u'\n' + name);
+        return std::nullopt;
+    }
+    const QFileInfo loaded(target.path);
+    committed.path = name == loaded.fileName() ? target.path : loaded.dir().filePath(name);
 
     const Rewrite rewrite = rewriteMeasFile(target.path, committed.path, committed.written, target.options,
                                             program.lang.LangText, target.backupFolder);

@@ -17,10 +17,13 @@ struct IdentityEditTarget {
     int column = -1;
     QString typed;
     QString cellText;                   // the list cell being edited, as it reads now
-    const instrument::MeasRecord* record = nullptr;
+    const instrument::MeasRecord* record = nullptr; // the values written, unless fromFile
     QString path;                       // the file the record was loaded from
     instrument::MeasWriteOptions options;
     QString backupFolder;               // empty: no backup copy
+    // The values written are the file's own, read again as stored: the list shows values
+    // derived from them, which must not reach the file.
+    bool fromFile = false;
 };
 
 struct CommittedEdit {
@@ -31,7 +34,8 @@ struct CommittedEdit {
 
 // Applies the edit and rewrites the file; nullopt when the rule refused the text (silently) or
 // the file could not be rewritten (told), and then nothing has changed, on disk or in memory.
-// A backup copy that failed is told, but the edit stands.
+// A new name that the lists would not find again is refused with a message. A backup copy that
+// failed is told, but the edit stands.
 std::optional<CommittedEdit> commitIdentityEdit(Program& program, const IdentityEditTarget& target);
 
 } // namespace history

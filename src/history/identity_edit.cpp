@@ -140,8 +140,11 @@ IdentityEdit thirdPartEdit(const QString& typed, const QString& code, const QStr
 
 IdentityEdit nameEdit(const QString& typed)
 {
+    // The stored line is comma-separated and ends at a line break: either would cut the name.
     QString name = typed;
-    name.replace(u',', u' '); // the stored line is comma-separated: a comma would cut the name
+    for (QChar& c : name)
+        if (c == u',' || c == u'\r' || c == u'\n')
+            c = u' ';
     const bool longName = platform::files::encodeCp932(name).size() > NameNoticeBytes;
     return {EditOutcome::NewValue, std::move(name), longName};
 }

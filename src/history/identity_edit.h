@@ -45,7 +45,7 @@ QString identityText(const instrument::MeasRecord& record, int column);
 //  3 the second part: a number from 1 to 10, written "00" (halves away from zero).
 //  4 the third part: a number from 1 to 99, written "00"; 0 (also an empty or non-numeric text)
 //    gives "00" only where the cell reads as 0, else leaves the number unchanged.
-//  5 the name: any text, each "," a blank; longName beyond NameNoticeBytes.
+//  5 the name: any text, each "," and line break a blank; longName beyond NameNoticeBytes.
 IdentityEdit applyIdentityEdit(int column, const QString& typed, const instrument::MeasRecord& record,
                                const QString& cellText);
 

@@ -9,8 +9,7 @@ namespace history {
 
 namespace key = platform::ui::key;
 
-MeasListEditor::MeasListEditor(platform::grid::ListGrid& list, platform::ui::TextBox& box, bool focusListOnClose)
-    : list_(list), box_(box), focusListOnClose_(focusListOnClose)
+MeasListEditor::MeasListEditor(platform::grid::ListGrid& list, platform::ui::TextBox& box) : list_(list), box_(box)
 {
     box_.setFont(list_.FontName(), list_.FontSize(), false);
     box_.setVisible(false);
@@ -50,6 +49,8 @@ bool MeasListEditor::openAt(int mouseX, int record, const QString& path, const i
 
 void MeasListEditor::keyPress(int& keyAscii, const std::function<void(const QString& typed)>& commit)
 {
+    if (!box_.Visible())
+        return;
     if (keyAscii == key::Return) {
         keyAscii = 0;
         const QString typed = box_.Text();
@@ -60,7 +61,8 @@ void MeasListEditor::keyPress(int& keyAscii, const std::function<void(const QStr
     } else {
         return;
     }
-    if (focusListOnClose_ && list_.widget()->isVisible())
+    // Not the next control in the window's order, which the hidden editor handed it to.
+    if (list_.widget()->isVisible())
         list_.SetFocus();
 }
 

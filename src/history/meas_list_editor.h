@@ -14,8 +14,7 @@ namespace history {
 
 class MeasListEditor {
 public:
-    // `focusListOnClose`: the list takes the focus back whenever the editor closes.
-    MeasListEditor(platform::grid::ListGrid& list, platform::ui::TextBox& box, bool focusListOnClose);
+    MeasListEditor(platform::grid::ListGrid& list, platform::ui::TextBox& box);
 
     // Opens over the identity cell under `mouseX` (twips from the list's left edge, as the list
     // shows its columns, scrolled or not) in the current row, holding the cell's text of
@@ -23,9 +22,11 @@ public:
     // columns belongs to the left one. False, and nothing opened, over any other column.
     bool openAt(int mouseX, int record, const QString& path, const instrument::MeasRecord& shown);
 
-    // Enter closes the editor and hands the typed text to `commit`; Esc closes it.
+    // Enter closes the editor and hands the typed text to `commit`; Esc closes it. Either way
+    // the list has the focus afterwards. Nothing for a closed editor.
     void keyPress(int& keyAscii, const std::function<void(const QString& typed)>& commit);
-    // Closes without a commit; closing a closed editor changes nothing.
+    // Closes without a commit, leaving the focus where it went; closing a closed editor changes
+    // nothing.
     void close();
 
     int column() const { return column_; }
@@ -37,7 +38,6 @@ private:
 
     platform::grid::ListGrid& list_;
     platform::ui::TextBox& box_;
-    bool focusListOnClose_;
     int column_ = -1;
     int record_ = -1;
     QString path_;

@@ -53,9 +53,9 @@ struct MeasSet {
     int shown = Measured;
     CombinedRecord shownCombined;
 
-    QStringList HistoryFileList; // full paths, ascending by name; MeasCount entries
-    // Element k - 1: the file of element k could not be read, and its record stands empty.
-    std::vector<bool> readFailed;
+    // Full paths, MeasCount entries: ascending by name as loaded; a file renamed in place keeps
+    // its entry.
+    QStringList HistoryFileList;
     std::int32_t MeasCount = 0;
     std::vector<std::uint8_t> MeasSel{0}; // MeasCount + 1 marks, 1 = selected
     std::vector<bool> MeasShow{false};    // the selection as "CheckMemory.csv" stores it

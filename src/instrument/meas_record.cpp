@@ -133,6 +133,12 @@ void MeasRecord::shrinkPoints()
             cells.shrink_to_fit();
 }
 
+bool MeasRecord::isEmpty() const
+{
+    return std::all_of(fields.begin(), fields.end(), [](const QString& field) { return field.isEmpty(); })
+        && std::all_of(points_.begin(), points_.end(), [](const auto& row) { return row.empty(); });
+}
+
 bool isLetterModelCode(const QString& modelCode)
 {
     if (modelCode.size() != 1)

@@ -105,6 +105,10 @@ struct MeasRecord {
     // InlinePointBytes characters) its bytes are copied to `out` and their number returned;
     // otherwise -1, and point() gives the text.
     int inlinePoint(int row, int k, char* out) const;
+    // No field text and no point: what a file gives that could not be read or holds no
+    // measurement.
+    bool isEmpty() const;
+
     // Points 0 to storedPoints(row) - 1 may hold texts; all later ones are empty.
     int storedPoints(int row) const
     {

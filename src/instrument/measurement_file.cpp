@@ -382,8 +382,9 @@ constexpr double CurrentLimit = 60; // the history reader's current rule: no rea
 
 class Reader {
 public:
-    Reader(MeasVariant variant, MeasFileContent& content)
-        : history_(variant == MeasVariant::History), variant_(variant), content_(content), record_(content.record)
+    Reader(MeasVariant variant, HistoryReading reading, MeasFileContent& content)
+        : history_(variant == MeasVariant::History), derive_(history_ && reading == HistoryReading::ForDisplay),
+          variant_(variant), content_(content), record_(content.record)
     {
     }
 
@@ -494,7 +495,7 @@ private:
 
     void storeCurrent(int k, std::string_view text)
     {
-        if (history_) {
+        if (derive_) {
             const double amps = platform::numbers::val(text);
             if (amps >= CurrentLimit || amps < 0) {
                 record_.setPointBytes(R::RowCurrent, k, "0");
@@ -505,6 +506,7 @@ private:
     }
 
     const bool history_;
+    const bool derive_; // the history rules for display: currents out of range, derived values
     const MeasVariant variant_;
     MeasFileContent& content_;
     MeasRecord& record_;
@@ -554,7 +556,7 @@ bool writeMeasFile(const QString& path, MeasRecord& record, const MeasWriteOptio
     return platform::files::writeBytesAtomically(path, measFileBytes(record, options, texts));
 }
 
-MeasFileContent parseMeasFile(QByteArrayView view, MeasVariant variant)
+MeasFileContent parseMeasFile(QByteArrayView view, MeasVariant variant, HistoryReading reading)
 {
     MeasFileContent content;
     if (view.isEmpty()) {
@@ -562,7 +564,7 @@ MeasFileContent parseMeasFile(QByteArrayView view, MeasVariant variant)
         return content;
     }
     const std::string_view bytes(view.data(), std::size_t(view.size()));
-    Reader reader(variant, content);
+    Reader reader(variant, reading, content);
     // A first line "VER,..." is tested before the line count: a key/value file whose line count
     // happens to be an older layout's is still read by key.
     ByteLines lines(bytes);
@@ -584,13 +586,13 @@ MeasFileContent parseMeasFile(QByteArrayView view, MeasVariant variant)
         content.error = error;
         return content;
     }
-    if (variant == MeasVariant::History)
+    if (variant == MeasVariant::History && reading == HistoryReading::ForDisplay)
         reader.complete();
     content.record.shrinkPoints();
     return content;
 }
 
-MeasFileContent readMeasFile(const QString& path, MeasVariant variant)
+MeasFileContent readMeasFile(const QString& path, MeasVariant variant, HistoryReading reading)
 {
     MeasFileContent unreadable;
     unreadable.error = MeasReadError::Unreadable;
@@ -601,7 +603,7 @@ MeasFileContent readMeasFile(const QString& path, MeasVariant variant)
     const QByteArray bytes = file.read(MaxMeasFileBytes + 1);
     if (file.error() != QFileDevice::NoError || bytes.size() > MaxMeasFileBytes)
         return unreadable;
-    return parseMeasFile(bytes, variant);
+    return parseMeasFile(bytes, variant, reading);
 }
 
 } // namespace instrument

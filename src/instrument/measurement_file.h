@@ -77,8 +77,13 @@ struct MeasFileContent {
 // - Received: no Position line; every value exactly as read, CellTemp2 never filled, nothing
 //   derived.
 // Both report the model-code test in needsLayoutB. Point powers are not stored (meas_record.h).
-MeasFileContent parseMeasFile(QByteArrayView bytes, MeasVariant variant);
+// A history file read AsStored keeps its currents and derives nothing: the values a rewrite
+// must give back.
+enum class HistoryReading { ForDisplay, AsStored };
+MeasFileContent parseMeasFile(QByteArrayView bytes, MeasVariant variant,
+                              HistoryReading reading = HistoryReading::ForDisplay);
 // The same from a file; error Unreadable, with an empty record, when it cannot be read.
-MeasFileContent readMeasFile(const QString& path, MeasVariant variant);
+MeasFileContent readMeasFile(const QString& path, MeasVariant variant,
+                             HistoryReading reading = HistoryReading::ForDisplay);
 
 } // namespace instrument

@@ -6,7 +6,6 @@
 #include "history/identity_commit.h"
 #include "history/meas_file_rewrite.h"
 #include "platform/error_box.h"
-#include "platform/ui/keys.h"
 #include "program.h"
 
 namespace received {
@@ -17,10 +16,10 @@ void ReceivedPage::MfgForwardList_DblClick()
         const ReceivedSet& set = program_.received;
         if (MfgForwardList.Rows() <= 1 || set.ForwardCur < 0)
             return;
-        // The row under the editor: a press with Ctrl leaves ForwardCur on an earlier row. A
-        // record read from no file would be written empty over what the file holds.
+        // The row under the editor: a press with Ctrl leaves ForwardCur on an earlier row. An
+        // empty record (a file unread or of no measurement) would be written over the file.
         const int record = MfgForwardList.Row() - 1;
-        if (record < 0 || record >= set.ForwardCount || set.readFailed[std::size_t(record)])
+        if (record < 0 || record >= set.ForwardCount || set.ForwardData[std::size_t(record)].isEmpty())
             return;
         editor_->openAt(set.ForwardMouseX, record, set.ForwardFile[record], set.ForwardData[std::size_t(record)]);
     });
@@ -37,8 +36,9 @@ void ReceivedPage::TxtPoinrIn_KeyPress(int index, int& keyAscii)
 
 void ReceivedPage::TxtPoinrIn_LostFocus(int index)
 {
-    int keyAscii = platform::ui::key::Escape;
-    TxtPoinrIn_KeyPress(index, keyAscii);
+    // The control the user went to keeps the focus.
+    if (index == 1)
+        editor_->close();
 }
 
 void ReceivedPage::commitEdit(const QString& typed)

@@ -16,7 +16,7 @@ struct ReceivedSet {
     std::vector<instrument::MeasRecord> ForwardData;
     // Element i: the file could not be read, and ForwardData[i] stands empty in its place.
     std::vector<bool> readFailed;
-    QStringList ForwardFile; // full paths, ascending by name
+    QStringList ForwardFile; // full paths, ascending by name as loaded; a file renamed in place keeps its entry
     std::int32_t ForwardCount = 0;
     std::vector<std::uint8_t> ForwardSel{0}; // ForwardCount + 1 marks, 1 = selected; the last belongs to no record
     std::int32_t ForwardCur = -1;            // the record of the row last pressed, -1 none

@@ -14,6 +14,7 @@ namespace key = platform::ui::key;
 
 constexpr int LongName = 778;
 constexpr int NameTaken = 779;
+constexpr int NameUnlisted = 794;
 
 class DataViewEditTest : public DataViewTest {
 protected:
@@ -245,20 +246,67 @@ TEST_F(DataViewEditTest, AFailedRewriteChangesNothing)
     expectUnchanged("full disk");
     EXPECT_EQ(files().size(), 3);
 
-    // The old file cannot be deleted: the new one goes again.
+    // The file the row was loaded from is no file any more.
     QFile::remove(first);
     QDir().mkpath(first + "/inside");
     dialogs().answer(Answer::Ok, "ERROR No:75");
     edit(2, 0, "25/7/1");
-    expectUnchanged("undeletable");
+    expectUnchanged("no file");
     EXPECT_EQ(files(), (QStringList{"250630_100200_0001-01-02.csv", "250630_100300_0001-01-03.csv"}));
     QDir(first).removeRecursively();
 
     // The history folder went away.
     QDir(folder()).removeRecursively();
-    dialogs().answer(Answer::Ok, "ERROR No:76");
+    dialogs().answer(Answer::Ok, "ERROR No:53");
     edit(2, 0, "25/7/1");
     expectUnchanged("folder gone");
+}
+
+// The list shows values the load derives (the power point of older files, currents out of
+// range as 0); the file keeps its own.
+TEST_F(DataViewEditTest, TheFileKeepsItsOwnValues)
+{
+    MeasRecord older = measurement(4, 1, "50", {{MeasRecord::Version, "8.5"}, {MeasRecord::Vpm, "111.1"}});
+    older.setPoint(MeasRecord::RowCurrent, 5, "65.000");
+    const QString path = writeMeasurement(folder(), older);
+    openHistory(0, 0);
+    ASSERT_NE(set().measurements[3].record[MeasRecord::Vpm], "111.1");
+
+    edit(5, 5, "Gable");
+    const MeasRecord written = instrument::readMeasFile(path, instrument::MeasVariant::History,
+                                                        instrument::HistoryReading::AsStored).record;
+    EXPECT_EQ(written[MeasRecord::Position], "Gable");
+    EXPECT_EQ(written[MeasRecord::Vpm], "111.1");
+    EXPECT_EQ(written.point(MeasRecord::RowCurrent, 5), "65.000");
+}
+
+// Its record stands empty, as for a file that could not be read.
+TEST_F(DataViewEditTest, AFileOfNoMeasurementOpensNoEditor)
+{
+    QFile other(folder() + "/250630_100400_0001-01-04.csv");
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("kept as it is\r\n");
+    other.close();
+    openHistory(0, 0);
+    doubleClick(5, 5);
+    EXPECT_FALSE(editor().Visible());
+}
+
+// A number of another shape than the instrument's would give a name the list passes over.
+TEST_F(DataViewEditTest, ANameTheListWouldNotShowIsRefused)
+{
+    // The stored number has one digit too few for the name the file was given.
+    MeasRecord odd = measurement(4, 1, "50", {{MeasRecord::Code, "0001-1-04"}});
+    const QString path = folder() + "/250630_100400_0001-01-04.csv";
+    ASSERT_TRUE(instrument::writeMeasFile(path, odd, {instrument::MeasVariant::History}, program().lang.LangText));
+    openHistory(0, 0);
+    ASSERT_EQ(set().MeasCount, 4);
+    dialogs().answer(Answer::Ok, text(NameUnlisted));
+    edit(5, 1, "11:00:00");
+    EXPECT_FALSE(dialogs().pending());
+    EXPECT_EQ(files().size(), 4);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(list().TextMatrix(5, 1), "10:04:00");
 }
 
 TEST_F(DataViewEditTest, AListLoadedAgainUnderTheEditorTakesNoCommit)

@@ -163,6 +163,7 @@ TEST(IdentityEdit, NamesLoseTheirCommasAndLongOnesGetANotice)
     };
     for (const auto& c : std::vector<NameCase>{
              {"A,B,", "A B ", false},
+             {"East\r\nroof", "East  roof", false}, // pasted line breaks
              {"", "", false},
              {"ABCDEFGHIJKLMN", "ABCDEFGHIJKLMN", false},  // 14 bytes
              {"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO", true}, // 15 bytes

@@ -147,6 +147,25 @@ TEST_F(ReceivedEditTest, ABackupThatCannotBeMadeIsToldAndTheEditStands)
     EXPECT_EQ(receivedList().TextMatrix(1, 4), "05");
 }
 
+// The new file goes again: the list, the record and the folder agree, and a reload lists the
+// measurement once.
+TEST_F(ReceivedEditTest, AnOldFileThatCannotBeDeletedUndoesTheRename)
+{
+    writeReceivedMeasurements(1);
+    enterReceived("0001");
+    const QString old = forwardFolder() + "250630_100100_0001-01-01.csv";
+    QFile::remove(old);
+    QDir().mkpath(old + "/inside");
+    dialogs().answer(Answer::Ok, "ERROR No:75");
+    edit(1, 4, "5");
+    EXPECT_FALSE(dialogs().pending());
+    EXPECT_EQ(receivedList().TextMatrix(1, 4), "01");
+    EXPECT_EQ(received().ForwardData[0][MeasRecord::Code], "0001-01-01");
+    EXPECT_EQ(received().ForwardFile[0], old);
+    EXPECT_TRUE(forwardNames().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(backupRoot()));
+}
+
 TEST_F(ReceivedEditTest, AnUnreadableFileOpensNoEditor)
 {
     writeReceivedMeasurements(1);
