@@ -215,7 +215,7 @@ TEST_F(DataViewEditTest, ANameOfAnotherMeasurementIsRefusedAndBothFilesStay)
     edit(2, 1, "10:02:00");
     const QByteArray mine = bytes("250630_100200_0001-01-01.csv"), other = bytes("250630_100200_0001-01-02.csv");
     ASSERT_FALSE(mine.isEmpty());
-    // Part 3 "02" would give it the second measurement's name.
+    // A third number part "02" would give it the second measurement's name.
     dialogs().answer(Answer::Ok, text(NameTaken));
     edit(2, 4, "2");
     EXPECT_FALSE(dialogs().pending());
