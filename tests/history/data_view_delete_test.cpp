@@ -10,18 +10,8 @@ constexpr int DeleteQuestion = 549;
 constexpr int Deleted = 677;
 constexpr int PassedOver = 814;
 
-class DataViewDeleteTest : public DataViewTest {
+class DataViewDeleteTest : public RoofHistoryTest {
 protected:
-    void SetUp() override
-    {
-        DataViewTest::SetUp();
-        storeCustomer("0001", "Alpha", {"roof"});
-        writeMeasurements(folder(), 3);
-        mainWindow().Show();
-        openHistory(0, 0);
-    }
-    QString folder() const { return historyFolder("0001", "Alpha", 1, "roof"); }
-    QStringList files() { return QDir(folder()).entryList({"*_*_*.csv"}, QDir::Files, QDir::Name); }
     QString memory() const { return folder() + "/CheckMemory.csv"; }
     void deleteTicked()
     {
@@ -83,13 +73,13 @@ TEST_F(DataViewDeleteTest, AFileAlreadyGoneIsNamedAndTheOthersAreDeleted)
     EXPECT_FALSE(dialogs().pending());
 }
 
-// A file that cannot be deleted stops the deletion; the list shows what is left and the error.
+// A file that cannot be deleted stops the deletion; the list shows what is left and the error,
+// and the files left keep their ticks.
 TEST_F(DataViewDeleteTest, AFailurePartOfTheWayShowsTheListOfWhatIsLeft)
 {
-    tick(1);
-    tick(2);
-    tick(3);
-    // A folder in place of the second file: it cannot be removed as a file.
+    for (int box = 0; box <= 3; ++box)
+        tick(box);
+    // A folder in place of the second file: the first goes, the third is not reached.
     const QString blocked = folder() + "/250630_100200_0001-01-02.csv";
     QFile::remove(blocked);
     QDir().mkpath(blocked + "/inside");
@@ -101,6 +91,8 @@ TEST_F(DataViewDeleteTest, AFailurePartOfTheWayShowsTheListOfWhatIsLeft)
     EXPECT_EQ(files(), QStringList{"250630_100300_0001-01-03.csv"});
     EXPECT_EQ(set().MeasCount, 1);
     EXPECT_TRUE(list().Visible());
+    EXPECT_EQ(set().MeasSel, (std::vector<std::uint8_t>{1, 1}));
+    EXPECT_EQ(readFile(memory()), "True\r\nTrue\r\n");
 }
 
 // The selection memory goes by position: without a rewrite the changed file count would drop
@@ -115,24 +107,6 @@ TEST_F(DataViewDeleteTest, TheCombinedRowKeepsItsTick)
     EXPECT_EQ(files(), (QStringList{"250630_100100_0001-01-01.csv", "250630_100300_0001-01-03.csv"}));
     EXPECT_EQ(set().MeasSel, (std::vector<std::uint8_t>{1, 0, 0}));
     EXPECT_EQ(readFile(memory()), "True\r\nFalse\r\nFalse\r\n");
-}
-
-TEST_F(DataViewDeleteTest, AFailurePartOfTheWayKeepsTheTicksOfTheFilesLeft)
-{
-    for (int box = 0; box <= 3; ++box)
-        tick(box);
-    // A folder in place of the second file: the first goes, the third is not reached.
-    const QString blocked = folder() + "/250630_100200_0001-01-02.csv";
-    QFile::remove(blocked);
-    QDir().mkpath(blocked + "/inside");
-    dialogs().answer(Answer::Yes, text(DeleteQuestion));
-    dialogs().answer(Answer::Ok, "250630_100200_0001-01-02.csv");
-    dialogs().answer(Answer::Ok, text(Deleted));
-    deleteTicked();
-    EXPECT_FALSE(dialogs().pending());
-    EXPECT_EQ(files(), QStringList{"250630_100300_0001-01-03.csv"});
-    EXPECT_EQ(set().MeasSel, (std::vector<std::uint8_t>{1, 1}));
-    EXPECT_EQ(readFile(memory()), "True\r\nTrue\r\n");
 }
 
 } // namespace

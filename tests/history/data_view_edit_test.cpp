@@ -16,18 +16,8 @@ constexpr int LongName = 778;
 constexpr int NameTaken = 779;
 constexpr int NameUnlisted = 794;
 
-class DataViewEditTest : public DataViewTest {
+class DataViewEditTest : public RoofHistoryTest {
 protected:
-    void SetUp() override
-    {
-        DataViewTest::SetUp();
-        storeCustomer("0001", "Alpha", {"roof"});
-        writeMeasurements(folder(), 3);
-        mainWindow().Show();
-        openHistory(0, 0);
-    }
-    QString folder() const { return historyFolder("0001", "Alpha", 1, "roof"); }
-    QStringList files() const { return QDir(folder()).entryList({"*_*_*.csv"}, QDir::Files, QDir::Name); }
     platform::ui::TextBox& editor() { return page().TxtPoinrIn[0]; }
 
     // A press on row `row` at X `x`, then the double click, as the mouse gives them.

@@ -204,3 +204,18 @@ protected:
         return grid.CellLeft() + grid.CellWidth();
     }
 };
+
+// Customer 0001 Alpha, whose history "roof" holds three measurements, on the data-view page.
+class RoofHistoryTest : public DataViewTest {
+protected:
+    void SetUp() override
+    {
+        DataViewTest::SetUp();
+        storeCustomer("0001", "Alpha", {"roof"});
+        writeMeasurements(folder(), 3);
+        mainWindow().Show();
+        openHistory(0, 0);
+    }
+    QString folder() const { return historyFolder("0001", "Alpha", 1, "roof"); }
+    QStringList files() const { return QDir(folder()).entryList({"*_*_*.csv"}, QDir::Files, QDir::Name); }
+};
