@@ -34,8 +34,10 @@ void showFileError(Program& program, int number, const QString& path)
 std::optional<CommittedEdit> commitIdentityEdit(Program& program, const IdentityEditTarget& target)
 {
     using platform::dialogs::Icon;
-    CommittedEdit committed{{}, *target.record, {}};
-    if (target.fromFile) {
+    CommittedEdit committed;
+    if (!target.fromFile) {
+        committed.written = *target.record;
+    } else {
         instrument::MeasFileContent stored =
             instrument::readMeasFile(target.path, target.options.variant, instrument::HistoryReading::AsStored);
         if (stored.error != instrument::MeasReadError::None || stored.record.isEmpty()) {
