@@ -56,13 +56,13 @@ std::optional<CommittedEdit> commitIdentityEdit(Program& program, const Identity
         committed.written[identityField(target.column)] = committed.edit.value;
     // A name is no part of the file name: editing it never renames.
     const bool renames = identityField(target.column) != instrument::MeasRecord::Position;
-    const QString name = renames ? instrument::measFileName(committed.written) : QFileInfo(target.path).fileName();
+    const QFileInfo loaded(target.path);
+    const QString name = renames ? instrument::measFileName(committed.written) : loaded.fileName();
     // A date, time or number of another shape than the instrument's gives a name the lists pass over.
     if (!platform::files::matchesPattern(name, QString::fromLatin1(instrument::MeasFilePattern))) {
         shell::showText(program, texts::NameUnlisted, Icon::Warning, u'\n' + name);
         return std::nullopt;
     }
-    const QFileInfo loaded(target.path);
     committed.path = name == loaded.fileName() ? target.path : loaded.dir().filePath(name);
 
     const Rewrite rewrite = rewriteMeasFile(target.path, committed.path, committed.written, target.options,

@@ -451,6 +451,8 @@ public:
         return MeasReadError::None;
     }
 
+    bool derives() const { return derive_; }
+
     // The history reader's completion: Vpm and Ipm of the older files from the first point of
     // greatest power, and the fill factor below version 8.2.
     void complete()
@@ -586,7 +588,7 @@ MeasFileContent parseMeasFile(QByteArrayView view, MeasVariant variant, HistoryR
         content.error = error;
         return content;
     }
-    if (variant == MeasVariant::History && reading == HistoryReading::ForDisplay)
+    if (reader.derives())
         reader.complete();
     content.record.shrinkPoints();
     return content;

@@ -3,6 +3,7 @@
 #include "instrument/meas_file_name.h"
 #include "instrument/measurement_file.h"
 #include "support/file_size_limit.h"
+#include "support/meas_captions.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,17 +16,6 @@ namespace {
 using history::RewriteResult;
 using instrument::MeasRecord;
 using instrument::MeasVariant;
-
-text::TextTable captions()
-{
-    text::TextTable texts;
-    texts.reset();
-    for (int n = 600; n <= 649; ++n)
-        texts.set(n, QStringLiteral("C%1").arg(n));
-    texts.set(748, QStringLiteral("C748"));
-    texts.set(749, QStringLiteral("C749"));
-    return texts;
-}
 
 // A version 99 history record of `points` points; every field a history file carries has a
 // value of its own, so a field written to the wrong line shows.
@@ -100,7 +90,7 @@ protected:
         EXPECT_EQ(bytesOf(oldPath()), oldBytes_);
     }
 
-    const text::TextTable texts_ = captions();
+    const text::TextTable texts_ = measCaptions();
     const instrument::MeasWriteOptions options_{MeasVariant::History};
     const MeasRecord old_ = measurement("0001-01-01");
     MeasRecord edited_ = measurement("0001-01-02"); // the measurement number corrected

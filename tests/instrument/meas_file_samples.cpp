@@ -1,6 +1,7 @@
 #include "meas_file_samples.h"
 
 #include "platform/files/cp932.h"
+#include "support/meas_captions.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,8 @@ using R = MeasRecord;
 
 text::TextTable captions()
 {
-    text::TextTable texts;
-    texts.reset();
-    for (int n = 600; n <= 649; ++n)
-        texts.set(n, QStringLiteral("C%1").arg(n));
+    text::TextTable texts = measCaptions();
     texts.set(600, QStringLiteral("測定番号"));
-    texts.set(748, QStringLiteral("C748"));
-    texts.set(749, QStringLiteral("C749"));
     return texts;
 }
 

@@ -5,6 +5,7 @@
 #include "received/move_to_history.h"
 #include "received/received_load.h"
 #include "support/file_size_limit.h"
+#include "support/meas_captions.h"
 #include "support/program_fixture.h"
 
 #include <QDir>
@@ -19,17 +20,6 @@ using instrument::MeasRecord;
 using instrument::MeasVariant;
 using received::moveTicked;
 using received::ReceivedSet;
-
-text::TextTable captions()
-{
-    text::TextTable texts;
-    texts.reset();
-    for (int n = 600; n <= 649; ++n)
-        texts.set(n, QStringLiteral("C%1").arg(n));
-    texts.set(748, QStringLiteral("C748"));
-    texts.set(749, QStringLiteral("C749"));
-    return texts;
-}
 
 // A version 8.6 record with a 120-point curve; `points` above 120 makes it a version 99 record.
 MeasRecord measurement(const QString& code, const QString& date, int points = MeasRecord::ClassicPoints)
@@ -89,7 +79,7 @@ protected:
     }
 
     static constexpr const char* OldTotals = "roof\r\n24/01/02\r\nSEL_OK,1\r\nSEL_OK,2\r\nSEL_OK,3\r\n\r\n\r\n\r\n\r\nmemo\r\n";
-    const text::TextTable texts_ = captions();
+    const text::TextTable texts_ = measCaptions();
     ReceivedSet set_;
 
 private:
