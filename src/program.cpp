@@ -1,18 +1,18 @@
 #include "program.h"
 
+#include "catalogue/array_window.h"
 #include "customers/customer_sort_dialog.h"
 #include "instrument/firmware_wizard_progress.h"
 #include "instrument/firmware_wizard_screens.h"
-#include "catalogue/array_window.h"
 #include "plot/frm_report_wave_color.h"
 #include "report/frm_report.h"
 #include "report/print/frm_print_report.h"
 #include "report/print/frm_print_report_page2.h"
 #include "report/print/frm_print_wave.h"
+#include "services/message_window.h"
+#include "services/progress_window.h"
 #include "shell/folder_window.h"
 #include "shell/main_window.h"
-#include "shell/message_window.h"
-#include "shell/progress_window.h"
 #include "shell/splash_window.h"
 
 namespace {
@@ -27,8 +27,8 @@ platform::ui::WindowSlotBase::Factory maker(Program& program)
 
 ProgramWindows::ProgramWindows(Program& program)
     : FrmMain(maker<shell::FrmMain>(program)), FrmFolderList(maker<shell::FrmFolderList>(program)),
-      frmSplash(maker<shell::FrmSplash>(program)), FrmLoading(maker<shell::FrmLoading>(program)),
-      FrmMessWindow(maker<shell::FrmMessWindow>(program)), WMenuS(maker<instrument::WMenuS>(program)),
+      frmSplash(maker<shell::FrmSplash>(program)), FrmLoading(maker<services::FrmLoading>(program)),
+      FrmMessWindow(maker<services::FrmMessWindow>(program)), WMenuS(maker<instrument::WMenuS>(program)),
       WMenu1(maker<instrument::WMenu1>(program)), WMenu2(maker<instrument::WMenu2>(program)),
       WMenu3(maker<instrument::WMenu3>(program)), WMenu4(maker<instrument::WMenu4>(program)),
       WMenu5(maker<instrument::WMenu5>(program)), FrmArraySet(maker<catalogue::FrmArraySet>(program)),

@@ -11,7 +11,7 @@
 #include "plot/curve_colours.h"
 #include "received/received_set.h"
 #include "report/report_state.h"
-#include "shell/settings_store.h"
+#include "services/settings_store.h"
 #include "shell/shell_state.h"
 #include "text/text_state.h"
 
@@ -39,11 +39,13 @@ class FrmPrintReportPage2;
 class FrmPrintWave;
 } // namespace print
 } // namespace report
+namespace services {
+class FrmLoading;
+class FrmMessWindow;
+} // namespace services
 namespace shell {
 class FrmFolderList;
-class FrmLoading;
 class FrmMain;
-class FrmMessWindow;
 class FrmSplash;
 } // namespace shell
 
@@ -58,8 +60,8 @@ struct ProgramWindows {
     platform::ui::WindowSlot<shell::FrmMain> FrmMain;
     platform::ui::WindowSlot<shell::FrmFolderList> FrmFolderList;
     platform::ui::WindowSlot<shell::FrmSplash> frmSplash;
-    platform::ui::WindowSlot<shell::FrmLoading> FrmLoading;
-    platform::ui::WindowSlot<shell::FrmMessWindow> FrmMessWindow;
+    platform::ui::WindowSlot<services::FrmLoading> FrmLoading;
+    platform::ui::WindowSlot<services::FrmMessWindow> FrmMessWindow;
     platform::ui::WindowSlot<instrument::WMenuS> WMenuS;
     platform::ui::WindowSlot<instrument::WMenu1> WMenu1;
     platform::ui::WindowSlot<instrument::WMenu2> WMenu2;
@@ -91,7 +93,7 @@ public:
     // Text N of the loaded language.
     QString langText(int number) const { return lang.LangText[number]; }
 
-    shell::SettingsStore settings;
+    services::SettingsStore settings;
     shell::ShellState shell;
     text::TextState lang;
     catalogue::CatalogueState catalogue;

@@ -2,7 +2,7 @@
 
 #include "platform/ui/fonts.h"
 #include "program.h"
-#include "shell/edit_keys.h"
+#include "services/edit_keys.h"
 
 namespace catalogue {
 
@@ -48,7 +48,7 @@ void FrmArraySet::Form_Load() { LanguageInitial(); }
 
 void FrmArraySet::Form_KeyDown(int& keyCode, int shift)
 {
-    if (shell::marksEdit(keyCode, shift))
+    if (services::marksEdit(keyCode, shift))
         ArraySetEdited = true;
 }
 

@@ -6,9 +6,9 @@
 #include "platform/error_box.h"
 #include "platform/ui/keys.h"
 #include "program.h"
-#include "shell/messages.h"
+#include "services/messages.h"
+#include "services/program_identity.h"
 #include "shell/main_window.h"
-#include "shell/program_identity.h"
 
 namespace catalogue {
 
@@ -98,7 +98,7 @@ bool FrmArraySet::askSaveQuestion()
     if (!ArraySetEdited)
         return false;
     ArraySetEdited = false;
-    return shell::askSaveQuestion(program_);
+    return services::askSaveQuestion(program_);
 }
 
 void FrmArraySet::SSTab1_MouseDown(int button, int)

@@ -6,7 +6,7 @@
 #include "platform/error_box.h"
 #include "platform/ui/keys.h"
 #include "program.h"
-#include "shell/program_identity.h"
+#include "services/program_identity.h"
 
 namespace catalogue {
 
@@ -44,7 +44,7 @@ void FrmArraySet::TxtCntH_Change(int row)
     const QString text = TxtCntH[row].Text();
     if (!parallelCountAccepted(text)) {
         platform::dialogs::inform(program_.dialogs(), program_.langText(texts::ParallelCountTooLarge),
-                                  shell::ProgramTitle, platform::dialogs::Icon::Warning);
+                                  services::ProgramTitle, platform::dialogs::Icon::Warning);
         TxtCntH[row].setText(acceptedParallel_[std::size_t(row)]);
         return;
     }

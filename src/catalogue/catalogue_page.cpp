@@ -4,7 +4,7 @@
 #include "customers/customer_page.h"
 #include "platform/ui/colour.h"
 #include "program.h"
-#include "shell/file_helpers.h"
+#include "services/file_helpers.h"
 #include "shell/main_window.h"
 
 namespace catalogue {
@@ -58,7 +58,7 @@ CataloguePage::CataloguePage(Program& program, shell::FrmMain& main, Container& 
         showPhoto(sheet, program_.catalogue.CatalogPhotoPath[std::size_t(sheet)]);
     });
     ImgModule.on(&Image::DblClick, [this](int sheet) {
-        shell::RunSubSystem(program_, program_.catalogue.CatalogPhotoPath[std::size_t(sheet)]);
+        services::RunSubSystem(program_, program_.catalogue.CatalogPhotoPath[std::size_t(sheet)]);
     });
 }
 

@@ -9,9 +9,9 @@
 #include "platform/ui/colour.h"
 #include "platform/ui/fonts.h"
 #include "program.h"
-#include "shell/messages.h"
+#include "services/messages.h"
+#include "services/program_identity.h"
 #include "shell/page_services.h"
-#include "shell/program_identity.h"
 
 namespace catalogue {
 
@@ -34,7 +34,7 @@ constexpr int ModelsHeader[2] = {texts::ModuleModelsHeader, texts::PowConModelsH
 
 bool CataloguePage::askToStore()
 {
-    return shell::askSaveQuestion(program_);
+    return services::askSaveQuestion(program_);
 }
 
 void CataloguePage::setUpGrid(ListGrid& grid, int headerText, const QStringList& names)

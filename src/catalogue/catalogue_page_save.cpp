@@ -4,9 +4,9 @@
 #include "customers/customer_page.h"
 #include "platform/error_box.h"
 #include "program.h"
+#include "services/message_window.h"
+#include "services/program_identity.h"
 #include "shell/main_window.h"
-#include "shell/message_window.h"
-#include "shell/program_identity.h"
 
 namespace catalogue {
 
@@ -27,7 +27,7 @@ bool CataloguePage::CmdModuleReg_Click(int sheet)
         const std::int32_t maker = makerCur(sheet);
         const std::int32_t model = modelCur(sheet);
         const auto warn = [&](StoreNotice notice) {
-            platform::dialogs::inform(program_.dialogs(), program_.langText(int(notice)), shell::ProgramTitle,
+            platform::dialogs::inform(program_.dialogs(), program_.langText(int(notice)), services::ProgramTitle,
                                       platform::dialogs::Icon::Warning);
         };
         const StoreNotice refusal =

@@ -7,7 +7,7 @@
 #include "platform/error_box.h"
 #include "platform/ui/colour.h"
 #include "program.h"
-#include "shell/messages.h"
+#include "services/messages.h"
 #include "shell/main_window.h"
 
 namespace customers {
@@ -217,13 +217,13 @@ QString CustomerPage::customerFolder() const
 
 void CustomerPage::warn(int text, const QString& detail)
 {
-    shell::showText(program_, text, platform::dialogs::Icon::Warning,
+    services::showText(program_, text, platform::dialogs::Icon::Warning,
                     detail.isEmpty() ? QString() : QStringLiteral("   [") + detail + u']');
 }
 
 void CustomerPage::warn(const BoxRefusal& refusal)
 {
-    shell::showText(program_, refusal.text, platform::dialogs::Icon::Warning,
+    services::showText(program_, refusal.text, platform::dialogs::Icon::Warning,
                     refusal.rule ? u'\n' + program_.langText(refusal.rule) : QString());
 }
 

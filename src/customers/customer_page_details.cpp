@@ -7,7 +7,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/menu.h"
 #include "program.h"
-#include "shell/file_helpers.h"
+#include "services/file_helpers.h"
 #include "shell/main_window.h"
 
 namespace customers {
@@ -99,7 +99,7 @@ void CustomerPage::showPicture(int slot, bool warnMissing)
     const QString& path =
         state.WorkHistoryList[std::size_t(std::clamp(state.WorkHistoryCur, 0, HistorySlots - 1))].Picture[slot];
     clearPictureBox();
-    if (!path.isEmpty() && !shell::FileCheck(path).isEmpty()) {
+    if (!path.isEmpty() && !services::FileCheck(path).isEmpty()) {
         ImgPic[0].setPicture(path);
         const QPixmap& picture = ImgPic[0].Picture();
         const QSize natural(platform::ui::pixelsToTwips(picture.width()), platform::ui::pixelsToTwips(picture.height()));

@@ -6,9 +6,9 @@
 #include "customers/customer_page.h"
 #include "platform/error_box.h"
 #include "program.h"
-#include "shell/file_helpers.h"
+#include "services/file_helpers.h"
+#include "services/program_identity.h"
 #include "shell/main_window.h"
-#include "shell/program_identity.h"
 
 namespace customers {
 
@@ -77,7 +77,7 @@ void CustomerPage::settleHistoryName()
     const QString& stored = state.WorkHistoryList[std::size_t(std::clamp(state.WorkHistoryCur, 0, HistorySlots - 1))].Title;
     if (stored.isEmpty() || TxtIn[11].Text() == stored)
         return;
-    if (platform::dialogs::ask(program_.dialogs(), program_.langText(texts::RenameHistory), shell::ProgramTitle,
+    if (platform::dialogs::ask(program_.dialogs(), program_.langText(texts::RenameHistory), services::ProgramTitle,
                                Buttons::YesNo, Icon::Question)
         == Answer::No) {
         TxtIn[11].setText(stored);
@@ -97,11 +97,11 @@ void CustomerPage::CmdDelete_Click()
             return;
         const QString listed = state.HistoryFolderNames[std::size_t(state.WorkHistoryCur)];
         const QString folder = customerFolder();
-        if (listed.isEmpty() || !isDirectChildName(listed) || shell::FolderCheck(folder + u'/' + listed).isEmpty())
+        if (listed.isEmpty() || !isDirectChildName(listed) || services::FolderCheck(folder + u'/' + listed).isEmpty())
             return;
         for (int text : {texts::DeleteHistoryFirst, texts::DeleteHistorySecond})
-            if (platform::dialogs::ask(program_.dialogs(), program_.langText(text), shell::ProgramTitle, Buttons::YesNo,
-                                       Icon::Question, 1)
+            if (platform::dialogs::ask(program_.dialogs(), program_.langText(text), services::ProgramTitle,
+                                       Buttons::YesNo, Icon::Question, 1)
                 != Answer::Yes)
                 return;
         const QString manageNo = state.CurUser.ManageNo;
@@ -116,8 +116,8 @@ void CustomerPage::CmdDelete_Click()
         UserListIni(true);
         reselect(manageNo, name);
         if (result == FolderResult::Done)
-            platform::dialogs::inform(program_.dialogs(), program_.langText(texts::HistoryDeleted), shell::ProgramTitle,
-                                  Icon::Information);
+            platform::dialogs::inform(program_.dialogs(), program_.langText(texts::HistoryDeleted),
+                                      services::ProgramTitle, Icon::Information);
     });
 }
 

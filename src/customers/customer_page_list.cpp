@@ -9,8 +9,8 @@
 #include "platform/ui/colour.h"
 #include "platform/ui/fonts.h"
 #include "program.h"
+#include "services/program_identity.h"
 #include "shell/main_window.h"
-#include "shell/program_identity.h"
 
 #include <algorithm>
 
@@ -141,7 +141,7 @@ void CustomerPage::MfgUserList_Click()
         const ReadReport report = UserDataRead(state, place(), found.ManageNo + u'_' + found.Name);
         if (report.needsWarning())
             platform::dialogs::inform(program_.dialogs(), readWarning(report, program_.lang.LangText),
-                                      shell::ProgramTitle, platform::dialogs::Icon::Warning);
+                                      services::ProgramTitle, platform::dialogs::Icon::Warning);
         showCustomerFields();
         refillArrayWindow(program_, *this);
         state.WorkHistoryCur = 0;

@@ -12,9 +12,9 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/menu.h"
 #include "program.h"
-#include "shell/file_helpers.h"
+#include "services/file_helpers.h"
+#include "services/picture_request.h"
 #include "shell/main_window.h"
-#include "shell/picture_request.h"
 #include "text/folder_names.h"
 
 #include <QFileInfo>
@@ -61,7 +61,7 @@ QString CustomerPage::historyFolder() const
     if (listed.isEmpty() || state.WorkHistoryList[std::size_t(state.WorkHistoryCur)].Title.isEmpty())
         return {};
     const QString folder = customerFolder() + u'/' + listed;
-    return shell::FolderCheck(folder).isEmpty() ? QString() : folder;
+    return services::FolderCheck(folder).isEmpty() ? QString() : folder;
 }
 
 // "PictureData.csv" of the history on show from its slots; false when the file must stay as it is.
@@ -75,7 +75,7 @@ bool CustomerPage::writePictureData()
     std::array<QString, PictureSlots> names;
     const WorkHistory& history = state.WorkHistoryList[std::size_t(state.WorkHistoryCur)];
     for (int k = 0; k < PictureSlots; ++k)
-        names[std::size_t(k)] = shell::FileCheck(history.Picture[std::size_t(k)]);
+        names[std::size_t(k)] = services::FileCheck(history.Picture[std::size_t(k)]);
     writeCustomerLines(historyFolder() + u'/' + formats::PictureDataFile, formats::pictureDataLines(names));
     return true;
 }
@@ -89,16 +89,16 @@ void CustomerPage::CmdPicReg_Click(int index)
             if (folder.isEmpty())
                 return;
             const QString pictures = folder + u'/' + place().names.pictureFolderIn(folder);
-            shell::MkFol(pictures);
+            services::MkFol(pictures);
             const int slot = selectedSlot();
-            const auto chosen = program_.dialogs().openFile(shell::pictureRequest(program_));
+            const auto chosen = program_.dialogs().openFile(services::pictureRequest(program_));
             if (!chosen)
                 return;
             QString& reference = program_.customers.WorkHistoryList[std::size_t(program_.customers.WorkHistoryCur)]
                                      .Picture[std::size_t(slot)];
             const QString previous = reference;
             reference.clear();
-            if (!chosen->isEmpty() && !shell::FileCheck(*chosen).isEmpty())
+            if (!chosen->isEmpty() && !services::FileCheck(*chosen).isEmpty())
                 if (const auto copy = PicCopySizeDown(program_.dialogs(), *chosen, pictures))
                     reference = copy->path;
             if (!writePictureData()) {
@@ -123,15 +123,15 @@ void CustomerPage::CmdPicReg_Click(int index)
         const QString photos = makerFolder + u'/'
             + text::existingFolderName(program_.lang, sheet == 0 ? texts::ModulePhotoFolder : texts::PowConPhotoFolder,
                                        makerFolder);
-        shell::MkFol(photos);
-        const auto chosen = program_.dialogs().openFile(shell::pictureRequest(program_));
+        services::MkFol(photos);
+        const auto chosen = program_.dialogs().openFile(services::pictureRequest(program_));
         if (!chosen)
             return;
         QString copyPath;
-        if (!chosen->isEmpty() && !shell::FileCheck(*chosen).isEmpty())
+        if (!chosen->isEmpty() && !services::FileCheck(*chosen).isEmpty())
             if (const auto copy = PicCopySizeDown(program_.dialogs(), *chosen, photos))
                 copyPath = copy->path;
-        *field = shell::FileCheck(copyPath);
+        *field = services::FileCheck(copyPath);
         catalogue.CatalogPhotoPath[std::size_t(sheet)] = field->isEmpty() ? QString() : copyPath;
         program_.shell.EditFlags[shell::PageCatalogue] = true;
     });

@@ -7,10 +7,10 @@
 #include "platform/error_box.h"
 #include "platform/ui/form.h"
 #include "program.h"
-#include "shell/messages.h"
+#include "services/message_window.h"
+#include "services/messages.h"
+#include "services/program_identity.h"
 #include "shell/main_window.h"
-#include "shell/message_window.h"
-#include "shell/program_identity.h"
 
 namespace customers {
 
@@ -24,7 +24,7 @@ void CustomerPage::askSaveFirst()
     if (main_.SSTab.Tab() != shell::PageCustomers || !edited)
         return;
     edited = false;
-    if (shell::askSaveQuestion(program_))
+    if (services::askSaveQuestion(program_))
         CmdBtn0_Click(true);
 }
 

@@ -1,19 +1,19 @@
 #include "customers/customer_save_checks.h"
 
 #include "customers/customer_tree.h"
-#include "shell/text_helpers.h"
+#include "services/text_helpers.h"
 
 namespace customers {
 
 namespace {
 
-int ruleText(shell::FileNameFault fault)
+int ruleText(services::FileNameFault fault)
 {
     switch (fault) {
-    case shell::FileNameFault::ForbiddenCharacter: return texts::RuleForbiddenCharacter;
-    case shell::FileNameFault::LeadingPeriod: return texts::RuleLeadingPeriod;
-    case shell::FileNameFault::TrailingPeriodOrBlank: return texts::RuleTrailingPeriodOrBlank;
-    case shell::FileNameFault::None: break;
+    case services::FileNameFault::ForbiddenCharacter: return texts::RuleForbiddenCharacter;
+    case services::FileNameFault::LeadingPeriod: return texts::RuleLeadingPeriod;
+    case services::FileNameFault::TrailingPeriodOrBlank: return texts::RuleTrailingPeriodOrBlank;
+    case services::FileNameFault::None: break;
     }
     return 0;
 }
@@ -24,13 +24,13 @@ std::optional<BoxRefusal> boxRefusal(const QString& manageNo, const QString& nam
 {
     if (manageNo.isEmpty() || name.isEmpty())
         return BoxRefusal{texts::NumberOrNameEmpty};
-    if (!shell::IsAllSingleByte(manageNo))
+    if (!services::IsAllSingleByte(manageNo))
         return BoxRefusal{texts::NumberNotSingleByte};
     const std::pair<const QString&, int> boxes[] = {{manageNo, texts::NumberForbiddenCharacter},
                                                     {name, texts::NameForbiddenCharacter},
                                                     {historyName, texts::HistoryNameForbiddenCharacter}};
     for (const auto& [text, refusal] : boxes)
-        if (const shell::FileNameFault fault = shell::fileNameFault(text); fault != shell::FileNameFault::None)
+        if (const services::FileNameFault fault = services::fileNameFault(text); fault != services::FileNameFault::None)
             return BoxRefusal{refusal, ruleText(fault)};
     return std::nullopt;
 }

@@ -5,8 +5,8 @@
 #include "customers/customer_sort.h"
 #include "platform/error_box.h"
 #include "program.h"
+#include "services/settings_store.h"
 #include "shell/main_window.h"
-#include "shell/settings_store.h"
 
 namespace customers {
 
@@ -97,8 +97,8 @@ void FrmCustomerSort::runSort()
     program_.customers.UserGridRow = 0;
     page.sortList();
     auto& settings = program_.settings;
-    (void)settings.RegNumSet(shell::SystemKeyPath, QStringLiteral("SortCol"), program_.shell.SortCol);
-    (void)settings.RegNumSet(shell::SystemKeyPath, QStringLiteral("SortContition"), program_.shell.SortContition);
+    (void)settings.RegNumSet(services::SystemKeyPath, QStringLiteral("SortCol"), program_.shell.SortCol);
+    (void)settings.RegNumSet(services::SystemKeyPath, QStringLiteral("SortContition"), program_.shell.SortContition);
 }
 
 void FrmCustomerSort::Form_QueryUnload(bool&, CloseReason reason)

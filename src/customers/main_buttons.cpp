@@ -11,10 +11,10 @@
 #include "platform/error_box.h"
 #include "platform/files/text_file.h"
 #include "program.h"
-#include "shell/messages.h"
-#include "shell/file_helpers.h"
+#include "services/file_helpers.h"
+#include "services/messages.h"
+#include "services/program_identity.h"
 #include "shell/main_window.h"
-#include "shell/program_identity.h"
 #include "text/folder_names.h"
 
 #include <QFile>
@@ -80,13 +80,13 @@ private:
     QString text(int number) const { return program_.langText(number); }
     void warn(int number)
     {
-        shell::showText(program_, number, Icon::Warning);
+        services::showText(program_, number, Icon::Warning);
     }
     // Questions before deleting: No is the default, the first No ends.
     bool confirmAll(std::initializer_list<int> questions)
     {
         for (int number : questions)
-            if (platform::dialogs::ask(program_.dialogs(), text(number), shell::ProgramTitle, Buttons::YesNo,
+            if (platform::dialogs::ask(program_.dialogs(), text(number), services::ProgramTitle, Buttons::YesNo,
                                        Icon::Question, 1)
                 != Answer::Yes)
                 return false;
@@ -108,12 +108,12 @@ private:
         page().UserRawBackClear();
         UserMemoryClear(state);
         bool deleted = false;
-        if (isDirectChildName(folderName) && !shell::FolderCheck(folder).isEmpty())
-            deleted = shell::DlFol(program_, folder) == 0;
+        if (isDirectChildName(folderName) && !services::FolderCheck(folder).isEmpty())
+            deleted = services::DlFol(program_, folder) == 0;
         state.UserGridRow = 0;
         page().UserListIni(true);
         if (deleted)
-            shell::showText(program_, texts::Deleted, Icon::Information);
+            services::showText(program_, texts::Deleted, Icon::Information);
     }
 
     void sortDialog()
@@ -171,8 +171,8 @@ private:
 
     void openDocuments(const QString& folder, const QString& marker)
     {
-        if (shell::FolderCheck(folder).isEmpty()) {
-            shell::MkFol(folder);
+        if (services::FolderCheck(folder).isEmpty()) {
+            services::MkFol(folder);
             if (!platform::files::writeTextLines(folder + u'/' + marker, {QString()}))
                 platform::raiseError(platform::error::PathFileAccess,
                                      platform::errorDescription(platform::error::PathFileAccess) + QStringLiteral(": ")
@@ -261,7 +261,7 @@ private:
         const auto name = askName(texts::NewMakerPrompt);
         if (!name)
             return;
-        shell::MkFol(makerFolder(kind, *name));
+        services::MkFol(makerFolder(kind, *name));
         relist(kind, *name);
     }
 
@@ -274,8 +274,8 @@ private:
         if (!confirmAll({questions[0], questions[1], questions[2]}))
             return;
         const QString folder = makerFolder(kind, maker);
-        if (!shell::FolderCheck(folder).isEmpty())
-            shell::DlFol(program_, folder);
+        if (!services::FolderCheck(folder).isEmpty())
+            services::DlFol(program_, folder);
         relist(kind);
     }
 
@@ -290,7 +290,7 @@ private:
         if (!name)
             return;
         const QString path = modelFilePath(makerFolder(kind, maker), *name);
-        if (!shell::FileCheck(path).isEmpty())
+        if (!services::FileCheck(path).isEmpty())
             return warn(texts::ModelExists);
         if (!createEmptyModel(path, kind))
             platform::raiseError(platform::error::PathFileAccess,
@@ -308,7 +308,7 @@ private:
         if (!confirmAll({questions[0], questions[1]}))
             return;
         const QString path = modelFilePath(makerFolder(kind, maker), model);
-        if (!shell::FileCheck(path).isEmpty() && !QFile::remove(path))
+        if (!services::FileCheck(path).isEmpty() && !QFile::remove(path))
             platform::raiseError(platform::error::PathFileAccess,
                                  platform::errorDescription(platform::error::PathFileAccess) + QStringLiteral(": ") + path);
         relist(kind, maker);

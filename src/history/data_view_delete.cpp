@@ -6,7 +6,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/error_box.h"
 #include "program.h"
-#include "shell/program_identity.h"
+#include "services/program_identity.h"
 
 #include <QFileInfo>
 
@@ -31,7 +31,7 @@ void DataViewPage::CmdDataControl_Click(int index)
         const QString folder = set.historyFolder;
         if (!anyTicked || folder.isEmpty() || !QFileInfo(folder).isDir())
             return;
-        if (platform::dialogs::ask(program_.dialogs(), program_.langText(texts::DeleteQuestion), shell::ProgramTitle,
+        if (platform::dialogs::ask(program_.dialogs(), program_.langText(texts::DeleteQuestion), services::ProgramTitle,
                                    platform::dialogs::Buttons::YesNo, Icon::Warning, 1)
             != platform::dialogs::Answer::Yes)
             return;

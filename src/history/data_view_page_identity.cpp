@@ -5,7 +5,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/error_box.h"
 #include "program.h"
-#include "shell/program_identity.h"
+#include "services/program_identity.h"
 
 #include <QScopedValueRollback>
 
@@ -95,7 +95,7 @@ void CustomerChoice::readCustomer()
     catalogue::refillGroupValues(state.CurArray, program_.catalogue.ModuleCatalog);
     if (report.needsWarning())
         platform::dialogs::inform(program_.dialogs(), customers::readWarning(report, program_.lang.LangText),
-                                  shell::ProgramTitle, platform::dialogs::Icon::Warning);
+                                  services::ProgramTitle, platform::dialogs::Icon::Warning);
 }
 
 } // namespace history

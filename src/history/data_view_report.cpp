@@ -5,8 +5,8 @@
 #include "platform/error_box.h"
 #include "program.h"
 #include "report/frm_report.h"
+#include "services/program_identity.h"
 #include "shell/main_window.h"
-#include "shell/program_identity.h"
 
 namespace history {
 
@@ -27,7 +27,7 @@ void DataViewPage::CmdReportMake_Click()
         const int rows = measurements + (set.MeasSel[0] == 1 ? 1 : 0);
         if (rows > report::ReportRowLimit) {
             platform::dialogs::inform(program_.dialogs(), program_.langText(texts::TooManyForReport),
-                                      shell::ProgramTitle, platform::dialogs::Icon::Information);
+                                      services::ProgramTitle, platform::dialogs::Icon::Information);
             return;
         }
         if (measurements == 0)

@@ -7,7 +7,7 @@
 #include "history/meas_list_colours.h"
 #include "platform/error_box.h"
 #include "program.h"
-#include "shell/messages.h"
+#include "services/messages.h"
 
 #include <QScopedValueRollback>
 
@@ -38,7 +38,7 @@ bool DataViewPage::refuseView(int view)
 {
     const MeasSet& set = program_.history;
     const auto refuse = [&](int text) {
-        shell::showText(program_, text, Icon::Warning);
+        services::showText(program_, text, Icon::Warning);
         SSTab3.setTab(Measured); // shows the measured values
         return true;
     };
@@ -48,11 +48,11 @@ bool DataViewPage::refuseView(int view)
         return refuse(texts::IrradianceOrTemperatureMissing);
     if (view == Normalised) {
         if (set.PmTempMissing)
-            shell::showText(program_, texts::PmTempCoefficientMissing, Icon::Warning);
+            services::showText(program_, texts::PmTempCoefficientMissing, Icon::Warning);
         return false;
     }
     if (set.StcCoefMissing)
-        shell::showText(program_, texts::StcCoefficientsMissing, Icon::Warning);
+        services::showText(program_, texts::StcCoefficientsMissing, Icon::Warning);
     if (set.ArrayMissing[0])
         return refuse(texts::ArrayModelMissing);
     if (set.ArrayMissing[1])

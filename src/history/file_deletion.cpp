@@ -3,7 +3,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/error_box.h"
 #include "program.h"
-#include "shell/program_identity.h"
+#include "services/program_identity.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -44,7 +44,7 @@ void reportDeletion(Program& program, const Deletion& deletion, const QString& p
     if (!deletion.passedOver.isEmpty())
         lines << program.langText(texts::PassedOver) << deletion.passedOver;
     if (!lines.isEmpty())
-        platform::dialogs::inform(program.dialogs(), lines.join(u'\n'), shell::ProgramTitle,
+        platform::dialogs::inform(program.dialogs(), lines.join(u'\n'), services::ProgramTitle,
                                   platform::dialogs::Icon::Information);
 }
 

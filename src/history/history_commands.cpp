@@ -4,7 +4,7 @@
 #include "history/history_load.h"
 #include "platform/error_box.h"
 #include "program.h"
-#include "shell/messages.h"
+#include "services/messages.h"
 
 namespace history {
 
@@ -23,7 +23,7 @@ const QString TotalsProcedure = QStringLiteral("DataViewTotalCalc");
 void reportNames(Program& program, int text, const QStringList& names)
 {
     if (!names.isEmpty())
-        shell::showText(program, text, Icon::Warning, u'\n' + names.join(u'\n'));
+        services::showText(program, text, Icon::Warning, u'\n' + names.join(u'\n'));
 }
 
 void reportFileError(Program& program, int number, const QString& path)
@@ -38,7 +38,7 @@ void LoadHistory(Program& program, const QString& historyFolder)
 {
     const LoadProblems problems = loadHistory(program.history, historyFolder, program.customers.CurArray);
     if (problems.leftOut > 0)
-        shell::showText(program, texts::FilesLeftOut, Icon::Warning);
+        services::showText(program, texts::FilesLeftOut, Icon::Warning);
     reportNames(program, texts::FilesUnreadable, problems.unreadable);
     reportNames(program, texts::ValuesOutOfRange, problems.outOfRange);
 }

@@ -6,7 +6,7 @@
 #include "platform/error_box.h"
 #include "platform/files/listing.h"
 #include "program.h"
-#include "shell/messages.h"
+#include "services/messages.h"
 
 #include <QFileInfo>
 
@@ -51,7 +51,7 @@ std::optional<CommittedEdit> commitIdentityEdit(Program& program, const Identity
     if (committed.edit.outcome == EditOutcome::Refused)
         return std::nullopt;
     if (committed.edit.longName)
-        shell::showText(program, texts::LongName, Icon::Information);
+        services::showText(program, texts::LongName, Icon::Information);
     if (committed.edit.outcome == EditOutcome::NewValue)
         committed.written[identityField(target.column)] = committed.edit.value;
     // A name is no part of the file name: editing it never renames.
@@ -60,7 +60,7 @@ std::optional<CommittedEdit> commitIdentityEdit(Program& program, const Identity
     const QString name = renames ? instrument::measFileName(committed.written) : loaded.fileName();
     // A date, time or number of another shape than the instrument's gives a name the lists pass over.
     if (!platform::files::matchesPattern(name, QString::fromLatin1(instrument::MeasFilePattern))) {
-        shell::showText(program, texts::NameUnlisted, Icon::Warning, u'\n' + name);
+        services::showText(program, texts::NameUnlisted, Icon::Warning, u'\n' + name);
         return std::nullopt;
     }
     committed.path = name == loaded.fileName() ? target.path : loaded.dir().filePath(name);
@@ -71,7 +71,7 @@ std::optional<CommittedEdit> commitIdentityEdit(Program& program, const Identity
     case RewriteResult::Done:
         break;
     case RewriteResult::Collision:
-        shell::showText(program, texts::NameTaken, Icon::Warning, u'\n' + QFileInfo(committed.path).fileName());
+        services::showText(program, texts::NameTaken, Icon::Warning, u'\n' + QFileInfo(committed.path).fileName());
         return std::nullopt;
     case RewriteResult::WriteFailed:
         showFileError(program, rewrite.folderMissing ? platform::error::PathNotFound : platform::error::PathFileAccess,
@@ -82,7 +82,7 @@ std::optional<CommittedEdit> commitIdentityEdit(Program& program, const Identity
         return std::nullopt;
     }
     if (!rewrite.backupFailed.isEmpty())
-        shell::showText(program, texts::BackupFailed, Icon::Warning, u'\n' + rewrite.backupFailed);
+        services::showText(program, texts::BackupFailed, Icon::Warning, u'\n' + rewrite.backupFailed);
     return committed;
 }
 

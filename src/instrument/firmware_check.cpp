@@ -5,7 +5,7 @@
 #include "platform/files/path_map.h"
 #include "platform/numbers/number_text.h"
 #include "program.h"
-#include "shell/file_helpers.h"
+#include "services/file_helpers.h"
 
 #include <QRegularExpression>
 #include <array>
@@ -120,8 +120,8 @@ FirmwareDecision checkFirmwareDate(Program& program, UsbLink& link)
     }
     const QString firmwareFile = firmwareFileFor(date.family, boardCode);
     const QString imagePath = platform::files::PathMap(program.system()).toNative(firmwareFile);
-    if (firmwareFile.isEmpty() || shell::FileCheck(imagePath).isEmpty() ||
-        !imageIsNewer(shell::FileTimeGet(imagePath), date.dateText))
+    if (firmwareFile.isEmpty() || services::FileCheck(imagePath).isEmpty() ||
+        !imageIsNewer(services::FileTimeGet(imagePath), date.dateText))
         return noUpdate(link, date.family);
     return {true, date.family, firmwareFile, imagePath};
 }

@@ -6,8 +6,8 @@
 #include "platform/error_box.h"
 #include "platform/sys/event_pump.h"
 #include "program.h"
-#include "shell/messages.h"
-#include "shell/file_helpers.h"
+#include "services/file_helpers.h"
+#include "services/messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,7 +79,7 @@ void tell(Program& program, int text, Icon icon, bool faultTitle = false)
     if (faultTitle)
         platform::dialogs::inform(program.dialogs(), program.langText(text), program.langText(texts::FaultTitle), icon);
     else
-        shell::showText(program, text, icon);
+        services::showText(program, text, icon);
 }
 
 qsizetype filesIn(const QString& folder)
@@ -89,7 +89,7 @@ qsizetype filesIn(const QString& folder)
 
 void makeFolder(const QString& folder)
 {
-    if (!shell::MkFol(folder))
+    if (!services::MkFol(folder))
         platform::raiseError(platform::error::PathNotFound);
 }
 

@@ -1,14 +1,14 @@
 #include "instrument/record_transfer_window.h"
 
 #include "program.h"
-#include "shell/progress_window.h"
+#include "services/progress_window.h"
 
 namespace instrument {
 
 void ProgressWindowTransfer::show(double maximum, const QString& label)
 {
     program_.windows.FrmLoading.unload();
-    shell::FrmLoading& window = program_.windows.FrmLoading.get();
+    services::FrmLoading& window = program_.windows.FrmLoading.get();
     window.Show();
     window.pBar.setMax(float(maximum));
     window.pBar.setMin(0);
@@ -19,7 +19,7 @@ void ProgressWindowTransfer::show(double maximum, const QString& label)
 
 void ProgressWindowTransfer::step(double value)
 {
-    if (shell::FrmLoading* window = program_.windows.FrmLoading.loaded())
+    if (services::FrmLoading* window = program_.windows.FrmLoading.loaded())
         window->pBar.setValue(float(value));
 }
 

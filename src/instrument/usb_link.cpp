@@ -3,7 +3,7 @@
 #include "platform/error_box.h"
 #include "platform/files/cp932.h"
 #include "program.h"
-#include "shell/program_identity.h"
+#include "services/program_identity.h"
 
 namespace instrument {
 
@@ -140,16 +140,16 @@ bool clearInstrumentMemory(Program& program, UsbLink& link)
 {
     link.IV_TRACER_DEVICE_CHECK();
     if (!link.IV_TRACER_DEVICE_OPEN(false)) {
-        platform::dialogs::inform(program.dialogs(), program.langText(texts::InstrumentNotOpened), shell::ProgramTitle,
-                                  Icon::Warning);
+        platform::dialogs::inform(program.dialogs(), program.langText(texts::InstrumentNotOpened),
+                                  services::ProgramTitle, Icon::Warning);
         return false;
     }
     bool cleared = false;
-    if (platform::dialogs::ask(program.dialogs(), program.langText(texts::ClearQuestion), shell::ProgramTitle, Buttons::YesNo,
-                               Icon::Warning, 1) == Answer::Yes) {
+    if (platform::dialogs::ask(program.dialogs(), program.langText(texts::ClearQuestion), services::ProgramTitle,
+                               Buttons::YesNo, Icon::Warning, 1) == Answer::Yes) {
         cleared = link.SolarSend(QStringLiteral("#DELETE"));
         if (cleared)
-            platform::dialogs::inform(program.dialogs(), program.langText(texts::MemoryCleared), shell::ProgramTitle,
+            platform::dialogs::inform(program.dialogs(), program.langText(texts::MemoryCleared), services::ProgramTitle,
                                       Icon::Information);
     }
     link.IV_TRACER_DEVICE_CLOSE();

@@ -1,13 +1,13 @@
 #include "plot/curve_colours.h"
 
 #include "platform/numbers/number_text.h"
-#include "shell/settings_store.h"
+#include "services/settings_store.h"
 
 namespace plot {
 
 namespace {
 
-const QString* colourKeys[2] = {&shell::PvColourKeyPath, &shell::IvColourKeyPath};
+const QString* colourKeys[2] = {&services::PvColourKeyPath, &services::IvColourKeyPath};
 constexpr std::int32_t LargestColour = 0xFFFFFF;
 
 // A stored value that is no colour (negative, beyond white, too large for 32 bits) reads as black.
@@ -26,10 +26,10 @@ std::uint32_t defaultCurveColour(int k)
     return palette[(k - 1) % 5];
 }
 
-WaveColorTable loadCurveColours(shell::SettingsStore& settings)
+WaveColorTable loadCurveColours(services::SettingsStore& settings)
 {
     WaveColorTable table{};
-    if (settings.RegStrGet(shell::PvColourKeyPath, QStringLiteral("1")).isEmpty()) {
+    if (settings.RegStrGet(services::PvColourKeyPath, QStringLiteral("1")).isEmpty()) {
         for (int k = 1; k <= CurveCount; ++k)
             table[PvCurve][k - 1] = table[IvCurve][k - 1] = defaultCurveColour(k);
         (void)storeCurveColours(settings, table);
@@ -42,7 +42,7 @@ WaveColorTable loadCurveColours(shell::SettingsStore& settings)
     return table;
 }
 
-bool storeCurveColours(shell::SettingsStore& settings, const WaveColorTable& table)
+bool storeCurveColours(services::SettingsStore& settings, const WaveColorTable& table)
 {
     bool stored = true;
     for (int j = 0; j < CurveCount; ++j)

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace shell {
+namespace services {
 class SettingsStore;
 }
 
@@ -29,10 +29,10 @@ std::uint32_t defaultCurveColour(int k);
 
 // Writes the default colours when the P-V value "1" is empty, then reads the table. When the
 // defaults cannot be written the table still holds them for this run.
-WaveColorTable loadCurveColours(shell::SettingsStore& settings);
+WaveColorTable loadCurveColours(services::SettingsStore& settings);
 
 // Writes all 40 stored values, curve by curve, P-V before I-V; false when any could not be
 // written (the others still are).
-bool storeCurveColours(shell::SettingsStore& settings, const WaveColorTable& table);
+bool storeCurveColours(services::SettingsStore& settings, const WaveColorTable& table);
 
 } // namespace plot

@@ -3,7 +3,7 @@
 #include "platform/ui/fonts.h"
 #include "plot/curve_colours.h"
 #include "program.h"
-#include "shell/messages.h"
+#include "services/messages.h"
 
 namespace plot {
 
@@ -89,7 +89,7 @@ void FrmReportWaveColor::OKButton_Click()
         table[PvCurve][std::size_t(k)] = PivPV[k].BackColor();
     }
     if (!storeCurveColours(program_.settings, table))
-        shell::showSettingNotSaved(program_);
+        services::showSettingNotSaved(program_);
     Unload();
 }
 

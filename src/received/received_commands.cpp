@@ -10,9 +10,9 @@
 #include "platform/error_box.h"
 #include "program.h"
 #include "received/move_to_history.h"
+#include "services/messages.h"
+#include "services/program_identity.h"
 #include "shell/main_window.h"
-#include "shell/messages.h"
-#include "shell/program_identity.h"
 
 namespace received {
 
@@ -67,10 +67,10 @@ void ReceivedPage::moveTicked()
     if (ticked == 0)
         return;
     platform::ui::ComboBox& histories = CmbHistorySel[1];
-    const auto noHistory = [this] { shell::showText(program_, texts::NoHistoryChosen, Icon::Warning); };
+    const auto noHistory = [this] { services::showText(program_, texts::NoHistoryChosen, Icon::Warning); };
     if (histories.ListIndex() < 0 || histories.Text().isEmpty())
         return noHistory();
-    if (platform::dialogs::ask(program_.dialogs(), program_.langText(texts::MoveQuestion), shell::ProgramTitle,
+    if (platform::dialogs::ask(program_.dialogs(), program_.langText(texts::MoveQuestion), services::ProgramTitle,
                                Buttons::YesNo, Icon::Question, 1)
         != Answer::Yes)
         return;
@@ -81,7 +81,7 @@ void ReceivedPage::moveTicked()
     if (!folder)
         return noHistory();
     if (moveWouldOverfill(*folder, ticked))
-        return shell::showText(program_, texts::HistoryFull, Icon::Warning);
+        return services::showText(program_, texts::HistoryFull, Icon::Warning);
 
     MfgForwardList.setVisible(false);
     const MoveOutcome outcome = received::moveTicked(program_.received, *folder, program_.lang.LangText);
@@ -97,9 +97,9 @@ void ReceivedPage::moveTicked()
                                                                          : platform::error::PathFileAccess,
                       history::totalsFilePath(*folder));
     if (!outcome.passedOver.isEmpty())
-        shell::showText(program_, texts::PassedOver, Icon::Information, u'\n' + outcome.passedOver.join(u'\n'));
+        services::showText(program_, texts::PassedOver, Icon::Information, u'\n' + outcome.passedOver.join(u'\n'));
     if (!outcome.unreadable.isEmpty())
-        shell::showText(program_, texts::NotMovedUnreadable, Icon::Warning, u'\n' + outcome.unreadable.join(u'\n'));
+        services::showText(program_, texts::NotMovedUnreadable, Icon::Warning, u'\n' + outcome.unreadable.join(u'\n'));
     if (outcome.failed.isEmpty() && !dateLineFailed)
         showCustomerPage();
 }
@@ -119,7 +119,7 @@ void ReceivedPage::deleteTicked()
     MfgForwardList.SetFocus();
     if (tickedCount() == 0)
         return;
-    if (platform::dialogs::ask(program_.dialogs(), program_.langText(texts::DeleteQuestion), shell::ProgramTitle,
+    if (platform::dialogs::ask(program_.dialogs(), program_.langText(texts::DeleteQuestion), services::ProgramTitle,
                                Buttons::YesNo, Icon::Warning, 1)
         != Answer::Yes)
         return;

@@ -7,7 +7,7 @@
 #include "platform/error_box.h"
 #include "program.h"
 #include "received/received_load.h"
-#include "shell/messages.h"
+#include "services/messages.h"
 
 namespace received {
 
@@ -39,7 +39,7 @@ void ReceivedPage::ForwardDataView()
     // A list that stopped part of the way is shown all the same.
     MfgForwardList.setVisible(true);
     if (!unreadable.isEmpty())
-        shell::showText(program_, texts::FilesUnreadable, platform::dialogs::Icon::Warning,
+        services::showText(program_, texts::FilesUnreadable, platform::dialogs::Icon::Warning,
                         u'\n' + unreadable.join(u'\n'));
 }
 

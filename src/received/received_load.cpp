@@ -3,7 +3,7 @@
 #include "instrument/meas_file_name.h"
 #include "instrument/measurement_file.h"
 #include "platform/files/listing.h"
-#include "shell/text_helpers.h"
+#include "services/text_helpers.h"
 
 #include <QDir>
 #include <algorithm>
@@ -15,7 +15,7 @@ QStringList loadReceived(ReceivedSet& set, const QString& folder)
     QDir().mkpath(folder);
     QStringList names = platform::files::listNames(folder, QString::fromLatin1(instrument::MeasFilePattern),
                                                    platform::files::EntryKind::Files);
-    names.removeIf([](const QString& name) { return shell::HasDependentChar(name); });
+    names.removeIf([](const QString& name) { return services::HasDependentChar(name); });
     std::sort(names.begin(), names.end()); // exact order: character codes, case-sensitive
 
     // Built apart and put in place whole: the set never holds a count its lists do not have.

@@ -5,7 +5,7 @@
 #include "platform/error_box.h"
 #include "plot/chart_picture.h"
 #include "program.h"
-#include "shell/pic_text_write.h"
+#include "services/pic_text_write.h"
 
 namespace received {
 
@@ -128,8 +128,8 @@ void ReceivedPage::applyCaptions()
     MfgForwardList.setCol(0);
     Frame2.setCaption(text(texts::ReadAndMoveFrame));
     for (int step = 0; step < 2; ++step)
-        shell::PicTextWrite(program_.dialogs(), PicText[step], text(texts::StepCaptions[step]), 0,
-                            shell::SystemButtonFace, 9);
+        services::PicTextWrite(program_.dialogs(), PicText[step], text(texts::StepCaptions[step]), 0,
+                            services::SystemButtonFace, 9);
     Frame4.setCaption(text(texts::ClearFrame));
     for (int step = 0; step < 2; ++step)
         PicText[step].setBorder(false);

@@ -5,8 +5,8 @@
 #include "platform/ui/input_block.h"
 #include "program.h"
 #include "received/received_page.h"
+#include "services/program_identity.h"
 #include "shell/main_window.h"
-#include "shell/program_identity.h"
 
 namespace received {
 
@@ -37,7 +37,7 @@ void ReceivedPage::CmdDataForward_Click()
         const bool transferred = instrument::QtaForwordData(program_, transferProgress_);
         if (!transferred && state.ForwardOpenFailed)
             platform::dialogs::inform(program_.dialogs(), program_.langText(texts::InstrumentNotOpened),
-                                      shell::ProgramTitle, platform::dialogs::Icon::Warning);
+                                      services::ProgramTitle, platform::dialogs::Icon::Warning);
     });
     // Whatever the transfer met, even an instrument that would not open again for its clock after
     // the files were written, the list shows what the folder now holds.

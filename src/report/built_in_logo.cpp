@@ -1,7 +1,7 @@
 #include "report/built_in_logo.h"
 
 #include "platform/ui/fonts.h"
-#include "shell/program_identity.h"
+#include "services/program_identity.h"
 
 #include <QImage>
 #include <QPainter>
@@ -26,7 +26,7 @@ QPixmap builtInLogo()
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(QColor(0x1F, 0x3F, 0x8F));
-    painter.drawText(QRect(36, 0, 112, 30), Qt::AlignVCenter | Qt::AlignLeft, shell::ProgramTitle);
+    painter.drawText(QRect(36, 0, 112, 30), Qt::AlignVCenter | Qt::AlignLeft, services::ProgramTitle);
     painter.end();
     return QPixmap::fromImage(logo);
 }

@@ -2,7 +2,7 @@
 
 #include "customers/picture_fit.h"
 #include "platform/ui/twips.h"
-#include "shell/file_helpers.h"
+#include "services/file_helpers.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ using namespace platform::ui;
 
 FittedPicture fitPicture(ScaledPictures& pictures, const QString& path, QSize box, qreal pixelRatio)
 {
-    if (path.isEmpty() || shell::FileCheck(path).isEmpty())
+    if (path.isEmpty() || services::FileCheck(path).isEmpty())
         return {};
     const QSize natural = ScaledPictures::naturalSize(path);
     if (!natural.isValid() || natural.isEmpty())

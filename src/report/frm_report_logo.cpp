@@ -6,10 +6,10 @@
 #include "program.h"
 #include "report/built_in_logo.h"
 #include "report/fitted_picture.h"
-#include "shell/file_helpers.h"
-#include "shell/messages.h"
-#include "shell/picture_request.h"
-#include "shell/settings_store.h"
+#include "services/file_helpers.h"
+#include "services/messages.h"
+#include "services/picture_request.h"
+#include "services/settings_store.h"
 
 #include <algorithm>
 
@@ -45,7 +45,7 @@ void FrmReport::showLogo(const QPixmap& picture)
 // A stored logo that is missing or does not decode leaves the built-in one; the setting stays.
 void FrmReport::showStoredLogo()
 {
-    const QString path = program_.settings.RegStrGet(shell::SystemKeyPath, LogoValue);
+    const QString path = program_.settings.RegStrGet(services::SystemKeyPath, LogoValue);
     if (path.isEmpty())
         return;
     if (const QPixmap picture = logoPicture(path); !picture.isNull())
@@ -58,16 +58,16 @@ void FrmReport::Image1_DblClick(int index)
 {
     if (index != 0 || printing_)
         return;
-    const std::optional<QString> chosen = program_.dialogs().openFile(shell::pictureRequest(program_));
+    const std::optional<QString> chosen = program_.dialogs().openFile(services::pictureRequest(program_));
     if (!chosen)
         return;
-    const QString path = shell::FileCheck(*chosen).isEmpty() ? QString() : *chosen;
+    const QString path = services::FileCheck(*chosen).isEmpty() ? QString() : *chosen;
     // Loaded before it is stored: a file that is no picture changes nothing, here or later.
     const QPixmap picture = path.isEmpty() ? Image2.Picture() : logoPicture(path);
     if (picture.isNull())
         return;
-    if (!program_.settings.RegStrSet(shell::SystemKeyPath, LogoValue, path))
-        shell::showSettingNotSaved(program_);
+    if (!program_.settings.RegStrSet(services::SystemKeyPath, LogoValue, path))
+        services::showSettingNotSaved(program_);
     showLogo(picture);
 }
 
@@ -77,7 +77,7 @@ void FrmReport::Image1_MouseDown(int index, int button, int /*shift*/)
         return;
     // The stored setting decides, not the picture shown: a stored file since deleted can still
     // be removed.
-    if (!program_.settings.RegStrGet(shell::SystemKeyPath, LogoValue).isEmpty())
+    if (!program_.settings.RegStrGet(services::SystemKeyPath, LogoValue).isEmpty())
         PopupMenu(MnuPicDeleteMenu);
 }
 
@@ -85,8 +85,8 @@ void FrmReport::MnuPicDelete_Click()
 {
     if (printing_)
         return;
-    if (!program_.settings.RegStrSet(shell::SystemKeyPath, LogoValue, QString()))
-        shell::showSettingNotSaved(program_);
+    if (!program_.settings.RegStrSet(services::SystemKeyPath, LogoValue, QString()))
+        services::showSettingNotSaved(program_);
     showLogo(Image2.Picture());
 }
 

@@ -9,7 +9,7 @@
 #include "report/print/frm_print_report.h"
 #include "report/print/frm_print_report_page2.h"
 #include "report/print/frm_print_wave.h"
-#include "shell/message_window.h"
+#include "services/message_window.h"
 
 namespace report {
 
@@ -55,7 +55,7 @@ private:
 void FrmReport::announcePrint()
 {
     program_.shell.MessText = QStringLiteral("PRINT START");
-    shell::FrmMessWindow& message = program_.windows.FrmMessWindow.get();
+    services::FrmMessWindow& message = program_.windows.FrmMessWindow.get();
     message.setBackColor(0xFF0000);
     message.LblMess.setForeColor(0x00FFFF);
     message.Show(this);

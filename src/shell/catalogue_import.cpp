@@ -5,7 +5,7 @@
 #include "platform/files/path_map.h"
 #include "platform/sys/event_pump.h"
 #include "program.h"
-#include "shell/program_identity.h"
+#include "services/program_identity.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,7 +38,7 @@ ImportOutcome importCatalogueFolder(Program& program, const QString& chosen, con
 {
     const QString destination = platform::files::joinPath({program.shell.SaveFolder, requiredName});
     auto ask = [&](int text, Buttons buttons) {
-        return platform::dialogs::ask(program.dialogs(), program.langText(text), ProgramTitle, buttons,
+        return platform::dialogs::ask(program.dialogs(), program.langText(text), services::ProgramTitle, buttons,
                                       Icon::Question, 1);
     };
     auto existing = platform::files::ExistingFiles::Refuse;

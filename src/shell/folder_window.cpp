@@ -3,9 +3,9 @@
 #include "platform/ui/colour.h"
 #include "platform/ui/fonts.h"
 #include "program.h"
-#include "shell/messages.h"
+#include "services/file_helpers.h"
+#include "services/messages.h"
 #include "shell/data_folder_choice.h"
-#include "shell/file_helpers.h"
 #include "shell/main_window.h"
 
 namespace shell {
@@ -66,7 +66,7 @@ void FrmFolderList::CmdFolChange_Click()
 
 void FrmFolderList::refuse(int text)
 {
-    showText(program_, text, Icon::Warning);
+    services::showText(program_, text, Icon::Warning);
 }
 
 void FrmFolderList::cmdOK_Click()
@@ -75,16 +75,16 @@ void FrmFolderList::cmdOK_Click()
     // Every check comes before the folder is made, so a refused entry leaves nothing behind.
     if (const std::optional<int> refusal = dataFolderRefusal(entry))
         return refuse(*refusal);
-    if (!MkFol(entry))
+    if (!services::MkFol(entry))
         return refuse(texts::CannotCreate);
     // The program ends here: edits waiting on the main window are offered for saving first.
     if (FrmMain* main = program_.windows.FrmMain.loaded(); main && !main->askClosingSaveQuestions())
         return;
     const QString folder = dataFolderToStore(entry);
-    if (!program_.settings.RegStrSet(SystemKeyPath, QStringLiteral("SaveFolder"), folder))
-        return showSettingNotSaved(program_);
+    if (!program_.settings.RegStrSet(services::SystemKeyPath, QStringLiteral("SaveFolder"), folder))
+        return services::showSettingNotSaved(program_);
     program_.shell.SaveFolder = folder;
-    showText(program_, texts::FolderChanged, Icon::Warning);
+    services::showText(program_, texts::FolderChanged, Icon::Warning);
     program_.end();
 }
 

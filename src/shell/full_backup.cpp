@@ -2,8 +2,8 @@
 
 #include "platform/files/path_map.h"
 #include "program.h"
-#include "shell/data_root.h"
-#include "shell/file_helpers.h"
+#include "services/data_root.h"
+#include "services/file_helpers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,7 +29,11 @@ bool sameOrInside(const QString& inner, const QString& outer)
 
 } // namespace
 
-QStringList backedUpFolders() { return {UserDataFolder, ModuleDataFolder, PowConDataFolder, ForwardDataFolder}; }
+QStringList backedUpFolders()
+{
+    return {services::UserDataFolder, services::ModuleDataFolder, services::PowConDataFolder,
+            services::ForwardDataFolder};
+}
 
 QString FullBackupFolderName(const QDateTime& now)
 {
@@ -55,7 +59,7 @@ bool copyDataFolders(Program& program, const QString& target, const std::functio
     int done = 0;
     for (const QString& folder : backedUpFolders()) {
         const QString source = platform::files::joinPath({program.shell.SaveFolder, folder});
-        complete &= FolCopy(program, source, platform::files::joinPath({target, folder}), false, afterEach);
+        complete &= services::FolCopy(program, source, platform::files::joinPath({target, folder}), false, afterEach);
         step(++done);
     }
     return complete;

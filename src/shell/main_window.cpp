@@ -9,11 +9,11 @@
 #include "plot/curve_colours.h"
 #include "program.h"
 #include "received/received_page.h"
-#include "shell/edit_keys.h"
+#include "services/edit_keys.h"
+#include "services/program_identity.h"
+#include "services/system_helpers.h"
 #include "shell/folder_window.h"
 #include "shell/page_services.h"
-#include "shell/program_identity.h"
-#include "shell/system_helpers.h"
 #include "text/language_files.h"
 
 namespace shell {
@@ -70,7 +70,7 @@ void FrmMain::buildMenus()
 
 void FrmMain::Form_Load()
 {
-    DebugOut(program_.system(), QStringLiteral("3"));
+    services::DebugOut(program_.system(), QStringLiteral("3"));
     platform::guarded(program_.dialogs(), QStringLiteral("Form_Load"), [&] {
         PicBoxWidth = 3200;
         PicBoxHeight = 2400;
@@ -78,7 +78,7 @@ void FrmMain::Form_Load()
         PhotoBoxHeight = 3600;
         loadLanguageMenu();
         const std::optional<int> row = text::findLanguage(
-            program_.lang.LangList, program_.settings.RegStrGet(SystemKeyPath, QStringLiteral("Language")));
+            program_.lang.LangList, program_.settings.RegStrGet(services::SystemKeyPath, QStringLiteral("Language")));
         if (row) {
             MnuChangeLanguage[*row + 1].setChecked(true);
             LanguageSetup(*row);
@@ -93,7 +93,7 @@ void FrmMain::Form_Load()
 void FrmMain::FormInitial()
 {
     platform::guarded(program_.dialogs(), QStringLiteral("FormInitial"), [&] {
-        setCaption(program_.langText(texts::ProductDescription) + QStringLiteral("    ") + versionTag());
+        setCaption(program_.langText(texts::ProductDescription) + QStringLiteral("    ") + services::versionTag());
         cataloguePage().ModuleDataRead();
         cataloguePage().PowConDataRead();
         customerPage().UserListIni(true);
@@ -107,7 +107,7 @@ void FrmMain::FormInitial()
 
 void FrmMain::Form_KeyDown(int& keyCode, int shift)
 {
-    if (marksEdit(keyCode, shift))
+    if (services::marksEdit(keyCode, shift))
         program_.shell.EditFlags[SSTab.Tab()] = true;
 }
 
@@ -131,7 +131,7 @@ bool FrmMain::confirmEnd()
 {
     if (!askClosingSaveQuestions())
         return false;
-    return platform::dialogs::ask(program_.dialogs(), program_.langText(texts::EndQuestion), ProgramTitle,
+    return platform::dialogs::ask(program_.dialogs(), program_.langText(texts::EndQuestion), services::ProgramTitle,
                                   Buttons::YesNo, Icon::Question)
         == Answer::Yes;
 }
@@ -154,9 +154,9 @@ void FrmMain::Form_QueryUnload(bool& cancel, CloseReason reason)
 
 void FrmMain::MnuUpdateInternet_Click()
 {
-    if (!ShellOpen(*program_.runtime.shellOpen, DownloadPage))
+    if (!services::ShellOpen(*program_.runtime.shellOpen, DownloadPage))
         platform::dialogs::inform(program_.dialogs(), program_.langText(texts::PageCannotOpen) + "\n" + DownloadPage,
-                                  ProgramTitle, Icon::Warning);
+                                  services::ProgramTitle, Icon::Warning);
 }
 
 void FrmMain::MnuSaveFolderSel_Click()

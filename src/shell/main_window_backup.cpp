@@ -2,13 +2,13 @@
 #include "platform/files/path_map.h"
 #include "platform/sys/event_pump.h"
 #include "program.h"
-#include "shell/messages.h"
+#include "services/data_root.h"
+#include "services/messages.h"
+#include "services/progress_window.h"
 #include "shell/catalogue_import.h"
-#include "shell/data_root.h"
 #include "shell/full_backup.h"
 #include "shell/main_window.h"
 #include "shell/page_services.h"
-#include "shell/progress_window.h"
 
 namespace shell {
 
@@ -31,11 +31,11 @@ void FrmMain::MnuBackup_Click()
     if (!chosen || chosen->isEmpty())
         return;
     if (const std::optional<int> refusal = backupDestinationRefusal(program_.shell.SaveFolder, *chosen))
-        return showText(program_, *refusal, Icon::Warning);
+        return services::showText(program_, *refusal, Icon::Warning);
     const QString target = platform::files::joinPath({*chosen, FullBackupFolderName(QDateTime::currentDateTime())});
 
     program_.windows.FrmLoading.unload();
-    FrmLoading& progress = program_.windows.FrmLoading.get();
+    services::FrmLoading& progress = program_.windows.FrmLoading.get();
     progress.Show(this);
     progress.pBar.setMax(4);
     progress.pBar.setMin(0);
@@ -50,23 +50,23 @@ void FrmMain::MnuBackup_Click()
         [] { platform::sys::pumpEvents(); });
     program_.windows.FrmLoading.unload();
     if (complete)
-        showText(program_, texts::BackupDone, Icon::Information);
+        services::showText(program_, texts::BackupDone, Icon::Information);
     else
-        showText(program_, texts::BackupFailed, Icon::Warning);
+        services::showText(program_, texts::BackupFailed, Icon::Warning);
 }
 
 void FrmMain::MnuInport_Click()
 {
     const int sheet = pages::catalogueSheet(program_);
     const bool modules = sheet == 0;
-    const QString required = modules ? ModuleDataFolder : PowConDataFolder;
+    const QString required = modules ? services::ModuleDataFolder : services::PowConDataFolder;
     const auto chosen = program_.dialogs().browseFolder(
         program_.langText(modules ? texts::ImportModulesTitle : texts::ImportPowConTitle), program_.shell.SaveFolder);
     if (!chosen || chosen->isEmpty())
         return;
     const int wrongName = modules ? texts::NotModuleFolder : texts::NotPowConFolder;
     if (const std::optional<int> refusal = importSourceRefusal(program_.shell.SaveFolder, *chosen, required, wrongName)) {
-        showText(program_, *refusal, Icon::Warning);
+        services::showText(program_, *refusal, Icon::Warning);
         return;
     }
     const ImportOutcome outcome = importCatalogueFolder(program_, *chosen, required);
@@ -74,7 +74,7 @@ void FrmMain::MnuInport_Click()
         return;
     pages::reloadCatalogue(program_, sheet);
     if (outcome == ImportOutcome::Imported)
-        showText(program_, texts::ImportDone, Icon::Information);
+        services::showText(program_, texts::ImportDone, Icon::Information);
 }
 
 } // namespace shell

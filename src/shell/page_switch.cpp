@@ -4,8 +4,8 @@
 #include "history/data_view_page.h"
 #include "platform/error_box.h"
 #include "program.h"
-#include "shell/messages.h"
 #include "received/received_page.h"
+#include "services/messages.h"
 #include "shell/main_window.h"
 #include "shell/page_services.h"
 
@@ -33,7 +33,7 @@ void chooseIfListed(platform::ui::ComboBox& combo, int index)
 // A failed save keeps its edited flag, so nothing that follows can lose the edits.
 bool FrmMain::askCustomerSave()
 {
-    if (askSaveQuestion(program_) && !customerPage().CmdBtn0_Click(true)) {
+    if (services::askSaveQuestion(program_) && !customerPage().CmdBtn0_Click(true)) {
         program_.shell.EditFlags[PageCustomers] = true;
         return false;
     }
@@ -43,7 +43,7 @@ bool FrmMain::askCustomerSave()
 bool FrmMain::askCatalogueSave()
 {
     const int sheet = cataloguePage().SSTab2.Tab();
-    if (pages::catalogueModelChosen(program_, sheet) && askSaveQuestion(program_)
+    if (pages::catalogueModelChosen(program_, sheet) && services::askSaveQuestion(program_)
         && !cataloguePage().CmdModuleReg_Click(sheet)) {
         program_.shell.EditFlags[PageCatalogue] = true;
         return false;
@@ -120,7 +120,7 @@ bool FrmMain::refuseMeasurementPage()
         return false;
     SSTab.setTab(PageCustomers);
     GridWheelHookSet();
-    showText(program_, refusal, Icon::Information);
+    services::showText(program_, refusal, Icon::Information);
     return true;
 }
 
@@ -148,7 +148,7 @@ void FrmMain::switchToReceived()
     if (program_.customers.UserGridRow <= 0) {
         SSTab.setTab(PageCustomers);
         GridWheelHookSet();
-        return showText(program_, texts::CustomerLost, Icon::Information);
+        return services::showText(program_, texts::CustomerLost, Icon::Information);
     }
     received::ReceivedPage& page = receivedPage();
     page.ForwordDisplayInitial();

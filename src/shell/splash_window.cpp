@@ -3,7 +3,7 @@
 #include "platform/ui/colour.h"
 #include "platform/ui/fonts.h"
 #include "program.h"
-#include "shell/program_identity.h"
+#include "services/program_identity.h"
 
 namespace shell {
 
@@ -49,9 +49,9 @@ FrmSplash::FrmSplash(Program& program) : Form(program.runtime), program_(program
 void FrmSplash::Form_Load()
 {
     lblCompanyProduct.setCaption(program_.langText(510));
-    lblProductName.setCaption(ProgramTitle);
+    lblProductName.setCaption(services::ProgramTitle);
     LblLoadingMess.setCaption(program_.langText(776));
-    lblVersion.setCaption(versionTag());
+    lblVersion.setCaption(services::versionTag());
 }
 
 void FrmSplash::Form_KeyPress(int&) { Unload(); }

@@ -5,13 +5,13 @@
 #include "platform/files/path_map.h"
 #include "platform/sys/event_pump.h"
 #include "program.h"
-#include "shell/data_root.h"
-#include "shell/file_helpers.h"
+#include "services/data_root.h"
+#include "services/file_helpers.h"
+#include "services/program_identity.h"
+#include "services/system_helpers.h"
 #include "shell/folder_window.h"
 #include "shell/main_window.h"
-#include "shell/program_identity.h"
 #include "shell/splash_window.h"
-#include "shell/system_helpers.h"
 #include "text/language_files.h"
 
 namespace shell {
@@ -30,7 +30,7 @@ bool inJapan(const Program& program) { return text::LanguageGet(program).toUpper
 void showStartUpRefusal(Program& program, const char* japanese, const char* english)
 {
     const QString text = inJapan(program) ? QString::fromUtf8(japanese) : QString::fromUtf8(english);
-    platform::dialogs::inform(program.dialogs(), text, ProgramTitle, Icon::Critical);
+    platform::dialogs::inform(program.dialogs(), text, services::ProgramTitle, Icon::Critical);
 }
 
 bool anotherCopyRuns(Program& program)
@@ -44,8 +44,8 @@ bool anotherCopyRuns(Program& program)
 void readSortSettings(Program& program)
 {
     ShellState& shell = program.shell;
-    shell.SortCol = program.settings.RegNumGet(SystemKeyPath, QStringLiteral("SortCol"));
-    shell.SortContition = program.settings.RegNumGet(SystemKeyPath, QStringLiteral("SortContition"));
+    shell.SortCol = program.settings.RegNumGet(services::SystemKeyPath, QStringLiteral("SortCol"));
+    shell.SortContition = program.settings.RegNumGet(services::SystemKeyPath, QStringLiteral("SortContition"));
     if (shell.SortContition > 1)
         shell.SortContition = 0;
 }
@@ -56,26 +56,26 @@ void showMainBehindSplash(Program& program, bool logMarkers)
     splash.Show();
     splash.Refresh();
     if (logMarkers)
-        DebugOut(program.system(), QStringLiteral("1"));
+        services::DebugOut(program.system(), QStringLiteral("1"));
     program.windows.FrmMain->Show();
     if (logMarkers)
-        DebugOut(program.system(), QStringLiteral("2"));
+        services::DebugOut(program.system(), QStringLiteral("2"));
 }
 
 void openFirstWindow(Program& program)
 {
     ShellState& shell = program.shell;
-    shell.SaveFolder = program.settings.RegStrGet(SystemKeyPath, QStringLiteral("SaveFolder"));
-    if (!shell.SaveFolder.isEmpty() && !FolderCheck(shell.SaveFolder).isEmpty()) {
+    shell.SaveFolder = program.settings.RegStrGet(services::SystemKeyPath, QStringLiteral("SaveFolder"));
+    if (!shell.SaveFolder.isEmpty() && !services::FolderCheck(shell.SaveFolder).isEmpty()) {
         showMainBehindSplash(program, true);
     } else if (!shell.SaveFolder.isEmpty()) {
-        platform::dialogs::inform(program.dialogs(), program.langText(texts::DataFolderMissing), ProgramTitle,
+        platform::dialogs::inform(program.dialogs(), program.langText(texts::DataFolderMissing), services::ProgramTitle,
                                   Icon::Warning);
         program.windows.FrmFolderList->Show();
     } else {
-        shell.SaveFolder = firstRunDataRoot(program.system());
-        (void)program.settings.RegStrSet(SystemKeyPath, QStringLiteral("SaveFolder"), shell.SaveFolder);
-        MkFol(shell.SaveFolder);
+        shell.SaveFolder = services::firstRunDataRoot(program.system());
+        (void)program.settings.RegStrSet(services::SystemKeyPath, QStringLiteral("SaveFolder"), shell.SaveFolder);
+        services::MkFol(shell.SaveFolder);
         showMainBehindSplash(program, false);
     }
 }
@@ -91,8 +91,8 @@ bool Main(Program& program)
     try {
         text::TextState& lang = program.lang;
         lang.LangDir = program.system().programFolder + QStringLiteral("/LANGUAGE/");
-        MkFol(lang.LangDir);
-        MkFol(program.system().cacheFolder);
+        services::MkFol(lang.LangDir);
+        services::MkFol(program.system().cacheFolder);
 
         text::buildLanguageList(lang);
         if (lang.LangList.empty()) {
@@ -112,7 +112,7 @@ bool Main(Program& program)
     } catch (const platform::RuntimeError& error) {
         program.windows.frmSplash.unload();
         platform::showErrorBox(program.dialogs(), QStringLiteral("Main"), error);
-        DebugOut(program.system(), QStringLiteral("999"));
+        services::DebugOut(program.system(), QStringLiteral("999"));
         return false;
     }
 }

@@ -6,8 +6,8 @@
 #include "platform/files/text_file.h"
 #include "platform/numbers/number_text.h"
 #include "program.h"
+#include "services/settings_store.h"
 #include "text/folder_names.h"
-#include "shell/settings_store.h"
 
 #include <QFile>
 
@@ -112,7 +112,7 @@ QString firstRunLanguage(const std::vector<LanguageEntry>& list, const QString& 
 std::optional<int> chooseLanguage(Program& program)
 {
     const auto& list = program.lang.LangList;
-    const QString stored = program.settings.RegStrGet(shell::SystemKeyPath, QStringLiteral("Language"));
+    const QString stored = program.settings.RegStrGet(services::SystemKeyPath, QStringLiteral("Language"));
     if (!stored.isEmpty()) {
         if (const std::optional<int> row = findLanguage(list, stored))
             return row;
@@ -121,7 +121,7 @@ std::optional<int> chooseLanguage(Program& program)
     const QString chosen = firstRunLanguage(list, LanguageGet(program));
     if (chosen.isEmpty())
         return std::nullopt;
-    (void)program.settings.RegStrSet(shell::SystemKeyPath, QStringLiteral("Language"), chosen);
+    (void)program.settings.RegStrSet(services::SystemKeyPath, QStringLiteral("Language"), chosen);
     return findLanguage(list, chosen);
 }
 

@@ -6,9 +6,9 @@
 #include "platform/sys/event_pump.h"
 #include "program.h"
 #include "received/received_page.h"
+#include "services/messages.h"
+#include "services/program_identity.h"
 #include "shell/main_window.h"
-#include "shell/messages.h"
-#include "shell/program_identity.h"
 #include "text/language_files.h"
 
 namespace shell {
@@ -62,13 +62,14 @@ void FrmMain::MnuChangeLanguage_Click(int index)
     // The program ends for the new language: edits waiting on the pages are offered first.
     if (!askClosingSaveQuestions())
         return;
-    if (!program_.settings.RegStrSet(SystemKeyPath, QStringLiteral("Language"), list[index - 1].numberLine)) {
-        shell::showSettingNotSaved(program_);
+    if (!program_.settings.RegStrSet(services::SystemKeyPath, QStringLiteral("Language"), list[index - 1].numberLine)) {
+        services::showSettingNotSaved(program_);
         return;
     }
     for (int i = 1; i <= int(list.size()); ++i)
         MnuChangeLanguage[i].setChecked(i == index);
-    platform::dialogs::inform(program_.dialogs(), program_.langText(texts::LanguageChanged), ProgramTitle, Icon::None);
+    platform::dialogs::inform(program_.dialogs(), program_.langText(texts::LanguageChanged), services::ProgramTitle,
+                              Icon::None);
     program_.end();
 }
 

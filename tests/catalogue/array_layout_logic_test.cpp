@@ -1,5 +1,5 @@
 #include "catalogue/array_layout_logic.h"
-#include "shell/edit_keys.h"
+#include "services/edit_keys.h"
 
 #include "platform/ui/keys.h"
 
@@ -120,5 +120,5 @@ TEST(ArrayLayoutKeys, EditKeysMarkOnlyWithoutModifiers)
         {112, 0, false},         {key::Escape, 0, false},
     };
     for (const auto& [code, shift, marks] : cases)
-        EXPECT_EQ(shell::marksEdit(code, shift), marks) << code << " " << shift;
+        EXPECT_EQ(services::marksEdit(code, shift), marks) << code << " " << shift;
 }

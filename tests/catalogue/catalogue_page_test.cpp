@@ -1,7 +1,7 @@
 #include "catalogue/catalogue_page.h"
 #include "platform/ui/colour.h"
+#include "services/message_window.h"
 #include "shell/main_window.h"
-#include "shell/message_window.h"
 #include "shell/page_services.h"
 #include "support/program_fixture.h"
 #include "text/language_files.h"

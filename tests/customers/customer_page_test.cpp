@@ -4,7 +4,7 @@
 #include "customers/customer_io.h"
 #include "customers/customer_sort_dialog.h"
 #include "platform/ui/colour.h"
-#include "shell/settings_store.h"
+#include "services/settings_store.h"
 
 #include <QFile>
 
@@ -53,13 +53,13 @@ TEST_F(CustomerPageTest, SortSettingsAreStoredOnlyWhenTheSortRuns)
     });
     EXPECT_EQ(program().shell.SortCol, 1);
     EXPECT_EQ(program().shell.SortContition, 1);
-    EXPECT_EQ(program().settings.RegNumGet(shell::SystemKeyPath, "SortCol"), 0);
+    EXPECT_EQ(program().settings.RegNumGet(services::SystemKeyPath, "SortCol"), 0);
 
     open("1");
     auto& again = program().windows.FrmCustomerSort.get();
     asHandler([&] { again.CmdBtn_Click(0); });
-    EXPECT_EQ(program().settings.RegNumGet(shell::SystemKeyPath, "SortCol"), 1);
-    EXPECT_EQ(program().settings.RegNumGet(shell::SystemKeyPath, "SortContition"), 1);
+    EXPECT_EQ(program().settings.RegNumGet(services::SystemKeyPath, "SortCol"), 1);
+    EXPECT_EQ(program().settings.RegNumGet(services::SystemKeyPath, "SortContition"), 1);
     EXPECT_EQ(column(1), (QStringList{"B", "a"}));
     EXPECT_EQ(state().UserGridRow, 0);
     EXPECT_TRUE(page().TxtIn[0].Text().isEmpty());

@@ -7,8 +7,8 @@
 #include "instrument/firmware_wizard_screens.h"
 #include "instrument/usb_link.h"
 #include "platform/usb/emulator_socket.h"
+#include "services/settings_store.h"
 #include "shell/main_window.h"
-#include "shell/settings_store.h"
 #include "shell/startup.h"
 #include "support/program_fixture.h"
 
@@ -64,7 +64,7 @@ protected:
     {
         ProgramFixture::SetUp();
         QDir().mkpath(dataRoot());
-        ASSERT_TRUE(program().settings.RegStrSet(shell::SystemKeyPath, "SaveFolder", dataRoot()));
+        ASSERT_TRUE(program().settings.RegStrSet(services::SystemKeyPath, "SaveFolder", dataRoot()));
     }
     void TearDown() override
     {

@@ -9,7 +9,7 @@
 #include "instrument/record_transfer_window.h"
 #include "platform/usb/emulator_socket.h"
 #include "platform/usb/fake_transport.h"
-#include "shell/progress_window.h"
+#include "services/progress_window.h"
 #include "support/program_fixture.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "instrument/usb_link.h"
 #include "platform/usb/fake_transport.h"
-#include "shell/program_identity.h"
+#include "services/program_identity.h"
 #include "support/program_fixture.h"
 
 using instrument::BusyQuery;
@@ -251,7 +251,7 @@ TEST_F(UsbLinkTest, ClearingMemory)
         EXPECT_FALSE(link().UsbConnected());
         const auto& first = dialogs().log().at(0);
         EXPECT_EQ(first.icon, Icon::Warning);
-        EXPECT_EQ(first.title, shell::ProgramTitle);
+        EXPECT_EQ(first.title, services::ProgramTitle);
         EXPECT_EQ(first.buttons, c.present ? platform::dialogs::Buttons::YesNo : platform::dialogs::Buttons::Ok);
     }
 }

@@ -168,11 +168,11 @@ TEST_F(CurveColourDialogTest, OnlyTheRowsListingACurveAreRepainted)
 TEST_F(CurveColourDialogTest, OkWithoutAChangeRewritesAllFortyValues)
 {
     openPreview();
-    ASSERT_TRUE(program().settings.RegStrSet(shell::PvColourKeyPath, "7", "-5"));
+    ASSERT_TRUE(program().settings.RegStrSet(services::PvColourKeyPath, "7", "-5"));
     inDialog([&](FrmReportWaveColor& dialog) { dialog.OKButton_Click(); });
     for (int k = 0; k < plot::CurveCount; ++k) {
-        EXPECT_EQ(stored(shell::PvColourKeyPath, k), QString::number(pvColour(k))) << k;
-        EXPECT_EQ(stored(shell::IvColourKeyPath, k), QString::number(ivColour(k))) << k;
+        EXPECT_EQ(stored(services::PvColourKeyPath, k), QString::number(pvColour(k))) << k;
+        EXPECT_EQ(stored(services::IvColourKeyPath, k), QString::number(ivColour(k))) << k;
     }
     EXPECT_TRUE(dialogs().log().empty());
 }
@@ -193,8 +193,8 @@ TEST_F(CurveColourDialogTest, ANewColourReachesEveryChartAndTheNextStart)
     const plot::WaveColorTable& table = program().plot.WaveColor;
     EXPECT_EQ(table[plot::PvCurve][1], Green);
     EXPECT_EQ(table[plot::IvCurve][12], Red);
-    EXPECT_EQ(stored(shell::PvColourKeyPath, 1), "65280");
-    EXPECT_EQ(stored(shell::IvColourKeyPath, 12), "255");
+    EXPECT_EQ(stored(services::PvColourKeyPath, 1), "65280");
+    EXPECT_EQ(stored(services::IvColourKeyPath, 12), "255");
     EXPECT_EQ(preview().PicPV[1].BackColor(), Green);
     EXPECT_EQ(curves(Green), 1);
 

@@ -2,7 +2,7 @@
 // tabs, the window's place and the logo; then every caption from the language.
 #include "report_window_support.h"
 
-#include "shell/settings_store.h"
+#include "services/settings_store.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 // The report preview's opening from the make-report button, and its closing.
 #include "report_window_support.h"
 
-#include "shell/program_identity.h"
+#include "services/program_identity.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ TEST_P(FrmReportCountTest, OpensForUpTo20RowsWithTheMeasurementsCounted)
         EXPECT_EQ(program().report.totals.Pm, "stale");
         ASSERT_EQ(dialogs().log().size(), 1u);
         EXPECT_EQ(dialogs().log()[0].text, text(577));
-        EXPECT_EQ(dialogs().log()[0].title, shell::ProgramTitle);
+        EXPECT_EQ(dialogs().log()[0].title, services::ProgramTitle);
         EXPECT_EQ(dialogs().log()[0].icon, Icon::Information);
     }
 }

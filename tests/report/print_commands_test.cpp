@@ -6,8 +6,8 @@
 #include "platform/sys/event_pump.h"
 #include "platform/ui/keys.h"
 #include "plot/frm_report_wave_color.h"
-#include "shell/message_window.h"
-#include "shell/program_identity.h"
+#include "services/message_window.h"
+#include "services/program_identity.h"
 #include "support/failing_print_target.h"
 #include "support/pdf_tools.h"
 
@@ -84,7 +84,7 @@ TEST_F(PrintCommandsTest, AFailingPrinterShowsOneBoxPerPageAndTheNextPrintWorks)
     print(1);
     EXPECT_EQ(printer.calls, 2);
     ASSERT_EQ(dialogs().log().size(), 2u);
-    EXPECT_EQ(dialogs().log()[0].title, shell::ProgramTitle);
+    EXPECT_EQ(dialogs().log()[0].title, services::ProgramTitle);
     EXPECT_EQ(dialogs().log()[1].title, "Command1_Click");
     EXPECT_EQ(dialogs().log()[0].text, "ERROR No:482 Printer error");
     EXPECT_TRUE(printedFiles().isEmpty());
@@ -145,7 +145,7 @@ TEST_F(PrintCommandsTest, ThePrintIsAnnouncedForASecond)
 {
     openPreview();
     print(0);
-    shell::FrmMessWindow* message = program().windows.FrmMessWindow.loaded();
+    services::FrmMessWindow* message = program().windows.FrmMessWindow.loaded();
     ASSERT_TRUE(message);
     EXPECT_EQ(message->LblMess.Caption(), "PRINT START");
     EXPECT_EQ(message->BackColor(), 0xFF0000u);

@@ -6,7 +6,7 @@
 #include "history/data_view_support.h"
 #include "platform/ui/scaled_pictures.h"
 #include "report/frm_report.h"
-#include "shell/settings_store.h"
+#include "services/settings_store.h"
 #include "support/drawing_log.h"
 
 #include <QBuffer>
@@ -157,10 +157,10 @@ protected:
         return preview().Image1[0].Picture().toImage() == preview().Image2.Picture().toImage() &&
                !preview().Image2.Picture().isNull();
     }
-    QString storedLogo() { return program().settings.RegStrGet(shell::SystemKeyPath, "Logo"); }
+    QString storedLogo() { return program().settings.RegStrGet(services::SystemKeyPath, "Logo"); }
     void storeLogo(const QString& path)
     {
-        ASSERT_TRUE(program().settings.RegStrSet(shell::SystemKeyPath, "Logo", path));
+        ASSERT_TRUE(program().settings.RegStrSet(services::SystemKeyPath, "Logo", path));
     }
 
     // A JPEG whose header claims 20,000 x 15,000 pixels: whole, it would take over a gigabyte.

@@ -30,12 +30,12 @@ TEST_F(MainWindowTest, TitleIsTheProductDescriptionAndVersion)
 
 TEST_F(MainWindowTest, DefaultCurveColoursAreWrittenWhenTheFirstIsMissing)
 {
-    ASSERT_TRUE(program().settings.RegStrSet(shell::IvColourKeyPath, "3", "123"));
+    ASSERT_TRUE(program().settings.RegStrSet(services::IvColourKeyPath, "3", "123"));
     mainWindow();
     // Blue, green, cyan, red, magenta in turn, the same for both curves of a number.
     const QString cycle[5] = {"16711680", "65280", "16776960", "255", "16711935"};
     for (int curve = 0; curve < plot::CurveCount; ++curve) {
-        for (const QString* key : {&shell::PvColourKeyPath, &shell::IvColourKeyPath})
+        for (const QString* key : {&services::PvColourKeyPath, &services::IvColourKeyPath})
             EXPECT_EQ(program().settings.RegStrGet(*key, QString::number(curve + 1)), cycle[curve % 5]) << curve;
         EXPECT_EQ(program().plot.WaveColor[plot::IvCurve][std::size_t(curve)], cycle[curve % 5].toUInt());
         EXPECT_EQ(program().plot.WaveColor[plot::PvCurve][std::size_t(curve)], cycle[curve % 5].toUInt());
@@ -50,11 +50,11 @@ TEST_F(MainWindowTest, StoredCurveColoursAreKeptAndWhatIsNoColourReadsAsBlack)
         {"16777215", 0xFFFFFFu}, {"0", 0u},
     };
     for (std::size_t i = 0; i < stored.size(); ++i)
-        ASSERT_TRUE(program().settings.RegStrSet(shell::PvColourKeyPath, QString::number(i + 1), stored[i].first));
+        ASSERT_TRUE(program().settings.RegStrSet(services::PvColourKeyPath, QString::number(i + 1), stored[i].first));
     mainWindow();
     for (std::size_t i = 0; i < stored.size(); ++i)
         EXPECT_EQ(program().plot.WaveColor[plot::PvCurve][i], stored[i].second) << stored[i].first.toStdString();
-    EXPECT_EQ(program().settings.RegStrGet(shell::IvColourKeyPath, "1"), ""); // no default written
+    EXPECT_EQ(program().settings.RegStrGet(services::IvColourKeyPath, "1"), ""); // no default written
     EXPECT_EQ(program().plot.WaveColor[plot::IvCurve][0], 0u);
     EXPECT_EQ(program().plot.WaveColor[plot::IvCurve][plot::CurveCount], 0u);
 }

@@ -22,7 +22,7 @@ protected:
         QDir().mkpath(dataRoot());
         program().lang.LangDir = programFolder() + "/LANGUAGE/";
         text::buildLanguageList(program().lang);
-        ASSERT_TRUE(program().settings.RegStrSet(SystemKeyPath, "Language", "1"));
+        ASSERT_TRUE(program().settings.RegStrSet(services::SystemKeyPath, "Language", "1"));
         program().shell.SaveFolder = dataRoot();
     }
     FrmMain& mainWindow() { return program().windows.FrmMain.get(); }
@@ -139,6 +139,6 @@ TEST_F(MainWindowPagesTest, ChoosingALanguageStoresItsNumberLineAsItStandsAndEnd
     dialogs().answer(Answer::No, program().langText(578)).answer(Answer::Ok, program().langText(583));
     const int deutsch = 1; // the listing order: Deutsch, English, Japanese
     asHandler([&] { main.MnuChangeLanguage_Click(deutsch); });
-    EXPECT_EQ(program().settings.RegStrGet(SystemKeyPath, "Language"), "049");
+    EXPECT_EQ(program().settings.RegStrGet(services::SystemKeyPath, "Language"), "049");
     EXPECT_TRUE(ended());
 }

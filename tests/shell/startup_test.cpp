@@ -29,7 +29,7 @@ protected:
             markers << line.section(',', 1);
         return markers;
     }
-    QString storedFolder() { return program().settings.RegStrGet(shell::SystemKeyPath, "SaveFolder"); }
+    QString storedFolder() { return program().settings.RegStrGet(services::SystemKeyPath, "SaveFolder"); }
 };
 
 } // namespace
@@ -60,7 +60,7 @@ TEST_F(StartupTest, FirstRunStoresAndMakesTheDefaultDataRootThenLogsOnlyTheLoad)
     EXPECT_TRUE(runMain());
     EXPECT_EQ(storedFolder(), home() + "/DURID_ERAZ/KVL_SOFTWARE");
     EXPECT_TRUE(QDir(storedFolder()).exists());
-    EXPECT_EQ(program().settings.RegStrGet(shell::SystemKeyPath, "Language"), "1");
+    EXPECT_EQ(program().settings.RegStrGet(services::SystemKeyPath, "Language"), "1");
     EXPECT_EQ(debugLog(), QStringList{"3"});
     ASSERT_TRUE(program().windows.FrmMain.loaded());
     EXPECT_TRUE(program().windows.FrmMain->Visible());
@@ -77,8 +77,8 @@ TEST_F(StartupTest, FirstRunTakesTheProgramFolderWhenItHoldsCustomers)
 TEST_F(StartupTest, NormalStartLogsAroundTheMainWindowsLoad)
 {
     QDir().mkpath(dataRoot());
-    ASSERT_TRUE(program().settings.RegStrSet(shell::SystemKeyPath, "SaveFolder", dataRoot()));
-    ASSERT_TRUE(program().settings.RegNumSet(shell::SystemKeyPath, "SortContition", 2));
+    ASSERT_TRUE(program().settings.RegStrSet(services::SystemKeyPath, "SaveFolder", dataRoot()));
+    ASSERT_TRUE(program().settings.RegNumSet(services::SystemKeyPath, "SortContition", 2));
     EXPECT_TRUE(runMain());
     EXPECT_EQ(debugLog(), (QStringList{"1", "3", "2"}));
     EXPECT_EQ(program().shell.SaveFolder, dataRoot());
@@ -89,7 +89,7 @@ TEST_F(StartupTest, JapaneseSystemStartsInJapanese)
 {
     system().country = "Japan";
     EXPECT_TRUE(runMain());
-    EXPECT_EQ(program().settings.RegStrGet(shell::SystemKeyPath, "Language"), "81");
+    EXPECT_EQ(program().settings.RegStrGet(services::SystemKeyPath, "Language"), "81");
     EXPECT_EQ(program().langText(1), "81");
 }
 
@@ -97,7 +97,7 @@ class DataFolderWindowTest : public StartupTest {
 protected:
     shell::FrmFolderList& startWithMissingRoot()
     {
-        EXPECT_TRUE(program().settings.RegStrSet(shell::SystemKeyPath, "SaveFolder", dataRoot()));
+        EXPECT_TRUE(program().settings.RegStrSet(services::SystemKeyPath, "SaveFolder", dataRoot()));
         dialogs().answer(Answer::Ok);
         EXPECT_TRUE(runMain());
         EXPECT_EQ(dialogs().log().at(0).text, program().langText(679));

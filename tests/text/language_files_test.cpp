@@ -35,7 +35,7 @@ protected:
         buildLanguageList(program().lang);
     }
 
-    QString storedLanguage() { return program().settings.RegStrGet(shell::SystemKeyPath, "Language"); }
+    QString storedLanguage() { return program().settings.RegStrGet(services::SystemKeyPath, "Language"); }
 
     QString languageDir;
 };
@@ -105,7 +105,7 @@ TEST_F(LanguageFilesTest, StoredNumberWithoutFileChoosesAgain)
     addFile("en.txt", languageFile("English", "1"));
     listLanguages();
     for (const char* stored : {"44", "abc", "99999999999"}) {
-        ASSERT_TRUE(program().settings.RegStrSet(shell::SystemKeyPath, "Language", stored));
+        ASSERT_TRUE(program().settings.RegStrSet(services::SystemKeyPath, "Language", stored));
         EXPECT_EQ(chooseLanguage(program()), 0) << stored;
         EXPECT_EQ(storedLanguage(), "1");
     }

@@ -4,7 +4,7 @@
 #include "platform/error_box.h"
 #include "program.h"
 #include "report/print/sheet_look.h"
-#include "shell/program_identity.h"
+#include "services/program_identity.h"
 
 namespace report::print {
 
@@ -25,7 +25,7 @@ constexpr int ClearedFields = 12; // the totals and the memo are left to the fil
 void FrmPrintReport::Form_Load()
 {
     LanguageInitial();
-    platform::guarded(program_.dialogs(), shell::ProgramTitle, [&] {
+    platform::guarded(program_.dialogs(), services::ProgramTitle, [&] {
         PicBoxWidth = PictureWidth;
         PicBoxHeight = PictureHeight;
         for (int i = 0; i < ClearedFields; ++i)
@@ -41,7 +41,7 @@ void FrmPrintReport::Form_Load()
 
 void FrmPrintReport::LanguageInitial()
 {
-    platform::guarded(program_.dialogs(), shell::ProgramTitle, [&] {
+    platform::guarded(program_.dialogs(), services::ProgramTitle, [&] {
         const auto text = [this](int n) { return program_.langText(n); };
         FraData.setCaption(text(texts::CustomerFrame));
         for (int k = 0; k < 10; ++k)

@@ -7,7 +7,7 @@
 #include "program.h"
 #include "report/built_in_logo.h"
 #include "report/preview_columns.h"
-#include "shell/program_identity.h"
+#include "services/program_identity.h"
 
 namespace report::print {
 
@@ -31,12 +31,12 @@ FrmPrintWave::FrmPrintWave(Program& program)
 void FrmPrintWave::Form_Load()
 {
     LanguageInitial();
-    platform::guarded(program_.dialogs(), shell::ProgramTitle, [&] { loadChartAndTable(); });
+    platform::guarded(program_.dialogs(), services::ProgramTitle, [&] { loadChartAndTable(); });
 }
 
 void FrmPrintWave::LanguageInitial()
 {
-    platform::guarded(program_.dialogs(), shell::ProgramTitle, [&] {
+    platform::guarded(program_.dialogs(), services::ProgramTitle, [&] {
         captionTable();
         // The sheet's own headers, the same in every language.
         LblTitle[tableTitle(Vpm)].setCaption(QStringLiteral("Vpm(V)"));
@@ -47,7 +47,7 @@ void FrmPrintWave::LanguageInitial()
 
 void FrmPrintWave::DataView()
 {
-    platform::guarded(program_.dialogs(), shell::ProgramTitle, [&] { fillTableAndChart(); });
+    platform::guarded(program_.dialogs(), services::ProgramTitle, [&] { fillTableAndChart(); });
 }
 
 } // namespace report::print

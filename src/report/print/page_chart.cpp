@@ -3,7 +3,7 @@
 #include "platform/error_box.h"
 #include "plot/chart_error.h"
 #include "program.h"
-#include "shell/program_identity.h"
+#include "services/program_identity.h"
 
 namespace report::print {
 
@@ -19,7 +19,7 @@ void PageChart::WaveDraw(int recordIndex, int curveNo)
 {
     if (recordIndex < 0)
         return;
-    platform::guarded(program_.dialogs(), shell::ProgramTitle, [&] {
+    platform::guarded(program_.dialogs(), services::ProgramTitle, [&] {
         if (curveNo >= 0 && curveNo < SheetRows) {
             const plot::WaveColorTable& colours = program_.plot.WaveColor;
             table_.PicIV[curveNo].setBackColor(colours[plot::IvCurve][std::size_t(curveNo)]);

@@ -9,7 +9,7 @@
 #include "report/built_in_logo.h"
 #include "report/frm_report.h"
 #include "report/print/sheet_look.h"
-#include "shell/program_identity.h"
+#include "services/program_identity.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -69,7 +69,7 @@ void PageWindow::copyLogo()
 
 void PageWindow::Command1_Click()
 {
-    const QString title = setup_.errorTitle.isEmpty() ? shell::ProgramTitle : setup_.errorTitle;
+    const QString title = setup_.errorTitle.isEmpty() ? services::ProgramTitle : setup_.errorTitle;
     const bool printed = platform::guarded(program_.dialogs(), title, false, [&] {
         Hide();
         setBackColor(SheetWhite);

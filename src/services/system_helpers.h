@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace shell {
+namespace services {
 
 // The Windows version code (1 to 11 for the Windows releases the program knows); 0 means not
 // a recognised Windows, which is what every system here is.
@@ -27,4 +27,4 @@ bool Wait(std::int32_t milliseconds);
 // file when missing. Any failure is silent: the log must never disturb the program.
 void DebugOut(const platform::sys::SystemInfo& system, const QString& marker);
 
-} // namespace shell
+} // namespace services

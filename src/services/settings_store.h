@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace shell {
+namespace services {
 
 // Key paths as callers build them, below "Software\".
 inline const QString SystemKeyPath = QStringLiteral("Orvanta\\KVT-2700\\System");
@@ -28,4 +28,4 @@ private:
     platform::settings::Registry registry_;
 };
 
-} // namespace shell
+} // namespace services

@@ -1,8 +1,8 @@
-#include "shell/edit_keys.h"
+#include "services/edit_keys.h"
 
 #include "platform/ui/keys.h"
 
-namespace shell {
+namespace services {
 
 bool marksEdit(int keyCode, int shift)
 {
@@ -14,4 +14,4 @@ bool marksEdit(int keyCode, int shift)
         || keyCode == key::Back || keyCode == key::Return;
 }
 
-} // namespace shell
+} // namespace services

@@ -1,11 +1,11 @@
-#include "shell/text_helpers.h"
+#include "services/text_helpers.h"
 
 #include "platform/errors.h"
 #include "platform/files/cp932.h"
 
 #include <utility>
 
-namespace shell {
+namespace services {
 
 namespace {
 
@@ -123,4 +123,4 @@ void QuickSortStr(QStringList& list, int first, int last)
     sortRange(list, first, last);
 }
 
-} // namespace shell
+} // namespace services

@@ -1,4 +1,4 @@
-#include "shell/system_helpers.h"
+#include "services/system_helpers.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using namespace shell;
+using namespace services;
 
 namespace {
 
@@ -91,7 +91,7 @@ TEST(Wait, ZeroReturnsWithoutHandlingEvents)
 TEST(ShellOpen, AsksTheDesktopWithTheTrimmedTextAndIgnoresBlanks)
 {
     platform::sys::RecordingShellOpen opener;
-    EXPECT_TRUE(shell::ShellOpen(opener, "   "));
-    EXPECT_TRUE(shell::ShellOpen(opener, "  https://example.com/download  "));
+    EXPECT_TRUE(services::ShellOpen(opener, "   "));
+    EXPECT_TRUE(services::ShellOpen(opener, "  https://example.com/download  "));
     EXPECT_EQ(opener.opened, QStringList{"https://example.com/download"});
 }

@@ -10,7 +10,7 @@ namespace platform::ui {
 class PictureBox;
 }
 
-namespace shell {
+namespace services {
 
 // The system colour of button faces, as a colour value.
 inline constexpr std::uint32_t SystemButtonFace = 0x8000000F;
@@ -24,4 +24,4 @@ void PicTextWrite(platform::dialogs::Dialogs& dialogs, platform::ui::PictureBox&
                   std::uint32_t foreColor, std::uint32_t backColor, double fontSize,
                   PicTextMode mode = PicTextMode::CentredLine);
 
-} // namespace shell
+} // namespace services

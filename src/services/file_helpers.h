@@ -8,7 +8,7 @@
 
 class Program;
 
-namespace shell {
+namespace services {
 
 // The file's name when a file exists at `path`; "" when not, for a folder, for a hidden
 // (dot-) file, and for an empty path or one of 256 characters or more.
@@ -36,4 +36,4 @@ bool SubFolderExists(const QString& folder, const QString& name);
 // Has the desktop open an existing file with its program, without waiting; nothing otherwise.
 void RunSubSystem(Program& program, const QString& file);
 
-} // namespace shell
+} // namespace services

@@ -8,7 +8,7 @@
 #include <QStringView>
 #include <cstdint>
 
-namespace shell {
+namespace services {
 
 // The text without any "/" or ":" ("23/05/01" -> "230501").
 QString SlCoCut(QStringView text);
@@ -43,4 +43,4 @@ void QuickSortStr(QStringList& list, int first, int last);
 
 inline double RoundUp(double value) { return platform::numbers::roundUp(value); }
 
-} // namespace shell
+} // namespace services

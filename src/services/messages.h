@@ -6,7 +6,7 @@
 
 class Program;
 
-namespace shell {
+namespace services {
 
 // Text N, followed by `suffix`, with OK only.
 void showText(Program& program, int text, platform::dialogs::Icon icon, const QString& suffix = {});
@@ -18,4 +18,4 @@ void showSettingNotSaved(Program& program);
 // when the user wants the edits saved.
 bool askSaveQuestion(Program& program);
 
-} // namespace shell
+} // namespace services

@@ -1,10 +1,10 @@
-#include "shell/progress_window.h"
+#include "services/progress_window.h"
 
 #include "platform/ui/colour.h"
 #include "platform/ui/fonts.h"
 #include "program.h"
 
-namespace shell {
+namespace services {
 
 using namespace platform::ui;
 
@@ -27,4 +27,4 @@ void FrmLoading::Form_QueryUnload(bool&, CloseReason reason)
         program_.end();
 }
 
-} // namespace shell
+} // namespace services

@@ -1,14 +1,14 @@
-#include "shell/settings_store.h"
+#include "services/settings_store.h"
 #include "support/program_fixture.h"
 
 #include <QDir>
 #include <QFile>
 
-using shell::SystemKeyPath;
+using services::SystemKeyPath;
 
 class SettingsStoreTest : public ProgramFixture {
 protected:
-    shell::SettingsStore& store() { return program().settings; }
+    services::SettingsStore& store() { return program().settings; }
     QString settingsFile() { return system().configFile; }
 };
 
@@ -16,14 +16,14 @@ TEST_F(SettingsStoreTest, ValuesLandInTheSystemGroupOfTheSettingsFileInHome)
 {
     EXPECT_TRUE(settingsFile().startsWith(home() + '/'));
     ASSERT_TRUE(store().RegStrSet(SystemKeyPath, "SaveFolder", "/srv/pv data"));
-    ASSERT_TRUE(store().RegNumSet(shell::PvColourKeyPath, "1", 255));
+    ASSERT_TRUE(store().RegNumSet(services::PvColourKeyPath, "1", 255));
 
     const QStringList lines = QString::fromUtf8(readFile(settingsFile())).split('\n', Qt::SkipEmptyParts);
     const qsizetype group = lines.indexOf("[System]");
     ASSERT_GE(group, 0) << readFile(settingsFile()).toStdString();
     EXPECT_TRUE(lines.mid(group + 1).contains("SaveFolder=/srv/pv data"));
     EXPECT_EQ(store().RegStrGet(SystemKeyPath, "SaveFolder"), "/srv/pv data");
-    EXPECT_EQ(store().RegNumGet(shell::PvColourKeyPath, "1"), 255);
+    EXPECT_EQ(store().RegNumGet(services::PvColourKeyPath, "1"), 255);
 }
 
 TEST_F(SettingsStoreTest, MissingValuesReadEmptyAndReadingCreatesNothing)
@@ -34,7 +34,7 @@ TEST_F(SettingsStoreTest, MissingValuesReadEmptyAndReadingCreatesNothing)
 
     ASSERT_TRUE(store().RegStrSet(SystemKeyPath, "Language", "81"));
     EXPECT_EQ(store().RegStrGet(SystemKeyPath, "Logo"), "");
-    EXPECT_EQ(store().RegNumGet(shell::IvColourKeyPath, "1"), 0);
+    EXPECT_EQ(store().RegNumGet(services::IvColourKeyPath, "1"), 0);
 }
 
 TEST_F(SettingsStoreTest, OneTrailingSeparatorAddressesTheSameKey)

@@ -1,4 +1,4 @@
-#include "shell/system_helpers.h"
+#include "services/system_helpers.h"
 
 #include "platform/files/cp932.h"
 #include "platform/files/text_file.h"
@@ -7,7 +7,7 @@
 #include <QDate>
 #include <QUrl>
 
-namespace shell {
+namespace services {
 
 QString UserNameGet(const platform::sys::SystemInfo& system)
 {
@@ -37,4 +37,4 @@ void DebugOut(const platform::sys::SystemInfo& system, const QString& marker)
                                  platform::files::encodeCp932(line));
 }
 
-} // namespace shell
+} // namespace services

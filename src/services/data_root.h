@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace shell {
+namespace services {
 
 inline const QString UserDataFolder = QStringLiteral("USER_DATA");
 inline const QString ModuleDataFolder = QStringLiteral("MODULE_DATA");
@@ -16,4 +16,4 @@ inline const QString BackupDataFolder = QStringLiteral("BACKUP_DATA");
 // program's fixed default folder.
 QString firstRunDataRoot(const platform::sys::SystemInfo& system);
 
-} // namespace shell
+} // namespace services

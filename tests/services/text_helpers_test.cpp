@@ -1,11 +1,11 @@
 #include "platform/errors.h"
 #include "platform/files/cp932.h"
-#include "shell/text_helpers.h"
+#include "services/text_helpers.h"
 
 #include <gtest/gtest.h>
 #include <functional>
 
-using namespace shell;
+using namespace services;
 
 namespace {
 

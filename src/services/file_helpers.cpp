@@ -1,4 +1,4 @@
-#include "shell/file_helpers.h"
+#include "services/file_helpers.h"
 
 #include "platform/error_box.h"
 #include "platform/files/folder_tree.h"
@@ -12,7 +12,7 @@
 #include <QFileInfo>
 #include <limits>
 
-namespace shell {
+namespace services {
 
 using namespace platform;
 
@@ -142,4 +142,4 @@ void RunSubSystem(Program& program, const QString& file)
     program.runtime.shellOpen->open(file);
 }
 
-} // namespace shell
+} // namespace services

@@ -4,9 +4,9 @@
 
 class Program;
 
-namespace shell {
+namespace services {
 
 // "Pictures (*.jpg *.bmp)" as the language gives it; a language without one offers every file.
 platform::dialogs::FileRequest pictureRequest(const Program& program);
 
-} // namespace shell
+} // namespace services

@@ -1,7 +1,6 @@
 #include "platform/ui/colour.h"
-#include "shell/message_window.h"
-#include "shell/progress_window.h"
-#include "shell/splash_window.h"
+#include "services/message_window.h"
+#include "services/progress_window.h"
 #include "support/program_fixture.h"
 
 #include <QTest>
@@ -16,11 +15,9 @@ protected:
     {
         ProgramFixture::SetUp();
         program().lang.LangText.reset();
-        program().lang.LangText.set(510, "Curve tracer data manager");
-        program().lang.LangText.set(776, "Loading...");
     }
     ProgramWindows& windows() { return program().windows; }
-    shell::FrmMessWindow& showMessage(const QString& text, Form* owner = nullptr)
+    services::FrmMessWindow& showMessage(const QString& text, Form* owner = nullptr)
     {
         program().shell.MessText = text;
         windows().FrmMessWindow->Show(owner);
@@ -142,26 +139,4 @@ TEST_F(SmallWindowsTest, ClosingTheOwnerClosesTheMessageWindowOnly)
     windows().FrmLoading.unload();
     EXPECT_FALSE(windows().FrmMessWindow.isLoaded());
     EXPECT_FALSE(ended());
-}
-
-TEST_F(SmallWindowsTest, SplashShowsItsTextsAndClosesOnAKeyOrAFrameClick)
-{
-    auto& splash = windows().frmSplash.get();
-    splash.Show();
-    EXPECT_EQ(splash.lblCompanyProduct.Caption(), "Curve tracer data manager");
-    EXPECT_EQ(splash.LblLoadingMess.Caption(), "Loading...");
-    EXPECT_EQ(splash.lblVersion.Caption(), "[Version.1.0.0]");
-    EXPECT_EQ(splash.ScaleWidth(), 7380);
-    EXPECT_EQ(splash.ScaleHeight(), 3270);
-
-    QTest::mouseClick(splash.lblProductName.widget(), Qt::LeftButton);
-    EXPECT_TRUE(windows().frmSplash.isLoaded()); // a text line does not close it
-    QTest::keyClick(splash.widget(), Qt::Key_Escape);
-    EXPECT_FALSE(windows().frmSplash.isLoaded());
-    EXPECT_TRUE(windows().frmSplash.unload()); // the later unload does nothing
-
-    auto& again = windows().frmSplash.get();
-    again.Show();
-    QTest::mouseClick(again.Frame1.widget(), Qt::LeftButton, {}, QPoint(5, again.Frame1.widget()->height() - 5));
-    EXPECT_FALSE(windows().frmSplash.isLoaded());
 }

@@ -2,7 +2,7 @@
 // The program's own name and version, as its windows and message boxes show them.
 #include <QString>
 
-namespace shell {
+namespace services {
 
 // The title of the program's own message boxes.
 inline const QString ProgramTitle = QStringLiteral("KVT-2700");
@@ -13,4 +13,4 @@ inline QString versionTag()
     return QStringLiteral("[Version.%1.%2.%3]").arg(KVT_VERSION_MAJOR).arg(KVT_VERSION_MINOR).arg(KVT_VERSION_PATCH);
 }
 
-} // namespace shell
+} // namespace services

@@ -1,9 +1,9 @@
-#include "shell/messages.h"
+#include "services/messages.h"
 
 #include "program.h"
-#include "shell/program_identity.h"
+#include "services/program_identity.h"
 
-namespace shell {
+namespace services {
 
 namespace texts {
 constexpr int SaveQuestion = 578;
@@ -25,4 +25,4 @@ bool askSaveQuestion(Program& program)
         == Answer::Yes;
 }
 
-} // namespace shell
+} // namespace services

@@ -6,7 +6,7 @@
 
 class Program;
 
-namespace shell {
+namespace services {
 
 class FrmMessWindow : public platform::ui::Form {
 public:
@@ -25,4 +25,4 @@ private:
     Program& program_;
 };
 
-} // namespace shell
+} // namespace services

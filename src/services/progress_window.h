@@ -6,7 +6,7 @@
 
 class Program;
 
-namespace shell {
+namespace services {
 
 class FrmLoading : public platform::ui::Form {
 public:
@@ -22,4 +22,4 @@ private:
     Program& program_;
 };
 
-} // namespace shell
+} // namespace services

@@ -1,6 +1,6 @@
-#include "shell/settings_store.h"
+#include "services/settings_store.h"
 
-namespace shell {
+namespace services {
 
 SettingsStore::SettingsStore(const QString& settingsFile)
     : registry_(settingsFile, QStringLiteral("Software\\Orvanta\\KVT-2700"))
@@ -36,4 +36,4 @@ std::int32_t SettingsStore::RegNumGet(const QString& keyPath, const QString& nam
     return registry_.number(fullKeyPath(keyPath), name).value_or(0);
 }
 
-} // namespace shell
+} // namespace services

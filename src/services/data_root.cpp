@@ -1,9 +1,9 @@
-#include "shell/data_root.h"
+#include "services/data_root.h"
 
 #include "platform/files/path_map.h"
-#include "shell/file_helpers.h"
+#include "services/file_helpers.h"
 
-namespace shell {
+namespace services {
 
 namespace {
 const QString DefaultDataRoot = QStringLiteral("C:\\DURID_ERAZ\\KVL_SOFTWARE");
@@ -19,4 +19,4 @@ QString firstRunDataRoot(const platform::sys::SystemInfo& system)
     return root;
 }
 
-} // namespace shell
+} // namespace services

@@ -1,4 +1,4 @@
-#include "shell/pic_text_write.h"
+#include "services/pic_text_write.h"
 
 #include "platform/error_box.h"
 #include "platform/ui/colour.h"
@@ -9,7 +9,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-namespace shell {
+namespace services {
 
 namespace {
 
@@ -51,4 +51,4 @@ void PicTextWrite(platform::dialogs::Dialogs& dialogs, platform::ui::PictureBox&
     });
 }
 
-} // namespace shell
+} // namespace services

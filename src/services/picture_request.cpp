@@ -1,8 +1,8 @@
-#include "shell/picture_request.h"
+#include "services/picture_request.h"
 
 #include "program.h"
 
-namespace shell {
+namespace services {
 
 namespace texts {
 constexpr int PictureFilter = 539;
@@ -14,4 +14,4 @@ platform::dialogs::FileRequest pictureRequest(const Program& program)
     return {{}, filter.isEmpty() ? QStringLiteral("* (*)") : filter, {}};
 }
 
-} // namespace shell
+} // namespace services

@@ -1,7 +1,7 @@
 #include "platform/errors.h"
 #include "platform/files/path_map.h"
 #include "platform/sys/shell_open.h"
-#include "shell/file_helpers.h"
+#include "services/file_helpers.h"
 #include "support/program_fixture.h"
 
 #include <QDateTime>
@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <QTimeZone>
 
-using namespace shell;
+using namespace services;
 using platform::dialogs::Answer;
 using platform::dialogs::Buttons;
 using platform::dialogs::Icon;

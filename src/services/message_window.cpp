@@ -1,10 +1,10 @@
-#include "shell/message_window.h"
+#include "services/message_window.h"
 
 #include "platform/ui/colour.h"
 #include "platform/ui/fonts.h"
 #include "program.h"
 
-namespace shell {
+namespace services {
 
 using namespace platform::ui;
 
@@ -39,4 +39,4 @@ void FrmMessWindow::Form_QueryUnload(bool&, CloseReason reason)
         program_.end();
 }
 
-} // namespace shell
+} // namespace services
