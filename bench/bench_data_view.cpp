@@ -81,7 +81,7 @@ int main(int argc, char** argv)
     stored.CurUser.Name = "Bench";
     stored.WorkHistoryList[0].Title = "roof";
     const customers::CustomerPlace place{root, customers::TreeNames::fromTexts(program.lang)};
-    if (customers::UserDataSave(stored, place, "0001_Bench", true))
+    if (customers::UserDataSave(stored, place, {}, "0001_Bench"))
         return 1;
     customers::UserListEntry entry;
     entry.ManageNo = "0001";

@@ -97,8 +97,9 @@ private:
 
     // Asks whether to save when there are unsaved edits, clearing the mark; true for Yes.
     bool askSaveQuestion();
-    void save();
-    void cancel();
+    // False when the customer save refused: the window stays with its edits.
+    bool save();
+    bool cancel();
     void closingSteps();
     void copyGroup();
     void pasteGroup();

@@ -15,20 +15,18 @@ namespace catalogue {
 using namespace platform::ui;
 using platform::dialogs::Answer;
 
+// A refused customer save keeps the window open with its edits.
 void FrmArraySet::CmdBtn_Click(int index)
 {
     platform::guarded(program_.dialogs(), QStringLiteral("CmdBtn_Click"), [&] {
-        if (index == 0)
-            save();
-        else if (index == 1)
-            cancel();
+        if (index == 0 ? !save() : index == 1 && !cancel())
+            return;
         closingSteps();
     });
 }
 
-void FrmArraySet::save()
+bool FrmArraySet::save()
 {
-    Hide();
     customers::ArrayLayout& layout = program_.customers.CurArray;
     for (int i = 0; i < customers::RowCount; ++i) {
         customers::ModuleRow& row = layout.Row[std::size_t(i)];
@@ -47,28 +45,36 @@ void FrmArraySet::save()
         layout.Tail[slot] = {CmbNoSel[g].Text(), CmbPowConMaker[g].Text(), CmbPowConSerial[g].Text()};
         layout.StringTotalPm[slot] = LblStringTotalPm[g].Caption();
     }
-    // What is saved is no longer an unsaved change.
+    // What is saved is no longer an unsaved change; what the save refused still is.
     ArraySetEdited = false;
     // The customer save reads the rated total from the customer page.
     customerPage.setModulePmMax(program_, LblTotalPm.Caption());
-    customerPage.saveCustomer(program_, false);
+    if (!customerPage.saveCustomer(program_, false)) {
+        ArraySetEdited = true;
+        return false;
+    }
+    Hide();
+    return true;
 }
 
 // Leaving without saving shows the stored layout again in the whole window, so that nothing
 // unsaved (a maker, a group number, a power conditioner, or the coefficients of a model chosen
 // meanwhile) is left for the next customer save to store.
-void FrmArraySet::cancel()
+bool FrmArraySet::cancel()
 {
-    if (askSaveQuestion())
-        CmdBtn_Click(0);
-    else
+    if (askSaveQuestion()) {
+        if (!save())
+            return false;
+    } else {
         ArraySetDisplay(program_);
+    }
     Hide();
     const customers::ArrayLayout& layout = program_.customers.CurArray;
     LblTotalPm.setCaption(layout.PmMaxText);
     TxtExData.setText(layout.ExDataText);
     for (int g = 0; g < customers::BlockCount; ++g)
         LblStringTotalPm[g].setCaption(layout.StringTotalPm[std::size_t(g)]);
+    return true;
 }
 
 void FrmArraySet::closingSteps()
@@ -86,9 +92,9 @@ void FrmArraySet::Form_QueryUnload(bool& cancelUnload, CloseReason reason)
         program_.end();
     if (reason != CloseReason::CloseBox)
         return;
-    if (askSaveQuestion())
-        CmdBtn_Click(0);
     cancelUnload = true;
+    if (askSaveQuestion() && !save())
+        return;
     Hide();
     program_.windows.FrmMain->Show();
 }

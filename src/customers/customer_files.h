@@ -42,19 +42,23 @@ UserFileRead readUserFile(const QString& customerFolder);
 // the history's picture folder and the lines that named them emptied.
 ReadReport UserDataRead(CustomerState& state, const CustomerPlace& place, const QString& folderName);
 
+namespace texts {
+constexpr int UnwritableText = 942; // followed by the box or file that holds the text
+} // namespace texts
+
 // Why a save was refused before anything was written: the text to show and what it concerns.
 struct Refusal {
     int text;
     QString subject;
 };
 
-// Writes the records of `state` as the customer `folderName`, creating its folder and documents
-// folder when missing, and renaming or creating each named history folder. `keyChanged`: the
-// customer folder is new or was just renamed (the history's "PictureData.csv" then stays as it
-// is). Every check comes before the first write; a disk failure after that throws a run-time
-// error, leaving what was written so far.
-std::optional<Refusal> UserDataSave(CustomerState& state, const CustomerPlace& place, const QString& folderName,
-                                    bool keyChanged);
+// Writes the records of `state` as the customer `folderName`, whose folder is now `currentName`
+// (empty for a customer not saved before): the folder is renamed or made, each named history
+// folder renamed or made, and every file written. `state.HistoryFolderNames` follows. Every check,
+// the move's included, comes before anything moves; when the disk fails after that, the folders
+// and files are put back as they were and the run-time error goes on to the caller.
+std::optional<Refusal> UserDataSave(CustomerState& state, const CustomerPlace& place, const QString& currentName,
+                                    const QString& folderName);
 
 // No customer open: empty records, no histories.
 void UserMemoryClear(CustomerState& state);

@@ -163,7 +163,8 @@ void CustomerPage::connectHandlers()
         mouse_->onPress(OpPicSel[k].widget(), [this, k](int button) { optionPressed(k, button); });
     for (int i : {17, 18, 19})
         mouse_->onPress(LblUserMess[i].widget(), [this](int button) { contractorHeaderPressed(button); });
-    mouse_->onFocus(TxtIn[11].widget(), [this] { historyNameEntered(); }, [this] { historyNameLeft(); });
+    mouse_->onFocusIn(TxtIn[11].widget(), [this] { historyNameEntered(); });
+    TxtIn[11].LostFocus = [this] { historyNameLeft(); };
     TxtIn[11].KeyDown = [this](int&, int) { historyNameEntered(); };
     main_.MnuPicDelete.Click = [this, &dialogs] {
         platform::guarded(dialogs, QStringLiteral("MnuPicDelete_Click"), [&] { MnuPicDelete_Click(); });
@@ -202,6 +203,37 @@ void CustomerPage::applyCaptions()
     FraList.setCaption(text(texts::FrameList));
     for (int col = 0; col < ListColumns && col < MfgUserList.Cols(); ++col)
         MfgUserList.setTextMatrix(0, col, text(texts::ListHeaders + col));
+}
+
+QString CustomerPage::pageName(int slot) const
+{
+    return program_.langText(texts::PageCaption) + u' ' + QString::number(slot + 1);
+}
+
+// Every text the save writes, named as the page shows it; a history's texts carry their page.
+std::vector<NamedText> CustomerPage::textsToSave() const
+{
+    const auto& state = program_.customers;
+    const auto text = [this](int number) { return program_.langText(number); };
+    std::vector<NamedText> texts;
+    for (int i = 0; i <= 10; ++i)
+        texts.push_back({text(texts::FieldCaptions + i), TxtIn[i].Text()});
+    for (int slot = 0; slot < HistorySlots; ++slot) {
+        const WorkHistory& history = state.WorkHistoryList[std::size_t(slot)];
+        if (history.Title.isEmpty())
+            continue;
+        const QString page = QStringLiteral(" (") + pageName(slot) + u')';
+        texts.push_back({text(texts::HistoryName) + page, history.Title});
+        texts.push_back({text(texts::HistoryMemo) + page, history.Memo});
+        const ContractorRec& contractors = state.ContractorList[std::size_t(slot)];
+        for (int row = 0; row < ContractorRows; ++row) {
+            const QString place = u' ' + QString::number(row + 1) + page;
+            texts.push_back({text(texts::ContractorCompany) + place, contractors.CompanyName[row]});
+            texts.push_back({text(texts::ContractorTel) + place, contractors.Tel[row]});
+            texts.push_back({text(texts::ContractorCharge) + place, contractors.Charge[row]});
+        }
+    }
+    return texts;
 }
 
 CustomerPlace CustomerPage::place() const

@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Program;
 
@@ -25,6 +26,8 @@ class FrmMain;
 namespace customers {
 
 struct BoxRefusal;
+struct NamedText;
+struct UserRecord;
 struct CustomerPlace;
 class PageMouse;
 
@@ -69,16 +72,20 @@ public:
 
     // The save: false when refused or failed (the page then keeps its edits).
     bool CmdBtn0_Click(bool OK_WINDOW);
-    // The save question of the page's commands: Yes saves; the command goes on either way.
-    void askSaveFirst();
+    // The save question; Yes saves. False when the save was refused or failed: the page stays
+    // marked as edited, and the command that asked stops.
+    bool offerSave();
+    // The save question of the page's commands, asked while the page on show holds edits.
+    bool askSaveFirst();
 
     // History pages, names and deletion.
     void CmdScl_Click(int index);
     void historyNameEntered(); // focus or a key in the history-name box
-    void historyNameLeft();    // the focus left the history-name box
-    // Asks the rename question of a history name left changed; every command of the page runs
-    // this before it acts.
-    void settleHistoryName();
+    void historyNameLeft();    // the focus left the history-name box: a changed name is asked about
+    // Asks the rename question of a changed history name; every command of the page, the page
+    // switch and the end of the program run this before they act. False when the rename's save
+    // was refused or failed: the command stops.
+    bool settleHistoryName();
     void CmdDelete_Click();
 
     // Pictures.
@@ -97,7 +104,11 @@ private:
     int selectedSlot() const;
     void clearPage(bool enabled);
     void reselect(const QString& manageNo, const QString& name);
-    std::optional<int> saveFolders(const QString& oldName, const QString& newName);
+    UserRecord userOnPage() const;
+    const QString& storedHistoryName() const;
+    QString historyToDelete() const;
+    std::vector<NamedText> textsToSave() const;
+    QString pageName(int slot) const; // "Page 3" for slot 2
     QString customerFolder() const;
     QString historyFolder() const;
     bool writePictureData();
@@ -109,7 +120,6 @@ private:
     shell::FrmMain& main_;
     std::unique_ptr<PageMouse> mouse_;
     std::array<std::array<QString, 3>, 5> contractorClip_{};
-    bool nameCheckPending_ = false;
 };
 
 } // namespace customers

@@ -33,6 +33,15 @@ void CustomerPage::showCustomerFields()
         TxtIn[i].setText(*fields[std::size_t(i)]);
 }
 
+UserRecord CustomerPage::userOnPage() const
+{
+    UserRecord user;
+    const auto fields = userFields(user);
+    for (int i = 0; i <= 10; ++i)
+        *fields[std::size_t(i)] = TxtIn[i].Text();
+    return user;
+}
+
 void CustomerPage::MeasDataMemoryMove()
 {
     platform::guarded(program_.dialogs(), QStringLiteral("MeasDataMemoryMove"), [&] {

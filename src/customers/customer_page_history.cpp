@@ -38,11 +38,13 @@ bool nextPageAllowed(const CustomerState& state)
 void CustomerPage::CmdScl_Click(int index)
 {
     platform::guarded(program_.dialogs(), QStringLiteral("CmdScl_Click"), [&] {
-        settleHistoryName();
+        if (!settleHistoryName())
+            return;
         auto& state = program_.customers;
         if (index == 0 ? state.WorkHistoryCur <= 0 : !nextPageAllowed(state))
             return;
-        askSaveFirst();
+        if (!askSaveFirst())
+            return;
         MeasDataMemoryMove();
         state.WorkHistoryCur += index == 0 ? -1 : 1;
         MeasDataPageChange();
@@ -52,53 +54,70 @@ void CustomerPage::CmdScl_Click(int index)
 
 void CustomerPage::historyNameEntered() { program_.customers.WorkNameEdited = true; }
 
-// The question waits for the next command: a box shown while the focus moves would swallow the
-// click that moved it.
-void CustomerPage::historyNameLeft()
+const QString& CustomerPage::storedHistoryName() const
 {
     const auto& state = program_.customers;
-    const QString& stored = state.WorkHistoryList[std::size_t(std::clamp(state.WorkHistoryCur, 0, HistorySlots - 1))].Title;
-    if (stored.isEmpty())
-        return;
-    if (TxtIn[11].Text() == stored) {
-        program_.customers.WorkNameEdited = false;
-        nameCheckPending_ = false;
-        return;
-    }
-    nameCheckPending_ = true;
+    return state.WorkHistoryList[std::size_t(std::clamp(state.WorkHistoryCur, 0, HistorySlots - 1))].Title;
 }
 
-void CustomerPage::settleHistoryName()
+void CustomerPage::historyNameLeft()
 {
-    if (!nameCheckPending_)
-        return;
-    nameCheckPending_ = false;
+    platform::guarded(program_.dialogs(), QStringLiteral("TxtIn_LostFocus"), [&] {
+        const QString& stored = storedHistoryName();
+        if (stored.isEmpty())
+            return;
+        if (TxtIn[11].Text() == stored)
+            program_.customers.WorkNameEdited = false;
+        else
+            settleHistoryName();
+    });
+}
+
+bool CustomerPage::settleHistoryName()
+{
     auto& state = program_.customers;
-    const QString& stored = state.WorkHistoryList[std::size_t(std::clamp(state.WorkHistoryCur, 0, HistorySlots - 1))].Title;
+    const QString stored = storedHistoryName();
     if (stored.isEmpty() || TxtIn[11].Text() == stored)
-        return;
+        return true;
     if (platform::dialogs::ask(program_.dialogs(), program_.langText(texts::RenameHistory), services::ProgramTitle,
                                Buttons::YesNo, Icon::Question)
         == Answer::No) {
         TxtIn[11].setText(stored);
-        return;
+        return true;
     }
-    if (state.WorkNameEdited)
-        CmdBtn0_Click(false);
+    if (state.WorkNameEdited && !CmdBtn0_Click(false)) {
+        program_.shell.EditFlags[shell::PageCustomers] = true; // the name is still an unsaved edit
+        return false;
+    }
     state.WorkNameEdited = false;
+    return true;
+}
+
+// The history on show, by the folder it was read from; empty when it has none (the new page).
+QString CustomerPage::historyToDelete() const
+{
+    const auto& state = program_.customers;
+    if (state.UserGridRow <= 0 || state.WorkHistoryCur < 0 || state.WorkHistoryCur >= HistorySlots)
+        return {};
+    const QString listed = state.HistoryFolderNames[std::size_t(state.WorkHistoryCur)];
+    if (listed.isEmpty() || !isDirectChildName(listed) || services::FolderCheck(customerFolder() + u'/' + listed).isEmpty())
+        return {};
+    return listed;
 }
 
 void CustomerPage::CmdDelete_Click()
 {
     platform::guarded(program_.dialogs(), QStringLiteral("CmdDelete_Click"), [&] {
-        settleHistoryName();
+        if (!settleHistoryName() || historyToDelete().isEmpty())
+            return;
+        // Unsaved edits are offered for saving first: the deletion reads the customer again.
+        if (!askSaveFirst())
+            return;
+        const QString listed = historyToDelete();
+        if (listed.isEmpty())
+            return;
         auto& state = program_.customers;
-        if (state.UserGridRow <= 0 || state.WorkHistoryCur < 0 || state.WorkHistoryCur >= HistorySlots)
-            return;
-        const QString listed = state.HistoryFolderNames[std::size_t(state.WorkHistoryCur)];
         const QString folder = customerFolder();
-        if (listed.isEmpty() || !isDirectChildName(listed) || services::FolderCheck(folder + u'/' + listed).isEmpty())
-            return;
         for (int text : {texts::DeleteHistoryFirst, texts::DeleteHistorySecond})
             if (platform::dialogs::ask(program_.dialogs(), program_.langText(text), services::ProgramTitle,
                                        Buttons::YesNo, Icon::Question, 1)

@@ -98,7 +98,6 @@ void CustomerPage::UserListIni(bool visible)
             sortList();
         MfgUserList.Refresh();
         state.WorkNameEdited = false;
-        nameCheckPending_ = false;
     });
 }
 
@@ -118,9 +117,12 @@ void CustomerPage::sortList()
 void CustomerPage::MfgUserList_Click()
 {
     platform::guarded(program_.dialogs(), QStringLiteral("MfgUserList_Click"), [&] {
-        settleHistoryName();
-        if (main_.SSTab.Tab() == shell::PageCustomers)
-            askSaveFirst();
+        // A refused save keeps the open customer, and its row as the list's current one.
+        if (!settleHistoryName() || !askSaveFirst()) {
+            if (program_.customers.UserGridRow > 0 && program_.customers.UserGridRow < MfgUserList.Rows())
+                MfgUserList.setRow(program_.customers.UserGridRow);
+            return;
+        }
         if (MfgUserList.Rows() <= 1)
             return;
         UserDataDisable();

@@ -12,13 +12,13 @@ namespace customers {
 void PageMouse::onPress(QWidget* widget, std::function<void(int)> handler)
 {
     widget->installEventFilter(this);
-    watches_.push_back({widget, std::move(handler), {}, {}});
+    watches_.push_back({widget, std::move(handler), {}});
 }
 
-void PageMouse::onFocus(QWidget* widget, std::function<void()> gained, std::function<void()> lost)
+void PageMouse::onFocusIn(QWidget* widget, std::function<void()> gained)
 {
     widget->installEventFilter(this);
-    watches_.push_back({widget, {}, std::move(gained), std::move(lost)});
+    watches_.push_back({widget, {}, std::move(gained)});
 }
 
 bool PageMouse::eventFilter(QObject* watched, QEvent* event)
@@ -31,8 +31,6 @@ bool PageMouse::eventFilter(QObject* watched, QEvent* event)
             form_.userEvent([handler = watch.pressed, code] { handler(code); });
         } else if (event->type() == QEvent::FocusIn && watch.gained) {
             form_.userEvent(watch.gained);
-        } else if (event->type() == QEvent::FocusOut && watch.lost) {
-            form_.userEvent(watch.lost);
         }
     }
     return false;

@@ -1,7 +1,7 @@
 #pragma once
 // Mouse presses and focus changes of the customer page's controls that the control classes do
 // not report: a right press on a label or option (for the popup menus), and the history-name
-// box gaining and losing the focus. Handlers run at the window's event boundary.
+// box gaining the focus. Handlers run at the window's event boundary.
 #include <QObject>
 #include <functional>
 #include <vector>
@@ -20,7 +20,7 @@ public:
 
     // `handler(button)` with 1 left, 2 right, 4 middle.
     void onPress(QWidget* widget, std::function<void(int button)> handler);
-    void onFocus(QWidget* widget, std::function<void()> gained, std::function<void()> lost);
+    void onFocusIn(QWidget* widget, std::function<void()> gained);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,7 +29,7 @@ private:
     struct Watch {
         QWidget* widget;
         std::function<void(int)> pressed;
-        std::function<void()> gained, lost;
+        std::function<void()> gained;
     };
     platform::ui::Form& form_;
     std::vector<Watch> watches_;

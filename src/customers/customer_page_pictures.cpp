@@ -83,7 +83,8 @@ bool CustomerPage::writePictureData()
 void CustomerPage::CmdPicReg_Click(int index)
 {
     platform::guarded(program_.dialogs(), QStringLiteral("CmdPicReg_Click"), [&] {
-        settleHistoryName();
+        if (!settleHistoryName())
+            return;
         if (index == 0) {
             const QString folder = historyFolder();
             if (folder.isEmpty())

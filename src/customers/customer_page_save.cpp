@@ -14,42 +14,26 @@
 
 namespace customers {
 
-namespace texts {
-constexpr int FolderInUse = 774;
-} // namespace texts
+bool CustomerPage::offerSave()
+{
+    if (services::askSaveQuestion(program_) && !CmdBtn0_Click(true)) {
+        program_.shell.EditFlags[shell::PageCustomers] = true;
+        return false;
+    }
+    return true;
+}
 
-void CustomerPage::askSaveFirst()
+bool CustomerPage::askSaveFirst()
 {
     auto& edited = program_.shell.EditFlags[shell::PageCustomers];
     if (main_.SSTab.Tab() != shell::PageCustomers || !edited)
-        return;
+        return true;
     edited = false;
-    if (services::askSaveQuestion(program_))
-        CmdBtn0_Click(true);
+    return offerSave();
 }
 
-// Moves or makes the customer folder for the name on the page; the refusal's text otherwise.
-std::optional<int> CustomerPage::saveFolders(const QString& oldName, const QString& newName)
-{
-    const UserRecord& saved = program_.customers.CurUser;
-    FolderResult result = FolderResult::Done;
-    if (oldName == newName)
-        return std::nullopt;
-    if (!saved.ManageNo.isEmpty() || !saved.Name.isEmpty())
-        result = renameCustomerFolder(place().users(), oldName, newName);
-    else
-        result = createCustomerFolder(place().users(), newName);
-    switch (result) {
-    case FolderResult::Done: return std::nullopt;
-    case FolderResult::Failed: return texts::FolderInUse;
-    case FolderResult::Missing:
-        platform::raiseError(platform::error::PathNotFound,
-                             platform::errorDescription(platform::error::PathNotFound) + QStringLiteral(": ")
-                                 + place().customer(oldName));
-    default: return refusalText(result);
-    }
-}
-
+// Every check comes before anything on disk moves, so a refused or failed save leaves the files
+// and the page as they were, and keeps the page marked as edited.
 bool CustomerPage::CmdBtn0_Click(bool OK_WINDOW)
 {
     return platform::guarded(program_.dialogs(), QStringLiteral("CmdBtn0_Click"), false, [&] {
@@ -66,33 +50,30 @@ bool CustomerPage::CmdBtn0_Click(bool OK_WINDOW)
             return warn(*refusal), false;
         if (const auto refusal = pathRefusal(program_.shell.SaveFolder, newName, historyName))
             return warn(*refusal), false;
-
-        const QString oldName = state.CurUser.ManageNo + u'_' + state.CurUser.Name;
-        if (const auto refusal = saveFolders(oldName, newName))
-            return warn(*refusal), false;
-        const bool keyChanged = oldName != newName;
-        // The page on show and the boxes become the records written.
+        // The page on show becomes the record written.
         MeasDataMemoryMove();
-        UserRecord user;
-        user.ManageNo = manageNo;
-        user.Name = name;
-        user.Kana = TxtIn[2].Text();
-        user.SiteName = TxtIn[3].Text();
-        user.PostCode = TxtIn[4].Text();
-        user.Address = TxtIn[5].Text();
-        user.Tel1 = TxtIn[6].Text();
-        user.Tel2 = TxtIn[7].Text();
-        user.Mail = TxtIn[8].Text();
-        user.RegDate = TxtIn[9].Text();
-        user.Memo = TxtIn[10].Text();
-        state.CurUser = user;
-        if (const auto refusal = UserDataSave(state, place(), newName, keyChanged))
+        if (const auto box = unwritableText(textsToSave()))
+            return warn(texts::UnwritableText, *box), false;
+        if (const auto slot = unnamedHistoryWithContent(state))
+            return warn(texts::HistoryNameFirst, pageName(*slot)), false;
+
+        const bool saved = !state.CurUser.ManageNo.isEmpty() || !state.CurUser.Name.isEmpty();
+        const QString oldName = saved ? state.CurUser.ManageNo + u'_' + state.CurUser.Name : QString();
+        const UserRecord previous = std::exchange(state.CurUser, userOnPage());
+        std::optional<Refusal> refusal;
+        try {
+            refusal = UserDataSave(state, place(), oldName, newName);
+        } catch (...) {
+            state.CurUser = previous;
+            throw;
+        }
+        if (refusal) {
+            state.CurUser = previous;
             return warn(refusal->text, refusal->subject), false;
+        }
 
         program_.shell.EditFlags[shell::PageCustomers] = false;
-        nameCheckPending_ = false;
-        const int keptPage = state.WorkHistoryCur;
-        reopen(manageNo, name, keptPage);
+        reopen(manageNo, name, state.WorkHistoryCur);
         if (OK_WINDOW) {
             program_.shell.MessText = QStringLiteral("Save OK");
             program_.windows.FrmMessWindow->Show(&main_);

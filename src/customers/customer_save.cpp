@@ -4,10 +4,15 @@
 #include "customers/customer_formats.h"
 #include "customers/customer_io.h"
 #include "customers/customer_names.h"
+#include "customers/undo_steps.h"
 #include "platform/errors.h"
+#include "platform/files/cp932.h"
+#include "platform/files/text_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <variant>
 #include <vector>
 
 namespace customers {
@@ -17,6 +22,7 @@ constexpr int BadName = 575;
 constexpr int BadHistoryName = 558;
 constexpr int PathTooLong = 586;
 constexpr int FolderExists = 687;
+constexpr int FolderInUse = 774;
 constexpr int DamagedFile = 941;
 } // namespace texts
 
@@ -28,18 +34,24 @@ struct HistoryPlan {
     QString target;  // number_title
 };
 
+// One file of the save, below the customer folder, with the bytes it will hold.
+struct FileWrite {
+    QString path;
+    QByteArray bytes;
+};
+
+// Everything the save will do, worked out before anything moves.
+struct SavePlan {
+    std::vector<HistoryPlan> histories;
+    std::vector<FileWrite> files; // "UserData.csv" last: a customer folder is whole once it is written
+    bool makeDocuments = false;
+};
+
 std::optional<Refusal> damaged(const CustomerState& state, int slot, const QString& folder, const QString& file)
 {
     if (state.DamagedFiles.contains(damagedFileKey(slot, file)))
         return Refusal{texts::DamagedFile, folder + u'/' + file};
     return std::nullopt;
-}
-
-void makeFolder(const QString& path)
-{
-    if (!QDir().mkpath(path))
-        platform::raiseError(platform::error::PathNotFound,
-                             platform::errorDescription(platform::error::PathNotFound) + QStringLiteral(": ") + path);
 }
 
 std::array<QString, PictureSlots> existingPictureNames(const WorkHistory& history)
@@ -51,75 +63,189 @@ std::array<QString, PictureSlots> existingPictureNames(const WorkHistory& histor
     return names;
 }
 
-void writeHistory(const CustomerState& state, const QString& folder, int slot, bool pictureDataStays)
+// The files of one history; `onDisk` is its folder as it is now, `pictureDataStays` keeps the
+// picture list on disk as it is.
+void planHistoryFiles(const CustomerState& state, const HistoryPlan& plan, const QString& onDisk,
+                      bool pictureDataStays, std::vector<std::pair<QString, QStringList>>& files)
 {
-    const WorkHistory& history = state.WorkHistoryList[slot];
-    const QString measPath = folder + u'/' + formats::MeasDataFile;
-    const auto existing = readCustomerLines(measPath);
+    const WorkHistory& history = state.WorkHistoryList[std::size_t(plan.slot)];
+    const auto existing = readCustomerLines(onDisk + u'/' + formats::MeasDataFile);
     const bool selectionMark = existing && formats::hasSelectionMark(existing->lines);
-    writeCustomerLines(measPath, formats::measDataLines(history, selectionMark));
+    const QString folder = plan.target + u'/';
+    files.emplace_back(folder + formats::MeasDataFile, formats::measDataLines(history, selectionMark));
     if (!pictureDataStays)
-        writeCustomerLines(folder + u'/' + formats::PictureDataFile,
-                           formats::pictureDataLines(existingPictureNames(history)));
-    writeCustomerLines(folder + u'/' + formats::ContractorFile, formats::contractorLines(state.ContractorList[slot]));
+        files.emplace_back(folder + formats::PictureDataFile, formats::pictureDataLines(existingPictureNames(history)));
+    files.emplace_back(folder + formats::ContractorFile,
+                       formats::contractorLines(state.ContractorList[std::size_t(plan.slot)]));
 }
 
-} // namespace
+QByteArray fileBytes(const QStringList& lines, bool* fits)
+{
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    return platform::files::encodeCp932(text, fits);
+}
 
-std::optional<Refusal> UserDataSave(CustomerState& state, const CustomerPlace& place, const QString& folderName,
-                                    bool keyChanged)
+std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const CustomerPlace& place,
+                                         const QString& currentName, const QString& folderName)
 {
     if (!isSafeFolderName(folderName))
         return Refusal{texts::BadName, folderName};
     if (customerPathTooLong(place.SaveFolder, folderName))
         return Refusal{texts::PathTooLong, folderName};
     const QString customer = place.customer(folderName);
+    const bool moves = !currentName.isEmpty() && currentName != folderName;
+    const QFileInfo target(customer);
+    if (currentName.isEmpty() && target.exists()
+        && (!target.isDir() || QFileInfo::exists(customer + u'/' + formats::UserDataFile)))
+        return Refusal{texts::FolderExists, folderName};
+    if (moves && target.exists())
+        return Refusal{texts::FolderExists, folderName};
+    const QString onDisk = moves ? place.customer(currentName) : customer;
+    if (moves && !QFileInfo(onDisk).isDir())
+        platform::raiseError(platform::error::PathNotFound,
+                             platform::errorDescription(platform::error::PathNotFound) + QStringLiteral(": ") + onDisk);
     for (const QString& file : {formats::UserDataFile, formats::MakerDataFile})
         if (auto refusal = damaged(state, -1, customer, file))
-            return refusal;
+            return *refusal;
 
-    const std::array<QString, HistorySlots> onDisk = historyFoldersBySlot(customer, place.names);
-    std::vector<HistoryPlan> plans;
+    const bool keyChanged = currentName != folderName;
+    const std::array<QString, HistorySlots> historiesOnDisk = historyFoldersBySlot(onDisk, place.names);
+    SavePlan plan;
+    std::vector<std::pair<QString, QStringList>> files;
     for (int slot = 0; slot < HistorySlots; ++slot) {
-        const QString& title = state.WorkHistoryList[slot].Title;
+        const QString& title = state.WorkHistoryList[std::size_t(slot)].Title;
         if (title.isEmpty())
             continue;
         if (!isSafeFolderName(title))
             return Refusal{texts::BadHistoryName, title};
         if (historyPathTooLong(place.SaveFolder, folderName, title))
             return Refusal{texts::PathTooLong, title};
-        HistoryPlan plan{slot, onDisk[slot], historyFolderName(slot + 1, title)};
+        const HistoryPlan history{slot, historiesOnDisk[std::size_t(slot)], historyFolderName(slot + 1, title)};
+        const QString folderNow = history.current.isEmpty() ? history.target : history.current;
         for (const QString& file : {formats::MeasDataFile, formats::PictureDataFile, formats::ContractorFile})
-            if (auto refusal = damaged(state, slot, customer + u'/' + (plan.current.isEmpty() ? plan.target : plan.current), file))
-                return refusal;
-        const QFileInfo target(customer + u'/' + plan.target);
-        if (plan.current != plan.target && target.exists() && (!plan.current.isEmpty() || !target.isDir()))
-            return Refusal{texts::FolderExists, plan.target};
-        plans.push_back(plan);
+            if (auto refusal = damaged(state, slot, customer + u'/' + folderNow, file))
+                return *refusal;
+        const QFileInfo targetFolder(onDisk + u'/' + history.target);
+        const bool renamed = !history.current.isEmpty() && history.current != history.target;
+        if (history.current != history.target && targetFolder.exists() && (renamed || !targetFolder.isDir()))
+            return Refusal{texts::FolderExists, history.target};
+        planHistoryFiles(state, history, onDisk + u'/' + folderNow, keyChanged || renamed, files);
+        plan.histories.push_back(history);
     }
+    files.emplace_back(formats::MakerDataFile, formats::makerDataLines(state.CurArray));
+    files.emplace_back(formats::UserDataFile, formats::userDataLines(state.CurUser));
+    for (auto& [path, lines] : files) {
+        bool fits = true;
+        plan.files.push_back({path, fileBytes(lines, &fits)});
+        if (!fits)
+            return Refusal{texts::UnwritableText, customer + u'/' + path};
+    }
+    plan.makeDocuments = !QFileInfo::exists(onDisk + u'/' + place.names.documentsFolderIn(onDisk));
+    return plan;
+}
 
-    makeFolder(customer);
-    writeCustomerLines(customer + u'/' + formats::UserDataFile, formats::userDataLines(state.CurUser));
-    writeCustomerLines(customer + u'/' + formats::MakerDataFile, formats::makerDataLines(state.CurArray));
-    const QString documents = customer + u'/' + place.names.documentsFolderIn(customer);
-    if (!QFileInfo::exists(documents)) {
-        makeFolder(documents);
-        writeCustomerLines(documents + u'/' + place.names.DocumentsMarker, {QString()});
-    }
+[[noreturn]] void raiseAccessError(const QString& path)
+{
+    platform::raiseError(platform::error::PathFileAccess,
+                         platform::errorDescription(platform::error::PathFileAccess) + QStringLiteral(": ") + path);
+}
 
-    for (const HistoryPlan& plan : plans) {
-        const bool renamed = !plan.current.isEmpty() && plan.current != plan.target;
-        if (renamed) {
-            if (renameWithoutReplace(customer, plan.current, plan.target) != FolderResult::Done)
-                platform::raiseError(platform::error::PathFileAccess,
-                                     platform::errorDescription(platform::error::PathFileAccess) + QStringLiteral(": ")
-                                         + customer + u'/' + plan.current);
-        } else {
-            makeFolder(customer + u'/' + plan.target);
-        }
-        writeHistory(state, customer + u'/' + plan.target, plan.slot, keyChanged || renamed);
-        state.HistoryFolderNames[plan.slot] = plan.target;
+void makeFolder(const QString& path, UndoSteps& undo)
+{
+    if (QFileInfo(path).isDir())
+        return;
+    if (!QDir().mkpath(path))
+        platform::raiseError(platform::error::PathNotFound,
+                             platform::errorDescription(platform::error::PathNotFound) + QStringLiteral(": ") + path);
+    undo.add([path] { QDir(path).removeRecursively(); });
+}
+
+void renameFolder(const QString& parent, const QString& from, const QString& to, UndoSteps& undo)
+{
+    if (renameWithoutReplace(parent, from, to) != FolderResult::Done)
+        raiseAccessError(parent + u'/' + from);
+    undo.add([parent, from, to] { renameWithoutReplace(parent, to, from); });
+}
+
+void writeFile(const QString& path, const QByteArray& bytes, UndoSteps& undo)
+{
+    std::optional<QByteArray> before;
+    if (QFile old(path); old.exists()) {
+        if (!old.open(QIODevice::ReadOnly))
+            raiseAccessError(path);
+        before = old.readAll();
     }
+    if (!platform::files::writeBytesAtomically(path, bytes))
+        raiseAccessError(path);
+    undo.add([path, before] {
+        if (before)
+            platform::files::writeBytesAtomically(path, *before);
+        else
+            QFile::remove(path);
+    });
+}
+
+// The customer folder under its new name; a refusal when the disk will not move it.
+std::optional<Refusal> placeCustomerFolder(const CustomerPlace& place, const QString& currentName,
+                                           const QString& folderName, UndoSteps& undo)
+{
+    if (currentName.isEmpty() || currentName == folderName) {
+        makeFolder(place.customer(folderName), undo);
+        return std::nullopt;
+    }
+    switch (renameCustomerFolder(place.users(), currentName, folderName)) {
+    case FolderResult::Done:
+        undo.add([place, currentName, folderName] { renameCustomerFolder(place.users(), folderName, currentName); });
+        return std::nullopt;
+    case FolderResult::Failed: return Refusal{texts::FolderInUse, place.customer(currentName)};
+    case FolderResult::Missing:
+        platform::raiseError(platform::error::PathNotFound, platform::errorDescription(platform::error::PathNotFound)
+                                                                + QStringLiteral(": ") + place.customer(currentName));
+    default: return Refusal{texts::FolderExists, folderName};
+    }
+}
+
+void carryOut(const SavePlan& plan, const CustomerPlace& place, const QString& customer, UndoSteps& undo)
+{
+    if (plan.makeDocuments) {
+        const QString documents = customer + u'/' + place.names.documentsFolderIn(customer);
+        makeFolder(documents, undo);
+        bool fits = true;
+        writeFile(documents + u'/' + place.names.DocumentsMarker, fileBytes({QString()}, &fits), undo);
+    }
+    for (const HistoryPlan& history : plan.histories) {
+        if (!history.current.isEmpty() && history.current != history.target)
+            renameFolder(customer, history.current, history.target, undo);
+        else
+            makeFolder(customer + u'/' + history.target, undo);
+    }
+    for (const FileWrite& file : plan.files)
+        writeFile(customer + u'/' + file.path, file.bytes, undo);
+}
+
+} // namespace
+
+std::optional<Refusal> UserDataSave(CustomerState& state, const CustomerPlace& place, const QString& currentName,
+                                    const QString& folderName)
+{
+    const auto planned = planSave(state, place, currentName, folderName);
+    if (const auto* refusal = std::get_if<Refusal>(&planned))
+        return *refusal;
+    const SavePlan& plan = std::get<SavePlan>(planned);
+
+    UndoSteps undo;
+    try {
+        if (auto refusal = placeCustomerFolder(place, currentName, folderName, undo))
+            return refusal;
+        carryOut(plan, place, place.customer(folderName), undo);
+    } catch (...) {
+        undo.takeBack();
+        throw;
+    }
+    for (const HistoryPlan& history : plan.histories)
+        state.HistoryFolderNames[std::size_t(history.slot)] = history.target;
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "customers/customer_save_checks.h"
 
 #include "customers/customer_tree.h"
+#include "platform/files/cp932.h"
 #include "services/text_helpers.h"
 
 namespace customers {
@@ -57,6 +58,32 @@ std::optional<int> pathRefusal(const QString& saveFolder, const QString& custome
     if (customerPathTooLong(saveFolder, customerFolderName)
         || historyPathTooLong(saveFolder, customerFolderName, historyName))
         return texts::PathTooLong;
+    return std::nullopt;
+}
+
+std::optional<QString> unwritableText(const std::vector<NamedText>& texts)
+{
+    for (const NamedText& named : texts)
+        if (!platform::files::fitsCp932(named.text))
+            return named.name;
+    return std::nullopt;
+}
+
+std::optional<int> unnamedHistoryWithContent(const CustomerState& state)
+{
+    // Slot 99 is the spare page of a full customer, never written.
+    for (int slot = 0; slot < HistorySlots - 1; ++slot) {
+        const auto index = std::size_t(slot);
+        if (!state.WorkHistoryList[index].Title.isEmpty())
+            continue;
+        const ContractorRec& contractors = state.ContractorList[index];
+        bool typed = !state.WorkHistoryList[index].Memo.isEmpty();
+        for (int row = 0; row < ContractorRows; ++row)
+            typed = typed || !contractors.CompanyName[row].isEmpty() || !contractors.Tel[row].isEmpty()
+                || !contractors.Charge[row].isEmpty();
+        if (typed)
+            return slot;
+    }
     return std::nullopt;
 }
 

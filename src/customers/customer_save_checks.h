@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace customers {
 
@@ -16,6 +17,7 @@ constexpr int NameForbiddenCharacter = 557;
 constexpr int HistoryNameForbiddenCharacter = 558;
 constexpr int HistoryNameTwice = 559;
 constexpr int HistoryDateWithoutName = 560;
+constexpr int HistoryNameFirst = 576;
 constexpr int PathTooLong = 586;
 constexpr int RuleForbiddenCharacter = 842;
 constexpr int RuleLeadingPeriod = 843;
@@ -36,5 +38,17 @@ std::optional<int> historyListRefusal(const std::array<WorkHistory, HistorySlots
 // The longest paths the customer will hold.
 std::optional<int> pathRefusal(const QString& saveFolder, const QString& customerFolderName,
                                const QString& historyName);
+
+// A text the save writes, under the name the page shows it with.
+struct NamedText {
+    QString name;
+    QString text;
+};
+// The name of the first text that code page 932 cannot hold: the files could not keep it.
+std::optional<QString> unwritableText(const std::vector<NamedText>& texts);
+
+// The first history without a name that holds a memo or a contractor: the save writes only named
+// histories, so what was typed there would be dropped.
+std::optional<int> unnamedHistoryWithContent(const CustomerState& state);
 
 } // namespace customers

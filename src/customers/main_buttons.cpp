@@ -54,7 +54,7 @@ public:
     void run(int index)
     {
         switch (index) {
-        case 0: page().settleHistoryName(), page().CmdBtn0_Click(true); break;
+        case 0: save(); break;
         case 1: deleteCustomer(); break;
         case 2: sortDialog(); break;
         case 3: newCustomer(); break;
@@ -77,6 +77,12 @@ public:
 private:
     CustomerPage& page() { return main_.customerPage(); }
 
+    void save()
+    {
+        if (page().settleHistoryName())
+            page().CmdBtn0_Click(true);
+    }
+
     QString text(int number) const { return program_.langText(number); }
     void warn(int number)
     {
@@ -97,7 +103,8 @@ private:
     // customer folders.
     void deleteCustomer()
     {
-        page().settleHistoryName();
+        if (!page().settleHistoryName())
+            return;
         auto& state = program_.customers;
         if (state.UserGridRow <= 0)
             return;
@@ -118,16 +125,16 @@ private:
 
     void sortDialog()
     {
-        page().settleHistoryName();
-        page().askSaveFirst();
+        if (!page().settleHistoryName() || !page().askSaveFirst())
+            return;
         program_.windows.FrmCustomerSort->ShowModal(&main_);
     }
 
     // The page of a customer not yet saved: no row of the list is the open customer's.
     void newCustomer()
     {
-        page().settleHistoryName();
-        page().askSaveFirst();
+        if (!page().settleHistoryName() || !page().askSaveFirst())
+            return;
         page().UserRawBackClear();
         program_.customers.UserGridRow = 0;
         UserMemoryClear(program_.customers);
@@ -145,18 +152,15 @@ private:
 
     void arrayWindow()
     {
-        page().settleHistoryName();
-        if (!numberAndNameGiven())
+        if (!page().settleHistoryName() || !numberAndNameGiven() || !page().askSaveFirst())
             return;
-        page().askSaveFirst();
         showArrayWindow(program_, main_);
     }
 
     // The saved customer's own folder while one is open; for a new customer the boxes' name.
     void customerDocuments()
     {
-        page().settleHistoryName();
-        if (!numberAndNameGiven())
+        if (!page().settleHistoryName() || !numberAndNameGiven())
             return;
         const auto& state = program_.customers;
         const QString folderName = state.UserGridRow > 0

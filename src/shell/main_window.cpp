@@ -113,6 +113,8 @@ void FrmMain::Form_KeyDown(int& keyCode, int shift)
 
 bool FrmMain::askClosingSaveQuestions()
 {
+    if (!customerPage().settleHistoryName())
+        return false;
     auto& flags = program_.shell.EditFlags;
     if (flags[PageCustomers]) {
         flags[PageCustomers] = false;

@@ -31,14 +31,7 @@ void chooseIfListed(platform::ui::ComboBox& combo, int index)
 } // namespace
 
 // A failed save keeps its edited flag, so nothing that follows can lose the edits.
-bool FrmMain::askCustomerSave()
-{
-    if (services::askSaveQuestion(program_) && !customerPage().CmdBtn0_Click(true)) {
-        program_.shell.EditFlags[PageCustomers] = true;
-        return false;
-    }
-    return true;
-}
+bool FrmMain::askCustomerSave() { return customerPage().offerSave(); }
 
 bool FrmMain::askCatalogueSave()
 {
@@ -57,8 +50,8 @@ void FrmMain::SSTab_Click(int previousTab)
         return;
     platform::guarded(program_.dialogs(), QStringLiteral("SSTab_Click"), [&] {
         // A changed history name is settled before the customer page is left, never later.
-        if (previousTab == PageCustomers)
-            customerPage().settleHistoryName();
+        if (previousTab == PageCustomers && SSTab.Tab() != PageCustomers && !customerPage().settleHistoryName())
+            return SSTab.setTab(PageCustomers);
         dataViewPage().SSTab3.setTab(0);
         switch (SSTab.Tab()) {
         case PageCustomers: return switchToCustomers();
@@ -81,7 +74,9 @@ void FrmMain::switchToCustomers()
         SSTab.setTab(PageCustomers);
         GridWheelHookSet();
     }
-    if (program_.customers.UserGridRow > 0)
+    // The customer is read again (another page may have changed its files), but never over
+    // edits still on the page.
+    if (program_.customers.UserGridRow > 0 && !flags[PageCustomers])
         customerPage().MfgUserList_Click();
     GridWheelHookSet();
     showImportMenu(false);
@@ -163,9 +158,10 @@ void FrmMain::switchToCatalogue()
 {
     auto& flags = program_.shell.EditFlags;
     if (flags[PageCustomers]) {
-        flags[PageCustomers] = false;
+        // Shown again for the question with its edits: the flag is cleared only after that.
         SSTab.setTab(PageCustomers);
         GridWheelHookSet();
+        flags[PageCustomers] = false;
         if (!askCustomerSave())
             return;
         SSTab.setTab(PageCatalogue);

@@ -27,7 +27,7 @@ TEST_F(CustomerTree, FilesAreWrittenInCodePage932WithCrLfAndReadBack)
     history = {"roof", "24/01/02", {}, "done", "1.0", "2.0", "3.0"};
     state.ContractorList[0].CompanyName[0] = "Kogyo";
     state.ContractorList[0].Charge[4] = "Sato";
-    ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", false));
+    ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", "0001_Yamada"));
 
     EXPECT_EQ(readFile(customer() + "/UserData.csv"),
               crlf({"0001", "\x8e\x52\x93\x63", "Yamada", "\x91\xbe\x97\x7a\x8c\xf5", "100-0001", "Tokyo", "03-1111",
@@ -64,14 +64,14 @@ TEST_F(CustomerTree, MemosReadBackExactly)
 {
     for (const QString memo : {"", "one", "a\r\n\r\nb", "a\r\n", "\r\n", "x\r\n\r\n\r\n"}) {
         state.CurUser = sampleUser(memo);
-        ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", false));
+        ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", "0001_Yamada"));
         CustomerState read;
         UserDataRead(read, place, "0001_Yamada");
         EXPECT_EQ(read.CurUser.Memo, memo) << memo.toStdString();
     }
     // A memo typed with bare line feeds is stored with CR LF.
     state.CurUser = sampleUser("a\nb");
-    ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", false));
+    ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", "0001_Yamada"));
     EXPECT_TRUE(readFile(customer() + "/UserData.csv").endsWith("a\r\nb\r\n"));
 }
 
@@ -143,7 +143,7 @@ TEST_F(CustomerTree, SelectionMarkIsKeptOnlyWhereSet)
     state.WorkHistoryList[0] = {"a", "", {}, "", "1", "2", "3"};
     state.WorkHistoryList[1] = {"b", "", {}, "", "4", "5", "6"};
     writeFile(customer() + "/1_a/MeasData.csv", crlf({"a", "", "sel_ok,9"}));
-    ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", false));
+    ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", "0001_Yamada"));
     EXPECT_TRUE(readFile(customer() + "/1_a/MeasData.csv").startsWith(crlf({"a", "", "SEL_OK,1", "SEL_OK,2", "SEL_OK,3"})));
     EXPECT_TRUE(readFile(customer() + "/2_b/MeasData.csv").startsWith(crlf({"b", "", "4", "5", "6"})));
 }
@@ -154,7 +154,7 @@ TEST_F(CustomerTree, MissingOrShortFilesLeaveNothingOfThePreviousCustomer)
     state.CurArray.Maker[3] = "OldMaker";
     state.WorkHistoryList[5].Title = "old history";
     state.WorkHistoryCount = 6;
-    ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", false));
+    ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", "0001_Yamada"));
 
     writeFile(customer("2_Short") + "/UserData.csv", crlf({"2", "Short"}));
     QDir().mkpath(customer("3_Empty"));
@@ -188,7 +188,7 @@ TEST_F(CustomerTree, UndecodableFileIsNeverRewritten)
     writeFile(customer("1_Bad") + "/UserData.csv", bytes);
     const ReadReport report = UserDataRead(state, place, "1_Bad");
     EXPECT_EQ(report.damaged, QStringList{customer("1_Bad") + "/UserData.csv"});
-    const auto refusal = UserDataSave(state, place, "1_Bad", false);
+    const auto refusal = UserDataSave(state, place, "1_Bad", "1_Bad");
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->text, 941);
     EXPECT_EQ(readFile(customer("1_Bad") + "/UserData.csv"), bytes);
@@ -220,13 +220,13 @@ TEST_F(CustomerTree, EveryTitleIsCheckedBeforeAnythingIsWritten)
     state.CurUser = sampleUser("");
     state.WorkHistoryList[0].Title = "fine";
     state.WorkHistoryList[7].Title = "x\\..\\..";
-    auto refusal = UserDataSave(state, place, "0001_Yamada", true);
+    auto refusal = UserDataSave(state, place, {}, "0001_Yamada");
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->text, 558);
     EXPECT_FALSE(QFileInfo::exists(customer()));
 
     state.WorkHistoryList[7].Title = QString(250, 'x');
-    refusal = UserDataSave(state, place, "0001_Yamada", true);
+    refusal = UserDataSave(state, place, {}, "0001_Yamada");
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->text, 586);
 }
@@ -236,13 +236,13 @@ TEST_F(CustomerTree, TitleChangeRenamesTheFolderWithItsPictures)
     state.CurUser = sampleUser("");
     state.WorkHistoryList[0].Title = "old";
     state.WorkHistoryList[1].Title = "other";
-    ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", false));
+    ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", "0001_Yamada"));
     writeFile(customer() + "/1_old/Pictures/p.jpg", "jpeg");
     writeFile(customer() + "/1_old/PictureData.csv", crlf({"p.jpg", "", "", ""}));
     UserDataRead(state, place, "0001_Yamada");
 
     state.WorkHistoryList[0].Title = "new";
-    ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", false));
+    ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", "0001_Yamada"));
     EXPECT_FALSE(QFileInfo::exists(customer() + "/1_old"));
     EXPECT_EQ(readFile(customer() + "/1_new/Pictures/p.jpg"), "jpeg");
     EXPECT_EQ(readFile(customer() + "/1_new/PictureData.csv"), crlf({"p.jpg", "", "", ""}));
@@ -251,7 +251,7 @@ TEST_F(CustomerTree, TitleChangeRenamesTheFolderWithItsPictures)
     // A folder that already holds the new name is never replaced.
     QDir().mkpath(customer() + "/2_taken");
     state.WorkHistoryList[1].Title = "taken";
-    const auto refusal = UserDataSave(state, place, "0001_Yamada", false);
+    const auto refusal = UserDataSave(state, place, "0001_Yamada", "0001_Yamada");
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->text, 687);
     EXPECT_TRUE(QFileInfo::exists(customer() + "/2_other/MeasData.csv"));
@@ -261,7 +261,7 @@ TEST_F(CustomerTree, SlotHundredIsSavedAndClearStartsAfresh)
 {
     state.CurUser = sampleUser("");
     state.WorkHistoryList[99].Title = "last";
-    ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", false));
+    ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", "0001_Yamada"));
     EXPECT_TRUE(QFileInfo::exists(customer() + "/100_last/MeasData.csv"));
     UserDataRead(state, place, "0001_Yamada");
     EXPECT_EQ(state.WorkHistoryCount, 100);
@@ -279,7 +279,7 @@ TEST_F(CustomerTree, DocumentsFolderIsMadeOnceAndLeftAlone)
 {
     state.CurUser = sampleUser("");
     writeFile(customer() + "/Docs/contract.pdf", "pdf");
-    ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", true));
+    ASSERT_FALSE(UserDataSave(state, place, {}, "0001_Yamada"));
     EXPECT_FALSE(QFileInfo::exists(customer() + "/Docs/Docs.txt"));
     EXPECT_EQ(readFile(customer() + "/Docs/contract.pdf"), "pdf");
 }

@@ -42,7 +42,7 @@ protected:
         stored.CurUser.Kana = kana;
         for (int i = 0; i < histories.size(); ++i)
             stored.WorkHistoryList[std::size_t(i)].Title = histories[i];
-        ASSERT_FALSE(customers::UserDataSave(stored, place(), number + '_' + name, true));
+        ASSERT_FALSE(customers::UserDataSave(stored, place(), {}, number + '_' + name));
     }
 
     QStringList column(int col)

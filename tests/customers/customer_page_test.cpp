@@ -209,7 +209,7 @@ TEST_F(CustomerPageTest, PagingStopsAtBothEndsAndKeepsEditsInMemory)
     EXPECT_EQ(page().TxtIn[12].Text(), "edited memo");
 }
 
-TEST_F(CustomerPageTest, TheRenameQuestionComesBeforeTheNextCommand)
+TEST_F(CustomerPageTest, TheRenameQuestionComesAsTheNameBoxIsLeft)
 {
     struct Case {
         Answer answer;
@@ -220,16 +220,16 @@ TEST_F(CustomerPageTest, TheRenameQuestionComesBeforeTheNextCommand)
                           Case{Answer::Yes, "roof2", {"1_roof2", "Documents"}}}) {
         storeCustomer("1", "a", {"roof"});
         open("1");
+        dialogs().answer(c.answer, text(588));
         asHandler([&] {
             page().historyNameEntered();
             page().TxtIn[11].setText("roof2");
             page().historyNameLeft();
         });
-        EXPECT_TRUE(asked().isEmpty());
-        dialogs().answer(c.answer, text(588));
-        asHandler([&] { page().CmdScl_Click(1); });
         EXPECT_EQ(asked(), QStringList{text(588)});
         EXPECT_EQ(folders(users() + "/1_a"), c.foldersAfter);
+        asHandler([&] { page().CmdScl_Click(1); });
+        EXPECT_EQ(asked(), QStringList{text(588)});
         EXPECT_EQ(page().LblPage.Caption(), "2");
         asHandler([&] { page().CmdScl_Click(0); });
         EXPECT_EQ(page().TxtIn[11].Text(), c.boxAfter);

@@ -82,7 +82,8 @@ protected:
         for (int i = 0; i < histories.size(); ++i)
             stored.WorkHistoryList[std::size_t(i)].Title = histories[i];
         const customers::CustomerPlace place{dataRoot(), customers::TreeNames::fromTexts(program().lang)};
-        ASSERT_FALSE(customers::UserDataSave(stored, place, number + '_' + name, true));
+        const QString folder = number + '_' + name; // written again when the customer is there already
+        ASSERT_FALSE(customers::UserDataSave(stored, place, folder, folder));
         customers::UserListEntry entry;
         entry.ManageNo = number;
         entry.Name = name;

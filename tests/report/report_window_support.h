@@ -61,7 +61,7 @@ protected:
             stored.WorkHistoryList[std::size_t(i)].Title = histories[i];
         edit(stored);
         const customers::CustomerPlace place{dataRoot(), customers::TreeNames::fromTexts(program().lang)};
-        ASSERT_FALSE(customers::UserDataSave(stored, place, "0001_Alpha", true));
+        ASSERT_FALSE(customers::UserDataSave(stored, place, {}, "0001_Alpha"));
         customers::UserListEntry entry;
         entry.ManageNo = "0001";
         entry.Name = "Alpha";

@@ -1,0 +1,147 @@
+// A customer save either writes everything or leaves the customer's folders and files exactly as
+// they were: a refusal comes before anything moves, and a disk that fails half-way is undone.
+#include "customer_page_support.h"
+
+#include "support/file_size_limit.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <map>
+
+using platform::dialogs::Answer;
+
+namespace {
+
+// Every folder and file below `root`, with the bytes of each file.
+std::map<QString, QByteArray> treeOf(const QString& root)
+{
+    std::map<QString, QByteArray> tree;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        tree[path.mid(root.size())] = QFileInfo(path).isFile() ? readFile(path) : QByteArray("<folder>");
+    }
+    return tree;
+}
+
+class SaveKeepsFilesTest : public CustomerPageTest {
+protected:
+    // Customer 1 "Alpha" with history "roof", open on its first page.
+    void openAlpha()
+    {
+        storeCustomer("1", "Alpha", {"roof"});
+        open("1");
+    }
+    bool save()
+    {
+        bool saved = true;
+        asHandler([&] { saved = page().CmdBtn0_Click(true); });
+        return saved;
+    }
+    // The customer opens from its files as they were stored.
+    void expectAlphaOpens()
+    {
+        asHandler([&] { page().UserListIni(true); });
+        open("1");
+        EXPECT_EQ(page().TxtIn[1].Text(), "Alpha");
+        EXPECT_EQ(page().TxtIn[11].Text(), "roof");
+    }
+};
+
+} // namespace
+
+TEST_F(SaveKeepsFilesTest, ARefusedSaveAfterARenameLeavesEveryFileAsItWas)
+{
+    struct Case {
+        const char* road;
+        std::function<void()> arrange;
+        int refusal;
+        QString subject; // what the warning names, when it names something
+    };
+    const Case cases[] = {
+        {"a history named on another page with no folder name",
+         [this] {
+             asHandler([&] { page().CmdScl_Click(1); });
+             page().TxtIn[11].setText("x:y");
+             asHandler([&] { page().CmdScl_Click(0); });
+         },
+         558, "x:y"},
+        {"the new name taken", [this] { storeCustomer("1", "Gamma"); }, 687},
+        {"a damaged customer file",
+         [this] { state().DamagedFiles.insert(customers::damagedFileKey(-1, "MakerData.csv")); },
+         941},
+        {"an address code page 932 cannot hold",
+         [this] { page().TxtIn[5].setText(QString::fromUtf8("M\u00FCllerstra\u00DFe 1")); },
+         942, "Address"},
+        {"a contractor code page 932 cannot hold",
+         [this] { page().TxtCompanyCharge[2].setText(QString::fromUtf8("caf\u00E9")); }, 942,
+         "Person in charge 3 (Page 1)"},
+        {"a memo on the new page without a history name",
+         [this] {
+             asHandler([&] { page().CmdScl_Click(1); });
+             page().TxtIn[12].setText("typed on the new page");
+         },
+         576, "Page 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        openAlpha();
+        page().TxtIn[1].setText("Gamma");
+        c.arrange();
+        const auto before = treeOf(users());
+        dialogs().clear();
+        dialogs().answer(Answer::Ok, text(c.refusal));
+        EXPECT_FALSE(save());
+        EXPECT_EQ(treeOf(users()), before);
+        ASSERT_EQ(asked().size(), 1);
+        if (!c.subject.isEmpty())
+            EXPECT_TRUE(asked()[0].endsWith("[" + c.subject + "]")) << asked()[0].toStdString();
+        EXPECT_EQ(page().TxtIn[1].Text(), "Gamma"); // the edits stay on the page
+        EXPECT_EQ(state().CurUser.Name, "Alpha");
+        dialogs().clear();
+        expectAlphaOpens();
+        QDir(users()).removeRecursively();
+        QDir().mkpath(users());
+        state().DamagedFiles.clear();
+    }
+}
+
+TEST_F(SaveKeepsFilesTest, AFullDiskPutsBackTheFolderAndEveryFileWritten)
+{
+    // Each file is its own write: a limit below the array file's size lets the history's files be
+    // written first, and the failure comes after them.
+    struct Case {
+        const char* road;
+        bool newCustomer;
+        bool failLate;
+    };
+    for (const Case& c : {Case{"rename, first write fails", false, false},
+                          Case{"rename, fails after the history's files", false, true},
+                          Case{"new customer", true, false}}) {
+        SCOPED_TRACE(c.road);
+        if (c.newCustomer) {
+            mainWindow();
+            click(3);
+            page().TxtIn[0].setText("1");
+            page().TxtIn[11].setText("roof");
+        } else {
+            openAlpha();
+            page().TxtIn[12].setText("a memo written before the failure");
+        }
+        page().TxtIn[1].setText("Gamma");
+        const auto before = treeOf(users());
+        const qint64 makerSize = c.newCustomer ? 0 : QFileInfo(users() + "/1_Alpha/MakerData.csv").size();
+        dialogs().clear();
+        dialogs().answer(Answer::Ok, "ERROR No:75");
+        {
+            const FileSizeLimit disk(c.failLate ? makerSize - 1 : 0);
+            EXPECT_FALSE(save());
+        }
+        EXPECT_EQ(treeOf(users()), before);
+        EXPECT_EQ(page().TxtIn[1].Text(), "Gamma");
+        if (!c.newCustomer)
+            expectAlphaOpens();
+        QDir(users()).removeRecursively();
+        QDir().mkpath(users());
+    }
+}
