@@ -109,6 +109,28 @@ TEST_F(ReceivedEditTest, ATypedNameOutlivesAReloadAndTravelsIntoTheHistory)
     EXPECT_FALSE(dialogs().pending());
 }
 
+// A name the file's code page cannot hold is refused before anything is written, and the warning
+// names the field.
+TEST_F(ReceivedEditTest, ANameTheFileCannotHoldIsRefusedWithAWarning)
+{
+    writeReceivedMeasurements(1);
+    enterReceived("0001");
+    edit(1, 5, "West");
+    const QString file = forwardFolder() + "250630_100100_0001-01-01.csv";
+    const QByteArray stored = bytesOf(file);
+    QDir(backupRoot()).removeRecursively();
+
+    dialogs().answer(Answer::Ok, text(955) + '\n' + text(145));
+    edit(1, 5, QString::fromUtf8("café"));
+    EXPECT_FALSE(dialogs().pending());
+    EXPECT_EQ(bytesOf(file), stored);
+    EXPECT_EQ(forwardNames(), QStringList{"250630_100100_0001-01-01.csv"});
+    EXPECT_FALSE(QFileInfo::exists(backupRoot()));
+    EXPECT_EQ(receivedList().TextMatrix(1, 5), "West");
+    EXPECT_EQ(received().ForwardData[0][MeasRecord::Position], "West");
+    EXPECT_TRUE(receivedList().Enabled());
+}
+
 // The transfer's one-value-per-line layout comes back in the key/value layout.
 TEST_F(ReceivedEditTest, AFileOfTheOlderLayoutIsRewrittenInTheKeyValueLayout)
 {
