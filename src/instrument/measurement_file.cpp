@@ -42,10 +42,10 @@ void appendRange(std::vector<int>& fields, int first, int last)
 }
 
 // The field of each key/value line after the "VER" line, in order; the point header follows.
-std::vector<int> verFields(Band band, MeasVariant variant)
+std::vector<int> verFields(Band band, bool withPosition)
 {
     std::vector<int> fields = {R::Code, R::Date, R::Time};
-    if (variant == MeasVariant::History)
+    if (withPosition)
         fields.push_back(R::Position);
     appendRange(fields, R::Vpm, R::CellTemp);
     appendRange(fields, R::AirTemp, R::Isc);
@@ -221,6 +221,13 @@ void appendPointLine(QByteArray& out, const MeasRecord& record, int k)
     out.append(start, end - start);
 }
 
+// A received file carries the name line only once a name was typed: files without one keep the
+// layout every earlier reader knows.
+bool carriesPosition(const MeasRecord& record, MeasVariant variant)
+{
+    return variant == MeasVariant::History || !record[R::Position].isEmpty();
+}
+
 // The whole key/value text, each line ended by CR LF; built in one string, as a full
 // instrument makes well over a hundred thousand lines.
 template <class Text>
@@ -241,7 +248,7 @@ Text verText(MeasRecord& record, const MeasWriteOptions& options, const text::Te
     else
         text += QLatin1StringView("8.3");
     text += lineEnd;
-    for (int field : verFields(band, options.variant)) {
+    for (int field : verFields(band, carriesPosition(record, options.variant))) {
         appendKeyValueSafe(text, texts[captionOf(field, record, options.aux18Caption, options.variant)]);
         text += u',';
         appendKeyValueSafe(text, record[field]);
@@ -371,6 +378,26 @@ bool isVerLine(const ByteLine& line)
     return key.size() == 3 && (key[0] | 0x20) == 'v' && (key[1] | 0x20) == 'e' && (key[2] | 0x20) == 'r';
 }
 
+// Whether a received key/value file holds the name line. Its writer adds the line only for a
+// typed name, so such a file has one field line more before the points header than its band
+// has; the header is the first line of three parts, field lines have two. Any other count (the
+// files written without a name, or a file no writer made) reads by the band as it always did.
+bool hasPositionLine(std::string_view bytes, Band band)
+{
+    const std::size_t bandFields = verFields(band, false).size();
+    ByteLines lines(bytes);
+    ByteLine line;
+    std::size_t index = 0; // lines with a comma, counted as the reading counts them
+    while (lines.next(line)) {
+        if (line.commas == 0)
+            continue;
+        if (index > 0 && line.parts() >= 3)
+            return index == bandFields + 2;
+        ++index;
+    }
+    return false;
+}
+
 // The model-code test: upper-cased "I" or "J" asks for column set B. ("Z" is named by the
 // program too, but compared in lower case, so it never matches.)
 bool needsLayoutB(const QString& model)
@@ -402,7 +429,7 @@ public:
             if (index == 0) {
                 record_[R::Version] = decoded(line.part(1));
                 band = bandOf(platform::numbers::val(line.part(1)));
-                fields = verFields(band, variant_);
+                fields = verFields(band, history_ || hasPositionLine(bytes, band));
                 pointHeader = int(fields.size()) + 1;
             } else if (index < pointHeader) {
                 storeVerField(fields[std::size_t(index - 1)], line, band);

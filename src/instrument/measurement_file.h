@@ -14,7 +14,9 @@
 namespace instrument {
 
 // Received files (not yet filed) and history files differ in one line: the history variant
-// carries field Position right after field Time.
+// carries field Position right after field Time. A received file carries that line too once a
+// name was typed (field Position not empty), in the key/value layout only; without a name it
+// keeps the layout it always had.
 enum class MeasVariant { Received, History };
 
 enum class MeasLayout { None, Ver, LineA, LineB, LineC };
@@ -74,8 +76,9 @@ struct MeasFileContent {
 //   Vpm and Ipm from the first point of greatest power (general form of the leading numbers),
 //   and below version 8.2 FillFactor := Pmax / (Voc x Isc) as "0.00", or "--" when the product
 //   is 0.
-// - Received: no Position line; every value exactly as read, CellTemp2 never filled, nothing
-//   derived.
+// - Received: the Position line only in a key/value file with one two-part field line more
+//   before the points header than its version band has (a typed name); every value exactly as
+//   read, CellTemp2 never filled, nothing derived.
 // Both report the model-code test in needsLayoutB. Point powers are not stored (meas_record.h).
 // A history file read AsStored keeps its currents and derives nothing: the values a rewrite
 // must give back.

@@ -2,6 +2,7 @@
 // list's. Files are built here line by line from the layouts' tables, not by the writer.
 #include "meas_file_samples.h"
 
+#include <QRegularExpression>
 #include <map>
 #include <gtest/gtest.h>
 
@@ -173,6 +174,61 @@ TEST(MeasFileReading, EveryLineIntoItsFieldByVersion)
             }
             EXPECT_EQ(back.record.point(R::RowVoltage, c.pointLines), "");
             EXPECT_EQ(back.record.storedPoints(R::RowPower), 0); // powers are computed, never stored
+        }
+    }
+}
+
+// A received key/value file holds the name line only once a name was typed. The received reader
+// takes it where the file has exactly that one field line more before the points header; every
+// other file, the older ones without the line first, reads line by line as its band says.
+TEST(MeasFileReading, TheReceivedReaderTakesTheNameLineWhereAFileHasIt)
+{
+    enum class Shape { NoNameLine, NameLine, NameLineAndSecondCellTemp };
+    const struct {
+        const char* firstLine;
+        double v;
+        Shape shape;
+    } cases[] = {
+        {"VER,8.1", 8.1, Shape::NoNameLine},
+        {"VER,8.1", 8.1, Shape::NameLine},
+        {"VER,8.2", 8.2, Shape::NameLine},
+        {"VER,8.5", 8.5, Shape::NoNameLine},
+        {"VER,8.5", 8.5, Shape::NameLine},
+        {"VER,8.6", 8.6, Shape::NoNameLine},
+        {"VER,8.6", 8.6, Shape::NameLine},
+        {"VER,10.0", 10.0, Shape::NameLine},
+        {"VER,99", 99, Shape::NoNameLine},
+        {"VER,99", 99, Shape::NameLine},
+        // A history file of the in-place editor: a field line of three parts comes first.
+        {"VER,8.6", 8.6, Shape::NameLineAndSecondCellTemp},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.firstLine << " shape " << int(c.shape));
+        std::map<int, QString> values = {{R::PointTotal, QStringLiteral("130")}};
+        if (c.shape == Shape::NameLineAndSecondCellTemp)
+            values[R::CellTemp] = QStringLiteral("v8,w9");
+        const MeasVariant written = c.shape == Shape::NoNameLine ? MeasVariant::Received : MeasVariant::History;
+        const QStringList lines = keyValueFile(c.firstLine, c.v, written, values, c.v >= 99 ? 130 : 120);
+        const MeasFileContent back = readLines(lines, MeasVariant::Received);
+        ASSERT_EQ(back.error, MeasReadError::None);
+        ASSERT_EQ(back.layout, MeasLayout::Ver);
+
+        // Line i of the field lines gives its value to field i of the table the reader chose.
+        std::vector<int> table = fieldLinesOf(c.v);
+        if (c.shape != Shape::NameLine)
+            std::erase(table, int(R::Position));
+        const QStringList fieldLines = lines.filter(QRegularExpression(QStringLiteral("^K")));
+        std::vector<QString> expected(R::FieldCount);
+        for (std::size_t i = 0; i < table.size(); ++i)
+            expected[std::size_t(table[i])] = fieldLines[qsizetype(i)].section(u',', 1, 1);
+        expected[R::Version] = QString::fromLatin1(c.firstLine).section(u',', 1);
+        for (int f = 0; f < R::FieldCount; ++f)
+            EXPECT_EQ(back.record[f], expected[std::size_t(f)]) << "field " << f;
+        if (c.shape != Shape::NameLineAndSecondCellTemp) {
+            EXPECT_EQ(back.record.pointCount(), c.v >= 99 ? 130 : 120);
+            EXPECT_EQ(back.record.point(R::RowVoltage, 0), voltageText(0));
+            EXPECT_EQ(back.record.point(R::RowCurrent, back.record.pointCount() - 1),
+                      currentText(back.record.pointCount() - 1));
         }
     }
 }

@@ -44,6 +44,13 @@ MeasRecord sampleRecord(const QString& version, const QString& pointTotal)
     return record;
 }
 
+MeasRecord unnamedRecord(const QString& version, const QString& pointTotal)
+{
+    MeasRecord record = sampleRecord(version, pointTotal);
+    record[R::Position].clear();
+    return record;
+}
+
 QStringList writeLines(MeasRecord record, instrument::MeasWriteOptions options)
 {
     return instrument::measFileLines(record, options, captions());

@@ -24,6 +24,8 @@ QString currentText(int k);
 // numbers a reader or writer computes with are real ones (Vpm and Ipm those of the sample
 // curve's greatest power, Pmax 5.0, Voc 10, Isc 1). Points 0 to MaxPoints - 1 hold the sample curve.
 MeasRecord sampleRecord(const QString& version, const QString& pointTotal = {});
+// The same without a measuring-point name, as the transfer writes a received record.
+MeasRecord unnamedRecord(const QString& version, const QString& pointTotal = {});
 
 QStringList writeLines(MeasRecord record, instrument::MeasWriteOptions options = {});
 QByteArray fileBytes(const QStringList& lines, bool finalLineEnd = true);

@@ -19,6 +19,7 @@ using meas_samples::captions;
 using meas_samples::currentText;
 using meas_samples::readLines;
 using meas_samples::sampleRecord;
+using meas_samples::unnamedRecord;
 using meas_samples::voltageText;
 using meas_samples::writeLines;
 using R = MeasRecord;
@@ -59,7 +60,8 @@ TEST(MeasFileWriting, KeyValueLayoutByVersionAndVariant)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.version) + " " + c.pointTotal);
-        MeasRecord record = sampleRecord(c.version, c.pointTotal);
+        const bool received = c.variant == MeasVariant::Received;
+        MeasRecord record = received ? unnamedRecord(c.version, c.pointTotal) : sampleRecord(c.version, c.pointTotal);
         const QStringList lines = writeLines(record, {c.variant});
         ASSERT_EQ(lines.size(), c.headerLine + 1 + c.points);
         EXPECT_EQ(record.pointCount(), c.points); // reader and writer count alike
@@ -71,12 +73,19 @@ TEST(MeasFileWriting, KeyValueLayoutByVersionAndVariant)
             EXPECT_EQ(lines.last(), QStringLiteral("%1,%2,%3").arg(k).arg(voltageText(k), currentText(k)));
         }
         EXPECT_EQ(lines[4] == "C603,f3", c.variant == MeasVariant::History);
+        // A typed name adds its line where history files have it; nothing else moves.
+        if (received) {
+            record[R::Position] = QStringLiteral("West");
+            QStringList named = lines;
+            named.insert(4, QStringLiteral("C603,West"));
+            EXPECT_EQ(writeLines(record, {c.variant}), named);
+        }
     }
 }
 
 TEST(MeasFileWriting, RecordsBelow82GetTheirFillFactorComputed)
 {
-    MeasRecord record = sampleRecord("8.1");
+    MeasRecord record = unnamedRecord("8.1");
     QStringList lines = instrument::measFileLines(record, {}, captions());
     EXPECT_EQ(record[R::FillFactor], "0.50"); // 5.0 / (10 x 1), kept in the record
     EXPECT_EQ(lines[16], "C644,0.50");
@@ -107,7 +116,7 @@ TEST(MeasFileWriting, CaptionOfAux18AndTheSecondTemperature)
         {"3", instrument::Aux18Caption::ByModelCode, MeasVariant::History, "C616,f18"}, // history files: always
     };
     for (const auto& c : cases) {
-        MeasRecord record = sampleRecord("8.6");
+        MeasRecord record = unnamedRecord("8.6");
         record[R::ModelCode] = c.model;
         MeasWriteOptions options{c.variant};
         options.aux18Caption = c.rule;
@@ -135,6 +144,7 @@ TEST(MeasFileWriting, CaptionOfAux18AndTheSecondTemperature)
 TEST(MeasFileWriting, CommasAndLineBreaksCannotShiftLaterFields)
 {
     MeasRecord record = sampleRecord("8.6");
+    record[R::Position] = QStringLiteral("East,2");
     record[R::Trailer] = QStringLiteral("a,b\r\nc");
     record[R::Code] = QStringLiteral("0012,03");
     record.setPoint(R::RowVoltage, 3, QStringLiteral("1,5"));
@@ -142,11 +152,12 @@ TEST(MeasFileWriting, CommasAndLineBreaksCannotShiftLaterFields)
     text::TextTable texts = captions();
     texts.set(605, QStringLiteral("Ipm,(A)"));
     const QStringList lines = instrument::measFileLines(record, {}, texts);
-    EXPECT_EQ(lines.size(), 48 + 120);
+    EXPECT_EQ(lines.size(), 49 + 120); // the name line included
     EXPECT_EQ(instrument::measFileBytes(record, {}, texts), meas_samples::fileBytes(lines));
     const MeasRecord back = readLines(lines, MeasVariant::Received).record;
     EXPECT_EQ(back[R::Trailer], "a b  c");
     EXPECT_EQ(back[R::Code], "0012 03");
+    EXPECT_EQ(back[R::Position], "East 2");
     EXPECT_EQ(back[R::Ipm], "6");
     EXPECT_EQ(back[R::Rs], "f48");
     EXPECT_EQ(back.point(R::RowVoltage, 3), "1 5");
@@ -249,28 +260,32 @@ TEST(MeasFileReading, KeyValueRoundTripInBothModes)
     };
     for (const auto& c : cases) {
         for (MeasVariant variant : {MeasVariant::Received, MeasVariant::History}) {
-            SCOPED_TRACE(std::string(c.version) + (variant == MeasVariant::History ? " history" : " received"));
-            const bool history = variant == MeasVariant::History;
-            MeasRecord record = sampleRecord(c.version, c.pointTotal);
-            const QStringList lines = instrument::measFileLines(record, {variant}, captions());
-            const MeasFileContent back = readLines(lines, variant);
-            ASSERT_EQ(back.layout, MeasLayout::Ver);
-            const double version = record.value(R::Version);
-            for (int f = 0; f < R::FieldCount; ++f) {
-                if (f == R::Version || f == R::CellTemp2)
-                    continue;
-                const bool carried = f != R::Aux4 && (f != R::Position || history) && (f != R::Rs || version >= 8.6)
-                    && (f != R::PointTotal || version >= 99);
-                EXPECT_EQ(back.record[f], carried ? record[f] : QString()) << "field " << f;
+            for (const QString& name : {QStringLiteral("f3"), QString()}) {
+                SCOPED_TRACE(std::string(c.version) + (variant == MeasVariant::History ? " history" : " received") + " name "
+                             + name.toStdString());
+                const bool history = variant == MeasVariant::History;
+                MeasRecord record = sampleRecord(c.version, c.pointTotal);
+                record[R::Position] = name;
+                const QStringList lines = instrument::measFileLines(record, {variant}, captions());
+                const MeasFileContent back = readLines(lines, variant);
+                ASSERT_EQ(back.layout, MeasLayout::Ver);
+                const double version = record.value(R::Version);
+                for (int f = 0; f < R::FieldCount; ++f) {
+                    if (f == R::Version || f == R::CellTemp2)
+                        continue;
+                    const bool carried = f != R::Aux4 && (f != R::Rs || version >= 8.6)
+                        && (f != R::PointTotal || version >= 99);
+                    EXPECT_EQ(back.record[f], carried ? record[f] : QString()) << "field " << f;
+                }
+                EXPECT_EQ(back.record[R::CellTemp2], history ? record[R::CellTemp] : QString());
+                EXPECT_EQ(back.record[R::Version], c.versionBack);
+                EXPECT_EQ(back.record.pointCount(), c.points);
+                for (int k : {0, c.points - 1}) {
+                    EXPECT_EQ(back.record.point(R::RowVoltage, k), record.point(R::RowVoltage, k));
+                    EXPECT_EQ(back.record.point(R::RowCurrent, k), record.point(R::RowCurrent, k));
+                }
+                EXPECT_EQ(back.record.point(R::RowVoltage, c.points), "");
             }
-            EXPECT_EQ(back.record[R::CellTemp2], history ? record[R::CellTemp] : QString());
-            EXPECT_EQ(back.record[R::Version], c.versionBack);
-            EXPECT_EQ(back.record.pointCount(), c.points);
-            for (int k : {0, c.points - 1}) {
-                EXPECT_EQ(back.record.point(R::RowVoltage, k), record.point(R::RowVoltage, k));
-                EXPECT_EQ(back.record.point(R::RowCurrent, k), record.point(R::RowCurrent, k));
-            }
-            EXPECT_EQ(back.record.point(R::RowVoltage, c.points), "");
         }
     }
 }

@@ -73,27 +73,62 @@ TEST_F(ReceivedEditTest, ARenameWritesTheNewFileAndItsBackupAndDeletesTheOld)
     EXPECT_EQ(receivedRow(1).mid(0, 5), (QStringList{"25/06/30", "10:01:00", "0001", "04", "01"}));
 }
 
-TEST_F(ReceivedEditTest, ANameIsHeldUntilTheMoveAndEachCommitInTheSameSecondReplacesTheCopy)
+// The name is kept in the received file: a reload and the move carry it into the history, where
+// the data view lists it; the rest of the record keeps its place.
+TEST_F(ReceivedEditTest, ATypedNameOutlivesAReloadAndTravelsIntoTheHistory)
 {
-    writeReceivedMeasurements(1);
+    writeReceivedMeasurements(2);
     enterReceived("0001");
+    const QStringList before = receivedRow(1);
     const QString file = forwardFolder() + "250630_100100_0001-01-01.csv";
-    const QByteArray before = bytesOf(file);
     edit(1, 5, "West");
     edit(1, 5, "East");
-    // Received files carry no name: the file is rewritten as it was, and copied once.
-    EXPECT_EQ(bytesOf(file), before);
+    // Each commit in the same second replaces the one copy of that second.
     EXPECT_EQ(QDir(backupRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"20261213_093005"});
-    EXPECT_EQ(bytesOf(commitBackup() + "/250630_100100_0001-01-01.csv"), before);
+    EXPECT_EQ(bytesOf(commitBackup() + "/250630_100100_0001-01-01.csv"), bytesOf(file));
     EXPECT_EQ(receivedList().TextMatrix(1, 5), "East");
 
-    // The move writes it into the history.
+    QStringList named = before;
+    named[5] = "East";
+    reloadReceived();
+    EXPECT_EQ(receivedRow(1), named);
+    EXPECT_EQ(receivedList().TextMatrix(2, 5), "");
+    enterReceived("0001"); // the page reset reads the folder again
+    EXPECT_EQ(receivedRow(1), named);
+
     tickReceived(0);
     dialogs().answer(Answer::Yes, text(551));
     asHandler([&] { receivedPage().CmdDataControl_Click(5); });
     const auto moved = instrument::readMeasFile(historyFolder("0001", "Tanaka", 1, "Roof") + "/250630_100100_0001-01-01.csv",
                                                 instrument::MeasVariant::History);
     EXPECT_EQ(moved.record[MeasRecord::Position], "East");
+    EXPECT_EQ(moved.record[MeasRecord::Pmax], "100");
+    enterDataView("0001");
+    ASSERT_EQ(set().MeasCount, 1);
+    EXPECT_EQ(row(2)[5], "East");
+    EXPECT_FALSE(dialogs().pending());
+}
+
+// A name the file's code page cannot hold is refused before anything is written, and the warning
+// names the field.
+TEST_F(ReceivedEditTest, ANameTheFileCannotHoldIsRefusedWithAWarning)
+{
+    writeReceivedMeasurements(1);
+    enterReceived("0001");
+    edit(1, 5, "West");
+    const QString file = forwardFolder() + "250630_100100_0001-01-01.csv";
+    const QByteArray stored = bytesOf(file);
+    QDir(backupRoot()).removeRecursively();
+
+    dialogs().answer(Answer::Ok, text(955) + '\n' + text(145));
+    edit(1, 5, QString::fromUtf8("café"));
+    EXPECT_FALSE(dialogs().pending());
+    EXPECT_EQ(bytesOf(file), stored);
+    EXPECT_EQ(forwardNames(), QStringList{"250630_100100_0001-01-01.csv"});
+    EXPECT_FALSE(QFileInfo::exists(backupRoot()));
+    EXPECT_EQ(receivedList().TextMatrix(1, 5), "West");
+    EXPECT_EQ(received().ForwardData[0][MeasRecord::Position], "West");
+    EXPECT_TRUE(receivedList().Enabled());
 }
 
 // The transfer's one-value-per-line layout comes back in the key/value layout.
