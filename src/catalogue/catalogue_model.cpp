@@ -38,4 +38,14 @@ const QString& ModuleModel::field(int k) const { return this->*moduleFields.at(s
 QString& PowConModel::field(int k) { return this->*powConFields.at(static_cast<std::size_t>(k)); }
 const QString& PowConModel::field(int k) const { return this->*powConFields.at(static_cast<std::size_t>(k)); }
 
+QString* chosenPhotoFile(CatalogueState& state, int sheet)
+{
+    if (sheet == 0) {
+        ModuleModel* model = state.ModuleCatalog.modelSlot(state.ModuleMakerCur, state.ModuleModelCur);
+        return model ? &model->PhotoFile : nullptr;
+    }
+    PowConModel* model = state.PowConCatalog.modelSlot(state.PowConMakerCur, state.PowConModelCur);
+    return model ? &model->PhotoFile : nullptr;
+}
+
 } // namespace catalogue

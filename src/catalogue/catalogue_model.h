@@ -170,4 +170,8 @@ struct CatalogueState {
     std::array<QString, 2> CatalogPhotoPath;
 };
 
+// The photo field of the model chosen on `sheet` (0 modules, 1 power conditioners), for changing
+// it in place; nullptr while none is chosen.
+QString* chosenPhotoFile(CatalogueState& state, int sheet);
+
 } // namespace catalogue

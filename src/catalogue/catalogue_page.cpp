@@ -54,12 +54,14 @@ CataloguePage::CataloguePage(Program& program, shell::FrmMain& main, Container& 
     // Registering a photo is the customer page's command; the sheet then shows the copy.
     CmdPicReg.on(&CommandButton::Click, [this](int index) {
         main_.customerPage().CmdPicReg_Click(index);
-        const int sheet = index == 2 ? 0 : 1;
-        showPhoto(sheet, program_.catalogue.CatalogPhotoPath[std::size_t(sheet)]);
+        showRegisteredPhoto(index == 2 ? 0 : 1);
     });
     ImgModule.on(&Image::DblClick, [this](int sheet) {
         services::RunSubSystem(program_, program_.catalogue.CatalogPhotoPath[std::size_t(sheet)]);
     });
+    ImgModule.on(&Image::MouseDown, [this](int sheet, int button, int shift) { ImgModule_MouseDown(sheet, button, shift); });
+    // A cell type chosen with the mouse is an edit as much as a typed one.
+    CmbCel.UserChoice = [this] { program_.shell.EditFlags[shell::PageCatalogue] = true; };
 }
 
 // The main window's buttons placed on this page go with the page that holds them.

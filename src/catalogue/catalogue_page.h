@@ -70,6 +70,18 @@ public:
     // Stores the entry shown on `sheet`; false when refused or failed (then the edits stay).
     bool CmdModuleReg_Click(int sheet);
 
+    // The save question about the entry shown on `sheet`, asked only while that sheet has a
+    // chosen model; Yes stores the entry. A store that fails marks the edits again, so nothing
+    // that follows may drop them.
+    enum class SaveAnswer { NotAsked, Stored, Declined, StoreFailed };
+    SaveAnswer askToStore(int sheet);
+    // The same, only while the page holds unsaved edits; their mark goes first, whatever the answer.
+    SaveAnswer offerToStore(int sheet);
+
+    // The product photos: the popup menu to remove one, and the removal of the shown sheet's.
+    void ImgModule_MouseDown(int sheet, int button, int shift);
+    void MnuPicDelete_Click();
+
 private:
     platform::ui::Frame& detailArea(int sheet);
     platform::ui::Container& inDetailArea(int sheet); // loaded on first use, for the frames inside
@@ -83,10 +95,13 @@ private:
     void markCurrentRow(platform::grid::ListGrid& grid);
     void listMakers(Kind sheet);
     void readCatalogue(Kind sheet);
-    bool askToStore(); // the save question: true for Yes
-    // The unsaved-edit question before another maker or model is shown; false when the store
-    // asked for failed, so nothing else may change.
-    bool offerToStore(int sheet);
+    // The unsaved-edit question before another maker or model is shown: No reads the catalogue
+    // again, so changes held only in memory go. False when the store asked for failed, so nothing
+    // else may change.
+    bool storeOrForgetEdits(int sheet);
+    // The caption of the entry that shows field k on `sheet`.
+    QString entryCaption(int sheet, int field) const;
+    bool refuseUnwritableEntry(int sheet);
 
     void clearFields(Kind sheet);
     void showNoModel(int sheet);
@@ -94,6 +109,7 @@ private:
     void showFields(const ModuleModel& model);
     void showFields(const PowConModel& model);
     void showPhoto(int sheet, const QString& path);
+    void showRegisteredPhoto(int sheet);
     ModuleModel moduleFields() const;
     PowConModel powConFields() const;
 

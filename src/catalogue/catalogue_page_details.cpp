@@ -1,8 +1,7 @@
-// The catalogue page's model details: choosing a model, its fields and its photo.
+// The catalogue page's model details: choosing a model and its fields.
 #include "catalogue/catalogue_files.h"
 #include "catalogue/catalogue_page.h"
 #include "catalogue/catalogue_page_fields.h"
-#include "catalogue/catalogue_page_photo.h"
 #include "catalogue/catalogue_page_texts.h"
 #include "catalogue/model_details.h"
 #include "platform/error_box.h"
@@ -10,15 +9,13 @@
 #include "shell/main_window.h"
 #include "text/folder_names.h"
 
-#include <QFileInfo>
-#include <cmath>
+#include <algorithm>
 
 namespace catalogue {
 
 namespace {
 
 constexpr int PhotoFolderText[2] = {texts::ModulePhotoFolder, texts::PowConPhotoFolder};
-constexpr int PhotoLeft = 180, PhotoTop = 300;
 
 } // namespace
 
@@ -31,7 +28,7 @@ void CataloguePage::MfgSerialNoList_Click(int sheet)
         platform::grid::ListGrid& grid = MfgSerialNoList[sheet];
         if (grid.Rows() < 2)
             return;
-        if (!offerToStore(sheet))
+        if (!storeOrForgetEdits(sheet))
             return;
         SerialNoRawBackClear(sheet);
         grid.setCol(0);
@@ -70,31 +67,6 @@ void CataloguePage::MfgSerialNoList_Click(int sheet)
     });
 }
 
-void CataloguePage::resetPhoto(int sheet)
-{
-    platform::ui::Image& image = ImgModule[sheet];
-    image.setVisible(false);
-    image.setPicture(QPixmap());
-    program_.catalogue.CatalogPhotoPath[std::size_t(sheet)].clear();
-    image.Move(PhotoLeft, PhotoTop, main_.PhotoBoxWidth, main_.PhotoBoxHeight);
-    image.setVisible(true);
-}
-
-// A missing photo is no fault: the model is shown without one.
-void CataloguePage::showPhoto(int sheet, const QString& path)
-{
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return;
-    const FittedPhoto photo = loadFittedPhoto(path, QSizeF(main_.PhotoBoxWidth, main_.PhotoBoxHeight));
-    platform::ui::Image& image = ImgModule[sheet];
-    image.setVisible(false);
-    image.setPicture(QPixmap::fromImage(photo.image));
-    image.setWidth(int(std::lround(photo.shownSize.width())));
-    image.setHeight(int(std::lround(photo.shownSize.height())));
-    image.setVisible(true);
-    program_.catalogue.CatalogPhotoPath[std::size_t(sheet)] = path;
-}
-
 void CataloguePage::showFields(const ModuleModel& model)
 {
     CmbCel.setListIndex(cellTypeListIndex(model.CellType));
@@ -131,6 +103,22 @@ PowConModel CataloguePage::powConFields() const
         model.field(entry.field) = TxtIn[entry.box].Text();
     model.Memo = TxtIn[PowConMemoBox.box].Text();
     return model;
+}
+
+// The boxes' labels follow the field tables' order (see catalogue_page_fields.h).
+QString CataloguePage::entryCaption(int sheet, int field) const
+{
+    const auto rowOf = [field](const auto& boxes) {
+        const auto found = std::find_if(boxes.begin(), boxes.end(), [field](const FieldBox& b) { return b.field == field; });
+        return found == boxes.end() ? -1 : int(found - boxes.begin());
+    };
+    if (sheet != 0)
+        return field == PowConMemoBox.field ? FraPowConMemo.Caption() : LblPowConMess[rowOf(PowConEntryBoxes)].Caption();
+    if (field == ModulePmTempCoefBox.field)
+        return LblModuleMess[20].Caption();
+    if (const int row = rowOf(ModuleCoefficientBoxes); row >= 0)
+        return LblModuleMess[16 + row].Caption();
+    return LblModuleMess[rowOf(ModuleEntryBoxes) + 1].Caption();
 }
 
 void CataloguePage::showNoModel(int sheet)

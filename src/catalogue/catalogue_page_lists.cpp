@@ -32,11 +32,6 @@ constexpr int ModelsHeader[2] = {texts::ModuleModelsHeader, texts::PowConModelsH
 
 } // namespace
 
-bool CataloguePage::askToStore()
-{
-    return services::askSaveQuestion(program_);
-}
-
 void CataloguePage::setUpGrid(ListGrid& grid, int headerText, const QStringList& names)
 {
     grid.Clear();
@@ -95,6 +90,9 @@ void CataloguePage::listMakers(Kind kind)
     modelCur(sheet) = -1;
     setUpGrid(MfgSerialNoList[sheet], ModelsHeader[sheet], {});
     setUpGrid(MfgMakerList[sheet], MakersHeader[sheet], makerNamesOf(program_.catalogue, sheet));
+    // No model is chosen now, so none may seem to be shown.
+    resetPhoto(sheet);
+    showNoModel(sheet);
 }
 
 void CataloguePage::MakerListIni()
@@ -118,18 +116,33 @@ void CataloguePage::SerialNoRawBackClear(int sheet)
                       [&] { repaintRows(MfgSerialNoList[sheet]); });
 }
 
-bool CataloguePage::offerToStore(int sheet)
+CataloguePage::SaveAnswer CataloguePage::askToStore(int sheet)
+{
+    if (modelCur(sheet) < 0)
+        return SaveAnswer::NotAsked;
+    if (!services::askSaveQuestion(program_))
+        return SaveAnswer::Declined;
+    if (CmdModuleReg_Click(sheet))
+        return SaveAnswer::Stored;
+    program_.shell.EditFlags[shell::PageCatalogue] = true;
+    return SaveAnswer::StoreFailed;
+}
+
+CataloguePage::SaveAnswer CataloguePage::offerToStore(int sheet)
 {
     bool& edited = program_.shell.EditFlags[shell::PageCatalogue];
     if (!edited)
-        return true;
+        return SaveAnswer::NotAsked;
     edited = false;
-    if (modelCur(sheet) < 0)
-        return true;
-    if (askToStore())
-        return CmdModuleReg_Click(sheet);
-    readCatalogue(kindOf(sheet));
-    return true;
+    return askToStore(sheet);
+}
+
+bool CataloguePage::storeOrForgetEdits(int sheet)
+{
+    const SaveAnswer answer = offerToStore(sheet);
+    if (answer == SaveAnswer::Declined)
+        readCatalogue(kindOf(sheet));
+    return answer != SaveAnswer::StoreFailed;
 }
 
 // A row names a maker only while the catalogue still holds that maker in that slot; a header-only
@@ -137,7 +150,7 @@ bool CataloguePage::offerToStore(int sheet)
 void CataloguePage::MfgMakerList_Click(int sheet)
 {
     platform::guarded(program_.dialogs(), QStringLiteral("MfgMakerList_Click"), [&] {
-        if (!offerToStore(sheet))
+        if (!storeOrForgetEdits(sheet))
             return;
         MakerRawBackClear(sheet);
         ListGrid& grid = MfgMakerList[sheet];
@@ -152,8 +165,7 @@ void CataloguePage::MfgMakerList_Click(int sheet)
         setUpGrid(MfgSerialNoList[sheet], ModelsHeader[sheet], modelNamesOf(program_.catalogue, sheet, slot));
         modelCur(sheet) = -1;
         resetPhoto(sheet);
-        CmbCel.setListIndex(-1);
-        clearFields(kindOf(sheet));
+        showNoModel(sheet);
     });
 }
 
@@ -170,7 +182,7 @@ void CataloguePage::SSTab2_Click(int)
     if (modelCur(left) < 0)
         return;
     SSTab2.setTab(left);
-    if (askToStore() && !CmdModuleReg_Click(left))
+    if (askToStore(left) == SaveAnswer::StoreFailed)
         return;
     SSTab2.setTab(shown);
 }

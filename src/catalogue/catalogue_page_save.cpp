@@ -1,10 +1,12 @@
 // Storing the catalogue entry shown on a sheet.
 #include "catalogue/catalogue_page.h"
+#include "catalogue/catalogue_page_texts.h"
 #include "catalogue/catalogue_store.h"
 #include "customers/customer_page.h"
 #include "platform/error_box.h"
 #include "program.h"
 #include "services/message_window.h"
+#include "services/messages.h"
 #include "services/program_identity.h"
 #include "shell/main_window.h"
 
@@ -15,6 +17,18 @@ namespace {
 const QString SaveOk = QStringLiteral("Save OK");
 
 } // namespace
+
+// Text that code page 932 cannot hold would come back from the file as "?": such an entry is
+// refused before anything is written, naming the first box that holds it.
+bool CataloguePage::refuseUnwritableEntry(int sheet)
+{
+    const std::optional<int> field =
+        sheet == 0 ? fieldCodePage932CannotHold(moduleFields()) : fieldCodePage932CannotHold(powConFields());
+    if (field)
+        services::showText(program_, texts::CharactersNotSaved, platform::dialogs::Icon::Warning,
+                           QStringLiteral("   [") + entryCaption(sheet, *field) + u']');
+    return field.has_value();
+}
 
 // The file is written before memory changes; when it cannot be, the entry, the file and the
 // edited mark stay as they were, so the edits can be stored again.
@@ -34,6 +48,10 @@ bool CataloguePage::CmdModuleReg_Click(int sheet)
             sheet == 0 ? storeRefusal(state.ModuleCatalog, maker, model) : storeRefusal(state.PowConCatalog, maker, model);
         if (refusal != StoreNotice::None) {
             warn(refusal);
+            return false;
+        }
+        if (refuseUnwritableEntry(sheet)) {
+            edited = true;
             return false;
         }
         if (sheet == 0) {

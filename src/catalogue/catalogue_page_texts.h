@@ -38,6 +38,7 @@ constexpr int PowConMakersHeader = 264;
 constexpr int PowConModelsHeader = 265;
 constexpr int ModulePhotoFolder = 541;
 constexpr int PowConPhotoFolder = 542;
+constexpr int CharactersNotSaved = 942;
 } // namespace texts
 
 } // namespace catalogue

@@ -3,6 +3,7 @@
 #include "catalogue/catalogue_files.h"
 #include "catalogue/model_file_format.h"
 #include "platform/errors.h"
+#include "platform/files/cp932.h"
 #include "platform/files/text_file.h"
 #include "platform/numbers/number_text.h"
 
@@ -28,6 +29,15 @@ StoreNotice refusal(const Catalog<ModelType>& table, std::int32_t maker, std::in
         || table.model(maker, model).Name.isEmpty())
         return StoreNotice::NoModelChosen;
     return StoreNotice::None;
+}
+
+template <class ModelType>
+std::optional<int> firstUnwritableField(const ModelType& edited)
+{
+    for (int k = 0; k < ModelType::FieldCount; ++k)
+        if (!platform::files::fitsCp932(edited.field(k)))
+            return k;
+    return std::nullopt;
 }
 
 template <class ModelType, class Lines>
@@ -64,6 +74,9 @@ StoreNotice storeRefusal(const PowConTable& table, std::int32_t maker, std::int3
 {
     return refusal(table, maker, model);
 }
+
+std::optional<int> fieldCodePage932CannotHold(const ModuleModel& edited) { return firstUnwritableField(edited); }
+std::optional<int> fieldCodePage932CannotHold(const PowConModel& edited) { return firstUnwritableField(edited); }
 
 StoreNotice pmTempCoefWarning(QStringView pmTempCoef)
 {

@@ -4,6 +4,7 @@
 #include "catalogue/catalogue_model.h"
 
 #include <QString>
+#include <optional>
 
 namespace catalogue {
 
@@ -17,6 +18,11 @@ enum class StoreNotice {
 // NoModelChosen unless the slots name a model with a maker name and a model name.
 StoreNotice storeRefusal(const ModuleTable& table, std::int32_t maker, std::int32_t model);
 StoreNotice storeRefusal(const PowConTable& table, std::int32_t maker, std::int32_t model);
+
+// The position k of the first field of an edited entry that code page 932 cannot hold, so that
+// it can be refused before anything is written; nullopt when every field fits.
+std::optional<int> fieldCodePage932CannotHold(const ModuleModel& edited);
+std::optional<int> fieldCodePage932CannotHold(const PowConModel& edited);
 
 // PmTempCoefNotNegative when the text reads as 0 or more (empty and non-numeric text read as 0).
 StoreNotice pmTempCoefWarning(QStringView pmTempCoef);

@@ -27,21 +27,6 @@ constexpr int PowConPhotoFolder = 542;
 constexpr int DamagedFile = 941;
 } // namespace texts
 
-namespace {
-
-// The photo field of the model chosen on `sheet`; null while none is chosen.
-QString* photoField(catalogue::CatalogueState& catalogue, int sheet)
-{
-    if (sheet == 0) {
-        auto* model = catalogue.ModuleCatalog.modelSlot(catalogue.ModuleMakerCur, catalogue.ModuleModelCur);
-        return model ? &model->PhotoFile : nullptr;
-    }
-    auto* model = catalogue.PowConCatalog.modelSlot(catalogue.PowConMakerCur, catalogue.PowConModelCur);
-    return model ? &model->PhotoFile : nullptr;
-}
-
-} // namespace
-
 int CustomerPage::selectedSlot() const
 {
     for (int k = 0; k < PictureSlots; ++k)
@@ -114,7 +99,7 @@ void CustomerPage::CmdPicReg_Click(int index)
             return;
         const int sheet = index == 2 ? 0 : 1;
         auto& catalogue = program_.catalogue;
-        QString* field = photoField(catalogue, sheet);
+        QString* field = catalogue::chosenPhotoFile(catalogue, sheet);
         if (!field)
             return;
         const auto kind = sheet == 0 ? catalogue::Kind::Module : catalogue::Kind::PowCon;
@@ -172,17 +157,8 @@ void CustomerPage::MnuPicDelete_Click()
             reference = previous;
         return;
     }
-    if (main_.SSTab.Tab() != shell::PageCatalogue)
-        return;
-    // The sheet shown decides which photo goes.
-    auto& catalogue = program_.catalogue;
-    const int sheet = main_.cataloguePage().SSTab2.Tab();
-    QString* field = photoField(catalogue, sheet);
-    if (!field)
-        return;
-    field->clear();
-    catalogue.CatalogPhotoPath[std::size_t(sheet)].clear();
-    program_.shell.EditFlags[shell::PageCatalogue] = true;
+    if (main_.SSTab.Tab() == shell::PageCatalogue)
+        main_.cataloguePage().MnuPicDelete_Click();
 }
 
 } // namespace customers

@@ -215,6 +215,14 @@ private:
                       text(names.markerText));
     }
 
+    // Unsaved catalogue edits are offered for storing before a command that reads the catalogue
+    // again; false when the store failed, so the command must not go on.
+    bool storeCatalogueEditsFirst(Kind kind)
+    {
+        using SaveAnswer = catalogue::CataloguePage::SaveAnswer;
+        return main_.cataloguePage().offerToStore(int(kind)) != SaveAnswer::StoreFailed;
+    }
+
     // Reads the kind's catalogue again and lists its makers; then chooses `maker` and `model`
     // again when given, as a click on their rows would.
     void relist(Kind kind, const QString& maker = {}, const QString& model = {})
@@ -262,6 +270,8 @@ private:
 
     void newMaker(Kind kind)
     {
+        if (!storeCatalogueEditsFirst(kind))
+            return;
         const auto name = askName(texts::NewMakerPrompt);
         if (!name)
             return;
@@ -271,6 +281,8 @@ private:
 
     void deleteMaker(Kind kind)
     {
+        if (!storeCatalogueEditsFirst(kind))
+            return;
         const QString maker = chosenMaker(kind);
         if (maker.isEmpty() || !isDirectChildName(maker))
             return;
@@ -285,6 +297,8 @@ private:
 
     void newModel(Kind kind)
     {
+        if (!storeCatalogueEditsFirst(kind))
+            return;
         const QString maker = chosenMaker(kind);
         if (maker.isEmpty())
             return warn(texts::ChooseMakerFirst);
@@ -304,6 +318,8 @@ private:
 
     void deleteModel(Kind kind)
     {
+        if (!storeCatalogueEditsFirst(kind))
+            return;
         const QString maker = chosenMaker(kind);
         const QString model = chosenModel(kind);
         if (maker.isEmpty() || model.isEmpty() || !isDirectChildName(maker))

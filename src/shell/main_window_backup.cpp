@@ -1,4 +1,5 @@
 // The main window's backup and import commands.
+#include "catalogue/catalogue_page.h"
 #include "platform/files/path_map.h"
 #include "platform/sys/event_pump.h"
 #include "program.h"
@@ -58,6 +59,8 @@ void FrmMain::MnuBackup_Click()
 void FrmMain::MnuInport_Click()
 {
     const int sheet = pages::catalogueSheet(program_);
+    if (cataloguePage().offerToStore(sheet) == catalogue::CataloguePage::SaveAnswer::StoreFailed)
+        return;
     const bool modules = sheet == 0;
     const QString required = modules ? services::ModuleDataFolder : services::PowConDataFolder;
     const auto chosen = program_.dialogs().browseFolder(

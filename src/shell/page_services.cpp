@@ -26,12 +26,6 @@ int catalogueSheet(const Program& program)
     return main ? main->cataloguePage().SSTab2.Tab() : 0;
 }
 
-bool catalogueModelChosen(const Program& program, int sheet)
-{
-    const auto& catalogue = program.catalogue;
-    return (sheet == 0 ? catalogue.ModuleModelCur : catalogue.PowConModelCur) >= 0;
-}
-
 // Without the main window no entry is shown, so there is nothing to store.
 bool storeCatalogueEntry(Program& program, int sheet)
 {

@@ -7,7 +7,6 @@
 #include "received/received_page.h"
 #include "services/messages.h"
 #include "shell/main_window.h"
-#include "shell/page_services.h"
 
 namespace shell {
 
@@ -35,13 +34,8 @@ bool FrmMain::askCustomerSave() { return customerPage().offerSave(); }
 
 bool FrmMain::askCatalogueSave()
 {
-    const int sheet = cataloguePage().SSTab2.Tab();
-    if (pages::catalogueModelChosen(program_, sheet) && services::askSaveQuestion(program_)
-        && !cataloguePage().CmdModuleReg_Click(sheet)) {
-        program_.shell.EditFlags[PageCatalogue] = true;
-        return false;
-    }
-    return true;
+    catalogue::CataloguePage& page = cataloguePage();
+    return page.askToStore(page.SSTab2.Tab()) != catalogue::CataloguePage::SaveAnswer::StoreFailed;
 }
 
 void FrmMain::SSTab_Click(int previousTab)

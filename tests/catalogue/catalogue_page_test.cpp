@@ -1,10 +1,6 @@
-#include "catalogue/catalogue_page.h"
+#include "catalogue_page_support.h"
 #include "platform/ui/colour.h"
 #include "services/message_window.h"
-#include "shell/main_window.h"
-#include "shell/page_services.h"
-#include "support/program_fixture.h"
-#include "text/language_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,66 +9,6 @@
 
 using platform::dialogs::Answer;
 using platform::dialogs::Icon;
-
-namespace {
-
-// A module file in the current layout: cell type, Pm and the rest empty, the Pm coefficient,
-// the photo and a memo.
-QByteArray moduleBytes(const QByteArray& cellType, const QByteArray& photo = {}, const QByteArray& pmTempCoef = "-0.4",
-                       const QByteArray& versionLine = "VER.8")
-{
-    return versionLine + "\r\n" + cellType + "\r\n180\r\n" + QByteArray("\r\n").repeated(17) + pmTempCoef + "\r\n"
-        + QByteArray("\r\n").repeated(4) + photo + "\r\nmemo\r\n";
-}
-
-class CataloguePageTest : public ProgramFixture {
-protected:
-    void SetUp() override
-    {
-        ProgramFixture::SetUp();
-        program().lang.LangDir = programFolder() + "/LANGUAGE/";
-        text::buildLanguageList(program().lang);
-        text::LanguageRead(program(), 0);
-        // Distinct captions, so each can be told from the others.
-        for (int number = 181; number <= 265; ++number)
-            program().lang.LangText.set(number, QStringLiteral("text %1").arg(number));
-        program().shell.SaveFolder = dataRoot();
-    }
-
-    QString modules() const { return dataRoot() + "/MODULE_DATA"; }
-    QString powCons() const { return dataRoot() + "/POWER_CONDITIONER_DATA"; }
-    shell::FrmMain& mainWindow() { return program().windows.FrmMain.get(); }
-    catalogue::CataloguePage& page() { return mainWindow().cataloguePage(); }
-    bool& edited() { return program().shell.EditFlags[shell::PageCatalogue]; }
-
-    QStringList gridTexts(platform::grid::ListGrid& grid)
-    {
-        QStringList texts;
-        for (int row = 1; row < grid.Rows(); ++row)
-            texts << grid.TextMatrix(row, 0);
-        return texts;
-    }
-    void clickMaker(int sheet, int row)
-    {
-        asHandler([&] {
-            page().MfgMakerList[sheet].setRow(row);
-            page().MfgMakerList[sheet].Click();
-        });
-    }
-    void clickModel(int sheet, int row)
-    {
-        asHandler([&] {
-            page().MfgSerialNoList[sheet].setRow(row);
-            page().MfgSerialNoList[sheet].Click();
-        });
-    }
-    void store(int sheet)
-    {
-        asHandler([&] { page().CmdModuleReg[sheet].Click(); });
-    }
-};
-
-} // namespace
 
 TEST_F(CataloguePageTest, EveryModelOfEveryLayoutIsListedWithoutAnErrorBox)
 {
@@ -118,7 +54,7 @@ TEST_F(CataloguePageTest, AGridThatNamesNoMakerSelectsNothing)
     for (int button : {4, 6, 7, 9, 17})
         asHandler([&] { mainWindow().CmdBtn[button].Click(); });
     EXPECT_TRUE(QDir(modules()).exists());
-    EXPECT_FALSE(shell::pages::catalogueModelChosen(program(), 0));
+    EXPECT_EQ(program().catalogue.ModuleModelCur, -1);
 }
 
 TEST_F(CataloguePageTest, AnOutdatedGridSelectsNothing)

@@ -214,6 +214,17 @@ TEST_F(UiTest, UserEventsRunAtTheBoundaryWhereAnEndStops)
     EXPECT_EQ(log().size(), 1u);
 }
 
+// A choice can mark an edit only when the user made it: stores by code run Click alone.
+TEST_F(UiTest, OnlyTheUsersChoiceInAComboIsReportedAsTheUsers)
+{
+    form().Show();
+    form().combo.Click = [this] { log().push_back("click " + form().combo.Text()); };
+    form().combo.UserChoice = [this] { log().push_back("user's choice " + form().combo.Text()); };
+    form().combo.setListIndex(0);
+    QTest::keyClick(form().combo.widget(), Qt::Key_Down);
+    EXPECT_EQ(log(), (std::vector<QString>{"click one", "click two", "user's choice two"}));
+}
+
 TEST_F(UiTest, TypingKeepsToMaxLengthAndCodePage932ButCodeStoresStayWhole)
 {
     form().Show();

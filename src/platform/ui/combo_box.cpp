@@ -13,7 +13,10 @@ ComboBox::ComboBox(Container& parent, ComboStyle style) : Control(parent, new QC
     combo_->setEditable(style == ComboStyle::DropdownCombo);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setMaxVisibleItems(8);
-    QObject::connect(combo_, &QComboBox::activated, [this] { fireFromUser(Click); });
+    QObject::connect(combo_, &QComboBox::activated, [this] {
+        fireFromUser(Click);
+        fireFromUser(UserChoice);
+    });
     if (QLineEdit* edit = combo_->lineEdit())
         QObject::connect(edit, &QLineEdit::textEdited, [this] { fireFromUser(Change); });
 }

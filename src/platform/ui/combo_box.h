@@ -31,6 +31,8 @@ public:
 
     std::function<void()> Click;  // an item was chosen
     std::function<void()> Change; // the edit text was changed
+    // The user chose an item (after Click); never for a store by code, so it can mark an edit.
+    std::function<void()> UserChoice;
 
 private:
     QComboBox* combo_;

@@ -1,0 +1,351 @@
+// What the user changed on the catalogue page and has not stored yet: every command that reads
+// the catalogue again asks about it first, a cell type chosen in the list counts as a change,
+// photos are removed through the popup menu, and text the catalogue files cannot hold is refused
+// before anything is written.
+#include "catalogue/catalogue_files.h"
+#include "catalogue_page_support.h"
+
+#include <QDir>
+#include <QImage>
+#include <QMenu>
+#include <QTest>
+
+namespace {
+
+using platform::dialogs::Answer;
+using platform::dialogs::Icon;
+using platform::dialogs::ScriptedDialogs;
+
+constexpr int SaveQuestion = 578;
+constexpr int CharactersNotSaved = 942;
+
+class CatalogueEditsTest : public CataloguePageTest {
+protected:
+    QString makerFolder() const { return modules() + "/Sun Works"; }
+    QString modelFile() const { return makerFolder() + "/L-1.dat"; }
+    QString powConFile() const { return powCons() + "/Grid Co/P-1.dat"; }
+    QString text(int number) { return program().langText(number); }
+
+    // The catalogue page with module L-1 (cell type 0, Pm 180, no photo) of Sun Works chosen.
+    void showModule(const QByteArray& bytes = moduleBytes("0"))
+    {
+        writeFile(modelFile(), bytes);
+        writeFile(powConFile(), QByteArray("\r\n").repeated(25));
+        asHandler([&] {
+            page().applyCaptions();
+            page().SSTab2.setTab(0);
+            mainWindow().SSTab.setTab(shell::PageCatalogue);
+        });
+        clickMaker(0, 1);
+        clickModel(0, 1);
+    }
+    void showSheet(int sheet)
+    {
+        asHandler([&] { page().SSTab2.setTab(sheet); });
+        clickMaker(sheet, 1);
+        clickModel(sheet, 1);
+    }
+    catalogue::ModuleModel storedModule() const { return catalogue::readModuleCatalog(dataRoot()).table.model(0, 0); }
+
+    QString picture(const QString& name)
+    {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        const QString file = home() + "/" + name;
+        EXPECT_TRUE(image.save(file));
+        return file;
+    }
+    void registerPhoto(int sheet)
+    {
+        dialogs().answerFile(picture("panel.png"));
+        asHandler([&] { page().CmdPicReg[sheet == 0 ? 2 : 4].Click(); });
+    }
+    // As the user does it: keys into a box, a choice from the list, a press on the photo.
+    void type(int box, const QString& keys)
+    {
+        page().TxtIn[box].setText({});
+        QTest::keyClicks(page().TxtIn[box].widget(), keys);
+    }
+    void chooseNextCellType() { QTest::keyClick(page().CmbCel.widget(), Qt::Key_Down); }
+    void pressOnPhoto(int sheet, Qt::MouseButton button)
+    {
+        QTest::mousePress(page().ImgModule[sheet].widget(), button);
+        QTest::mouseRelease(page().ImgModule[sheet].widget(), button);
+    }
+    bool popupShown() { return mainWindow().MnuPicDel.menu()->isVisible(); }
+};
+
+// The commands that read the catalogue again, each with the answers that end it without a change.
+struct Command {
+    const char* name;
+    int button; // the main window's button; -1 for the import menu
+    void (*cancel)(ScriptedDialogs& dialogs, Program& program);
+};
+
+const Command commands[] = {
+    {"NewMaker", 6, [](ScriptedDialogs& d, Program&) { d.answerInput(std::nullopt); }},
+    {"DeleteMaker", 4, [](ScriptedDialogs& d, Program& p) { d.answer(Answer::No, p.langText(523)); }},
+    {"NewModel", 9, [](ScriptedDialogs& d, Program&) { d.answerInput(std::nullopt); }},
+    {"DeleteModel", 7, [](ScriptedDialogs& d, Program& p) { d.answer(Answer::No, p.langText(531)); }},
+    {"Import", -1, [](ScriptedDialogs& d, Program&) { d.answerFolder(std::nullopt); }},
+};
+
+enum class Edit { TypedPm, RegisteredPhoto, ChosenCellType };
+
+class CommandTest : public CatalogueEditsTest {
+protected:
+    void run(const Command& command)
+    {
+        asHandler([&] {
+            if (command.button < 0)
+                mainWindow().MnuInport_Click();
+            else
+                mainWindow().CmdBtn[command.button].Click();
+        });
+    }
+    void make(Edit edit)
+    {
+        switch (edit) {
+        case Edit::TypedPm: return type(17, "250");
+        case Edit::RegisteredPhoto: return registerPhoto(0);
+        case Edit::ChosenCellType: return chooseNextCellType();
+        }
+    }
+    bool stored(Edit edit)
+    {
+        const catalogue::ModuleModel model = storedModule();
+        switch (edit) {
+        case Edit::TypedPm: return model.Pm == "250";
+        case Edit::RegisteredPhoto: return model.PhotoFile == "panel.jpg";
+        case Edit::ChosenCellType: return model.CellType == "1";
+        }
+        return false;
+    }
+};
+
+class EditBeforeACommandTest : public CommandTest, public testing::WithParamInterface<std::tuple<Command, Edit>> {};
+
+TEST_P(EditBeforeACommandTest, IsAskedAboutFirstAndYesStoresIt)
+{
+    const auto& [command, edit] = GetParam();
+    showModule();
+    make(edit);
+    ASSERT_TRUE(edited());
+    dialogs().clear();
+    dialogs().answer(Answer::Yes, text(SaveQuestion));
+    command.cancel(dialogs(), program());
+    run(command);
+    EXPECT_EQ(dialogs().texts().value(0), text(SaveQuestion));
+    EXPECT_TRUE(stored(edit));
+    EXPECT_FALSE(edited());
+}
+
+const char* editName(Edit edit)
+{
+    switch (edit) {
+    case Edit::TypedPm: return "TypedPm";
+    case Edit::RegisteredPhoto: return "RegisteredPhoto";
+    case Edit::ChosenCellType: return "ChosenCellType";
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, EditBeforeACommandTest,
+                         testing::Combine(testing::ValuesIn(commands),
+                                          testing::Values(Edit::TypedPm, Edit::RegisteredPhoto, Edit::ChosenCellType)),
+                         [](const testing::TestParamInfo<std::tuple<Command, Edit>>& info) {
+                             return std::string(std::get<0>(info.param).name) + '_' + editName(std::get<1>(info.param));
+                         });
+
+class EditBeforeACancelledCommandTest : public CommandTest, public testing::WithParamInterface<Command> {};
+
+// No stores nothing, and a command that then changes nothing leaves the typed value where it was.
+TEST_P(EditBeforeACancelledCommandTest, StaysOnScreenAfterNo)
+{
+    showModule();
+    type(17, "250");
+    const QByteArray before = readFile(modelFile());
+    dialogs().answer(Answer::No, text(SaveQuestion));
+    GetParam().cancel(dialogs(), program());
+    run(GetParam());
+    EXPECT_EQ(dialogs().texts().value(0), text(SaveQuestion));
+    EXPECT_EQ(page().TxtIn[17].Text(), "250");
+    EXPECT_EQ(readFile(modelFile()), before);
+}
+
+// A store that is refused keeps the command from going on: it asks nothing of its own, and the
+// edits stay on screen, still marked as not stored.
+TEST_P(EditBeforeACancelledCommandTest, ThatCannotBeStoredStopsTheCommand)
+{
+    showModule();
+    type(17, "250");
+    page().TxtIn[33].setText(QStringLiteral("café"));
+    const QByteArray before = readFile(modelFile());
+    dialogs().answer(Answer::Yes, text(SaveQuestion)).answer(Answer::Ok, text(CharactersNotSaved));
+    run(GetParam());
+    EXPECT_EQ(dialogs().log().size(), 2u);
+    EXPECT_EQ(readFile(modelFile()), before);
+    EXPECT_TRUE(edited());
+    EXPECT_EQ(page().TxtIn[17].Text(), "250");
+    EXPECT_EQ(page().TxtIn[33].Text(), QStringLiteral("café"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, EditBeforeACancelledCommandTest, testing::ValuesIn(commands),
+                         [](const testing::TestParamInfo<Command>& info) { return std::string(info.param.name); });
+
+// A list set-up chooses no model, so neither the photo nor the cell type of the model shown
+// before may stay.
+TEST_F(CommandTest, NoModelLooksChosenAfterTheCatalogueIsListedAgain)
+{
+    // The imported maker is listed after Sun Works, which the next case deletes.
+    const QString source = path("elsewhere/MODULE_DATA");
+    writeFile(source + "/Zed Maker/X-1.dat", moduleBytes("2"));
+    QDir().mkpath(makerFolder() + "/Photos");
+    QImage(40, 20, QImage::Format_RGB32).save(makerFolder() + "/Photos/p.png");
+    const struct {
+        const char* name;
+        Command command;
+        std::function<void()> answers;
+    } cases[] = {
+        {"import", commands[4],
+         [&] {
+             dialogs().answerFolder(source).answer(Answer::Yes, text(805)).answer(Answer::Ok, text(734));
+         }},
+        {"delete maker", commands[1],
+         [&] {
+             for (int question : {523, 524, 525})
+                 dialogs().answer(Answer::Yes, text(question));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        showModule(moduleBytes("3", "p.png"));
+        ASSERT_FALSE(page().ImgModule[0].Picture().isNull());
+        ASSERT_EQ(page().CmbCel.ListIndex(), 3);
+        c.answers();
+        run(c.command);
+        EXPECT_EQ(program().catalogue.ModuleModelCur, -1);
+        EXPECT_TRUE(page().ImgModule[0].Picture().isNull());
+        EXPECT_TRUE(program().catalogue.CatalogPhotoPath[0].isEmpty());
+        EXPECT_EQ(page().CmbCel.ListIndex(), -1);
+        EXPECT_TRUE(page().TxtIn[17].Text().isEmpty());
+    }
+}
+
+// The cell type
+
+TEST_F(CatalogueEditsTest, ACellTypeChosenInTheListIsAnEditAndShowingOneIsNot)
+{
+    showModule();
+    EXPECT_FALSE(edited());
+    chooseNextCellType();
+    EXPECT_TRUE(edited());
+    dialogs().answer(Answer::Yes, text(SaveQuestion));
+    clickModel(0, 1);
+    EXPECT_EQ(storedModule().CellType, "1");
+    EXPECT_EQ(page().CmbCel.ListIndex(), 1);
+}
+
+TEST_F(CatalogueEditsTest, APowerConditionerMakerLeavesTheModuleSheetsCellType)
+{
+    showModule(moduleBytes("3"));
+    asHandler([&] { page().SSTab2.setTab(1); });
+    clickMaker(1, 1);
+    asHandler([&] { page().SSTab2.setTab(0); });
+    EXPECT_EQ(page().CmbCel.ListIndex(), 3);
+    store(0);
+    EXPECT_EQ(storedModule().CellType, "3");
+}
+
+// Photos
+
+class PhotoRemovalTest : public CatalogueEditsTest, public testing::WithParamInterface<int> {};
+
+// Only the reference goes; the copy stays in the photo folder. A photo registered but not yet
+// stored is removed alike.
+TEST_P(PhotoRemovalTest, TheRightButtonOnAPhotoOffersToRemoveIt)
+{
+    const int sheet = GetParam();
+    showModule();
+    showSheet(sheet);
+    pressOnPhoto(sheet, Qt::RightButton);
+    EXPECT_FALSE(popupShown()) << "no photo";
+    registerPhoto(sheet);
+    const QString copy = program().catalogue.CatalogPhotoPath[std::size_t(sheet)];
+    ASSERT_FALSE(copy.isEmpty());
+    pressOnPhoto(sheet, Qt::LeftButton);
+    EXPECT_FALSE(popupShown()) << "left button";
+    pressOnPhoto(sheet, Qt::RightButton);
+    EXPECT_TRUE(popupShown());
+    mainWindow().MnuPicDel.menu()->hide();
+
+    edited() = false;
+    asHandler([&] { mainWindow().MnuPicDelete.Click(); });
+    const platform::ui::Image& box = page().ImgModule[sheet];
+    EXPECT_TRUE(box.Picture().isNull());
+    EXPECT_EQ(box.Width(), 4800);
+    EXPECT_EQ(box.Height(), 3600);
+    EXPECT_TRUE(program().catalogue.CatalogPhotoPath[std::size_t(sheet)].isEmpty());
+    EXPECT_TRUE(edited());
+    EXPECT_TRUE(QFile::exists(copy));
+    pressOnPhoto(sheet, Qt::RightButton);
+    EXPECT_FALSE(popupShown()) << "removed";
+
+    store(sheet);
+    const auto photoOnDisk = [&] {
+        return sheet == 0 ? storedModule().PhotoFile
+                          : catalogue::readPowConCatalog(dataRoot()).table.model(0, 0).PhotoFile;
+    };
+    EXPECT_TRUE(photoOnDisk().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, PhotoRemovalTest, testing::Values(0, 1),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 0 ? "Modules" : "PowerConditioners");
+                         });
+
+// Text the files cannot hold
+
+// Typing such text is refused by the boxes; text that reaches a box otherwise is refused by the
+// store, which names the entry, writes nothing and leaves the edits marked.
+TEST_F(CatalogueEditsTest, AnEntryWithTextCodePage932CannotHoldIsNotStored)
+{
+    showModule();
+    const struct {
+        int sheet, box, caption;
+        QString typed;
+    } cases[] = {
+        {0, 33, 201, QStringLiteral("café")},          {0, 17, 187, QStringLiteral("Müllerstraße")},
+        {0, 13, 218, QStringLiteral("-0.4 é")},        {0, 29, 205, QStringLiteral("0.05 €")},
+        {1, 34, 236, QStringLiteral("Müllerstraße")}, {1, 57, 261, QStringLiteral("café\nline")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        showSheet(c.sheet);
+        const QString file = c.sheet == 0 ? modelFile() : powConFile();
+        const QByteArray before = readFile(file);
+        page().TxtIn[c.box].setText(c.typed);
+        dialogs().clear();
+        dialogs().answer(Answer::Ok, text(CharactersNotSaved));
+        bool stored = true;
+        asHandler([&] { stored = page().CmdModuleReg_Click(c.sheet); });
+        EXPECT_FALSE(stored);
+        ASSERT_EQ(dialogs().log().size(), 1u);
+        EXPECT_TRUE(dialogs().log()[0].text.endsWith("[" + text(c.caption) + "]"));
+        EXPECT_EQ(dialogs().log()[0].icon, Icon::Warning);
+        EXPECT_EQ(readFile(file), before);
+        EXPECT_TRUE(edited());
+        EXPECT_EQ(page().TxtIn[c.box].Text(), c.typed);
+        page().TxtIn[c.box].setText({});
+        edited() = false;
+    }
+    EXPECT_NE(program().shell.MessText, "Save OK");
+
+    // Japanese text, circled digits and the wave dash are code page 932's own.
+    showSheet(0);
+    page().TxtIn[33].setText(QStringLiteral("メモ①～"));
+    store(0);
+    EXPECT_EQ(storedModule().Memo, QStringLiteral("メモ①～"));
+}
+
+} // namespace
