@@ -51,8 +51,14 @@ void DataViewPage::commitEdit(const QString& typed)
         return;
     Measurement& measurement = set.measurements[std::size_t(element - 1)];
     const int column = editor_->column();
-    IdentityEditTarget target{column, typed, MfgMeasList.TextMatrix(element + 1, column), &measurement.record,
-                              editor_->path(), {instrument::MeasVariant::History}, {}};
+    IdentityEditTarget target{column,
+                              typed,
+                              MfgMeasList.TextMatrix(element + 1, column),
+                              MfgMeasList.TextMatrix(0, column),
+                              &measurement.record,
+                              editor_->path(),
+                              {instrument::MeasVariant::History},
+                              {}};
     target.options.withCellTemp2 = true;
     target.fromFile = true;
     const std::optional<CommittedEdit> committed = commitIdentityEdit(program_, target);

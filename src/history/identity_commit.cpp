@@ -4,6 +4,7 @@
 #include "instrument/meas_file_name.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/error_box.h"
+#include "platform/files/cp932.h"
 #include "platform/files/listing.h"
 #include "program.h"
 #include "services/messages.h"
@@ -17,6 +18,7 @@ constexpr int LongName = 778;
 constexpr int NameTaken = 779;
 constexpr int BackupFailed = 793;
 constexpr int NameUnlisted = 794;
+constexpr int NotStorable = 955;
 } // namespace texts
 
 namespace {
@@ -50,6 +52,11 @@ std::optional<CommittedEdit> commitIdentityEdit(Program& program, const Identity
     committed.edit = applyIdentityEdit(target.column, target.typed, committed.written, target.cellText);
     if (committed.edit.outcome == EditOutcome::Refused)
         return std::nullopt;
+    // Text stored into the editor by code passes the box's own refusal; the file would get "?".
+    if (!platform::files::fitsCp932(committed.edit.value)) {
+        services::showText(program, texts::NotStorable, Icon::Warning, u'\n' + target.caption);
+        return std::nullopt;
+    }
     if (committed.edit.longName)
         services::showText(program, texts::LongName, Icon::Information);
     if (committed.edit.outcome == EditOutcome::NewValue)

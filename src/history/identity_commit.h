@@ -17,6 +17,7 @@ struct IdentityEditTarget {
     int column = -1;
     QString typed;
     QString cellText;                   // the list cell being edited, as it reads now
+    QString caption;                    // the column's header, named when the text cannot be stored
     const instrument::MeasRecord* record = nullptr; // the values written, unless fromFile
     QString path;                       // the file the record was loaded from
     instrument::MeasWriteOptions options;

@@ -6,15 +6,9 @@
 #include "history/identity_commit.h"
 #include "history/meas_file_rewrite.h"
 #include "platform/error_box.h"
-#include "platform/files/cp932.h"
 #include "program.h"
-#include "services/messages.h"
 
 namespace received {
-
-namespace texts {
-constexpr int NotStorable = 955;
-} // namespace texts
 
 void ReceivedPage::MfgForwardList_DblClick()
 {
@@ -56,16 +50,10 @@ void ReceivedPage::commitEdit(const QString& typed)
         return;
     instrument::MeasRecord& stored = set.ForwardData[std::size_t(record)];
     const int column = editor_->column();
-    // The text box refuses characters outside code page 932 as they are typed, but not in a text
-    // stored by code, and the file would get "?" in their place. Only the name is taken as typed.
-    if (history::identityField(column) == instrument::MeasRecord::Position && !platform::files::fitsCp932(typed)) {
-        services::showText(program_, texts::NotStorable, platform::dialogs::Icon::Warning,
-                           u'\n' + MfgForwardList.TextMatrix(0, column));
-        return;
-    }
     const history::IdentityEditTarget target{column,
                                              typed,
                                              MfgForwardList.TextMatrix(record + 1, column),
+                                             MfgForwardList.TextMatrix(0, column),
                                              &stored,
                                              editor_->path(),
                                              {instrument::MeasVariant::Received},

@@ -15,6 +15,7 @@ namespace key = platform::ui::key;
 constexpr int LongName = 778;
 constexpr int NameTaken = 779;
 constexpr int NameUnlisted = 794;
+constexpr int NotStorable = 955;
 
 class DataViewEditTest : public RoofHistoryTest {
 protected:
@@ -158,6 +159,14 @@ TEST_F(DataViewEditTest, ANameChangeRewritesTheFileUnderItsOwnName)
     edit(3, 5, "Roof, south side");
     EXPECT_FALSE(dialogs().pending());
     EXPECT_EQ(stored("250630_100200_0001-01-02.csv")[MeasRecord::Position], "Roof  south side");
+
+    // A name the file's code page cannot hold is refused, naming the column; the file stays.
+    const QByteArray before = bytes("250630_100200_0001-01-02.csv");
+    dialogs().answer(Answer::Ok, text(NotStorable) + '\n' + list().TextMatrix(0, 5));
+    edit(3, 5, QString::fromUtf8("Caf\u00E9 roof"));
+    EXPECT_FALSE(dialogs().pending());
+    EXPECT_EQ(bytes("250630_100200_0001-01-02.csv"), before);
+    EXPECT_EQ(list().TextMatrix(3, 5), "Roof  south side");
 }
 
 TEST_F(DataViewEditTest, AnEditOnTheStandardViewKeepsTheRawValuesInTheFile)
