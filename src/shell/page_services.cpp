@@ -26,13 +26,6 @@ int catalogueSheet(const Program& program)
     return main ? main->cataloguePage().SSTab2.Tab() : 0;
 }
 
-// Without the main window no entry is shown, so there is nothing to store.
-bool storeCatalogueEntry(Program& program, int sheet)
-{
-    FrmMain* main = program.windows.FrmMain.loaded();
-    return main ? main->cataloguePage().CmdModuleReg_Click(sheet) : true;
-}
-
 void reloadCatalogue(Program& program, int sheet)
 {
     if (FrmMain* main = program.windows.FrmMain.loaded()) {

@@ -16,10 +16,8 @@ bool saveCustomer(Program& program, bool showMessage);
 // The customer page's rated total of the array (`LblModulePmMax`), which the customer save reads.
 void setModulePmMax(Program& program, const QString& text);
 
-// The catalogue sheet shown (0 modules, 1 power conditioners), and storing the entry of the model
-// chosen on it; false when the store was refused or failed.
+// The catalogue sheet shown (0 modules, 1 power conditioners).
 int catalogueSheet(const Program& program);
-bool storeCatalogueEntry(Program& program, int sheet);
 // Reads the sheet's catalogue again and rebuilds its lists.
 void reloadCatalogue(Program& program, int sheet);
 // Gives the array-layout window the maker names of a kind after every catalogue read (none when
