@@ -22,6 +22,7 @@ constexpr int ButtonRetry = 874;
 constexpr int ButtonAbort = 875;
 constexpr int ButtonIgnore = 876;
 constexpr int QtLocale = 877;
+constexpr int UnwritableTyped = 943; // shown at a text box that refused such characters
 } // namespace texts
 
 namespace {
@@ -143,6 +144,7 @@ void LanguageRead(Program& program, int index)
             platform::raiseError(platform::error::Subscript);
     });
     program.dialogs().setLanguage(dialogLanguage(table));
+    program.runtime.unwritableTypedNotice = table[texts::UnwritableTyped];
 }
 
 QString LanguageGet(const Program& program) { return program.system().country; }

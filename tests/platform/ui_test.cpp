@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace platform::ui;
 using platform::sys::ProgramEnded;
@@ -233,7 +234,9 @@ TEST_F(UiTest, TypingKeepsToMaxLengthAndCodePage932ButCodeStoresStayWhole)
     form().text.setMaxLength(3);
     auto* edit = static_cast<QLineEdit*>(form().text.widget());
     QTest::keyClicks(edit, "ab");
+    form().runtime().unwritableTypedNotice = "not typed";
     QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Eacute, QString(QChar(0xE9)), Qt::NoModifier);
+    EXPECT_EQ(QToolTip::text(), "not typed"); // told at the box, not dropped unseen
     QTest::keyClicks(edit, "cd");
     EXPECT_EQ(form().text.Text(), "abc");
     EXPECT_EQ(changes, 3);

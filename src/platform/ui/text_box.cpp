@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QValidator>
 
 namespace platform::ui {
@@ -24,14 +25,14 @@ QWidget* makeWidget(TextLines lines)
 // Refuses edits the text box does not accept; stores by code never pass through it.
 class EditValidator : public QValidator {
 public:
-    EditValidator(QLineEdit* edit, const TextBox& box) : QValidator(edit), box_(box) {}
+    EditValidator(QLineEdit* edit, TextBox& box) : QValidator(edit), box_(box) {}
     State validate(QString& input, int&) const override
     {
         return box_.acceptsEdit(box_.accepted(), input) ? Acceptable : Invalid;
     }
 
 private:
-    const TextBox& box_;
+    TextBox& box_;
 };
 
 } // namespace
@@ -52,10 +53,12 @@ TextBox::TextBox(Container& parent, TextLines lines) : Control(parent, makeWidge
     }
 }
 
-bool TextBox::acceptsEdit(const QString& before, const QString& after) const
+bool TextBox::acceptsEdit(const QString& before, const QString& after)
 {
     const bool tooLong = maxLength_ > 0 && after.size() > maxLength_ && after.size() > before.size();
     const bool unwritable = !files::fitsCp932(after) && files::fitsCp932(before);
+    if (const QString& notice = form().runtime().unwritableTypedNotice; unwritable && !notice.isEmpty())
+        QToolTip::showText(widget()->mapToGlobal(QPoint(0, widget()->height())), notice, widget());
     return !tooLong && !unwritable;
 }
 

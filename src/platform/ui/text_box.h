@@ -1,7 +1,8 @@
 #pragma once
 // A single- or multi-line text box. A store into Text by code runs Change at once, when the
 // text changes; typing runs it from the event boundary. Typed text that code page 932 cannot
-// hold, or that passes MaxLength, is refused, so nothing reaches a file that cannot be read back.
+// hold, or that passes MaxLength, is refused, so nothing reaches a file that cannot be read back;
+// the first is told at the box, so that no character goes unnoticed.
 #include "platform/ui/control.h"
 #include "platform/ui/alignment.h"
 
@@ -33,8 +34,9 @@ public:
 
     std::function<void()> Change;
 
-    // Whether the user may turn `before` into `after`.
-    bool acceptsEdit(const QString& before, const QString& after) const;
+    // Whether the user may turn `before` into `after`; a refusal for characters code page 932
+    // cannot hold shows the runtime's notice at the box.
+    bool acceptsEdit(const QString& before, const QString& after);
     const QString& accepted() const { return accepted_; }
 
 private:
