@@ -25,8 +25,8 @@ bool CataloguePage::refuseUnwritableEntry(int sheet)
     const std::optional<int> field =
         sheet == 0 ? fieldCodePage932CannotHold(moduleFields()) : fieldCodePage932CannotHold(powConFields());
     if (field)
-        services::showText(program_, texts::CharactersNotSaved, platform::dialogs::Icon::Warning,
-                           QStringLiteral("   [") + entryCaption(sheet, *field) + u']');
+        services::showTextAbout(program_, texts::CharactersNotSaved, platform::dialogs::Icon::Warning,
+                                entryCaption(sheet, *field));
     return field.has_value();
 }
 

@@ -18,13 +18,18 @@ std::optional<LinesRead> readCustomerLines(const QString& path)
     return LinesRead{std::move(read->lines), read->validEncoding};
 }
 
-void writeCustomerLines(const QString& path, const QStringList& lines)
+QByteArray customerFileBytes(const QStringList& lines, bool* fits)
 {
     QString text;
     for (const QString& line : lines)
         text += line + QStringLiteral("\r\n");
+    return platform::files::encodeCp932(text, fits);
+}
+
+void writeCustomerLines(const QString& path, const QStringList& lines)
+{
     bool fits = true;
-    const QByteArray bytes = platform::files::encodeCp932(text, &fits);
+    const QByteArray bytes = customerFileBytes(lines, &fits);
     if (!fits)
         platform::raiseError(platform::error::PathFileAccess,
                              QStringLiteral("Text that code page 932 cannot hold: ") + path);

@@ -1,5 +1,6 @@
 #pragma once
 // Reading and writing the customer files: code page 932, CR LF, written whole and atomically.
+#include <QByteArray>
 #include <QStringList>
 #include <optional>
 
@@ -12,6 +13,9 @@ struct LinesRead {
 
 // nullopt when the file is missing or unreadable.
 std::optional<LinesRead> readCustomerLines(const QString& path);
+
+// The bytes of a customer file; *fits is cleared when a text cannot be held in code page 932.
+QByteArray customerFileBytes(const QStringList& lines, bool* fits);
 
 // Throws a run-time error (75) when a text cannot be held in code page 932 or the disk refuses;
 // the old file then stays as it was.

@@ -249,8 +249,7 @@ QString CustomerPage::customerFolder() const
 
 void CustomerPage::warn(int text, const QString& detail)
 {
-    services::showText(program_, text, platform::dialogs::Icon::Warning,
-                    detail.isEmpty() ? QString() : QStringLiteral("   [") + detail + u']');
+    services::showTextAbout(program_, text, platform::dialogs::Icon::Warning, detail);
 }
 
 void CustomerPage::warn(const BoxRefusal& refusal)

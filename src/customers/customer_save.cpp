@@ -6,7 +6,6 @@
 #include "customers/customer_names.h"
 #include "customers/undo_steps.h"
 #include "platform/errors.h"
-#include "platform/files/cp932.h"
 #include "platform/files/text_file.h"
 
 #include <QDir>
@@ -43,9 +42,14 @@ struct FileWrite {
 // Everything the save will do, worked out before anything moves.
 struct SavePlan {
     std::vector<HistoryPlan> histories;
+    QString documentsFolder;      // made with its marker file; empty when the customer has one
     std::vector<FileWrite> files; // "UserData.csv" last: a customer folder is whole once it is written
-    bool makeDocuments = false;
 };
+
+[[noreturn]] void raisePathError(int number, const QString& path)
+{
+    platform::raiseError(number, platform::errorDescription(number) + QStringLiteral(": ") + path);
+}
 
 std::optional<Refusal> damaged(const CustomerState& state, int slot, const QString& folder, const QString& file)
 {
@@ -79,14 +83,6 @@ void planHistoryFiles(const CustomerState& state, const HistoryPlan& plan, const
                        formats::contractorLines(state.ContractorList[std::size_t(plan.slot)]));
 }
 
-QByteArray fileBytes(const QStringList& lines, bool* fits)
-{
-    QString text;
-    for (const QString& line : lines)
-        text += line + QStringLiteral("\r\n");
-    return platform::files::encodeCp932(text, fits);
-}
-
 std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const CustomerPlace& place,
                                          const QString& currentName, const QString& folderName)
 {
@@ -104,8 +100,7 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
         return Refusal{texts::FolderExists, folderName};
     const QString onDisk = moves ? place.customer(currentName) : customer;
     if (moves && !QFileInfo(onDisk).isDir())
-        platform::raiseError(platform::error::PathNotFound,
-                             platform::errorDescription(platform::error::PathNotFound) + QStringLiteral(": ") + onDisk);
+        raisePathError(platform::error::PathNotFound, onDisk);
     for (const QString& file : {formats::UserDataFile, formats::MakerDataFile})
         if (auto refusal = damaged(state, -1, customer, file))
             return *refusal;
@@ -114,6 +109,10 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
     const std::array<QString, HistorySlots> historiesOnDisk = historyFoldersBySlot(onDisk, place.names);
     SavePlan plan;
     std::vector<std::pair<QString, QStringList>> files;
+    if (const QString documents = place.names.documentsFolderIn(onDisk); !QFileInfo::exists(onDisk + u'/' + documents)) {
+        plan.documentsFolder = documents;
+        files.emplace_back(documents + u'/' + place.names.DocumentsMarker, QStringList{QString()});
+    }
     for (int slot = 0; slot < HistorySlots; ++slot) {
         const QString& title = state.WorkHistoryList[std::size_t(slot)].Title;
         if (title.isEmpty())
@@ -138,18 +137,11 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
     files.emplace_back(formats::UserDataFile, formats::userDataLines(state.CurUser));
     for (auto& [path, lines] : files) {
         bool fits = true;
-        plan.files.push_back({path, fileBytes(lines, &fits)});
+        plan.files.push_back({path, customerFileBytes(lines, &fits)});
         if (!fits)
             return Refusal{texts::UnwritableText, customer + u'/' + path};
     }
-    plan.makeDocuments = !QFileInfo::exists(onDisk + u'/' + place.names.documentsFolderIn(onDisk));
     return plan;
-}
-
-[[noreturn]] void raiseAccessError(const QString& path)
-{
-    platform::raiseError(platform::error::PathFileAccess,
-                         platform::errorDescription(platform::error::PathFileAccess) + QStringLiteral(": ") + path);
 }
 
 void makeFolder(const QString& path, UndoSteps& undo)
@@ -157,15 +149,14 @@ void makeFolder(const QString& path, UndoSteps& undo)
     if (QFileInfo(path).isDir())
         return;
     if (!QDir().mkpath(path))
-        platform::raiseError(platform::error::PathNotFound,
-                             platform::errorDescription(platform::error::PathNotFound) + QStringLiteral(": ") + path);
+        raisePathError(platform::error::PathNotFound, path);
     undo.add([path] { QDir(path).removeRecursively(); });
 }
 
 void renameFolder(const QString& parent, const QString& from, const QString& to, UndoSteps& undo)
 {
     if (renameWithoutReplace(parent, from, to) != FolderResult::Done)
-        raiseAccessError(parent + u'/' + from);
+        raisePathError(platform::error::PathFileAccess, parent + u'/' + from);
     undo.add([parent, from, to] { renameWithoutReplace(parent, to, from); });
 }
 
@@ -174,11 +165,11 @@ void writeFile(const QString& path, const QByteArray& bytes, UndoSteps& undo)
     std::optional<QByteArray> before;
     if (QFile old(path); old.exists()) {
         if (!old.open(QIODevice::ReadOnly))
-            raiseAccessError(path);
+            raisePathError(platform::error::PathFileAccess, path);
         before = old.readAll();
     }
     if (!platform::files::writeBytesAtomically(path, bytes))
-        raiseAccessError(path);
+        raisePathError(platform::error::PathFileAccess, path);
     undo.add([path, before] {
         if (before)
             platform::files::writeBytesAtomically(path, *before);
@@ -200,21 +191,15 @@ std::optional<Refusal> placeCustomerFolder(const CustomerPlace& place, const QSt
         undo.add([place, currentName, folderName] { renameCustomerFolder(place.users(), folderName, currentName); });
         return std::nullopt;
     case FolderResult::Failed: return Refusal{texts::FolderInUse, place.customer(currentName)};
-    case FolderResult::Missing:
-        platform::raiseError(platform::error::PathNotFound, platform::errorDescription(platform::error::PathNotFound)
-                                                                + QStringLiteral(": ") + place.customer(currentName));
+    case FolderResult::Missing: raisePathError(platform::error::PathNotFound, place.customer(currentName));
     default: return Refusal{texts::FolderExists, folderName};
     }
 }
 
-void carryOut(const SavePlan& plan, const CustomerPlace& place, const QString& customer, UndoSteps& undo)
+void carryOut(const SavePlan& plan, const QString& customer, UndoSteps& undo)
 {
-    if (plan.makeDocuments) {
-        const QString documents = customer + u'/' + place.names.documentsFolderIn(customer);
-        makeFolder(documents, undo);
-        bool fits = true;
-        writeFile(documents + u'/' + place.names.DocumentsMarker, fileBytes({QString()}, &fits), undo);
-    }
+    if (!plan.documentsFolder.isEmpty())
+        makeFolder(customer + u'/' + plan.documentsFolder, undo);
     for (const HistoryPlan& history : plan.histories) {
         if (!history.current.isEmpty() && history.current != history.target)
             renameFolder(customer, history.current, history.target, undo);
@@ -239,7 +224,7 @@ std::optional<Refusal> UserDataSave(CustomerState& state, const CustomerPlace& p
     try {
         if (auto refusal = placeCustomerFolder(place, currentName, folderName, undo))
             return refusal;
-        carryOut(plan, place, place.customer(folderName), undo);
+        carryOut(plan, place.customer(folderName), undo);
     } catch (...) {
         undo.takeBack();
         throw;

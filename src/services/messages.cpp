@@ -17,6 +17,11 @@ void showText(Program& program, int text, Icon icon, const QString& suffix)
     inform(program.dialogs(), program.langText(text) + suffix, ProgramTitle, icon);
 }
 
+void showTextAbout(Program& program, int text, Icon icon, const QString& subject)
+{
+    showText(program, text, icon, subject.isEmpty() ? QString() : QStringLiteral("   [") + subject + u']');
+}
+
 void showSettingNotSaved(Program& program) { showText(program, texts::SettingNotSaved, Icon::Warning); }
 
 bool askSaveQuestion(Program& program)

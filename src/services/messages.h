@@ -10,6 +10,8 @@ namespace services {
 
 // Text N, followed by `suffix`, with OK only.
 void showText(Program& program, int text, platform::dialogs::Icon icon, const QString& suffix = {});
+// The text followed by what it concerns in brackets ("   [Address]"); nothing for no subject.
+void showTextAbout(Program& program, int text, platform::dialogs::Icon icon, const QString& subject);
 
 // A setting that could not be written: the user is told once, and the program goes on.
 void showSettingNotSaved(Program& program);
