@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace history {
 
@@ -111,15 +112,43 @@ bool addMeasuredCurves(const std::vector<const Measurement*>& selected, std::vec
     return ok;
 }
 
-// One variant's element 0.
-void combine(const MeasSet& set, int variant, int points, CombinedRecord& out)
+// The measurements marked 1 in MeasSel that hold one, in element order.
+std::vector<const Measurement*> selectedMeasurements(const MeasSet& set)
 {
     const int count = std::min(int(set.MeasCount), int(set.measurements.size()));
     std::vector<const Measurement*> selected;
     selected.reserve(count);
     for (int k = 1; k <= count && k < int(set.MeasSel.size()); ++k)
-        if (set.MeasSel[k] == 1)
+        if (set.MeasSel[k] == 1 && holdsMeasurement(set.measurements[k - 1]))
             selected.push_back(&set.measurements[k - 1]);
+    return selected;
+}
+
+// A version 99 record may carry no points: its totals count, but it has no curve to combine.
+bool hasCurve(const Measurement& m) { return m.record.pointCount() > 0; }
+
+int pointCountOf(const std::vector<const Measurement*>& selected)
+{
+    int points = -1;
+    for (const Measurement* m : selected)
+        if (hasCurve(*m)) {
+            const int own = m->record.pointCount();
+            points = points < 0 ? own : std::min(points, own);
+        }
+    return points < 0 ? MeasRecord::ClassicPoints : points;
+}
+
+// The first measurement of the list that holds one: its version sets how the mean voltages are
+// written.
+const Measurement& firstHeld(const MeasSet& set)
+{
+    return *std::find_if(set.measurements.begin(), set.measurements.end(), holdsMeasurement);
+}
+
+// One variant's element 0.
+void combine(const MeasSet& set, const std::vector<const Measurement*>& selected, int variant, int points,
+             CombinedRecord& out)
+{
     const int n = int(selected.size());
 
     if (n == 0) {
@@ -131,20 +160,26 @@ void combine(const MeasSet& set, int variant, int points, CombinedRecord& out)
         return;
     }
 
-    out.voltage.assign(points, 0.0);
-    out.current.assign(points, 0.0);
-    out.power.assign(points, 0.0);
+    // The voltages are averaged over the curves there are, so a measurement without one does
+    // not pull them towards 0.
+    std::vector<const Measurement*> curves;
+    std::copy_if(selected.begin(), selected.end(), std::back_inserter(curves),
+                 [](const Measurement* m) { return hasCurve(*m); });
+    const int curvePoints = curves.empty() ? 0 : points;
+    out.voltage.assign(curvePoints, 0.0);
+    out.current.assign(curvePoints, 0.0);
+    out.power.assign(curvePoints, 0.0);
     bool finiteSums = true;
     if (variant == Measured)
-        finiteSums = addMeasuredCurves(selected, out.voltage, out.current);
+        finiteSums = addMeasuredCurves(curves, out.voltage, out.current);
     else
-        for (const Measurement* m : selected)
+        for (const Measurement* m : curves)
             finiteSums = addCurve(out.voltage, out.current, variant == Normalised ? m->normalised : m->standard) &&
                          finiteSums;
     if (!finiteSums)
         platform::raiseError(platform::error::Overflow);
-    for (int p = 0; p < points; ++p) {
-        const double v = num::round15(out.voltage[p] / n);
+    for (int p = 0; p < curvePoints; ++p) {
+        const double v = num::round15(out.voltage[p] / double(curves.size()));
         out.voltage[p] = v;
         out.power[p] = num::round15(finite(v * out.current[p]));
     }
@@ -176,7 +211,7 @@ void combine(const MeasSet& set, int variant, int points, CombinedRecord& out)
     auto& f = out.fields;
     const auto value = [&](int field) { return num::val(f[field]); };
     f[R::Pmax] = num::fixed(pmax, 2);
-    const int vocDecimals = num::val(fieldsOf(set.measurements[0], variant)[R::Version]) >= 8 ? 1 : 0;
+    const int vocDecimals = num::val(fieldsOf(firstHeld(set), variant)[R::Version]) >= 8 ? 1 : 0;
     f[R::Voc] = num::fixed(voc / n, vocDecimals);
     f[R::Vpm] = num::fixed(vpm / n, vocDecimals);
     for (int field : {int(R::Isc), int(R::Ipm)}) {
@@ -198,25 +233,16 @@ void combine(const MeasSet& set, int variant, int points, CombinedRecord& out)
 
 } // namespace
 
-int combinedPointCount(const MeasSet& set)
-{
-    const int count = std::min(int(set.MeasCount), int(set.measurements.size()));
-    int points = -1;
-    for (int k = 1; k <= count && k < int(set.MeasSel.size()); ++k)
-        if (set.MeasSel[k] == 1) {
-            const int own = set.measurements[k - 1].record.pointCount();
-            points = points < 0 ? own : std::min(points, own);
-        }
-    return points < 0 ? MeasRecord::ClassicPoints : points;
-}
+int combinedPointCount(const MeasSet& set) { return pointCountOf(selectedMeasurements(set)); }
 
 void combineSelected(MeasSet& set)
 {
     if (set.TotalCalcHold)
         return;
-    const int points = combinedPointCount(set);
-    combine(set, set.shown, points, set.shownCombined);
-    combine(set, Normalised, points, set.combined[Normalised]);
+    const std::vector<const Measurement*> selected = selectedMeasurements(set);
+    const int points = pointCountOf(selected);
+    combine(set, selected, set.shown, points, set.shownCombined);
+    combine(set, selected, Normalised, points, set.combined[Normalised]);
 }
 
 std::array<QString, 3> combinedTotals(const MeasSet& set)

@@ -13,16 +13,21 @@ namespace history {
 // (`shownCombined`, from the variant `shown`: Measured = the records as read) and then element 0
 // of MeasDataTab1 (`combined[Normalised]`, from the normalised views), both from the measurements
 // marked 1 in MeasSel. Element 0 of the other variants is never written.
+// - Only selected measurements that hold one (holdsMeasurement) are combined and counted: a
+//   ticked row of an unreadable file stays ticked but adds nothing.
 // - AirTemp is the sum divided by the number of measurements added to it, so a measurement
 //   without an air temperature does not lower the mean.
-// - The curve has N = combinedPointCount() points, from the selection itself. Its vectors hold
-//   exactly N points, none when nothing is selected.
+// - The curve has N = combinedPointCount() points, from the selection itself: voltages averaged
+//   and currents added over the measurements with a curve. Its vectors hold exactly N points,
+//   none when no selected measurement has a curve.
+// - The mean voltages take one decimal when the first measurement of the list that holds one
+//   is of version 8 or more.
 // A sum or quotient that overflows raises run-time error 6 (the caller's error box); what was
 // combined before stays.
 void combineSelected(MeasSet& set);
 
-// The number of curve points combined: 120 when every selected measurement is below version 99,
-// else the smallest point count among the selected (120 when none is selected).
+// The number of curve points combined: the smallest point count among the selected
+// measurements with a curve (120 for each below version 99); 120 when none has one.
 int combinedPointCount(const MeasSet& set);
 
 // F15 Pmax, F16 Voc and F17 Isc of MeasData's combined record, "--" when nothing is selected.

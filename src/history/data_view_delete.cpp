@@ -49,6 +49,10 @@ void DataViewPage::CmdDataControl_Click(int index)
         writeNamedSelection(folder, kept);
         // The list shows what is left, also after a failure part of the way.
         loadHistoryFolder(folder);
+        // A load that finds no file runs no totals: the stored ones of the measurements just
+        // deleted would stay for the customer page to show.
+        if (program_.history.MeasCount == 0)
+            DataViewTotalCalc();
         reportDeletion(program_, deletion, QStringLiteral("CmdDataControl_Click"));
     });
 }

@@ -37,6 +37,10 @@ struct Measurement {
     CorrectedView normalised, standard;
 };
 
+// False for the empty record the load keeps in the place of a file that gave none (unreadable, or
+// no measurement): its row can be ticked like any other, but it has nothing to combine.
+inline bool holdsMeasurement(const Measurement& m) { return !m.record.isEmpty(); }
+
 // Element 0 of a variant: the combined record. Its curve is numbers (the texts are their
 // general form); N points, N from the selection.
 struct CombinedRecord {

@@ -109,4 +109,62 @@ TEST_F(DataViewDeleteTest, TheCombinedRowKeepsItsTick)
     EXPECT_EQ(readFile(memory()), "True\r\nFalse\r\nFalse\r\n");
 }
 
+// The totals stored for the customer page follow what the deletion leaves: none once every
+// measurement is gone. Measurements 1 to 3 have Pm 100, 101, 102, Voc 380.0, Isc 7.200.
+TEST_F(DataViewDeleteTest, TheStoredTotalsFollowWhatIsLeft)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> ticked;
+        QString storedPm;   // before the deletion
+        bool secondStuck;   // a folder in place of the second file stops the deletion there
+        QStringList left;
+        QStringList stored; // lines 2 to 4 of "MeasData.csv" afterwards
+        QStringList shown;  // the customer page's Pm, Voc and Isc for the history
+    };
+    const QStringList none{"", "", ""};
+    const QStringList dashes{"----", "----", "----"};
+    const QString second = "250630_100200_0001-01-02.csv";
+    const Case cases[] = {
+        {"every measurement", {1, 2, 3}, "SEL_OK,303.00", false, {}, none, dashes},
+        {"the first and the last", {1, 3}, "SEL_OK,202.00", false, {second}, none, dashes},
+        // The third is not reached and stays ticked.
+        {"all but the stuck one", {1, 2, 3}, "SEL_OK,303.00", true, {"250630_100300_0001-01-03.csv"},
+         {"SEL_OK,102.00", "SEL_OK,380.0", "SEL_OK,7.200"}, {"102.00", "380.0", "7.200"}},
+    };
+    const auto storedTotals = [&] {
+        return QString::fromLatin1(readFile(folder() + "/MeasData.csv")).split("\r\n").mid(2, 3);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder() + '/' + second).removeRecursively();
+        for (const QString& name : files())
+            QFile::remove(folder() + '/' + name);
+        writeMeasurements(folder(), 3);
+        enterDataView("0001");
+        for (int box : c.ticked)
+            tick(box);
+        ASSERT_EQ(storedTotals().value(0), c.storedPm);
+
+        if (c.secondStuck) {
+            QFile::remove(folder() + '/' + second);
+            QDir().mkpath(folder() + '/' + second + "/inside");
+            dialogs().answer(Answer::Yes, text(DeleteQuestion));
+            dialogs().answer(Answer::Ok, second);
+        } else {
+            dialogs().answer(Answer::Yes, text(DeleteQuestion));
+        }
+        dialogs().answer(Answer::Ok, text(Deleted));
+        deleteTicked();
+        EXPECT_FALSE(dialogs().pending());
+        EXPECT_EQ(files(), c.left);
+        EXPECT_EQ(storedTotals(), c.stored);
+
+        customers::CustomerPage& customerPage = openCustomer("0001");
+        EXPECT_EQ((QStringList{customerPage.LblMeasDataPm.Caption(), customerPage.LblMeasDataVoc.Caption(),
+                               customerPage.LblMeasDataIsc.Caption()}),
+                  c.shown);
+    }
+}
+
 } // namespace

@@ -155,6 +155,15 @@ protected:
     // The same way into `page`, from the customer page.
     void enterPage(int page, const QString& number, int history)
     {
+        customers::CustomerPage& customerPage = openCustomer(number);
+        for (int shown = 0; shown < history; ++shown)
+            asHandler([&] { customerPage.CmdScl_Click(1); });
+        asHandler([&] { mainWindow().SSTab.setTab(page); });
+    }
+
+    // Customer `number` opened on the customer page, its customer list read anew.
+    customers::CustomerPage& openCustomer(const QString& number)
+    {
         customers::CustomerPage& customerPage = mainWindow().customerPage();
         asHandler([&] {
             mainWindow().SSTab.setTab(shell::PageCustomers);
@@ -165,9 +174,7 @@ protected:
             ++userRow;
         customerPage.MfgUserList.setRow(userRow);
         asHandler([&] { customerPage.MfgUserList_Click(); });
-        for (int shown = 0; shown < history; ++shown)
-            asHandler([&] { customerPage.CmdScl_Click(1); });
-        asHandler([&] { mainWindow().SSTab.setTab(page); });
+        return customerPage;
     }
 
     void tick(int box, int value = platform::ui::CheckBox::Checked)
