@@ -30,6 +30,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // The program ends only through its end service, never because its last window hid.
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::ui::fonts::install();
     QApplication::setFont(QFont(platform::ui::fonts::Gothic, 9));
     platform::dialogs::QtDialogs dialogs;
     platform::Runtime runtime(platform::sys::SystemInfo::detect(), dialogs);

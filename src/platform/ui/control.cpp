@@ -2,6 +2,7 @@
 
 #include "platform/ui/click_watcher.h"
 #include "platform/ui/colour.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/form.h"
 #include "platform/ui/twips.h"
 
@@ -112,6 +113,7 @@ bool Control::FontItalic() const { return widget_->font().italic(); }
 
 void Control::setFont(const QString& name, double points, bool bold)
 {
+    fonts::install();
     QFont font = widget_->font();
     font.setFamily(name);
     font.setPointSizeF(points);

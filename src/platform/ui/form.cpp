@@ -2,6 +2,7 @@
 
 #include "platform/ui/colour.h"
 #include "platform/ui/control.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/form_widget.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/twips.h"
@@ -93,6 +94,7 @@ void Form::setBackColor(std::uint32_t bgr)
 
 void Form::setFont(const QString& name, double points, bool bold)
 {
+    fonts::install();
     QFont font(name);
     font.setPointSizeF(points);
     font.setBold(bold);
