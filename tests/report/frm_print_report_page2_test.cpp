@@ -1,5 +1,6 @@
 // The equipment sheet of the two-page report at load: the open customer's array layout as
 // stored, the captions from the language, and where the controls stand.
+#include "platform/ui/fonts.h"
 #include "report/print/frm_print_report_page2.h"
 #include "support/program_fixture.h"
 
@@ -273,7 +274,7 @@ TEST_F(FrmPrintReportPage2Test, TheSheetLooksTheSameOnAnyDesktop)
         EXPECT_EQ(qLabel(label).frameShape(), look.value ? QFrame::Box : QFrame::NoFrame);
         EXPECT_EQ(label.BackColor(), White);
         EXPECT_EQ(label.ForeColor(), Black);
-        EXPECT_EQ(label.FontName(), "IPAGothic");
+        EXPECT_EQ(label.FontName(), platform::ui::fonts::Gothic);
         EXPECT_EQ(label.FontSize(), 9);
     }
     for (Frame* frame : {&w.FraArray, &w.FraRepoExt, &w.FraGroup[4], &w.FraPmCorrect[4], &w.FraPowCon[4]}) {
