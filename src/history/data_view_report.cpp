@@ -23,9 +23,8 @@ void DataViewPage::CmdReportMake_Click()
         int measurements = 0;
         for (int element = 1; element <= set.MeasCount; ++element)
             measurements += set.MeasSel[std::size_t(element)] == 1 ? 1 : 0;
-        // The printed pages have room for 20 rows, and the combined row takes one of them.
-        const int rows = measurements + (set.MeasSel[0] == 1 ? 1 : 0);
-        if (rows > report::ReportRowLimit) {
+        // Only measurements count: a marked combined row is listed while they leave it a row.
+        if (measurements > report::ReportRowLimit) {
             platform::dialogs::inform(program_.dialogs(), program_.langText(texts::TooManyForReport),
                                       services::ProgramTitle, platform::dialogs::Icon::Information);
             return;

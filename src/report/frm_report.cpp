@@ -4,6 +4,7 @@
 #include "platform/error_box.h"
 #include "program.h"
 #include "report/preview_columns.h"
+#include "report/report_sources.h"
 #include "shell/main_window.h"
 
 namespace report {
@@ -81,10 +82,10 @@ void FrmReport::layOutTable(bool columnSetA)
 // Placed again once on show: only then does the desktop's frame count in the outer width.
 void FrmReport::Form_Activate() { placeLogo(); }
 
-// The combined row is listed above the measurements, so it takes one of the scrolled positions.
+// A listed combined row stands above the measurements, so it takes one of the scrolled positions.
 void FrmReport::setUpScrollBar()
 {
-    const int rowsListed = program_.report.ReportSelCount + (program_.history.MeasSel[0] == 1 ? 1 : 0);
+    const int rowsListed = int(listedRecords(program_.history).size());
     if (rowsListed > TableRows) {
         VScroll1.setMax(rowsListed - TableRows);
         VScroll1.setEnabled(true);

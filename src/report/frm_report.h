@@ -87,7 +87,7 @@ public:
 
     // Form variables, set by the load.
     std::int32_t PicBoxWidth = 0, PicBoxHeight = 0; // twips of a site-picture box
-    std::int32_t ReportTopRow = 0;                  // marked records scrolled off above row 0
+    std::int32_t ReportTopRow = 0;                  // listed records scrolled off above row 0
 
     // The cells of one column of the table.
     platform::ui::ControlArray<platform::ui::Label>& tableColumn(ReportColumn column);
@@ -142,7 +142,7 @@ private:
     int listedCurve(int row, std::size_t markedCount) const;
     void fillRow(int row, const ReportCells& cells, int curveNo, bool judgementShown);
     void paintSwatches(int row, int curveNo);
-    void drawCurves(const std::vector<int>& marked); // the chart of the marked records
+    void drawCurves(const std::vector<int>& listed); // the chart of the listed records
     void WaveClear();
     void WaveDraw(int recordIndex, int curveNo);
 

@@ -7,6 +7,7 @@
 #include "program.h"
 #include "report/built_in_logo.h"
 #include "report/preview_columns.h"
+#include "report/table_cell.h"
 
 namespace report {
 
@@ -35,22 +36,9 @@ Label& nameLabel(Label& label, int left, int top, int width, int height = 255)
     return label;
 }
 
-Label& tableLabel(Label& label, std::uint32_t back)
-{
-    label.setFont(QString::fromLatin1(fonts::Gothic), TableFontPoints, false);
-    label.setBackColor(back);
-    label.setBorder(true);
-    label.setAlignment(Alignment::Center);
-    label.setVerticallyCentred(true);
-    return label;
-}
+Label& tableLabel(Label& label, std::uint32_t back) { return tableCell(label, TableFontPoints, back); }
 
-// A column heading: grey, and drawn smaller where the language's word is wider than the column.
-Label& headerLabel(Label& label)
-{
-    tableLabel(label, HeaderBack).setShrinkToFit(true);
-    return label;
-}
+Label& headerLabel(Label& label) { return tableLabel(label, HeaderBack); }
 
 } // namespace
 

@@ -1,5 +1,5 @@
-// The preview's fill, continued: the ten visible rows of the marked records, the instruments of
-// those rows, the totals of every marked measurement and the curves of every marked record.
+// The preview's fill, continued: the ten visible rows of the listed records, the instruments of
+// those rows, the combined record's totals and the curves of every listed record.
 #include "report/frm_report.h"
 
 #include "history/data_view_page.h"
@@ -28,36 +28,31 @@ void FrmReport::emptyTableRows()
 void FrmReport::showTable()
 {
     const history::MeasSet& set = program_.history;
-    const std::vector<int> marked = markedRecords(set);
+    const std::vector<int> listed = listedRecords(set);
     LblMeasMachine.setVisible(false);
-
-    TotalSums sums;
-    for (int element : marked)
-        if (element > 0) // the combined record sums nothing
-            sums.add(history::RecordView(set, -1, element).fields());
 
     const history::DataViewPage& page = program_.windows.FrmMain->dataViewPage();
     const bool judgementShown = page.ChkJudgeOff.Value() == 0;
     const history::RowTexts rowTexts = history::rowTexts([this](int n) { return program_.langText(n); });
     InstrumentTally instruments;
     for (int row = 0; row < TableRows; ++row) {
-        const int curveNo = listedCurve(row, marked.size());
+        const int curveNo = listedCurve(row, listed.size());
         if (curveNo < 0)
             continue;
-        const history::RecordView record(set, -1, marked[std::size_t(curveNo)]);
+        const history::RecordView record(set, -1, listed[std::size_t(curveNo)]);
         fillRow(row, reportRow(record.fields(), judgementShown, rowTexts), curveNo, judgementShown);
         instruments.add(record.field(instrument::MeasRecord::ModelCode));
     }
     LblMeasMachine.setCaption(instruments.line(program_.langText(texts::InstrumentsHead)));
     LblMeasMachine.setVisible(true);
 
-    program_.report.totals = sums.totals();
+    program_.report.totals = combinedReportTotals(set);
     const TotalCaptions captions = totalCaptionsOf(program_.report.totals, set);
     LblData[12].setCaption(captions.pm);
     LblData[13].setCaption(captions.voc);
     LblData[14].setCaption(captions.isc);
 
-    drawCurves(marked);
+    drawCurves(listed);
 }
 
 int FrmReport::listedCurve(int row, std::size_t markedCount) const
@@ -81,11 +76,11 @@ void FrmReport::paintSwatches(int row, int curveNo)
     PicPV[row].setBackColor(colours[plot::PvCurve][std::size_t(curveNo)]);
 }
 
-void FrmReport::drawCurves(const std::vector<int>& marked)
+void FrmReport::drawCurves(const std::vector<int>& listed)
 {
     WaveClear();
-    for (std::size_t curveNo = 0; curveNo < marked.size(); ++curveNo)
-        WaveDraw(marked[curveNo], int(curveNo));
+    for (std::size_t curveNo = 0; curveNo < listed.size(); ++curveNo)
+        WaveDraw(listed[curveNo], int(curveNo));
 }
 
 void FrmReport::PicPV_DblClick(int index) { PicIV_DblClick(index); }
@@ -97,11 +92,11 @@ void FrmReport::PicIV_DblClick(int /*index*/)
     if (printing_)
         return;
     program_.windows.FrmReportWaveColor->ShowModal(this);
-    const std::vector<int> marked = markedRecords(program_.history);
+    const std::vector<int> listed = listedRecords(program_.history);
     for (int row = 0; row < TableRows; ++row)
-        if (const int curveNo = listedCurve(row, marked.size()); curveNo >= 0)
+        if (const int curveNo = listedCurve(row, listed.size()); curveNo >= 0)
             paintSwatches(row, curveNo);
-    drawCurves(marked);
+    drawCurves(listed);
 }
 
 void FrmReport::WaveClear()

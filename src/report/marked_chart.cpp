@@ -5,6 +5,7 @@
 #include "plot/chart_texts.h"
 #include "plot/report_chart.h"
 #include "program.h"
+#include "report/report_sources.h"
 #include "shell/main_window.h"
 
 namespace report {
@@ -21,11 +22,10 @@ void MarkedChart::drawFrame(platform::draw::Drawing& picture)
         return;
     curves_.clear();
     elements_.clear();
-    for (int element = 0; element <= set.MeasCount; ++element)
-        if (set.MeasSel[std::size_t(element)] == 1) {
-            curves_.push_back(plot::chartCurve(history::RecordView(set, -1, element), plot::CurrentClip::None));
-            elements_.push_back(element);
-        }
+    for (int element : listedRecords(set)) {
+        curves_.push_back(plot::chartCurve(history::RecordView(set, -1, element), plot::CurrentClip::None));
+        elements_.push_back(element);
+    }
     plot::drawReportFrame(picture, program_.plot.MeasScale, program_.plot.frame, curves_, pvCurvesShown(program_),
                           program_.langText(plot::texts::ChartTitle));
 }

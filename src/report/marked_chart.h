@@ -1,6 +1,6 @@
 #pragma once
-// The report's chart of the marked records, as the preview and the printed pages draw it: the
-// frame scaled for every marked record, then their curves one at a time in their colour pairs.
+// The report's chart of the listed records, as the preview and the printed pages draw it: the
+// frame scaled for every listed record, then their curves one at a time in their colour pairs.
 #include "plot/chart_curve.h"
 
 #include <vector>

@@ -1,5 +1,10 @@
 #include "report/report_sources.h"
 
+#include "history/combined_totals.h"
+#include "history/meas_list_row.h"
+
+#include <algorithm>
+
 namespace report {
 
 using R = instrument::MeasRecord;
@@ -16,19 +21,38 @@ const customers::WorkHistory& chosenHistory(const customers::CustomerState& cust
     return historyChosen(index) ? customers.WorkHistoryList[std::size_t(index)] : none;
 }
 
-std::vector<int> markedRecords(const history::MeasSet& set)
+namespace {
+
+bool marked(const history::MeasSet& set, int element) { return set.MeasSel[std::size_t(element)] == 1; }
+
+int lastElement(const history::MeasSet& set) { return std::min(int(set.MeasCount), int(set.MeasSel.size()) - 1); }
+
+} // namespace
+
+std::vector<int> listedRecords(const history::MeasSet& set)
 {
-    std::vector<int> marked;
-    for (int element = 0; element <= set.MeasCount && std::size_t(element) < set.MeasSel.size(); ++element)
-        if (set.MeasSel[std::size_t(element)] == 1)
-            marked.push_back(element);
-    return marked;
+    std::vector<int> listed;
+    for (int element = 1; element <= lastElement(set); ++element)
+        if (marked(set, element))
+            listed.push_back(element);
+    if (!set.MeasSel.empty() && marked(set, 0) && listed.size() < std::size_t(ReportRowLimit))
+        listed.insert(listed.begin(), 0);
+    return listed;
+}
+
+ReportTotals combinedReportTotals(const history::MeasSet& set)
+{
+    const std::array<QString, 3> totals = history::combinedTotals(set);
+    return {totals[0], totals[1], totals[2]};
 }
 
 TotalCaptions totalCaptionsOf(const ReportTotals& totals, const history::MeasSet& set)
 {
-    return totalCaptions(totals, history::RecordView(set, -1, 1).field(R::Version),
-                         history::RecordView(set, -1, 0).field(R::ModelCode));
+    bool oneDecimalCurrents = false;
+    for (int element = 1; element <= lastElement(set); ++element)
+        oneDecimalCurrents |=
+            marked(set, element) && history::isModel6or7(history::RecordView(set, -1, element).field(R::ModelCode));
+    return totalCaptions(totals, history::RecordView(set, -1, 1).field(R::Version), oneDecimalCurrents);
 }
 
 } // namespace report

@@ -4,6 +4,7 @@
 // records in the order of their rows and curves, and the totals in their patterns.
 #include "customers/customer_model.h"
 #include "history/meas_set.h"
+#include "report/report_state.h"
 #include "report/report_totals.h"
 
 #include <QString>
@@ -23,12 +24,17 @@ constexpr bool historyChosen(int index) { return index >= 0 && index < customers
 // history still shows everything else.
 const customers::WorkHistory& chosenHistory(const customers::CustomerState& customers, int index);
 
-// Elements 0 (the combined record) to MeasCount whose mark is exactly 1, in element order:
-// entry n is curve number n, and the row of a table that shows them from the first.
-std::vector<int> markedRecords(const history::MeasSet& set);
+// The records a report lists: elements 0 (the combined record) to MeasCount whose mark is exactly
+// 1, in element order; entry n is curve number n, and the row of a table that shows them from
+// the first. The combined record is left out when the measurements fill the report's rows on
+// their own: its totals stand in the totals block.
+std::vector<int> listedRecords(const history::MeasSet& set);
 
-// The totals in the patterns of the set's first measurement, marked or not, and of the
-// combined record's model code.
+// The totals of the combined record, as it holds them.
+ReportTotals combinedReportTotals(const history::MeasSet& set);
+
+// The totals in the patterns of the set's first measurement, marked or not; the Isc total to
+// one decimal when a marked measurement's row shows its Isc so.
 TotalCaptions totalCaptionsOf(const ReportTotals& totals, const history::MeasSet& set);
 
 } // namespace report

@@ -7,7 +7,8 @@
 
 namespace report {
 
-// A report holds at most this many rows (the combined row counts as one) and curves.
+// A report lists at most this many measurements; the combined record is listed besides them only
+// while they leave it a row.
 inline constexpr int ReportRowLimit = 20;
 
 struct ReportState {

@@ -176,7 +176,7 @@ TEST_F(FrmPrintReportFillTest, RowsTakeTheFirstTwentyMarkedRecordsAndTheChartAll
 
 struct TotalsCase {
     QString version;
-    QString modelCode; // of the combined record
+    QString modelCode; // of the second measurement
     report::ReportTotals totals;
     QStringList captions;
 };
@@ -184,14 +184,13 @@ struct TotalsCase {
 class FrmPrintReportTotalsTest : public FrmPrintReportFillTest, public testing::WithParamInterface<TotalsCase> {};
 
 // The patterns follow the version of the history's first measurement, and the Isc total the
-// combined record's model code.
+// model codes of the marked measurements.
 TEST_P(FrmPrintReportTotalsTest, TheTotalsTakeThePatternsOfTheFirstMeasurement)
 {
     const TotalsCase& c = GetParam();
-    enterExactly({{{R::Version, c.version}}, {{R::Version, "9"}}});
+    enterExactly({{{R::Version, c.version}}, {{R::Version, "9"}, {R::ModelCode, c.modelCode}}});
     openReport();
     program().report.totals = c.totals;
-    set().shownCombined.fields[R::ModelCode] = c.modelCode;
     FrmPrintReport& sheet = loadPage1();
     EXPECT_EQ((QStringList{sheet.LblData[12].Caption(), sheet.LblData[13].Caption(), sheet.LblData[14].Caption()}),
               c.captions);
@@ -199,7 +198,7 @@ TEST_P(FrmPrintReportTotalsTest, TheTotalsTakeThePatternsOfTheFirstMeasurement)
 
 INSTANTIATE_TEST_SUITE_P(
     Versions, FrmPrintReportTotalsTest,
-    testing::Values(TotalsCase{"7", "", {}, {"0", "0", "0.00"}}, TotalsCase{"8", "", {}, {"0", "0.0", "0.000"}},
+    testing::Values(TotalsCase{"7", "0", {}, {"0", "0", "0.00"}}, TotalsCase{"8", "0", {}, {"0", "0.0", "0.000"}},
                     TotalsCase{"7.99", "6", {"200.5", "380.45", "14.4"}, {"201", "380", "14.4"}}));
 
 // No history chosen: the history's fields and pictures stay empty, everything else is filled.

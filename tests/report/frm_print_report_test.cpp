@@ -60,17 +60,17 @@ TEST_F(FrmPrintReportTest, LabelsAreMadeEmpty)
     EXPECT_FALSE(sheet.LblPrintDate.Visible());
 }
 
-// The page's chart routines: each curve colours the swatch pair of its row; the combined record
-// with 20 measurements (the preview refuses them, the selection allows them) makes a 21st
-// curve, drawn in pair 20 with no row and no box.
+// The page's chart routines: each curve colours the swatch pair of its row; 21 marked
+// measurements (the preview refuses them, the selection allows them) make a 21st curve, drawn
+// in pair 20 with no row and no box.
 TEST_F(FrmPrintReportTest, EachCurveColoursItsRowsSwatchesAndTheTwentyFirstHasNone)
 {
-    enterMarked(20, true);
+    enterMarked(21);
     asHandler([&] { page().ChkPV_VIEW.setValue(1); });
     FrmPrintReport& sheet = loadPage1();
     sheet.WaveClear();
-    for (int element = 0; element <= 20; ++element)
-        sheet.WaveDraw(element, element);
+    for (int element = 1; element <= 21; ++element)
+        sheet.WaveDraw(element, element - 1);
     sheet.WaveDraw(-1, 5); // nothing
     EXPECT_TRUE(dialogs().log().empty());
     for (int n = 0; n < 20; ++n) {

@@ -19,7 +19,7 @@ struct CountCase {
 
 class FrmReportCountTest : public ReportWindowTest, public testing::WithParamInterface<CountCase> {};
 
-// The combined row takes one of the 20 rows, but only measurements are counted.
+// Only measurements are counted: a marked combined row does not count.
 TEST_P(FrmReportCountTest, OpensForUpTo20RowsWithTheMeasurementsCounted)
 {
     const CountCase& c = GetParam();
@@ -40,7 +40,7 @@ TEST_P(FrmReportCountTest, OpensForUpTo20RowsWithTheMeasurementsCounted)
         EXPECT_FALSE(mainWindow().Visible());
         EXPECT_EQ(program().report.ReportSelCount, c.measurements);
         // Refilled by the preview's own fill: 100 + 101 + ... over the measurements only.
-        EXPECT_EQ(program().report.totals.Pm, QString::number(c.measurements * (199 + c.measurements) / 2));
+        EXPECT_EQ(program().report.totals.Pm, QString::number(c.measurements * (199 + c.measurements) / 2) + ".00");
         EXPECT_TRUE(dialogs().log().empty());
     } else {
         EXPECT_FALSE(loaded());
@@ -57,7 +57,7 @@ TEST_P(FrmReportCountTest, OpensForUpTo20RowsWithTheMeasurementsCounted)
 INSTANTIATE_TEST_SUITE_P(Counts, FrmReportCountTest,
                          testing::Values(CountCase{1, false, true}, CountCase{20, false, true},
                                          CountCase{21, false, false}, CountCase{19, true, true},
-                                         CountCase{20, true, false}));
+                                         CountCase{20, true, true}));
 
 struct NothingCase {
     int measurements;
@@ -131,7 +131,7 @@ TEST_F(FrmReportOpenTest, ReopeningAfterBackStartsAtTheFirstRowWithTheTotalsRefi
     EXPECT_EQ(preview().VScroll1.Value(), 0);
     EXPECT_EQ(cell(&report::FrmReport::LblCode, 0), set().measurements[0].record[MeasRecord::Code]);
     EXPECT_EQ(program().report.totals.Pm, first.Pm);
-    EXPECT_EQ(program().report.totals.Pm, "1605"); // 100 + ... + 114
+    EXPECT_EQ(program().report.totals.Pm, "1605.00"); // 100 + ... + 114
     EXPECT_EQ(program().report.totals.Voc, first.Voc);
     EXPECT_EQ(program().report.totals.Isc, first.Isc);
 }

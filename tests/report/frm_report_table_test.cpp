@@ -1,8 +1,6 @@
 // The report preview's measurement table: the rows of the marked records, the judgement, the
-// swatches and curves, the totals, the instrument line and the scroll bar.
+// swatches and curves, the instrument line and the scroll bar.
 #include "report_window_support.h"
-
-#include <QRegularExpression>
 
 namespace {
 
@@ -186,92 +184,6 @@ TEST_F(FrmReportTableTest, WithoutPvCurvesOnlyTheIvCurvesAreDrawn)
     EXPECT_EQ(curves(pvColour(0)), 0);
     EXPECT_EQ(curves(pvColour(1)), 0);
 }
-
-struct TotalsCase {
-    const char* name;
-    std::vector<ReportWindowTest::Fields> records; // measurement k + 1 from records[k]
-    std::vector<int> marked;
-    report::ReportTotals totals;
-    QStringList captions; // LblData 12, 13, 14
-};
-
-class FrmReportTotalsTest : public FrmReportTableTest, public testing::WithParamInterface<TotalsCase> {};
-
-// Each value rounded as the total's pattern before it is summed: Pm to whole numbers, Voc to
-// whole numbers (then averaged), Isc to one decimal.
-TEST_P(FrmReportTotalsTest, TheTotalsOfTheMarkedMeasurementsInThePatternsOfTheFirstMeasurement)
-{
-    const TotalsCase& c = GetParam();
-    Records records;
-    for (const ReportWindowTest::Fields& fields : c.records)
-        records.push_back(measurement(int(records.size()) + 1, 1, "100", fields));
-    enter(records, c.marked);
-    holdAsMade(records);
-    openReport();
-    FrmReport& w = preview();
-    EXPECT_EQ(program().report.totals.Pm, c.totals.Pm);
-    EXPECT_EQ(program().report.totals.Voc, c.totals.Voc);
-    EXPECT_EQ(program().report.totals.Isc, c.totals.Isc);
-    EXPECT_EQ((QStringList{w.LblData[12].Caption(), w.LblData[13].Caption(), w.LblData[14].Caption()}), c.captions);
-    // The rest of the fill is done too.
-    EXPECT_FALSE(cell(&FrmReport::LblDate, 0).isEmpty());
-    EXPECT_TRUE(w.LblMeasMachine.Visible());
-    EXPECT_EQ(w.LblMeasMachine.Caption(), text(816) + "QTA-600");
-    EXPECT_EQ(curves(ivColour(int(c.marked.size()) - 1)), 1);
-    EXPECT_TRUE(dialogs().log().empty());
-}
-
-// 100.4, 100.6, 50.2 add 100 + 101 + 50 = 251; 412.4, 410.6, 411.4 average (412 + 411 + 411) / 3;
-// 0.14, 0.16, 0.04 add 0.1 + 0.2 + 0.
-const ReportWindowTest::Fields first{{R::Pmax, "100.4"}, {R::Voc, "412.4"}, {R::Isc, "0.14"}};
-const ReportWindowTest::Fields second{{R::Pmax, "100.6"}, {R::Voc, "410.6"}, {R::Isc, "0.16"}};
-const ReportWindowTest::Fields third{{R::Pmax, "50.2"}, {R::Voc, "411.4"}, {R::Isc, "0.04"}};
-const ReportWindowTest::Fields unmarked{{R::Pmax, "999"}, {R::Voc, "999"}, {R::Isc, "9.99"}};
-
-ReportWindowTest::Fields withVersion(ReportWindowTest::Fields fields, const QString& version)
-{
-    fields.push_back({R::Version, version});
-    return fields;
-}
-
-const report::ReportTotals threeTotals{"251", "411.333333333333", "0.3"};
-
-INSTANTIATE_TEST_SUITE_P(
-    Totals, FrmReportTotalsTest,
-    testing::Values(
-        TotalsCase{"version 8.6", {first, second, third}, {1, 2, 3}, threeTotals, {"251", "411.3", "0.300"}},
-        TotalsCase{"version 7.9",
-                   {withVersion(first, "7.9"), withVersion(second, "7.9"), withVersion(third, "7.9")},
-                   {1, 2, 3},
-                   threeTotals,
-                   {"251", "411", "0.30"}},
-        // The patterns follow measurement 1 even when it is not marked.
-        TotalsCase{"first unmarked of 7.9",
-                   {withVersion(unmarked, "7.9"), first, second, third},
-                   {2, 3, 4},
-                   threeTotals,
-                   {"251", "411", "0.30"}},
-        TotalsCase{"first unmarked of 8.6",
-                   {unmarked, withVersion(first, "7.9"), withVersion(second, "7.9"), withVersion(third, "7.9")},
-                   {2, 3, 4},
-                   threeTotals,
-                   {"251", "411.3", "0.300"}},
-        TotalsCase{"the combined row is no measurement", {first, second, third}, {0, 1, 2, 3}, threeTotals,
-                   {"251", "411.3", "0.300"}},
-        TotalsCase{"two Isc", {first, second}, {1, 2}, {"201", "411.5", "0.3"}, {"201", "411.5", "0.300"}},
-        TotalsCase{"an empty Pmax counts 0",
-                   {{{R::Pmax, ""}, {R::Voc, "412.4"}, {R::Isc, "0.14"}}, second, third},
-                   {1, 2, 3},
-                   {"151", "411.333333333333", "0.3"},
-                   {"151", "411.3", "0.300"}},
-        TotalsCase{"a Pmax that is no number counts its leading number",
-                   {{{R::Pmax, "12.5 W?"}, {R::Voc, "412.4"}, {R::Isc, "0.14"}}, second, third},
-                   {1, 2, 3},
-                   {"164", "411.333333333333", "0.3"},
-                   {"164", "411.3", "0.300"}}),
-    [](const testing::TestParamInfo<TotalsCase>& info) {
-        return QString::fromLatin1(info.param.name).replace(QRegularExpression("[^A-Za-z0-9]"), "_").toStdString();
-    });
 
 struct ScrollCase {
     int measurements;

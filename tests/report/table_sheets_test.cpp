@@ -214,10 +214,9 @@ TYPED_TEST(TableSheetsTest, TheLogoEndsInsideTheRightEdge)
     }
 }
 
-// Each curve colours its row's swatch pair; the combined record with 20 measurements (the
-// preview refuses them, the selection can still grow under it) gives 20 rows and a 21st curve in
-// pair 20, with no row, no swatch and no box.
-TYPED_TEST(TableSheetsTest, TheCombinedRecordWithTwentyMeasurementsGivesTwentyRowsAndTwentyOneCurves)
+// Each curve colours its row's swatch pair; the combined record beside 20 measurements (the
+// selection can still grow under an open preview) gives way to them: 20 rows and 20 curves.
+TYPED_TEST(TableSheetsTest, TheCombinedRecordGivesWayToTwentyMeasurements)
 {
     std::vector<int> marked;
     for (int element = 0; element < 20; ++element)
@@ -227,13 +226,13 @@ TYPED_TEST(TableSheetsTest, TheCombinedRecordWithTwentyMeasurementsGivesTwentyRo
     this->openReport();
     this->set().MeasSel[20] = 1;
     auto& sheet = this->load();
-    EXPECT_EQ(this->cell(sheet, Code, 0), this->preview().LblCode[0].Caption());
-    for (int row = 1; row < 20; ++row)
-        EXPECT_EQ(this->cell(sheet, Code, row), this->measurement(row, 1, "0")[R::Code]) << row;
-    for (int n = 0; n <= 20; ++n) {
+    for (int row = 0; row < 20; ++row)
+        EXPECT_EQ(this->cell(sheet, Code, row), this->measurement(row + 1, 1, "0")[R::Code]) << row;
+    for (int n = 0; n < 20; ++n) {
         EXPECT_EQ(this->curvesOn(sheet, this->ivColour(n)), 1) << n;
         EXPECT_EQ(this->curvesOn(sheet, this->pvColour(n)), 1) << n;
     }
+    EXPECT_EQ(this->curvesOn(sheet, this->ivColour(20)), 0);
     for (int k = 0; k < 20; ++k) {
         EXPECT_EQ(sheet.PicIV[k].BackColor(), this->ivColour(k)) << k;
         EXPECT_EQ(sheet.PicPV[k].BackColor(), this->pvColour(k)) << k;

@@ -18,7 +18,7 @@ public:
     // Clears the chart, an earlier frozen drawing too, and draws the empty chart.
     void WaveClear();
     // Curve `curveNo` of record `recordIndex`; nothing for a negative index. A curve beyond the
-    // table's rows (the combined record with 20 measurements) is drawn without a swatch.
+    // table's rows (more marks than rows, set under an open preview) is drawn without a swatch.
     void WaveDraw(int recordIndex, int curveNo);
     // Makes what is drawn the picture's background, as a sheet keeps its chart.
     void freeze();

@@ -19,14 +19,14 @@ void clearSheetRows(const SheetTable& table)
 }
 
 void fillSheetRows(Program& program, const SheetTable& table, platform::ui::Label& judgementNote,
-                   platform::ui::Label& instruments, const std::vector<int>& marked)
+                   platform::ui::Label& instruments, const std::vector<int>& listed)
 {
     const history::DataViewPage& page = program.windows.FrmMain->dataViewPage();
     const history::RowTexts rowTexts = history::rowTexts([&program](int n) { return program.langText(n); });
     InstrumentTally tally;
-    const int rows = std::min(int(marked.size()), SheetRows);
+    const int rows = std::min(int(listed.size()), SheetRows);
     for (int row = 0; row < rows; ++row) {
-        const history::RecordView record(program.history, -1, marked[std::size_t(row)]);
+        const history::RecordView record(program.history, -1, listed[std::size_t(row)]);
         const bool judgementShown = page.ChkJudgeOff.Value() == 0;
         const ReportCells cells = reportRow(record.fields(), judgementShown, rowTexts);
         for (int c = 0; c < ReportColumns; ++c)
@@ -38,11 +38,11 @@ void fillSheetRows(Program& program, const SheetTable& table, platform::ui::Labe
     instruments.setVisible(true);
 }
 
-void drawSheetChart(PageChart& chart, const std::vector<int>& marked)
+void drawSheetChart(PageChart& chart, const std::vector<int>& listed)
 {
     chart.WaveClear();
-    for (std::size_t curveNo = 0; curveNo < marked.size(); ++curveNo)
-        chart.WaveDraw(marked[curveNo], int(curveNo));
+    for (std::size_t curveNo = 0; curveNo < listed.size(); ++curveNo)
+        chart.WaveDraw(listed[curveNo], int(curveNo));
     chart.freeze();
 }
 

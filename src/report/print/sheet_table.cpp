@@ -1,10 +1,10 @@
 #include "report/print/sheet_table.h"
 
 #include "platform/ui/colour.h"
-#include "platform/ui/fonts.h"
 #include "report/preview_columns.h"
 #include "report/print/sheet_columns.h"
 #include "report/print/sheet_look.h"
+#include "report/table_cell.h"
 
 #include <algorithm>
 #include <iterator>
@@ -20,11 +20,7 @@ constexpr std::uint32_t HeaderBack = rgb(0xE0, 0xE0, 0xE0);
 
 Label& styleCell(Label& label, std::uint32_t back)
 {
-    label.setFont(QString::fromLatin1(fonts::Gothic), CellPoints, false);
-    label.setForeColor(SheetBlack);
-    label.setBackColor(back);
-    label.setBorder(true);
-    label.setAlignment(Alignment::Center);
+    tableCell(label, CellPoints, back).setForeColor(SheetBlack);
     return label;
 }
 
@@ -51,8 +47,7 @@ void designSheetTable(const SheetTable& table, Container& parent, int left, int 
                       int legendLeft)
 {
     for (int c = 0; c < ReportColumns; ++c) {
-        // A heading wider than its column is drawn smaller, never cut.
-        styleCell(table.LblTitle.add(tableTitle(ReportColumn(c)), parent), HeaderBack).setShrinkToFit(true);
+        styleCell(table.LblTitle.add(tableTitle(ReportColumn(c)), parent), HeaderBack);
         for (int k = 0; k < SheetRows; ++k)
             styleCell(table.cells[std::size_t(c)]->add(k, parent), SheetWhite);
     }

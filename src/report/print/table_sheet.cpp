@@ -74,9 +74,9 @@ void TableSheet::loadChartAndTable()
 void TableSheet::fillTableAndChart()
 {
     clearSheetRows(table_);
-    const std::vector<int> marked = markedRecords(program_.history);
-    fillSheetRows(program_, table_, LblJudgeView, LblMeasMachine, marked);
-    drawSheetChart(chart_, marked);
+    const std::vector<int> listed = listedRecords(program_.history);
+    fillSheetRows(program_, table_, LblJudgeView, LblMeasMachine, listed);
+    drawSheetChart(chart_, listed);
 }
 
 void TableSheet::showPvLegend()

@@ -1,5 +1,5 @@
 #pragma once
-// A printed sheet with the chart of the marked records above their 20-row table: report page 1
+// A printed sheet with the chart of the listed records above their 20-row table: report page 1
 // and the curve sheet. The sheets differ in where these stand and in what else they carry.
 #include "platform/ui/label.h"
 #include "platform/ui/picture_box.h"
@@ -53,7 +53,7 @@ protected:
     // The end of both sheets' load: the chart cleared, the table laid out in the history's column
     // set, the fill, the P-V legend, the logo and one pump of events.
     void loadChartAndTable();
-    // The table emptied, then the rows and the instrument line of the first 20 marked records;
+    // The table emptied, then the rows and the instrument line of the first 20 listed records;
     // the curves of them all.
     void fillTableAndChart();
 

@@ -1,0 +1,69 @@
+// The report's totals are the data view's: the combined record's Pm, Voc and Isc, on the preview
+// and on page 1 alike, in the report's patterns.
+#include "print_support.h"
+
+#include "history/data_view_page.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+using R = instrument::MeasRecord;
+
+struct ShownTotalsCase {
+    const char* name;
+    std::vector<ReportWindowTest::Fields> records; // measurement k + 1 from records[k], version 8.6
+    std::vector<int> marked;
+    QStringList list;   // the data view's totals row: Pm, Voc, Isc
+    QStringList report; // LblData 12, 13, 14
+};
+
+class ReportTotalsShownTest : public PrintTest, public testing::WithParamInterface<ShownTotalsCase> {};
+
+TEST_P(ReportTotalsShownTest, PreviewAndPageOneShowTheCombinedRecordsTotals)
+{
+    const ShownTotalsCase& c = GetParam();
+    Records records;
+    for (const Fields& fields : c.records)
+        records.push_back(measurement(int(records.size()) + 1, 1, "100", fields));
+    enter(records, c.marked);
+    auto& list = page().MfgMeasList;
+    EXPECT_EQ((QStringList{list.TextMatrix(1, 6), list.TextMatrix(1, 7), list.TextMatrix(1, 8)}), c.list);
+
+    openReport();
+    report::FrmReport& w = preview();
+    EXPECT_EQ((QStringList{w.LblData[12].Caption(), w.LblData[13].Caption(), w.LblData[14].Caption()}), c.report);
+    report::print::FrmPrintReport& sheet = loadPage1();
+    EXPECT_EQ((QStringList{sheet.LblData[12].Caption(), sheet.LblData[13].Caption(), sheet.LblData[14].Caption()}),
+              c.report);
+    EXPECT_TRUE(dialogs().log().empty());
+}
+
+// Rounded one by one before they were added, these would give Pm 100 + 100 = 200, Voc
+// (360 + 360) / 2 = 360.0 and Isc 25.9 + 25.9 = 51.800.
+const ReportWindowTest::Fields first{{R::Pmax, "100.4"}, {R::Voc, "360.4"}, {R::Isc, "25.875"}};
+const ReportWindowTest::Fields second{{R::Pmax, "100.4"}, {R::Voc, "360.0"}, {R::Isc, "25.875"}};
+// 25.87 + 25.86 = 51.73: to one decimal when one of them is of a model whose rows show one.
+const ReportWindowTest::Fields model0{{R::Pmax, "100.4"}, {R::Voc, "360.4"}, {R::Isc, "25.87"}};
+const ReportWindowTest::Fields model6{{R::Pmax, "100.4"}, {R::Voc, "360.0"}, {R::Isc, "25.86"}, {R::ModelCode, "6"}};
+const ReportWindowTest::Fields model7{{R::Pmax, "100.4"}, {R::Voc, "360.0"}, {R::Isc, "25.86"}, {R::ModelCode, "7"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Totals, ReportTotalsShownTest,
+    testing::Values(
+        // 200.8; 720.4 / 2; 51.75
+        ShownTotalsCase{"added unrounded", {first, second}, {1, 2}, {"201", "360.2", "51.750"}, {"201", "360.2", "51.750"}},
+        ShownTotalsCase{"the combined row marked too", {first, second}, {0, 1, 2}, {"201", "360.2", "51.750"},
+                        {"201", "360.2", "51.750"}},
+        ShownTotalsCase{"a model 6 measurement", {model0, model6}, {1, 2}, {"201", "360.2", "51.730"},
+                        {"201", "360.2", "51.7"}},
+        ShownTotalsCase{"a model 7 measurement", {model7, model0}, {1, 2}, {"201", "360.2", "51.730"},
+                        {"201", "360.2", "51.7"}},
+        // An unmarked model 6 measurement adds nothing and sets no pattern.
+        ShownTotalsCase{"a model 6 measurement unmarked", {first, second, model6}, {1, 2}, {"201", "360.2", "51.750"},
+                        {"201", "360.2", "51.750"}}),
+    [](const testing::TestParamInfo<ShownTotalsCase>& info) {
+        return QString::fromLatin1(info.param.name).replace(QRegularExpression("[^A-Za-z0-9]"), "_").toStdString();
+    });
+
+} // namespace
