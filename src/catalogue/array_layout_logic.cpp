@@ -1,6 +1,7 @@
 #include "catalogue/array_layout_logic.h"
 
 #include "platform/numbers/number_text.h"
+#include "platform/numbers/typed_values.h"
 
 namespace catalogue {
 
@@ -32,6 +33,11 @@ QString totalText(double total) { return platform::numbers::general(total); }
 bool parallelCountAccepted(QStringView text)
 {
     return platform::numbers::tryRoundToInt32(val(text)).has_value();
+}
+
+bool typedCountTaken(QStringView typed, QStringView stored)
+{
+    return platform::numbers::takesTypedNumber(typed, stored, platform::numbers::NumberForm::Whole);
 }
 
 std::optional<int> groupNumberPosition(QStringView text)

@@ -8,6 +8,7 @@
 #include "program.h"
 #include "services/messages.h"
 #include "services/program_identity.h"
+#include "services/typed_value_refusal.h"
 #include "shell/main_window.h"
 
 namespace catalogue {
@@ -25,8 +26,36 @@ void FrmArraySet::CmdBtn_Click(int index)
     });
 }
 
+bool FrmArraySet::refuseNonNumericCount()
+{
+    const customers::ArrayLayout& stored = program_.customers.CurArray;
+    for (int i = 0; i < customers::RowCount; ++i) {
+        const customers::ModuleRow& row = stored.Row[std::size_t(i)];
+        const int g = i / customers::RowsPerBlock;
+        const struct {
+            TextBox& box;
+            const QString& stored;
+            Label& heading;
+        } counts[] = {{TxtCnt[i], row.Series, LblArrayMess[10 * g + 3]}, {TxtCntH[i], row.Parallel, LblArrayMess[10 * g + 4]}};
+        for (const auto& count : counts) {
+            if (typedCountTaken(count.box.Text(), count.stored))
+                continue;
+            SSTab1.setTab(g);
+            services::showNotANumber(program_, platform::numbers::NumberForm::Whole,
+                                     SSTab1.TabCaption(g) + QStringLiteral(": ") + count.heading.Caption());
+            count.box.SetFocus();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool FrmArraySet::save()
 {
+    if (refuseNonNumericCount()) {
+        ArraySetEdited = true;
+        return false;
+    }
     customers::ArrayLayout& layout = program_.customers.CurArray;
     for (int i = 0; i < customers::RowCount; ++i) {
         customers::ModuleRow& row = layout.Row[std::size_t(i)];

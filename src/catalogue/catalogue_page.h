@@ -102,6 +102,7 @@ private:
     // The caption of the entry that shows field k on `sheet`.
     QString entryCaption(int sheet, int field) const;
     bool refuseUnwritableEntry(int sheet);
+    bool refuseNonNumericEntry(int sheet);
 
     void clearFields(Kind sheet);
     void showNoModel(int sheet);

@@ -2,12 +2,14 @@
 #include "catalogue/catalogue_page.h"
 #include "catalogue/catalogue_page_texts.h"
 #include "catalogue/catalogue_store.h"
+#include "catalogue/model_numbers.h"
 #include "customers/customer_page.h"
 #include "platform/error_box.h"
 #include "program.h"
 #include "services/message_window.h"
 #include "services/messages.h"
 #include "services/program_identity.h"
+#include "services/typed_value_refusal.h"
 #include "shell/main_window.h"
 
 namespace catalogue {
@@ -30,6 +32,21 @@ bool CataloguePage::refuseUnwritableEntry(int sheet)
     return field.has_value();
 }
 
+// A number field holding what is no number of its form is refused the same way, unless it still
+// holds what the catalogue holds: stored entries stay storable as they are.
+bool CataloguePage::refuseNonNumericEntry(int sheet)
+{
+    const auto& state = program_.catalogue;
+    const std::int32_t maker = makerCur(sheet);
+    const std::int32_t model = modelCur(sheet);
+    const std::optional<NumberField> refused =
+        sheet == 0 ? fieldNotANumber(moduleFields(), state.ModuleCatalog.model(maker, model))
+                   : fieldNotANumber(powConFields(), state.PowConCatalog.model(maker, model));
+    if (refused)
+        services::showNotANumber(program_, refused->form, entryCaption(sheet, refused->field));
+    return refused.has_value();
+}
+
 // The file is written before memory changes; when it cannot be, the entry, the file and the
 // edited mark stay as they were, so the edits can be stored again.
 bool CataloguePage::CmdModuleReg_Click(int sheet)
@@ -50,7 +67,7 @@ bool CataloguePage::CmdModuleReg_Click(int sheet)
             warn(refusal);
             return false;
         }
-        if (refuseUnwritableEntry(sheet)) {
+        if (refuseUnwritableEntry(sheet) || refuseNonNumericEntry(sheet)) {
             edited = true;
             return false;
         }

@@ -210,6 +210,8 @@ QString CustomerPage::pageName(int slot) const
     return program_.langText(texts::PageCaption) + u' ' + QString::number(slot + 1);
 }
 
+QString CustomerPage::boxCaption(int box) const { return program_.langText(texts::FieldCaptions + box); }
+
 // Every text the save writes, named as the page shows it; a history's texts carry their page.
 std::vector<NamedText> CustomerPage::textsToSave() const
 {
@@ -217,7 +219,7 @@ std::vector<NamedText> CustomerPage::textsToSave() const
     const auto text = [this](int number) { return program_.langText(number); };
     std::vector<NamedText> texts;
     for (int i = 0; i <= 10; ++i)
-        texts.push_back({text(texts::FieldCaptions + i), TxtIn[i].Text()});
+        texts.push_back({boxCaption(i), TxtIn[i].Text()});
     for (int slot = 0; slot < HistorySlots; ++slot) {
         const WorkHistory& history = state.WorkHistoryList[std::size_t(slot)];
         if (history.Title.isEmpty())

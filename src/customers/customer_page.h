@@ -109,6 +109,7 @@ private:
     QString historyToDelete() const;
     std::vector<NamedText> textsToSave() const;
     QString pageName(int slot) const; // "Page 3" for slot 2
+    QString boxCaption(int box) const; // the caption of customer box 0 to 10
     QString customerFolder() const;
     QString historyFolder() const;
     bool writePictureData();

@@ -5,6 +5,7 @@
 #include "customers/customer_page.h"
 #include "customers/customer_save_checks.h"
 #include "platform/error_box.h"
+#include "platform/numbers/typed_values.h"
 #include "platform/ui/form.h"
 #include "program.h"
 #include "services/message_window.h"
@@ -43,6 +44,9 @@ bool CustomerPage::CmdBtn0_Click(bool OK_WINDOW)
         const QString historyName = TxtIn[11].Text();
         if (const auto refusal = boxRefusal(manageNo, name, historyName))
             return warn(*refusal), false;
+        // A registration date as stored stays; a new one must be a real date.
+        if (!platform::numbers::takesTypedDate(TxtIn[RegDateBox].Text(), state.CurUser.RegDate))
+            return warn(texts::NotADate, boxCaption(RegDateBox)), false;
         const int page = std::clamp(state.WorkHistoryCur, 0, HistorySlots - 1);
         state.WorkHistoryList[std::size_t(page)].Title = historyName;
         const QString newName = manageNo + u'_' + name;

@@ -22,7 +22,11 @@ constexpr int PathTooLong = 586;
 constexpr int RuleForbiddenCharacter = 842;
 constexpr int RuleLeadingPeriod = 843;
 constexpr int RuleTrailingPeriodOrBlank = 844;
+constexpr int NotADate = 947;
 } // namespace texts
+
+// The customer box that holds the registration date (TxtIn index, in UserRecord order).
+inline constexpr int RegDateBox = 9;
 
 // A refused box: the text that names the box, and for a name that cannot be a folder name the
 // text of the rule it breaks (0 for none).

@@ -61,14 +61,17 @@ void DataViewPage::commitEdit(const QString& typed)
                               {}};
     target.options.withCellTemp2 = true;
     target.fromFile = true;
-    const std::optional<CommittedEdit> committed = commitIdentityEdit(program_, target);
-    if (!committed)
+    const IdentityCommit result = commitIdentityEdit(program_, target);
+    if (result.typedRefused)
+        editor_->reopen(typed);
+    if (!result.committed)
         return;
+    const CommittedEdit& committed = *result.committed;
     // The file takes the raw values; every variant takes the new identity.
-    if (committed->edit.outcome == EditOutcome::NewValue)
+    if (committed.edit.outcome == EditOutcome::NewValue)
         for (FieldTexts* fields : {&measurement.record.fields, &measurement.normalised.fields, &measurement.standard.fields})
-            (*fields)[std::size_t(identityField(column))] = committed->edit.value;
-    set.HistoryFileList[element - 1] = committed->path;
+            (*fields)[std::size_t(identityField(column))] = committed.edit.value;
+    set.HistoryFileList[element - 1] = committed.path;
     MfgMeasList.setTextMatrix(element + 1, column, identityText(measurement.record, column));
     SSTab3_Click(SSTab3.Tab());
 }

@@ -9,6 +9,7 @@
 #include "program.h"
 #include "services/messages.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace history {
@@ -33,7 +34,7 @@ void showFileError(Program& program, int number, const QString& path)
 
 } // namespace
 
-std::optional<CommittedEdit> commitIdentityEdit(Program& program, const IdentityEditTarget& target)
+IdentityCommit commitIdentityEdit(Program& program, const IdentityEditTarget& target)
 {
     using platform::dialogs::Icon;
     CommittedEdit committed;
@@ -45,17 +46,21 @@ std::optional<CommittedEdit> commitIdentityEdit(Program& program, const Identity
         if (stored.error != instrument::MeasReadError::None || stored.record.isEmpty()) {
             showFileError(program, QFileInfo::exists(target.path) ? platform::error::PathFileAccess : platform::error::FileNotFound,
                           target.path);
-            return std::nullopt;
+            return {};
         }
         committed.written = std::move(stored.record);
     }
     committed.edit = applyIdentityEdit(target.column, target.typed, committed.written, target.cellText);
-    if (committed.edit.outcome == EditOutcome::Refused)
-        return std::nullopt;
+    if (committed.edit.outcome == EditOutcome::Refused) {
+        if (committed.edit.refusal == 0)
+            return {};
+        services::showTextAbout(program, committed.edit.refusal, Icon::Warning, target.caption);
+        return {std::nullopt, true};
+    }
     // Text stored into the editor by code passes the box's own refusal; the file would get "?".
     if (!platform::files::fitsCp932(committed.edit.value)) {
         services::showText(program, texts::NotStorable, Icon::Warning, u'\n' + target.caption);
-        return std::nullopt;
+        return {};
     }
     if (committed.edit.longName)
         services::showText(program, texts::LongName, Icon::Information);
@@ -68,7 +73,7 @@ std::optional<CommittedEdit> commitIdentityEdit(Program& program, const Identity
     // A date, time or number of another shape than the instrument's gives a name the lists pass over.
     if (!platform::files::matchesPattern(name, QString::fromLatin1(instrument::MeasFilePattern))) {
         services::showText(program, texts::NameUnlisted, Icon::Warning, u'\n' + name);
-        return std::nullopt;
+        return {};
     }
     committed.path = name == loaded.fileName() ? target.path : loaded.dir().filePath(name);
 
@@ -79,18 +84,18 @@ std::optional<CommittedEdit> commitIdentityEdit(Program& program, const Identity
         break;
     case RewriteResult::Collision:
         services::showText(program, texts::NameTaken, Icon::Warning, u'\n' + QFileInfo(committed.path).fileName());
-        return std::nullopt;
+        return {};
     case RewriteResult::WriteFailed:
         showFileError(program, rewrite.folderMissing ? platform::error::PathNotFound : platform::error::PathFileAccess,
                       rewrite.failedPath);
-        return std::nullopt;
+        return {};
     case RewriteResult::DeleteFailed:
         showFileError(program, platform::error::PathFileAccess, rewrite.failedPath);
-        return std::nullopt;
+        return {};
     }
     if (!rewrite.backupFailed.isEmpty())
         services::showText(program, texts::BackupFailed, Icon::Warning, u'\n' + rewrite.backupFailed);
-    return committed;
+    return {std::move(committed), false};
 }
 
 } // namespace history

@@ -33,10 +33,17 @@ struct CommittedEdit {
     QString path;                    // where its file now stands
 };
 
-// Applies the edit and rewrites the file; nullopt when the rule refused the text (silently) or
-// the file could not be rewritten (told), and then nothing has changed, on disk or in memory.
-// A new name that the lists would not find again is refused with a message. A backup copy that
-// failed is told, but the edit stands.
-std::optional<CommittedEdit> commitIdentityEdit(Program& program, const IdentityEditTarget& target);
+struct IdentityCommit {
+    std::optional<CommittedEdit> committed; // nullopt: nothing has changed, on disk or in memory
+    // The column's rule did not take the typed text, and the user was told why, naming the
+    // column: the editor opens again with it, for correction.
+    bool typedRefused = false;
+};
+
+// Applies the edit and rewrites the file. Refused: a text the column's rule does not take, one
+// the file cannot hold, an identity another file already has or that the lists would not find
+// again; a file that could not be rewritten is told as an error. A backup copy that failed is
+// told, but the edit stands.
+IdentityCommit commitIdentityEdit(Program& program, const IdentityEditTarget& target);
 
 } // namespace history

@@ -1,14 +1,8 @@
 #include "history/identity_edit.h"
 
-#include "instrument/meas_file_name.h"
 #include "platform/files/cp932.h"
 #include "platform/numbers/number_text.h"
-
-#include <QDate>
-#include <QTime>
-#include <array>
-#include <optional>
-#include <string_view>
+#include "platform/numbers/typed_values.h"
 
 namespace history {
 
@@ -17,84 +11,33 @@ namespace {
 namespace num = platform::numbers;
 using instrument::MeasRecord;
 
-using ReadStamp = std::optional<QString> (*)(QStringView);
-
 constexpr int StampLength = 8; // "YY/MM/DD" and "HH:NN:SS"
+constexpr int FirstPartLength = 4;
 
-bool isAsciiDigits(QStringView text)
-{
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
-}
-
-// Three numbers of 1 or 2 digits apart by `separator`; the first may have 4 digits where
-// `longFirst` allows.
-std::optional<std::array<int, 3>> readThreeNumbers(QStringView text, QChar separator, bool longFirst)
-{
-    const auto parts = text.split(separator);
-    if (parts.size() != 3)
-        return std::nullopt;
-    std::array<int, 3> numbers{};
-    for (int i = 0; i < 3; ++i) {
-        const QStringView part = parts[i];
-        const bool width = part.size() == 1 || part.size() == 2 || (longFirst && i == 0 && part.size() == 4);
-        if (!width || !isAsciiDigits(part))
-            return std::nullopt;
-        numbers[std::size_t(i)] = part.toInt();
-    }
-    return numbers;
-}
-
-QString twoDigits(int number) { return QString::number(number).rightJustified(2, u'0'); }
-
-QString stamp(int a, int b, int c, QChar separator)
-{
-    return twoDigits(a) + separator + twoDigits(b) + separator + twoDigits(c);
-}
-
-// A fixed window, never the system's: a stored "29" must mean the same year on every machine.
-int windowedYear(int shortYear) { return shortYear < 30 ? 2000 + shortYear : 1900 + shortYear; }
+IdentityEdit newValue(QString value) { return {EditOutcome::NewValue, 0, std::move(value), false}; }
+IdentityEdit unchanged() { return {EditOutcome::Unchanged, 0, {}, false}; }
+IdentityEdit refused(int why) { return {EditOutcome::Refused, why, {}, false}; }
 
 std::optional<QString> readDate(QStringView text)
 {
-    const auto numbers = readThreeNumbers(text, u'/', true);
-    if (!numbers)
-        return std::nullopt;
-    const auto [year, month, day] = *numbers;
-    const bool shortYear = text.indexOf(u'/') <= 2;
-    if (!QDate::isValid(shortYear ? windowedYear(year) : year, month, day))
-        return std::nullopt;
-    return stamp(year % 100, month, day, u'/');
+    const auto date = num::typedDate(text);
+    return date ? std::optional<QString>(date->toString(QStringLiteral("yy/MM/dd"))) : std::nullopt;
 }
 
 std::optional<QString> readTime(QStringView text)
 {
-    const auto numbers = readThreeNumbers(text, u':', false);
-    if (!numbers)
-        return std::nullopt;
-    const auto [hour, minute, second] = *numbers;
-    if (!QTime::isValid(hour, minute, second))
-        return std::nullopt;
-    return stamp(hour, minute, second, u':');
+    const auto time = num::typedTime(text);
+    return time ? std::optional<QString>(time->toString(QStringLiteral("HH:mm:ss"))) : std::nullopt;
 }
 
-IdentityEdit newValue(QString value) { return {EditOutcome::NewValue, std::move(value), false}; }
-IdentityEdit unchanged() { return {EditOutcome::Unchanged, {}, false}; }
-
-// A date or time. Written out, a stamp that reads always has the stored shape and reads again;
-// a text that does not read keeps the field as it is when it has that shape and is refused
-// otherwise.
-IdentityEdit stampEdit(const QString& typed, QChar separator, ReadStamp read)
+// A date or time, written out in the stored shape.
+IdentityEdit stampEdit(const QString& typed, std::optional<QString> (*read)(QStringView), int refusal)
 {
-    if (typed.size() > StampLength || typed.count(separator) < 2)
-        return {};
-    if (auto written = read(typed))
-        return newValue(*written);
-    const bool storedShape = typed.size() == StampLength && typed[2] == separator && typed[5] == separator;
-    return storedShape ? unchanged() : IdentityEdit{};
+    if (typed.size() <= StampLength) {
+        if (auto written = read(typed))
+            return newValue(*written);
+    }
+    return refused(refusal);
 }
 
 QString firstPart(const QString& code) { return code.mid(0, 4); }
@@ -110,30 +53,29 @@ QString partPattern(double number) { return num::fixed(number, 0).rightJustified
 
 IdentityEdit firstPartEdit(const QString& typed, const QString& code)
 {
-    const QString part = (QStringLiteral("0000") + typed).right(4);
-    // The part goes into the file name, and a comma would split the stored line.
-    const QByteArray bytes = part.toUtf8(); // anything not ASCII gives bytes the check refuses
-    if (part.contains(u',') || !instrument::isNameSafe(std::string_view(bytes.constData(), std::size_t(bytes.size()))))
-        return {};
-    return newValue(joinCode(part, secondPart(code), thirdPart(code)));
+    const auto part = typedFirstPart(typed);
+    return part ? newValue(joinCode(*part, secondPart(code), thirdPart(code))) : refused(refusals::FirstPart);
 }
 
 IdentityEdit secondPartEdit(const QString& typed, const QString& code)
 {
     const double number = num::val(typed);
-    if (!(number >= 1 && number <= 10))
-        return {};
+    if (!num::isTypedNumber(typed, num::NumberForm::Decimal) || !(number >= 1 && number <= 10))
+        return refused(refusals::SecondPart);
     return newValue(joinCode(firstPart(code), partPattern(number), thirdPart(code)));
 }
 
 IdentityEdit thirdPartEdit(const QString& typed, const QString& code, const QString& cellText)
 {
+    // An empty part is taken as 0, as it always was.
+    if (!typed.trimmed().isEmpty() && !num::isTypedNumber(typed, num::NumberForm::Decimal))
+        return refused(refusals::ThirdPart);
     const double number = num::val(typed);
     if (number == 0) {
         if (num::val(cellText) != 0)
             return unchanged();
     } else if (!(number >= 1 && number <= 99)) {
-        return {};
+        return refused(refusals::ThirdPart);
     }
     return newValue(joinCode(firstPart(code), secondPart(code), partPattern(number)));
 }
@@ -146,10 +88,19 @@ IdentityEdit nameEdit(const QString& typed)
         if (c == u',' || c == u'\r' || c == u'\n')
             c = u' ';
     const bool longName = platform::files::encodeCp932(name).size() > NameNoticeBytes;
-    return {EditOutcome::NewValue, std::move(name), longName};
+    return {EditOutcome::NewValue, 0, std::move(name), longName};
 }
 
 } // namespace
+
+std::optional<QString> typedFirstPart(QStringView typed)
+{
+    // Digits alone, not even blanks: the part goes into the file name.
+    const bool digits = typed.isEmpty() || (typed.trimmed() == typed && num::isTypedNumber(typed, num::NumberForm::Whole));
+    if (!digits || typed.size() > FirstPartLength)
+        return std::nullopt;
+    return typed.toString().rightJustified(FirstPartLength, u'0');
+}
 
 int identityField(int column)
 {
@@ -192,11 +143,14 @@ QString identityText(const MeasRecord& record, int column)
 IdentityEdit applyIdentityEdit(int column, const QString& typed, const MeasRecord& record, const QString& cellText)
 {
     const QString& code = record[MeasRecord::Code];
+    // What the field holds stays, in whatever shape the file gave it ("--" in a string number).
+    if (column >= 0 && column < IdentityColumns - 1 && typed == identityText(record, column))
+        return unchanged();
     switch (column) {
     case 0:
-        return stampEdit(typed, u'/', readDate);
+        return stampEdit(typed, readDate, refusals::Date);
     case 1:
-        return stampEdit(typed, u':', readTime);
+        return stampEdit(typed, readTime, refusals::Time);
     case 2:
         return firstPartEdit(typed, code);
     case 3:

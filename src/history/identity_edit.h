@@ -5,6 +5,7 @@
 #include "instrument/meas_record.h"
 
 #include <QString>
+#include <optional>
 
 namespace history {
 
@@ -19,8 +20,18 @@ enum class EditOutcome {
     NewValue,
 };
 
+// The texts that tell why a typed value was refused; the column's header follows them.
+namespace refusals {
+constexpr int Date = 947;
+constexpr int Time = 948;
+constexpr int FirstPart = 949;
+constexpr int SecondPart = 956;
+constexpr int ThirdPart = 957;
+} // namespace refusals
+
 struct IdentityEdit {
     EditOutcome outcome = EditOutcome::Refused;
+    int refusal = 0; // Refused: the text that says why; 0 for a column no list edits
     // NewValue: the new text of the column's field (Date, Time, the whole rebuilt Code, or Position).
     QString value;
     bool longName = false; // column 5: the notice is due before the name is taken
@@ -34,18 +45,23 @@ int identityField(int column);
 // a commit. Parts of a measurement number shorter than "NNNN-NN-NN" give what their places hold.
 QString identityText(const instrument::MeasRecord& record, int column);
 
+// The first part of a measurement number as the instrument writes it, four digits, from what the
+// user typed: up to four digits, filled with leading zeros ("7" -> "0007", "" -> "0000").
+// nullopt for anything else ("zzzz", "12345").
+std::optional<QString> typedFirstPart(QStringView typed);
+
 // The rule of `column` applied to the typed text; `cellText` is the list cell being edited as it
-// reads now.
-//  0 date: at most 8 characters with two "/" or more; a year/month/day date is written
-//    "YY/MM/DD" (years of 1 or 2 digits: 00-29 are 2000-2029, 30-99 1930-1999). A text of that
-//    shape that is no date leaves the date unchanged; anything else is refused.
-//  1 time: the same with ":" and "HH:NN:SS".
-//  2 the first part: the last four characters of "0000" + typed; refused when they could not
-//    stand in a file name or hold a ",".
+// reads now. In columns 0 to 4 the field's own text (identityText, what the editor opens with),
+// typed again, leaves the field unchanged, whatever its shape: a stored value is never refused.
+//  0 date: at most 8 characters, a real date year/month/day (see platform::numbers::typedDate),
+//    written "YY/MM/DD".
+//  1 time: at most 8 characters, a real time of day, written "HH:NN:SS".
+//  2 the first part: typedFirstPart.
 //  3 the second part: a number from 1 to 10, written "00" (halves away from zero).
-//  4 the third part: a number from 1 to 99, written "00"; 0 (also an empty or non-numeric text)
-//    gives "00" only where the cell reads as 0, else leaves the number unchanged.
+//  4 the third part: a number from 1 to 99, written "00"; 0 (also an empty text) gives "00" only
+//    where the cell reads as 0, else leaves the number unchanged.
 //  5 the name: any text, each "," and line break a blank; longName beyond NameNoticeBytes.
+// Every other text is refused, with the text that says why.
 IdentityEdit applyIdentityEdit(int column, const QString& typed, const instrument::MeasRecord& record,
                                const QString& cellText);
 

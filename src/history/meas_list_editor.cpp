@@ -35,16 +35,27 @@ bool MeasListEditor::openAt(int mouseX, int record, const QString& path, const i
     record_ = record;
     path_ = path;
     list_.setCol(column);
+    cell_ = {list_.Left() + list_.CellLeft(), list_.Top() + list_.CellTop(), list_.CellWidth(), list_.CellHeight()};
+    show(identityText(shown, column));
+    return true;
+}
+
+void MeasListEditor::reopen(const QString& typed)
+{
+    if (column_ >= 0)
+        show(typed);
+}
+
+void MeasListEditor::show(const QString& text)
+{
     list_.setEnabled(false);
-    box_.Move(list_.Left() + list_.CellLeft(), list_.Top() + list_.CellTop(), list_.CellWidth(), list_.CellHeight());
-    const QString text = identityText(shown, column);
+    box_.Move(cell_.left, cell_.top, cell_.width, cell_.height);
     box_.setText(text);
     box_.setVisible(true);
     box_.ZOrder();
     box_.setSelStart(0);
     box_.setSelLength(int(text.size()));
     box_.SetFocus();
-    return true;
 }
 
 void MeasListEditor::keyPress(int& keyAscii, const std::function<void(const QString& typed)>& commit)
@@ -62,7 +73,7 @@ void MeasListEditor::keyPress(int& keyAscii, const std::function<void(const QStr
         return;
     }
     // Not the next control in the window's order, which the hidden editor handed it to.
-    if (list_.widget()->isVisible())
+    if (list_.widget()->isVisible() && !box_.Visible())
         list_.SetFocus();
 }
 

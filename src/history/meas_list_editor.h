@@ -23,8 +23,12 @@ public:
     bool openAt(int mouseX, int record, const QString& path, const instrument::MeasRecord& shown);
 
     // Enter closes the editor and hands the typed text to `commit`; Esc closes it. Either way
-    // the list has the focus afterwards. Nothing for a closed editor.
+    // the list has the focus afterwards, unless the commit opened the editor again. Nothing for
+    // a closed editor.
     void keyPress(int& keyAscii, const std::function<void(const QString& typed)>& commit);
+    // Opens again over the cell it last stood on, for the same record, holding `typed` all
+    // selected: a refused text stays for correction.
+    void reopen(const QString& typed);
     // Closes without a commit, leaving the focus where it went; closing a closed editor changes
     // nothing.
     void close();
@@ -35,9 +39,14 @@ public:
 
 private:
     int columnAt(int mouseX);
+    void show(const QString& text);
 
     platform::grid::ListGrid& list_;
     platform::ui::TextBox& box_;
+    struct Cell {
+        int left = 0, top = 0, width = 0, height = 0; // twips, in the list's container
+    };
+    Cell cell_;
     int column_ = -1;
     int record_ = -1;
     QString path_;

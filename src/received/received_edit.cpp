@@ -58,11 +58,14 @@ void ReceivedPage::commitEdit(const QString& typed)
                                              editor_->path(),
                                              {instrument::MeasVariant::Received},
                                              history::commitBackupFolder(program_.shell.SaveFolder, program_.runtime.now())};
-    const std::optional<history::CommittedEdit> committed = history::commitIdentityEdit(program_, target);
-    if (!committed)
+    const history::IdentityCommit result = history::commitIdentityEdit(program_, target);
+    if (result.typedRefused)
+        editor_->reopen(typed);
+    if (!result.committed)
         return;
-    stored = committed->written;
-    set.ForwardFile[record] = committed->path;
+    const history::CommittedEdit& committed = *result.committed;
+    stored = committed.written;
+    set.ForwardFile[record] = committed.path;
     MfgForwardList.setTextMatrix(record + 1, column, history::identityText(stored, column));
 }
 

@@ -157,6 +157,59 @@ TEST_F(ArrayWindowTest, ParallelCountsInTheTotals)
     EXPECT_EQ(window().LblStringTotalPm[0].Caption(), "8000");
 }
 
+// A count that is no whole number is refused at the save, naming its group and column; the window
+// stays open with the typed text and nothing reaches the layout; a count as stored stays. Read as 1, "1O" made ten SR-250
+// modules in two strings 250 x 1 x 2 = 500 W instead of 250 x 10 x 2 = 5000 W.
+TEST_F(ArrayWindowTest, ACountThatIsNoWholeNumberIsRefusedAtTheSave)
+{
+    window().Show();
+    program().lang.LangText.set(944, "Whole numbers only.");
+    program().lang.LangText.set(284, "Series");
+    program().lang.LangText.set(300, "Parallel");
+    asHandler([&] { window().LanguageInitial(); });
+    chooseInGroup0(0, {1}); // SR-250
+    const struct {
+        const char *series, *parallel, *column;
+    } cases[] = {{"1O", "2", "Series"}, {"10", "2x", "Parallel"}, {"1.5", "2", "Series"},
+                 {"-10", "2", "Series"}, {"10", "2.5", "Parallel"}, {"1 0", "2", "Series"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.series + std::string(" / ") + c.parallel);
+        dialogs().answer(Answer::Ok, QStringLiteral("Whole numbers only.   [01: %1]").arg(c.column));
+        asHandler([&] {
+            window().TxtCnt[0].setText(c.series);
+            window().TxtCntH[0].setText(c.parallel);
+            window().CmdBtn[0].Click();
+        });
+        EXPECT_FALSE(dialogs().pending());
+        EXPECT_EQ(customerSaves, 0);
+        EXPECT_TRUE(window().Visible());
+        EXPECT_TRUE(window().ArraySetEdited);
+        EXPECT_EQ(window().TxtCnt[0].Text(), c.series);
+        EXPECT_EQ(window().TxtCntH[0].Text(), c.parallel);
+        EXPECT_EQ(stored().Row[0], customers::ModuleRow{});
+    }
+
+    asHandler([&] {
+        window().TxtCnt[0].setText("10");
+        window().TxtCntH[0].setText("2");
+        window().CmdBtn[0].Click();
+    });
+    EXPECT_EQ(customerSaves, 1);
+    EXPECT_EQ(stored().Row[0].Series, "10");
+    EXPECT_EQ(stored().StringTotalPm[0], "5000");
+
+    // Counts as the customer's files hold them are saved again as they are.
+    stored().Row[0].Series = "10 pcs";
+    stored().Row[0].Parallel = "2.5";
+    refill();
+    dialogs().clear();
+    asHandler([&] { window().CmdBtn[0].Click(); });
+    EXPECT_TRUE(dialogs().log().empty());
+    EXPECT_EQ(customerSaves, 2);
+    EXPECT_EQ(stored().Row[0].Series, "10 pcs");
+    EXPECT_EQ(stored().Row[0].Parallel, "2.5");
+}
+
 TEST_F(ArrayWindowTest, FirstRowModelWritesTheGroupCoefficientsOthersOnlyTheirRow)
 {
     chooseInGroup0(0, {0, 1});

@@ -194,7 +194,7 @@ TEST_F(CataloguePageStoreTest, APmCoefficientOfZeroOrMoreIsWarnedAboutAndStoredA
     const struct {
         QString typed;
         bool warned;
-    } cases[] = {{"0", true}, {"", true}, {"abc", true}, {"0.4", true}, {"-0.45", false}};
+    } cases[] = {{"0", true}, {"", true}, {"0.4", true}, {"-0.45", false}};
     for (const auto& c : cases) {
         dialogs().clear();
         if (c.warned)

@@ -348,4 +348,57 @@ TEST_F(CatalogueEditsTest, AnEntryWithTextCodePage932CannotHoldIsNotStored)
     EXPECT_EQ(storedModule().Memo, QStringLiteral("メモ①～"));
 }
 
+// Number entries
+
+// An entry that holds no number of its form is refused at the store, naming the entry; the typed
+// text stays for correction and nothing is written. What the file holds is taken as it is, and
+// an entry may stay empty.
+TEST_F(CatalogueEditsTest, ANumberEntryThatHoldsNoNumberIsNotStored)
+{
+    showModule(moduleBytes("0", {}, "-0.4 per degree"));
+    const struct {
+        int sheet, box, caption;
+        const char* typed;
+        int refusal;
+    } cases[] = {
+        {0, 17, 187, "abc", 945},  {0, 17, 187, "1O", 945},    {0, 17, 187, "-180", 945},   {0, 17, 187, "1e3", 945},
+        {0, 27, 199, "6.5", 944},  {0, 29, 205, "0.05A", 946}, {0, 13, 218, "abc", 946},    {0, 13, 218, "--0.4", 946},
+        {1, 60, 235, "two", 944},  {1, 34, 236, "250V", 945},  {1, 56, 258, "1,200", 945},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        showSheet(c.sheet);
+        const QString file = c.sheet == 0 ? modelFile() : powConFile();
+        const QByteArray before = readFile(file);
+        const QString kept = page().TxtIn[c.box].Text();
+        page().TxtIn[c.box].setText(c.typed);
+        dialogs().clear();
+        dialogs().answer(Answer::Ok, text(c.refusal) + "   [" + text(c.caption) + "]");
+        bool stored = true;
+        asHandler([&] { stored = page().CmdModuleReg_Click(c.sheet); });
+        EXPECT_FALSE(stored);
+        EXPECT_FALSE(dialogs().pending());
+        ASSERT_EQ(dialogs().log().size(), 1u);
+        EXPECT_EQ(dialogs().log()[0].icon, Icon::Warning);
+        EXPECT_EQ(readFile(file), before);
+        EXPECT_TRUE(edited());
+        EXPECT_EQ(page().TxtIn[c.box].Text(), c.typed);
+        page().TxtIn[c.box].setText(kept);
+        edited() = false;
+    }
+
+    showSheet(0);
+    dialogs().clear();
+    page().TxtIn[17].setText("250.5");
+    page().TxtIn[18].setText("");
+    page().TxtIn[27].setText("6");
+    page().TxtIn[29].setText("-0.05");
+    store(0);
+    EXPECT_TRUE(dialogs().log().empty());
+    EXPECT_EQ(storedModule().Pm, "250.5");
+    EXPECT_EQ(storedModule().CellsH, "6");
+    EXPECT_EQ(storedModule().Alpha, "-0.05");
+    EXPECT_EQ(storedModule().PmTempCoef, "-0.4 per degree");
+}
+
 } // namespace

@@ -73,6 +73,8 @@ TEST_F(SaveKeepsFilesTest, ARefusedSaveAfterARenameLeavesEveryFileAsItWas)
         {"an address code page 932 cannot hold",
          [this] { page().TxtIn[5].setText(QString::fromUtf8("M\u00FCllerstra\u00DFe 1")); },
          942, "Address"},
+        {"a registration date that is no date", [this] { page().TxtIn[9].setText("25/13/45"); }, 947,
+         "Registration date"},
         {"a contractor code page 932 cannot hold",
          [this] { page().TxtCompanyCharge[2].setText(QString::fromUtf8("caf\u00E9")); }, 942,
          "Person in charge 3 (Page 1)"},

@@ -195,18 +195,44 @@ TEST_F(DataViewEditTest, AnEditOnTheStandardViewKeepsTheRawValuesInTheFile)
     EXPECT_EQ(page().SSTab3.Tab(), history::Standard);
 }
 
-TEST_F(DataViewEditTest, RefusedOrUnchangedValues)
+// A text a column does not take is told, naming the column, and stays in the editor for
+// correction; nothing is written.
+TEST_F(DataViewEditTest, RefusedValuesAreToldAndStayInTheEditor)
 {
-    edit(2, 3, "11"); // refused: nothing written
-    edit(2, 0, "99/99/99"); // unchanged: the file is rewritten under its name
-    EXPECT_EQ(files().size(), 3);
-    EXPECT_EQ(list().TextMatrix(2, 0), "25/06/30");
-    EXPECT_EQ(list().TextMatrix(2, 3), "01");
-    for (const char* part : {"1/23", "12:3", "1\\23", "1*23", "1?23"}) {
-        edit(2, 2, part);
-        EXPECT_EQ(list().TextMatrix(2, 2), "0001") << part;
+    const struct {
+        int col;
+        const char* typed;
+        int refusal;
+    } cases[] = {
+        {0, "25/13/45", 947}, {0, "99/99/99", 947}, {0, "2025/07/01", 947}, {1, "25:00:00", 948},
+        {1, "0930", 948},     {2, "zzzz", 949},     {2, "12345", 949},      {2, "1/23", 949},
+        {2, "1*23", 949},     {3, "11", 956},       {3, "1O", 956},         {4, "abc", 957},
+        {4, "100", 957},
+    };
+    const QByteArray before = bytes("250630_100100_0001-01-01.csv");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString cell = list().TextMatrix(2, c.col);
+        dialogs().answer(Answer::Ok, text(c.refusal) + "   [" + list().TextMatrix(0, c.col) + ']');
+        edit(2, c.col, c.typed);
+        EXPECT_FALSE(dialogs().pending());
+        EXPECT_TRUE(editor().Visible());
+        EXPECT_EQ(editor().Text(), c.typed);
+        EXPECT_FALSE(list().Enabled());
+        EXPECT_EQ(list().TextMatrix(2, c.col), cell);
+        press(key::Escape);
     }
     EXPECT_EQ(files().size(), 3);
+    EXPECT_EQ(bytes("250630_100100_0001-01-01.csv"), before);
+
+    // Corrected, it is taken.
+    dialogs().answer(Answer::Ok, text(949));
+    edit(2, 2, "zzzz");
+    editor().setText("42");
+    press(key::Return);
+    EXPECT_FALSE(editor().Visible());
+    EXPECT_EQ(list().TextMatrix(2, 2), "0042");
+    EXPECT_TRUE(QFileInfo::exists(folder() + "/250630_100100_0042-01-01.csv"));
 }
 
 TEST_F(DataViewEditTest, ANameOfAnotherMeasurementIsRefusedAndBothFilesStay)

@@ -23,6 +23,7 @@ struct Case {
     QString typed;
     EditOutcome outcome;
     QString value = {}; // checked for NewValue only
+    int refusal = 0;    // checked for Refused only
 };
 
 MeasRecord recordWithCode(const QString& code)
@@ -42,34 +43,48 @@ void expectEdits(int column, const std::vector<Case>& cases, const MeasRecord& r
         if (c.outcome == NewValue) {
             EXPECT_EQ(edit.value, c.value);
         }
+        if (c.outcome == Refused) {
+            EXPECT_EQ(edit.refusal, c.refusal);
+        }
     }
 }
 
-TEST(IdentityEdit, DatesAreReadYearMonthDayInAFixedWindow)
+constexpr int BadDate = 947;
+constexpr int BadTime = 948;
+constexpr int BadFirstPart = 949;
+constexpr int BadSecondPart = 956;
+constexpr int BadThirdPart = 957;
+
+TEST(IdentityEdit, DatesAreRealDatesReadYearMonthDayInAFixedWindow)
 {
     const QString arabicIndic = QString::fromUtf8("\u0662\u0664/01/05"); // digits, but not ASCII ones
-    expectEdits(0, {
-                       {"24/1/5", NewValue, "24/01/05"},
-                       {"2024/1/5", NewValue, "24/01/05"},
-                       {"1929/1/5", NewValue, "29/01/05"}, // a 4-digit year is taken as written
-                       {"2100/1/5", NewValue, "00/01/05"},
-                       {"0/1/1", NewValue, "00/01/01"},
-                       {"00/02/29", NewValue, "00/02/29"}, // 2000: leap
-                       {"24/02/29", NewValue, "24/02/29"},
-                       {"23/02/29", Unchanged},
-                       {"30/02/29", Unchanged}, // 1930: no leap year
-                       {"24/02/30", Unchanged},
-                       {"99/99/99", Unchanged},
-                       {"ab/cd/ef", Unchanged},
-                       {arabicIndic, Unchanged},
-                       {"24/2/30", Refused}, // no date, and not in the stored shape
-                       {"2024/2/29", Refused}, // 9 characters
-                       {"2024/01/05", Refused},
-                       {"24-01-05", Refused},
-                       {"24/0105", Refused},
-                       {"24/1/", Refused},
-                       {"", Refused},
-                   });
+    MeasRecord record;
+    record[MeasRecord::Date] = "25/06/30";
+    expectEdits(0,
+                {
+                    {"24/1/5", NewValue, "24/01/05"},
+                    {"2024/1/5", NewValue, "24/01/05"},
+                    {"1929/1/5", NewValue, "29/01/05"}, // a 4-digit year is taken as written
+                    {"2100/1/5", NewValue, "00/01/05"},
+                    {"0/1/1", NewValue, "00/01/01"},
+                    {"00/02/29", NewValue, "00/02/29"}, // 2000: leap
+                    {"24/02/29", NewValue, "24/02/29"},
+                    {"25/06/30", Unchanged},            // as it is stored
+                    {"23/02/29", Refused, {}, BadDate},
+                    {"30/02/29", Refused, {}, BadDate}, // 1930: no leap year
+                    {"24/02/30", Refused, {}, BadDate},
+                    {"25/13/45", Refused, {}, BadDate},
+                    {"99/99/99", Refused, {}, BadDate},
+                    {"ab/cd/ef", Refused, {}, BadDate},
+                    {arabicIndic, Refused, {}, BadDate},
+                    {"2024/2/29", Refused, {}, BadDate}, // 9 characters
+                    {"2024/01/05", Refused, {}, BadDate},
+                    {"24-01-05", Refused, {}, BadDate},
+                    {"24/0105", Refused, {}, BadDate},
+                    {"24/1/", Refused, {}, BadDate},
+                    {"", Refused, {}, BadDate},
+                },
+                record);
 }
 
 TEST(IdentityEdit, TimesAreRealTimesOfDay)
@@ -78,29 +93,36 @@ TEST(IdentityEdit, TimesAreRealTimesOfDay)
                        {"9:5:3", NewValue, "09:05:03"},
                        {"0:0:0", NewValue, "00:00:00"},
                        {"23:59:59", NewValue, "23:59:59"},
-                       {"25:00:00", Unchanged},
-                       {"12:60:00", Unchanged},
-                       {"12:00:60", Unchanged},
-                       {"123:4:5", Refused}, // a 3-digit hour does not read, and 7 characters
-                       {"0930", Refused},
-                       {"09:30", Refused},
-                       {"24/01/05", Refused},
+                       {"25:00:00", Refused, {}, BadTime},
+                       {"12:60:00", Refused, {}, BadTime},
+                       {"12:00:60", Refused, {}, BadTime},
+                       {"123:4:5", Refused, {}, BadTime},
+                       {"0930", Refused, {}, BadTime},
+                       {"09:30", Refused, {}, BadTime},
+                       {"24/01/05", Refused, {}, BadTime},
                    });
 }
 
-TEST(IdentityEdit, FirstPartKeepsTheOtherPartsAndMustSuitAFileName)
+TEST(IdentityEdit, FirstPartTakesUpToFourDigitsAndKeepsTheOtherParts)
 {
     const MeasRecord record = recordWithCode("0123-04-56");
     expectEdits(2, {
                        {"7", NewValue, "0007-04-56"},
-                       {"12345", NewValue, "2345-04-56"},
+                       {"9876", NewValue, "9876-04-56"},
                        {"", NewValue, "0000-04-56"},
-                       {"/12345", NewValue, "2345-04-56"}, // only the four characters kept count
-                       {"A-b9", NewValue, "A-b9-04-56"},
+                       {"0123", Unchanged},
+                       {"zzzz", Refused, {}, BadFirstPart},
+                       {"12345", Refused, {}, BadFirstPart},
+                       {"A-b9", Refused, {}, BadFirstPart},
+                       {" 12", Refused, {}, BadFirstPart},
+                       {"1.5", Refused, {}, BadFirstPart},
+                       {"-12", Refused, {}, BadFirstPart},
                    },
                 record);
     for (const QString bad : {"/", ":", "\\", "*", "?", "\"", "<", ">", "|", ",", "\t", "\x7f", "\u00e9", "\u3042"})
-        expectEdits(2, {{"1" + bad, Refused}, {bad + "123", Refused}}, record);
+        expectEdits(2, {{"1" + bad, Refused, {}, BadFirstPart}, {bad + "12", Refused, {}, BadFirstPart}}, record);
+    // The error name the transfer gives a malformed number stays when typed again.
+    expectEdits(2, {{"ERR0", Unchanged}, {"ERR1", Refused, {}, BadFirstPart}}, recordWithCode("ERR0-01-01"));
 }
 
 TEST(IdentityEdit, SecondAndThirdPartsAreNumbersRoundedHalfAwayFromZero)
@@ -112,26 +134,31 @@ TEST(IdentityEdit, SecondAndThirdPartsAreNumbersRoundedHalfAwayFromZero)
                        {"3.6", NewValue, "0123-04-56"},
                        {"2.5", NewValue, "0123-03-56"},
                        {"9.6", NewValue, "0123-10-56"},
-                       {"11", Refused},
-                       {"10.1", Refused},
-                       {"0.9", Refused},
-                       {"0", Refused},
-                       {"abc", Refused},
+                       {"11", Refused, {}, BadSecondPart},
+                       {"10.1", Refused, {}, BadSecondPart},
+                       {"0.9", Refused, {}, BadSecondPart},
+                       {"0", Refused, {}, BadSecondPart},
+                       {"abc", Refused, {}, BadSecondPart},
+                       {"1O", Refused, {}, BadSecondPart},
+                       {"", Refused, {}, BadSecondPart},
                    },
                 record);
     expectEdits(4, {
                        {"99", NewValue, "0123-04-99"},
                        {"1", NewValue, "0123-04-01"},
                        {"98.5", NewValue, "0123-04-99"},
-                       {"100", Refused},
-                       {"99.6", Refused},
-                       {"-3", Refused},
-                       {"0.4", Refused},
+                       {"100", Refused, {}, BadThirdPart},
+                       {"99.6", Refused, {}, BadThirdPart},
+                       {"-3", Refused, {}, BadThirdPart},
+                       {"0.4", Refused, {}, BadThirdPart},
+                       {"abc", Refused, {}, BadThirdPart},
+                       {"5x", Refused, {}, BadThirdPart},
                        {"0", Unchanged}, // over "56"
-                       {"abc", Unchanged},
                        {"", Unchanged},
                    },
                 record);
+    // The string number "--" of the models that take the PC's clock stays when typed again.
+    expectEdits(3, {{"--", Unchanged}, {"-", Refused, {}, BadSecondPart}}, recordWithCode("0012----45"));
 }
 
 TEST(IdentityEdit, ThirdPartOfZeroIsTakenOnlyOverACellThatReadsAsZero)
@@ -142,10 +169,10 @@ TEST(IdentityEdit, ThirdPartOfZeroIsTakenOnlyOverACellThatReadsAsZero)
         EditOutcome outcome;
     };
     for (const auto& c : std::vector<ZeroCase>{{"0", "00", NewValue},
-                                               {"abc", "", NewValue},
+                                               {"0", "", NewValue},
                                                {"", "0", NewValue},
                                                {"0", "05", Unchanged},
-                                               {"abc", "05", Unchanged}}) {
+                                               {"abc", "05", Refused}}) {
         SCOPED_TRACE((c.typed + " over " + c.cell).toStdString());
         const auto edit = applyIdentityEdit(4, c.typed, record, c.cell);
         EXPECT_EQ(edit.outcome, c.outcome);

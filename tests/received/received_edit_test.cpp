@@ -131,6 +131,40 @@ TEST_F(ReceivedEditTest, ANameTheFileCannotHoldIsRefusedWithAWarning)
     EXPECT_TRUE(receivedList().Enabled());
 }
 
+// A number part or date the column does not take is told, naming the column, and stays in the
+// editor; nothing is written, not even a backup copy.
+TEST_F(ReceivedEditTest, ATextTheColumnDoesNotTakeStaysInTheEditor)
+{
+    writeReceivedMeasurements(1);
+    enterReceived("0001");
+    const QString file = forwardFolder() + "250630_100100_0001-01-01.csv";
+    const QByteArray stored = bytesOf(file);
+    QDir(backupRoot()).removeRecursively();
+    const struct {
+        int col;
+        const char* typed;
+        int refusal;
+    } cases[] = {{2, "zzzz", 949}, {0, "25/13/45", 947}, {3, "1O", 956}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs().answer(Answer::Ok, text(c.refusal) + "   [" + receivedList().TextMatrix(0, c.col) + ']');
+        edit(1, c.col, c.typed);
+        EXPECT_FALSE(dialogs().pending());
+        EXPECT_TRUE(editor().Visible());
+        EXPECT_EQ(editor().Text(), c.typed);
+        int escape = key::Escape;
+        asHandler([&] { receivedPage().TxtPoinrIn_KeyPress(1, escape); });
+    }
+    EXPECT_EQ(bytesOf(file), stored);
+    EXPECT_EQ(forwardNames(), QStringList{"250630_100100_0001-01-01.csv"});
+    EXPECT_FALSE(QFileInfo::exists(backupRoot()));
+    EXPECT_EQ(received().ForwardData[0][MeasRecord::Code], "0001-01-01");
+    EXPECT_TRUE(receivedList().Enabled());
+
+    edit(1, 2, "0077");
+    EXPECT_EQ(forwardNames(), QStringList{"250630_100100_0077-01-01.csv"});
+}
+
 // The transfer's one-value-per-line layout comes back in the key/value layout.
 TEST_F(ReceivedEditTest, AFileOfTheOlderLayoutIsRewrittenInTheKeyValueLayout)
 {

@@ -1,0 +1,22 @@
+#include "services/typed_value_refusal.h"
+
+#include "services/messages.h"
+
+namespace services {
+
+namespace texts {
+constexpr int NotAWholeNumber = 944;
+constexpr int NotANumber = 945;
+constexpr int NotASignedNumber = 946;
+} // namespace texts
+
+void showNotANumber(Program& program, platform::numbers::NumberForm form, const QString& caption)
+{
+    using platform::numbers::NumberForm;
+    const int text = form == NumberForm::Whole     ? texts::NotAWholeNumber
+                     : form == NumberForm::Decimal ? texts::NotANumber
+                                                   : texts::NotASignedNumber;
+    showTextAbout(program, text, platform::dialogs::Icon::Warning, caption);
+}
+
+} // namespace services
