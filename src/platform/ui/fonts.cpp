@@ -48,7 +48,7 @@ quint32 checksum(const QByteArray& table)
     return sum;
 }
 
-// A font file of the tables, laid out as the OpenType specification lays one out.
+// A font file of the tables, in the OpenType layout: table directory, then the tables, each padded to 4 bytes.
 QByteArray fontFile(std::map<QByteArray, QByteArray> tables)
 {
     const quint16 count = quint16(tables.size());
