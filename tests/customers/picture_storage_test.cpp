@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QImage>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 using namespace customers;
@@ -123,9 +122,8 @@ TEST_F(Pictures, FailuresWriteNothing)
         {dir.path() + "/text.png", dest(), 481},
         {dir.path() + "/huge.png", dest(), 481},
         {dir.path() + "/fine.png", dir.path() + "/absent", platform::error::PathNotFound},
+        {dir.path() + "/fine.png", readOnly, platform::error::PathFileAccess},
     };
-    if (::geteuid() != 0) // permissions do not hold back root
-        cases.push_back({dir.path() + "/fine.png", readOnly, platform::error::PathFileAccess});
     for (const Case& c : cases) {
         try {
             storePictureCopy(c.source, c.folder);

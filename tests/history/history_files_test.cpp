@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <unistd.h>
 
 namespace {
 
@@ -135,8 +134,6 @@ TEST_F(HistoryFiles, AFailedTotalsWriteKeepsTheOldFile)
 
 TEST_F(HistoryFiles, AReadOnlyTotalsFileOrFolderKeepsTheOldFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes read-only files and folders regardless of their mode";
     const QByteArray old = "roof\r\n2024/05/17\r\n";
     writeFile(totals(), old);
     const auto writable = QFile::permissions(totals());

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <unistd.h>
 
 using namespace platform::files;
 
@@ -146,8 +145,6 @@ TEST(TextFile, FailedWriteLeavesTheOldFileWhole)
 
 TEST(TextFile, WriteIntoReadOnlyFolderFailsAndKeepsTheOldFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into a read-only folder regardless of its mode";
     QTemporaryDir dir;
     const QString path = dir.filePath("a.txt");
     writeFile(path, "old\r\n");

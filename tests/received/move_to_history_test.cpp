@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <unistd.h>
 
 namespace {
 
@@ -313,8 +312,6 @@ TEST_F(MoveToHistory, AFullDiskStopsTheMoveAtTheRecordItCannotWrite)
 
 TEST_F(MoveToHistory, AFolderThatCannotBeWrittenStopsTheMoveAndKeepsTheSource)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders regardless of their mode";
     const auto writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ExeOwner | QFile::ExeGroup
                           | QFile::ExeOther; // 0555
