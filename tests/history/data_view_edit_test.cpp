@@ -358,4 +358,28 @@ TEST_F(DataViewEditTest, TicksStayWithTheirMeasurementsAfterARename)
     EXPECT_EQ(list().TextMatrix(2, 1), "10:02:00");
 }
 
+// The selection memory goes by position, so it must follow a rename; when it cannot be written
+// (read-only), the edit is refused, naming it, and every tick stays on its own measurement.
+TEST_F(DataViewEditTest, ARenameTheSelectionMemoryCannotFollowIsRefused)
+{
+    tick(2); // the second measurement, 0001-01-02
+    const QString memory = history::selectionFilePath(folder());
+    const QFile::Permissions writable = QFile::permissions(memory);
+    ASSERT_TRUE(QFile::setPermissions(memory, QFile::ReadOwner));
+    // The first measurement would move last in name order.
+    dialogs().answer(Answer::Ok, "ERROR No:70");
+    edit(2, 0, "25/7/1");
+    EXPECT_FALSE(dialogs().pending());
+    EXPECT_TRUE(dialogs().texts().last().contains(memory));
+    EXPECT_EQ(files(), (QStringList{"250630_100100_0001-01-01.csv", "250630_100200_0001-01-02.csv",
+                                    "250630_100300_0001-01-03.csv"}));
+    ASSERT_TRUE(QFile::setPermissions(memory, writable));
+
+    openHistory(0, 0);
+    ASSERT_EQ(set().MeasCount, 3);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(set().MeasShow[std::size_t(k) + 1], set().measurements[std::size_t(k)].record[MeasRecord::Code] == "0001-01-02")
+            << k;
+}
+
 } // namespace
