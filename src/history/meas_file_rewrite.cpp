@@ -62,9 +62,13 @@ RenameSteps::RenameSteps(const QString& oldPath, const QString& newPath, QByteAr
         return;
     }
     steps_ = {Step::CopyOld, Step::NewAtOld, Step::NewAtNew, Step::DeleteOld};
+    if (QFileInfo(newPath).absolutePath() != folder_)
+        return;
     const std::optional<NamedSelection> memory = readNamedSelection(folder_);
+    if (!memory)
+        return;
     const MeasurementFiles listed = listMeasurementFiles(folder_);
-    if (!memory || listed.leftOut > 0 || QFileInfo(newPath).absolutePath() != folder_)
+    if (listed.leftOut > 0)
         return;
     const QString oldName = QFileInfo(oldPath).fileName();
     const QString newName = QFileInfo(newPath).fileName();
