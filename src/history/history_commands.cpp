@@ -12,6 +12,7 @@ namespace texts {
 constexpr int FilesLeftOut = 811;
 constexpr int FilesUnreadable = 812;
 constexpr int ValuesOutOfRange = 813;
+constexpr int CopiesSetAside = 987;
 } // namespace texts
 
 namespace {
@@ -41,6 +42,7 @@ void LoadHistory(Program& program, const QString& historyFolder)
         services::showText(program, texts::FilesLeftOut, Icon::Warning);
     reportNames(program, texts::FilesUnreadable, problems.unreadable);
     reportNames(program, texts::ValuesOutOfRange, problems.outOfRange);
+    reportNames(program, texts::CopiesSetAside, problems.setAside);
 }
 
 void TotalCalc(Program& program)

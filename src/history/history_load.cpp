@@ -3,10 +3,13 @@
 #include "history/combined_totals.h"
 #include "history/corrections.h"
 #include "history/history_folder.h"
+#include "history/measurement_copies.h"
 #include "history/selection_memory.h"
 #include "instrument/measurement_file.h"
 #include "platform/sys/parallel.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace history {
@@ -35,15 +38,44 @@ QString fileNameOf(const MeasSet& set, int element)
     return QFileInfo(set.HistoryFileList.value(element - 1)).fileName();
 }
 
-void restoreSelection(MeasSet& set)
+void restoreSelection(MeasSet& set, const std::optional<std::vector<bool>>& stored)
 {
-    const auto stored = readSelectionMemory(set.historyFolder, set.MeasCount);
     if (!stored)
         return;
     for (std::size_t k = 0; k < stored->size() && k < set.MeasShow.size(); ++k) {
         set.MeasShow[k] = (*stored)[k];
         set.MeasSel[k] = (*stored)[k] ? 1 : 0;
     }
+}
+
+// The stored ticks of the files that stay (the totals row first): from a memory of every listed
+// file, copies included, or of those that stay.
+std::optional<std::vector<bool>> storedSelection(const QString& folder, int listed, const std::vector<int>& copies)
+{
+    if (copies.empty())
+        return readSelectionMemory(folder, listed);
+    if (auto staying = readSelectionMemory(folder, listed - int(copies.size())))
+        return staying;
+    auto all = readSelectionMemory(folder, listed);
+    if (all)
+        for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy)
+            all->erase(all->begin() + 1 + *copy);
+    return all;
+}
+
+// Renames the copies aside, once the memory fits the files that stay; a copy that cannot be
+// renamed stays in its place, left out of the list all the same. Their names now.
+QStringList setCopiesAside(const QString& folder, const QStringList& paths, const std::vector<int>& copies,
+                           const std::optional<std::vector<bool>>& stored)
+{
+    QStringList names;
+    const bool memoryFits = !stored || writeSelectionMemory(folder, *stored);
+    for (int copy : copies) {
+        const QString name = QFileInfo(paths[copy]).fileName();
+        const QString aside = setAsideName(folder, name);
+        names << (memoryFits && QFile::rename(paths[copy], QDir(folder).filePath(aside)) ? aside : name);
+    }
+    return names;
 }
 
 } // namespace
@@ -56,31 +88,47 @@ LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const custo
         return problems;
     const MeasurementFiles files = listMeasurementFiles(historyFolder);
     problems.leftOut = files.leftOut;
-    set.HistoryFileList = files.paths;
-    set.MeasCount = std::int32_t(files.paths.size());
-    if (set.MeasCount == 0)
+    const int listed = int(files.paths.size());
+    if (listed == 0)
         return problems;
 
-    set.measurements.resize(std::size_t(set.MeasCount));
-    std::vector<instrument::MeasFileContent> read(std::size_t(set.MeasCount));
-    platform::sys::parallelFor(set.MeasCount, [&](int i) {
+    std::vector<instrument::MeasFileContent> read(static_cast<std::size_t>(listed));
+    platform::sys::parallelFor(listed, [&](int i) {
         read[std::size_t(i)] = instrument::readMeasFile(files.paths[i], instrument::MeasVariant::History);
     });
+    QStringList names;
+    std::vector<const instrument::MeasRecord*> records;
+    for (int i = 0; i < listed; ++i) {
+        names << QFileInfo(files.paths[i]).fileName();
+        records.push_back(&read[std::size_t(i)].record);
+    }
+    const std::vector<int> copies = measurementCopies(names, records);
+    const auto stored = storedSelection(historyFolder, listed, copies);
+    if (!copies.empty())
+        problems.setAside = setCopiesAside(historyFolder, files.paths, copies, stored);
+
     set.MeasLayoutA = true;
-    for (int i = 0; i < set.MeasCount; ++i) {
+    for (int i = 0, copy = 0; i < listed; ++i) {
+        if (copy < int(copies.size()) && copies[std::size_t(copy)] == i) {
+            ++copy;
+            continue;
+        }
         instrument::MeasFileContent& content = read[std::size_t(i)];
         if (content.error != instrument::MeasReadError::None)
-            problems.unreadable << QFileInfo(files.paths[i]).fileName();
+            problems.unreadable << names[i];
         if (content.needsLayoutB)
             set.MeasLayoutA = false;
-        set.measurements[std::size_t(i)].record = std::move(content.record);
+        set.HistoryFileList << files.paths[i];
+        set.measurements.push_back({});
+        set.measurements.back().record = std::move(content.record);
     }
+    set.MeasCount = std::int32_t(set.HistoryFileList.size());
     for (int element : MeasDataCorrect(set, layout))
         problems.outOfRange << fileNameOf(set, element);
 
     set.MeasSel.assign(std::size_t(set.MeasCount) + 1, 0);
     set.MeasShow.assign(std::size_t(set.MeasCount) + 1, false);
-    restoreSelection(set);
+    restoreSelection(set, stored);
     return problems;
 }
 

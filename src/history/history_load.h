@@ -19,12 +19,16 @@ struct LoadProblems {
     QStringList unreadable; // file names now empty records: unreadable, empty, cut short, too long
     QStringList outOfRange; // file names whose corrected variants show the values as read
     int leftOut = 0;        // measurement files past the first MaxHistoryFiles by name
+    QStringList setAside;   // second files of a measurement, left out of the list: their names now
 };
 
 // Empties the set and loads every measurement file of `historyFolder` (an empty path: a history
 // that was not found, which leaves the set empty): reads them in name order, corrects them with
 // `layout` and restores the stored selection; the totals run is the caller's. A file that cannot
-// be read becomes an empty record in its place; the load goes on.
+// be read becomes an empty record in its place; the load goes on. The second file of a
+// measurement (measurement_copies.h) is left out of the list and renamed aside (setAsideName),
+// after the selection memory was written for the files that stay; the memory restores ticks
+// whether it still lists such a file or no longer does.
 LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const customers::ArrayLayout& layout);
 
 // MeasData becomes the variant `view`, its combined record included; the totals run rebuilds it.

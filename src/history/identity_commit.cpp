@@ -86,11 +86,11 @@ IdentityCommit commitIdentityEdit(Program& program, const IdentityEditTarget& ta
         services::showText(program, texts::NameTaken, Icon::Warning, u'\n' + QFileInfo(committed.path).fileName());
         return {};
     case RewriteResult::WriteFailed:
-        showFileError(program, rewrite.folderMissing ? platform::error::PathNotFound : platform::error::PathFileAccess,
-                      rewrite.failedPath);
-        return {};
     case RewriteResult::DeleteFailed:
-        showFileError(program, platform::error::PathFileAccess, rewrite.failedPath);
+        showFileError(program, rewrite.folderMissing ? platform::error::PathNotFound
+                               : rewrite.notPermitted ? platform::error::PermissionDenied
+                                                      : platform::error::PathFileAccess,
+                      rewrite.failedPath);
         return {};
     }
     if (!rewrite.backupFailed.isEmpty())

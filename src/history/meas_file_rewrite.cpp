@@ -1,11 +1,14 @@
 #include "history/meas_file_rewrite.h"
 
+#include "history/history_folder.h"
+#include "history/selection_memory.h"
 #include "instrument/record_transfer.h"
 #include "platform/files/text_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace history {
 
@@ -18,7 +21,118 @@ bool somethingAt(const QString& path)
     return info.exists() || info.isSymLink();
 }
 
+std::optional<QByteArray> bytesOf(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    return file.error() == QFileDevice::NoError ? std::optional<QByteArray>(std::move(bytes)) : std::nullopt;
+}
+
+bool readOnlyAt(const QString& path)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    return (folder.exists() && !folder.isWritable()) || (file.exists() && !file.isWritable());
+}
+
+// Runs the steps; when one fails, takes back those before it and names it in `rewrite`.
+void runSteps(RenameSteps steps, Rewrite& rewrite)
+{
+    for (int k = 0; k < steps.count(); ++k) {
+        if (steps.run(k))
+            continue;
+        for (int back = k - 1; back >= 0 && steps.undo(back); --back) {
+        }
+        rewrite.result = steps.deletes(k) ? RewriteResult::DeleteFailed : RewriteResult::WriteFailed;
+        rewrite.failedPath = steps.pathOf(k);
+        return;
+    }
+}
+
 } // namespace
+
+RenameSteps::RenameSteps(const QString& oldPath, const QString& newPath, QByteArray newBytes)
+    : oldPath_(oldPath), newPath_(newPath), folder_(QFileInfo(oldPath).absolutePath()),
+      newBytes_(std::move(newBytes)), oldBytes_(bytesOf(oldPath))
+{
+    if (!oldBytes_) {
+        steps_ = {Step::NewAtNew, Step::DeleteOld};
+        return;
+    }
+    steps_ = {Step::CopyOld, Step::NewAtOld, Step::NewAtNew, Step::DeleteOld};
+    if (QFileInfo(newPath).absolutePath() != folder_)
+        return;
+    const std::optional<NamedSelection> memory = readNamedSelection(folder_);
+    if (!memory)
+        return;
+    const MeasurementFiles listed = listMeasurementFiles(folder_);
+    if (listed.leftOut > 0)
+        return;
+    const QString oldName = QFileInfo(oldPath).fileName();
+    const QString newName = QFileInfo(newPath).fileName();
+    QStringList names;
+    for (const QString& path : listed.paths)
+        names << QFileInfo(path).fileName();
+    const bool ticked = memory->byName.value(oldName, false);
+    const auto memoryOf = [&](QStringList files) {
+        std::sort(files.begin(), files.end()); // the listing's order
+        std::vector<bool> show{memory->totalsRow};
+        for (const QString& name : files)
+            show.push_back(name == newName ? ticked : memory->byName.value(name, false));
+        return show;
+    };
+    memoryForBoth_ = memoryOf(names + QStringList{newName});
+    names.removeAll(oldName);
+    memoryForNew_ = memoryOf(names + QStringList{newName});
+    storedMemory_ = bytesOf(selectionFilePath(folder_)).value_or(QByteArray());
+    steps_ = {Step::CopyOld, Step::MemoryForBoth, Step::NewAtOld, Step::NewAtNew, Step::MemoryForNew, Step::DeleteOld};
+}
+
+bool RenameSteps::run(int k)
+{
+    using platform::files::writeBytesAtomically;
+    switch (steps_[std::size_t(k)]) {
+    case Step::CopyOld: return writeBytesAtomically(newPath_, *oldBytes_);
+    case Step::MemoryForBoth: return writeSelectionMemory(folder_, memoryForBoth_);
+    case Step::NewAtOld: return writeBytesAtomically(oldPath_, newBytes_);
+    case Step::NewAtNew: return writeBytesAtomically(newPath_, newBytes_);
+    case Step::MemoryForNew: return writeSelectionMemory(folder_, memoryForNew_);
+    // A file that vanished meanwhile needs no deleting; one that stays would be a duplicate.
+    case Step::DeleteOld: return QFile::remove(oldPath_) || !somethingAt(oldPath_);
+    }
+    return false;
+}
+
+bool RenameSteps::undo(int k)
+{
+    using platform::files::writeBytesAtomically;
+    switch (steps_[std::size_t(k)]) {
+    case Step::CopyOld: return QFile::remove(newPath_);
+    case Step::MemoryForBoth: return writeBytesAtomically(selectionFilePath(folder_), storedMemory_);
+    case Step::NewAtOld: return writeBytesAtomically(oldPath_, *oldBytes_);
+    case Step::NewAtNew: return oldBytes_ ? writeBytesAtomically(newPath_, *oldBytes_) : QFile::remove(newPath_);
+    case Step::MemoryForNew: return writeSelectionMemory(folder_, memoryForBoth_);
+    case Step::DeleteOld: return false;
+    }
+    return false;
+}
+
+QString RenameSteps::pathOf(int k) const
+{
+    switch (steps_[std::size_t(k)]) {
+    case Step::MemoryForBoth:
+    case Step::MemoryForNew: return selectionFilePath(folder_);
+    case Step::NewAtOld:
+    case Step::DeleteOld: return oldPath_;
+    case Step::CopyOld:
+    case Step::NewAtNew: break;
+    }
+    return newPath_;
+}
+
+bool RenameSteps::deletes(int k) const { return steps_[std::size_t(k)] == Step::DeleteOld; }
 
 Rewrite rewriteMeasFile(const QString& oldPath, const QString& newPath, instrument::MeasRecord& record,
                         const instrument::MeasWriteOptions& options, const text::TextTable& texts,
@@ -32,18 +146,23 @@ Rewrite rewriteMeasFile(const QString& oldPath, const QString& newPath, instrume
     }
 
     const QByteArray bytes = instrument::measFileBytes(record, options, texts);
-    if (!platform::files::writeBytesAtomically(newPath, bytes)) {
-        rewrite.result = RewriteResult::WriteFailed;
-        rewrite.failedPath = newPath;
-        rewrite.folderMissing = !QFileInfo(newPath).dir().exists();
-        return rewrite;
+    // What remains after a kill: a file the old one's record did not name (renamed by hand)
+    // gives no pair the load knows after step 1, so the measurement shows twice and the memory,
+    // one line short, restores no tick; a file whose rewrite changes more than its identity (an
+    // older layout, a version below 8.3) shows twice after step 3, each with its tick. An undo
+    // that fails leaves the folder at its step, as a kill would. The received folder keeps no
+    // memory, and its list sets no file aside: there a kill may leave the measurement twice.
+    if (!renamed) {
+        if (!platform::files::writeBytesAtomically(newPath, bytes)) {
+            rewrite.result = RewriteResult::WriteFailed;
+            rewrite.failedPath = newPath;
+        }
+    } else {
+        runSteps(RenameSteps(oldPath, newPath, bytes), rewrite);
     }
-
-    // A file that vanished meanwhile needs no deleting; one that stays would be a duplicate.
-    if (renamed && !QFile::remove(oldPath) && somethingAt(oldPath)) {
-        QFile::remove(newPath);
-        rewrite.result = RewriteResult::DeleteFailed;
-        rewrite.failedPath = oldPath;
+    if (!rewrite.failedPath.isEmpty()) {
+        rewrite.folderMissing = !QFileInfo(rewrite.failedPath).dir().exists();
+        rewrite.notPermitted = readOnlyAt(rewrite.failedPath);
         return rewrite;
     }
     rewrite.result = RewriteResult::Done;

@@ -1,14 +1,17 @@
 #pragma once
 // Rewriting one measurement's file after its identity (date, time, measurement number,
 // measuring-point name) was corrected in place: the file goes under the name the new identity
-// gives and the old one is deleted, in an order that never loses or doubles a file. Domain
-// code: no widget header.
+// gives and the old one is deleted, in steps after each of which a load finds every measurement
+// once, with its own tick. Domain code: no widget header.
 #include "instrument/meas_record.h"
 #include "instrument/measurement_file.h"
 #include "text/text_table.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <optional>
+#include <vector>
 
 namespace history {
 
@@ -23,11 +26,13 @@ struct Rewrite {
     RewriteResult result = RewriteResult::WriteFailed;
     QString failedPath;         // WriteFailed: the path that could not be written; DeleteFailed: the old file
     bool folderMissing = false; // WriteFailed because the target folder does not exist
+    bool notPermitted = false;  // failed because the folder or the file at failedPath is read-only
     QString backupFailed;       // Done, but the backup copy at this path could not be written (the rewrite stands)
 };
 
 // Writes `record` to `newPath` (through a temporary file and a rename) and, when `oldPath`
-// differs and still exists, deletes it. With a `backupFolder`, the same bytes then go there
+// differs and still exists, deletes it, by the steps of RenameSteps; when one of them fails, the
+// steps before it are taken back. With a `backupFolder`, the same bytes then go there
 // under the new file name, the folder made with its parents when missing; a copy of that name
 // is replaced. The record may take a computed fill factor on the way, as writeMeasFile gives it.
 // Paths are compared exactly: on a disk that ignores letter case, a new name differing from the
@@ -35,6 +40,48 @@ struct Rewrite {
 Rewrite rewriteMeasFile(const QString& oldPath, const QString& newPath, instrument::MeasRecord& record,
                         const instrument::MeasWriteOptions& options, const text::TextTable& texts,
                         const QString& backupFolder = {});
+
+// The steps of moving a measurement's file to a new name in its folder. A kill after any of them
+// leaves the folder as the history load reads it back: each measurement once, each tick of
+// "CheckMemory.csv" on its own measurement (the load sets aside the second file of a
+// measurement, history_load.h). Ticks go by position in name order, so the memory must always
+// fit the files there are; the two files of the middle steps tell the load by their contents
+// which of them the memory leaves out:
+//   1. the old file's bytes copied under the new name: a copy the old file's record names;
+//   2. the memory written for both names, the measurement's tick on each;
+//   3. the old file takes the new identity: each file now holds the record naming the other;
+//   4. the new file takes the new identity: a copy the new file's record names;
+//   5. the memory written for the new name alone;
+//   6. the old file deleted.
+// Steps 2 and 5 are left out when the folder's memory restores nothing; when the old file cannot
+// be read, only the write under the new name and the delete remain. Each step can be taken
+// back, in reverse order; the last is never taken back.
+class RenameSteps {
+public:
+    RenameSteps(const QString& oldPath, const QString& newPath, QByteArray newBytes);
+
+    int count() const { return int(steps_.size()); }
+    // False when step k failed; what it would change then stays as it was.
+    bool run(int k);
+    // Takes back step k, which has run; false when that failed.
+    bool undo(int k);
+    // The file step k writes or deletes.
+    QString pathOf(int k) const;
+    bool deletes(int k) const;
+
+private:
+    enum class Step { CopyOld, MemoryForBoth, NewAtOld, NewAtNew, MemoryForNew, DeleteOld };
+
+    QString oldPath_;
+    QString newPath_;
+    QString folder_;
+    QByteArray newBytes_;
+    std::optional<QByteArray> oldBytes_;
+    QByteArray storedMemory_;              // "CheckMemory.csv" as it was, for taking step 2 back
+    std::vector<bool> memoryForBoth_;
+    std::vector<bool> memoryForNew_;
+    std::vector<Step> steps_;
+};
 
 // The backup folder of a commit at `now`: <saveFolder>/BACKUP_DATA/yyyyMMdd_HHmmss
 QString commitBackupFolder(const QString& saveFolder, const QDateTime& now);

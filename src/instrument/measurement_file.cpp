@@ -423,6 +423,7 @@ public:
         Band band = Band::Below82;
         int pointHeader = 0; // index of the points header line
         int index = 0; // counts only lines with a comma
+        bool cutThroughPoint = false; // the last line is a point line without its current
         while (lines.next(line)) {
             if (line.commas == 0)
                 continue;
@@ -439,13 +440,22 @@ public:
                     return MeasReadError::TooManyPoints;
                 if (k == 0)
                     record_.reservePoints(record_.pointCount());
-                if (line.parts() >= 3) {
+                cutThroughPoint = line.parts() < 3;
+                if (!cutThroughPoint) {
                     record_.setPointBytes(R::RowVoltage, k, line.part(1));
                     storeCurrent(k, line.part(2));
                 }
+            } else {
+                cutThroughPoint = false;
             }
             ++index;
         }
+        // A file cut short would otherwise read as a whole curve of blank points, and a rewrite
+        // would store it so.
+        const int pointLines = index - pointHeader - 1;
+        if (index <= pointHeader || pointLines < record_.pointCount()
+            || (cutThroughPoint && pointLines <= record_.pointCount()))
+            return MeasReadError::Truncated;
         return MeasReadError::None;
     }
 

@@ -49,7 +49,8 @@ enum class MeasReadError {
     None,
     Unreadable,    // cannot be opened or read, has vanished, or is larger than MaxMeasFileBytes
     Empty,         // no bytes at all
-    Truncated,     // a one-value-per-line file ending before its header lines and 240 curve lines
+    Truncated,     // a file ending before its header lines and curve lines (key/value: fewer point
+                   // lines than the record's count, or the last of them without its current)
     TooManyPoints, // a key/value file with more than MeasRecord::MaxPoints point lines
 };
 

@@ -16,6 +16,7 @@ constexpr int LongName = 778;
 constexpr int NameTaken = 779;
 constexpr int NameUnlisted = 794;
 constexpr int NotStorable = 955;
+constexpr int CopiesSetAside = 987;
 
 class DataViewEditTest : public RoofHistoryTest {
 protected:
@@ -356,6 +357,49 @@ TEST_F(DataViewEditTest, TicksStayWithTheirMeasurementsAfterARename)
     openHistory(0, 0);
     EXPECT_EQ(set().MeasShow, (std::vector<bool>{false, true, false, false}));
     EXPECT_EQ(list().TextMatrix(2, 1), "10:02:00");
+}
+
+// A date edit killed right after the old file was copied under its new name: the load shows
+// the measurement once, with the ticks where they were, and names the copy it renamed aside.
+TEST_F(DataViewEditTest, ACopyLeftByAnEditCutShortIsSetAsideAndNamed)
+{
+    tick(2); // the second measurement, 0001-01-02
+    const QString memory = readFile(history::selectionFilePath(folder()));
+    ASSERT_TRUE(QFile::copy(folder() + "/250630_100100_0001-01-01.csv", folder() + "/250701_100100_0001-01-01.csv"));
+
+    dialogs().answer(Answer::Ok, text(CopiesSetAside));
+    openHistory(0, 0);
+    EXPECT_FALSE(dialogs().pending());
+    EXPECT_TRUE(dialogs().texts().last().endsWith("\n250701_100100_0001-01-01.set-aside.csv"));
+    EXPECT_EQ(files(), (QStringList{"250630_100100_0001-01-01.csv", "250630_100200_0001-01-02.csv",
+                                    "250630_100300_0001-01-03.csv", "250701_100100_0001-01-01.set-aside.csv"}));
+    ASSERT_EQ(set().MeasCount, 3);
+    EXPECT_EQ(set().MeasShow, (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(readFile(history::selectionFilePath(folder())), memory);
+}
+
+// The selection memory goes by position, so it must follow a rename; when it cannot be written
+// (read-only), the edit is refused, naming it, and every tick stays on its own measurement.
+TEST_F(DataViewEditTest, ARenameTheSelectionMemoryCannotFollowIsRefused)
+{
+    tick(2); // the second measurement, 0001-01-02
+    const QString memory = history::selectionFilePath(folder());
+    const QFile::Permissions writable = QFile::permissions(memory);
+    ASSERT_TRUE(QFile::setPermissions(memory, QFile::ReadOwner));
+    // The first measurement would move last in name order.
+    dialogs().answer(Answer::Ok, "ERROR No:70");
+    edit(2, 0, "25/7/1");
+    EXPECT_FALSE(dialogs().pending());
+    EXPECT_TRUE(dialogs().texts().last().contains(memory));
+    EXPECT_EQ(files(), (QStringList{"250630_100100_0001-01-01.csv", "250630_100200_0001-01-02.csv",
+                                    "250630_100300_0001-01-03.csv"}));
+    ASSERT_TRUE(QFile::setPermissions(memory, writable));
+
+    openHistory(0, 0);
+    ASSERT_EQ(set().MeasCount, 3);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(set().MeasShow[std::size_t(k) + 1], set().measurements[std::size_t(k)].record[MeasRecord::Code] == "0001-01-02")
+            << k;
 }
 
 } // namespace

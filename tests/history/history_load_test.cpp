@@ -88,7 +88,7 @@ TEST_F(HistoryLoadTest, AModelNeedingTheSecondColumnSetClearsLayoutA)
     EXPECT_FALSE(set().MeasLayoutA);
 }
 
-// Each bad file (empty, over 4 MiB, too many points) is an empty record in its place; one message names them all; the rest load.
+// Each bad file (empty, over 4 MiB, too many points, cut short) is an empty record in its place; one message names them all; the rest load.
 TEST_F(HistoryLoadTest, FilesThatCannotBeReadBecomeEmptyRecordsAndTheLoadGoesOn)
 {
     writeStandardThree();
@@ -99,19 +99,22 @@ TEST_F(HistoryLoadTest, FilesThatCannotBeReadBecomeEmptyRecordsAndTheLoadGoesOn)
     for (int k = 0; k < 2100; ++k)
         tooManyPoints += QByteArray::number(k) + ",1.0,1.0\r\n";
     writeFile(folder() + "/250630_090002_0001-01-01.csv", tooManyPoints);
+    // A key/value file cut short in the middle of its curve, after 100 lines.
+    writeMeasurement("250630_090003_0001-01-01.csv", "0001-01-01", "1500");
+    writeFile(folder() + "/250630_090003_0001-01-01.csv", file("250630_090003_0001-01-01.csv").split('\n').mid(0, 100).join('\n'));
     dialogs().answer(Answer::Ok, program().langText(812));
     history::LoadHistory(program(), folder());
 
-    EXPECT_EQ(set().MeasCount, 6);
-    for (int k : {0, 1, 2})
+    EXPECT_EQ(set().MeasCount, 7);
+    for (int k : {0, 1, 2, 3})
         EXPECT_TRUE(set().measurements[std::size_t(k)].record[MeasRecord::Code].isEmpty()) << k;
-    EXPECT_EQ(set().measurements[3].record[MeasRecord::Pmax], "1700.25");
+    EXPECT_EQ(set().measurements[4].record[MeasRecord::Pmax], "1700.25");
     // The empty records leave the corrected views of the others to be shown.
     EXPECT_FALSE(set().IrrTempMissing || set().StcCoefMissing || set().PmTempMissing || set().ArrayMissing[0] ||
                  set().ArrayMissing[1]);
     const QString message = dialogs().texts().value(0);
     for (const char* name : {"250630_090000_0001-01-01.csv", "250630_090001_0001-01-01.csv",
-                             "250630_090002_0001-01-01.csv"})
+                             "250630_090002_0001-01-01.csv", "250630_090003_0001-01-01.csv"})
         EXPECT_TRUE(message.contains(name)) << name;
     EXPECT_FALSE(dialogs().pending());
 }
@@ -119,7 +122,11 @@ TEST_F(HistoryLoadTest, FilesThatCannotBeReadBecomeEmptyRecordsAndTheLoadGoesOn)
 TEST_F(HistoryLoadTest, MoreThan800FilesLoadTheFirst800ByNameWithOneWarning)
 {
     writeFile(folder() + "/MeasData.csv", "roof\r\n");
-    QByteArray small = "VER,8.6\r\n";
+    // A whole record of no points, which names none of the files.
+    MeasRecord none;
+    none[MeasRecord::Version] = "99";
+    none[MeasRecord::PointTotal] = "0";
+    const QByteArray small = instrument::measFileBytes(none, {instrument::MeasVariant::History}, program().lang.LangText);
     for (int n = 0; n <= 800; ++n)
         writeFile(folder() + QString("/250630_1%1_0001-01-01.csv").arg(n, 5, 10, QChar('0')), small);
     dialogs().answer(Answer::Ok, program().langText(811));

@@ -124,7 +124,7 @@ TEST(MeasFileReading, EveryLineIntoItsFieldByVersion)
         {"Ver,8.6", 8.6, "", 120, 120, false, true},
         {"VER,10.0", 10.0, "", 120, 120, true, true}, // read like 8.6
         {"VER,99", 99, "300", 300, 300, true, true},
-        {"VER,99.0", 99, "300", 250, 300, false, true}, // points the file lacks are empty
+        {"VER,99.0", 99, "300", 300, 300, false, true},
         // Line counts of the older layouts; the "VER" line decides before the count.
         {"VER,99", 99, "216", 216, 216, false, false},
         {"VER,99", 99, "217", 217, 217, false, false},
@@ -337,6 +337,9 @@ TEST(MeasFileReading, TheFirstGreatestPowerGivesVpmAndIpm)
             {{R::PointTotal, QString::number(c.points.size())}}, 0);
         for (std::size_t k = 0; k < c.points.size(); ++k)
             lines << QStringLiteral("%1,%2,%3").arg(k).arg(c.points[k].first, c.points[k].second);
+        // A file below version 99 holds 120 points: the rest have no power.
+        for (qsizetype k = qsizetype(c.points.size()); v < 99 && k < R::ClassicPoints; ++k)
+            lines << QStringLiteral("%1,0,0").arg(k);
         const MeasRecord back = readLines(lines, MeasVariant::History).record;
         EXPECT_EQ(back[R::Vpm], c.vpm);
         EXPECT_EQ(back[R::Ipm], c.ipm);
@@ -395,6 +398,12 @@ TEST(MeasFileReading, FailedReadsLeaveTheRecordEmpty)
         EXPECT_EQ(truncated.error, MeasReadError::Truncated);
         EXPECT_FALSE(truncated.needsLayoutB);
         expectEmpty(truncated.record);
+
+        // A key/value file one point line short of its 120.
+        const MeasFileContent cut = readLines(keyValueFile(QStringLiteral("VER,8.6"), 8.6, mode, modelJ, 119), mode);
+        EXPECT_EQ(cut.error, MeasReadError::Truncated);
+        EXPECT_FALSE(cut.needsLayoutB);
+        expectEmpty(cut.record);
 
         // 2,049 point lines are the most a record takes.
         QStringList full = keyValueFile(QStringLiteral("VER,99"), 99, mode,

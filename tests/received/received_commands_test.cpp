@@ -162,6 +162,78 @@ TEST_F(ReceivedCommandsTest, AMoveThatFailsShowsTheListAsTheFolderNowIs)
     EXPECT_EQ(mainWindow().SSTab.Tab(), shell::PageReceived);
 }
 
+// Key/value files cut short at several places. A version 8.6 received file without a name has
+// 168 lines: line 0 "VER,8.6", 46 field lines, the points header on line 47 and the 120 point
+// lines 48 to 167; a version 99 file has one field line more (the point count), so its header
+// is line 48. Each is named as unreadable, listed empty, and passed over by a move, which
+// leaves its bytes where they are: it never reaches the history as a whole-looking curve.
+TEST_F(ReceivedCommandsTest, FilesCutShortAreNamedListedEmptyAndNotMoved)
+{
+    struct Cut {
+        const char* what;
+        int points;     // the record's curve: 120 for version 8.6, more for version 99
+        int linesKept;  // the file's first lines that are left
+        bool cutCurrent = false; // the last line kept loses its current
+    };
+    const Cut cuts[] = {
+        {"in the field lines", 120, 20},
+        {"before the points header", 120, 47},
+        {"right after the points header", 120, 48},
+        {"after half the points", 120, 108},
+        {"one point short", 120, 167},
+        {"through the last point's line", 120, 168, true},
+        {"version 99, 250 of 300 points", 300, 49 + 250},
+    };
+    const QString whole = writeReceived(measurement(1, 1, "100"));
+    QStringList cutNames;
+    QList<QByteArray> cutBytes;
+    for (std::size_t c = 0; c < std::size(cuts); ++c) {
+        const Cut& cut = cuts[c];
+        MeasRecord record = measurement(int(c) + 2, 1, "100");
+        if (cut.points > MeasRecord::ClassicPoints) {
+            record[MeasRecord::Version] = "99";
+            record[MeasRecord::PointTotal] = QString::number(cut.points);
+            for (int p = 0; p < cut.points; ++p) {
+                record.setPoint(MeasRecord::RowVoltage, p, QString::number(p));
+                record.setPoint(MeasRecord::RowCurrent, p, "1.000");
+            }
+        }
+        const QString path = writeReceived(record);
+        QList<QByteArray> lines = readFile(path).split('\n');
+        ASSERT_EQ(lines.size(), (cut.points > MeasRecord::ClassicPoints ? 49 : 48) + cut.points + 1) << cut.what;
+        lines = lines.mid(0, cut.linesKept);
+        if (cut.cutCurrent)
+            lines.last() = lines.last().left(lines.last().lastIndexOf(','));
+        const QByteArray bytes = lines.join('\n') + (cut.cutCurrent ? "" : "\n");
+        writeFile(path, bytes);
+        cutNames << QFileInfo(path).fileName();
+        cutBytes << bytes;
+    }
+
+    dialogs().answer(Answer::Ok, text(812));
+    enterReceived("0001", 1);
+    ASSERT_EQ(dialogs().texts().size(), 1);
+    for (const QString& name : cutNames)
+        EXPECT_TRUE(dialogs().texts()[0].contains(name)) << name.toStdString();
+    ASSERT_EQ(receivedList().Rows(), int(std::size(cuts)) + 2);
+    EXPECT_EQ(receivedList().TextMatrix(1, 6), "100");
+    for (int row = 2; row < receivedList().Rows(); ++row)
+        EXPECT_EQ(receivedList().TextMatrix(row, 0), "") << row;
+
+    asHandler([&] { receivedPage().CmbHistorySel[1].setListIndex(0); });
+    for (int box = 0; box <= int(std::size(cuts)); ++box)
+        tickReceived(box);
+    // The list read again names them again, then the move says they stayed.
+    dialogs().answer(Answer::Yes, text(551)).answer(Answer::Ok, text(812)).answer(Answer::Ok, text(815));
+    command(5);
+    for (const QString& name : cutNames)
+        EXPECT_TRUE(dialogs().texts().last().contains(name)) << name.toStdString();
+    EXPECT_EQ(measurementsIn(roof()), QStringList{QFileInfo(whole).fileName()});
+    EXPECT_EQ(forwardNames(), cutNames);
+    for (qsizetype c = 0; c < cutNames.size(); ++c)
+        EXPECT_EQ(readFile(forwardFolder() + cutNames[c]), cutBytes[c]) << cuts[c].what;
+}
+
 TEST_F(ReceivedCommandsTest, DeleteRemovesTheTickedFilesAndSaysWhatWasPassedOver)
 {
     enterWithReceived(5);

@@ -1,0 +1,76 @@
+#include "history/measurement_copies.h"
+
+#include "instrument/meas_file_name.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+namespace history {
+
+namespace {
+
+using instrument::MeasRecord;
+
+// Everything of the record but the fields its file name is made of.
+QString contentKey(const MeasRecord& record)
+{
+    QString key;
+    for (int f = 0; f < MeasRecord::FieldCount; ++f) {
+        if (f == MeasRecord::Code || f == MeasRecord::Date || f == MeasRecord::Time)
+            continue;
+        key += record[f];
+        key += u'\x1f';
+    }
+    for (int row : {MeasRecord::RowVoltage, MeasRecord::RowCurrent}) {
+        key += u'\x1e';
+        for (int k = 0; k < record.storedPoints(row); ++k) {
+            key += record.point(row, k);
+            key += u'\x1f';
+        }
+    }
+    return key;
+}
+
+} // namespace
+
+std::vector<int> measurementCopies(const QStringList& names, const std::vector<const MeasRecord*>& records)
+{
+    QHash<QString, std::vector<int>> alike;
+    for (int i = 0; i < int(records.size()); ++i)
+        if (!records[std::size_t(i)]->isEmpty())
+            alike[contentKey(*records[std::size_t(i)])].push_back(i);
+
+    std::vector<bool> leftOut(records.size(), false);
+    const auto recordName = [&](int i) { return instrument::measFileName(*records[std::size_t(i)]); };
+    const auto namedByItself = [&](int i) { return recordName(i) == names[i]; };
+    for (const std::vector<int>& group : std::as_const(alike)) {
+        for (std::size_t a = 0; a < group.size(); ++a) {
+            for (std::size_t b = a + 1; b < group.size(); ++b) {
+                const int first = group[a], second = group[b];
+                if (leftOut[std::size_t(first)] || leftOut[std::size_t(second)])
+                    continue;
+                if (recordName(first) != names[second] && recordName(second) != names[first])
+                    continue;
+                const bool keepSecond = namedByItself(second) && !namedByItself(first);
+                leftOut[std::size_t(keepSecond ? first : second)] = true;
+            }
+        }
+    }
+    std::vector<int> copies;
+    for (int i = 0; i < int(leftOut.size()); ++i)
+        if (leftOut[std::size_t(i)])
+            copies.push_back(i);
+    return copies;
+}
+
+QString setAsideName(const QString& folder, const QString& name)
+{
+    const QString base = name.chopped(4) + QStringLiteral(".set-aside");
+    QString candidate = base + QStringLiteral(".csv");
+    for (int n = 2; QFileInfo::exists(QDir(folder).filePath(candidate)) || QFileInfo(QDir(folder).filePath(candidate)).isSymLink(); ++n)
+        candidate = base + QStringLiteral("-%1.csv").arg(n);
+    return candidate;
+}
+
+} // namespace history
