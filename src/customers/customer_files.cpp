@@ -4,6 +4,7 @@
 #include "customers/customer_io.h"
 #include "customers/customer_names.h"
 #include "customers/history_read.h"
+#include "customers/memo_box.h"
 #include "text/text_table.h"
 
 namespace customers {
@@ -39,9 +40,12 @@ void noteDamage(CustomerState& state, ReadReport& report, const QString& path, c
 
 QString readWarning(const ReadReport& report, const text::TextTable& texts)
 {
-    if (!report.needsWarning())
-        return {};
-    return (QStringList{texts[940]} + report.missing + report.damaged + report.notStored).join(u'\n');
+    QStringList parts;
+    if (report.faulty())
+        parts << (QStringList{texts[940]} + report.missing + report.damaged + report.notStored).join(u'\n');
+    if (!report.cutMemos.isEmpty())
+        parts << (QStringList{texts[978]} + report.cutMemos).join(u'\n');
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 UserFileRead readUserFile(const QString& customerFolder)
@@ -75,8 +79,11 @@ ReadReport UserDataRead(CustomerState& state, const CustomerPlace& place, const 
     }
     report.customerFound = true;
     state.CurUser = user.user;
+    const QString userPath = folder + u'/' + formats::UserDataFile;
     if (!user.complete || !user.clean)
-        noteDamage(state, report, folder + u'/' + formats::UserDataFile, formats::UserDataFile, user.clean);
+        noteDamage(state, report, userPath, formats::UserDataFile, user.clean);
+    if (memoIsCut(user.user.Memo))
+        report.cutMemos << userPath;
 
     const QString makerPath = folder + u'/' + formats::MakerDataFile;
     if (const auto maker = readCustomerLines(makerPath)) {

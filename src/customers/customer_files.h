@@ -22,9 +22,12 @@ struct ReadReport {
     QStringList missing;        // files a customer always has
     QStringList damaged;        // files cut short or holding bytes outside code page 932
     QStringList notStored;      // pictures or files the read could not store, with the reason
-    bool needsWarning() const { return !missing.isEmpty() || !damaged.isEmpty() || !notStored.isEmpty(); }
+    QStringList cutMemos;       // files whose memo is longer than its box shows
+    bool faulty() const { return !missing.isEmpty() || !damaged.isEmpty() || !notStored.isEmpty(); }
+    bool needsWarning() const { return faulty() || !cutMemos.isEmpty(); }
 };
-// Text 940 followed by the files concerned; empty when there is nothing to say.
+// Text 940 followed by the files concerned, then text 978 followed by the files whose memo is
+// shown cut; empty when there is nothing to say.
 QString readWarning(const ReadReport& report, const text::TextTable& texts);
 
 struct UserFileRead {

@@ -4,6 +4,7 @@
 #include "customers/customer_files.h"
 #include "customers/customer_page_mouse.h"
 #include "customers/customer_sort.h"
+#include "customers/memo_box.h"
 #include "platform/error_box.h"
 #include "platform/ui/colour.h"
 #include "program.h"
@@ -60,6 +61,8 @@ CustomerPage::CustomerPage(Program& program, shell::FrmMain& main, Container& pa
         TxtIn.add(i, FraData, i == 10 ? TextLines::Multi : TextLines::Single);
     TxtIn.add(11, FraWork);
     TxtIn.add(12, FraWork, TextLines::Multi);
+    for (int memo : {10, 12})
+        TxtIn[memo].setMaxLength(int(MemoBoxLimit));
     for (int i = 0; i <= 10; ++i)
         LblUserMess.add(i, FraData);
     LblUserMess.add(11, FraSiteDate);

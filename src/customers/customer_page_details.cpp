@@ -2,6 +2,7 @@
 // contractor rows' Copy and Paste, and the two resets of the page.
 #include "customers/array_window_link.h"
 #include "customers/customer_page.h"
+#include "customers/memo_box.h"
 #include "customers/picture_fit.h"
 #include "platform/error_box.h"
 #include "platform/ui/keys.h"
@@ -18,10 +19,14 @@ constexpr int PictureMissing = 571;
 
 namespace {
 
-std::array<QString*, 11> userFields(UserRecord& user)
+constexpr int UserMemoBox = 10;
+constexpr int HistoryMemoBox = 12;
+
+// The fields of boxes 0 to 9; the memo's box takes it by its own rule.
+std::array<QString*, UserMemoBox> userFields(UserRecord& user)
 {
-    return {&user.ManageNo, &user.Name, &user.Kana,     &user.SiteName, &user.PostCode, &user.Address,
-            &user.Tel1,     &user.Tel2, &user.Mail,     &user.RegDate,  &user.Memo};
+    return {&user.ManageNo, &user.Name, &user.Kana, &user.SiteName, &user.PostCode,
+            &user.Address,  &user.Tel1, &user.Tel2, &user.Mail,     &user.RegDate};
 }
 
 } // namespace
@@ -29,16 +34,18 @@ std::array<QString*, 11> userFields(UserRecord& user)
 void CustomerPage::showCustomerFields()
 {
     const auto fields = userFields(program_.customers.CurUser);
-    for (int i = 0; i <= 10; ++i)
+    for (int i = 0; i < UserMemoBox; ++i)
         TxtIn[i].setText(*fields[std::size_t(i)]);
+    TxtIn[UserMemoBox].setText(memoShown(program_.customers.CurUser.Memo));
 }
 
 UserRecord CustomerPage::userOnPage() const
 {
     UserRecord user;
     const auto fields = userFields(user);
-    for (int i = 0; i <= 10; ++i)
+    for (int i = 0; i < UserMemoBox; ++i)
         *fields[std::size_t(i)] = TxtIn[i].Text();
+    user.Memo = memoFromBox(TxtIn[UserMemoBox].Text(), program_.customers.CurUser.Memo);
     return user;
 }
 
@@ -51,7 +58,7 @@ void CustomerPage::MeasDataMemoryMove()
             return;
         WorkHistory& history = state.WorkHistoryList[std::size_t(page)];
         history.Title = TxtIn[11].Text();
-        history.Memo = TxtIn[12].Text();
+        history.Memo = memoFromBox(TxtIn[HistoryMemoBox].Text(), history.Memo);
         ContractorRec& contractors = state.ContractorList[std::size_t(page)];
         for (int row = 0; row < ContractorRows; ++row) {
             contractors.CompanyName[row] = TxtCompanyName[row].Text();
@@ -86,7 +93,8 @@ void CustomerPage::MeasDataPageChange()
         OpPicSel[0].setValue(true);
         showPicture(0, true);
         const auto& state = program_.customers;
-        TxtIn[12].setText(state.WorkHistoryList[std::size_t(std::clamp(state.WorkHistoryCur, 0, HistorySlots - 1))].Memo);
+        TxtIn[HistoryMemoBox].setText(
+            memoShown(state.WorkHistoryList[std::size_t(std::clamp(state.WorkHistoryCur, 0, HistorySlots - 1))].Memo));
         CmdPicReg[0].setEnabled(true);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "customers/customer_formats.h"
 #include "customers/customer_io.h"
+#include "customers/memo_box.h"
 #include "customers/picture_storage.h"
 #include "platform/errors.h"
 
@@ -100,6 +101,8 @@ void readHistory(CustomerState& state, const HistoryFiles& files, const QString&
             history.Title = titleOfFolder(folderName);
         if (!meas->clean)
             noteDamage(state, report, files, formats::MeasDataFile);
+        if (memoIsCut(history.Memo))
+            report.cutMemos << files.path(formats::MeasDataFile);
         QDir().mkpath(files.pictureFolder);
         takeOverPictures(state, files, *meas, report);
     }

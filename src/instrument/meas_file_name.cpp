@@ -2,6 +2,12 @@
 
 namespace instrument {
 
+namespace {
+
+constexpr qsizetype DatePartLength = 6; // "YYMMDD"
+
+} // namespace
+
 QString slCoCut(QStringView text)
 {
     QString cut;
@@ -43,6 +49,14 @@ bool isNameSafe(std::string_view bytes, bool separators)
         }
     }
     return true;
+}
+
+bool makesNameHead(std::string_view date)
+{
+    if (!isNameSafe(date, true))
+        return false;
+    const QString head = slCoCut(QString::fromLatin1(date.data(), qsizetype(date.size())));
+    return head.size() == DatePartLength && !head.startsWith(u'.');
 }
 
 } // namespace instrument

@@ -22,4 +22,9 @@ QString measFileName(const MeasRecord& record);
 // since the name drops them from dates and times.
 bool isNameSafe(std::string_view bytes, bool separators = false);
 
+// True when a record's date can lead its file name: name-safe, six characters without its "/"
+// and ":", as the folders are listed, and not beginning with "." (the file would be hidden).
+// Otherwise no list would ever show the file.
+bool makesNameHead(std::string_view date);
+
 } // namespace instrument

@@ -115,7 +115,7 @@ void readDateTime(const Fields& in, MeasRecord& out, DecodeState& state, const C
 {
     const std::string_view date = in.at(11, 8);
     const std::string_view time = in.at(19, 8);
-    if (dateShaped && isNameSafe(date, true) && isNameSafe(time, true)) {
+    if (dateShaped && makesNameHead(date) && isNameSafe(time, true)) {
         out[R::Date] = in.text(11, 8);
         out[R::Time] = in.text(19, 8);
         return;

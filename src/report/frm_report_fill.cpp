@@ -2,6 +2,7 @@
 // its contractors and site pictures, and the installed equipment, each shown as stored.
 #include "report/frm_report.h"
 
+#include "customers/memo_box.h"
 #include "history/data_view_page.h"
 #include "platform/error_box.h"
 #include "program.h"
@@ -42,7 +43,7 @@ void FrmReport::showHistory(int history)
         historyChosen(history) ? program_.customers.ContractorList[std::size_t(history)] : noContractors;
     LblData[10].setCaption(work.Date);
     LblData[11].setCaption(work.Title);
-    LblData[15].setCaption(work.Memo);
+    LblData[15].setCaption(customers::memoShown(work.Memo));
     for (int n = 0; n < customers::ContractorRows; ++n) {
         LblCompanyName[n].setCaption(contractors.CompanyName[std::size_t(n)]);
         LblCompanyTel[n].setCaption(contractors.Tel[std::size_t(n)]);

@@ -15,7 +15,7 @@ QStringList folderNameSpellings(const TextState& state, int number)
     };
     add(state.LangText[number]);
     for (const LanguageEntry& entry : state.LangList)
-        if (const auto found = entry.folderNames.find(number); found != entry.folderNames.end())
+        if (const auto found = entry.nameTexts.find(number); found != entry.nameTexts.end())
             add(found->second);
     return spellings;
 }

@@ -10,9 +10,6 @@
 
 namespace text {
 
-// The text numbers that name folders on disk.
-inline constexpr int FolderNameTexts[] = {520, 535, 537, 540, 541, 542};
-
 // Every listed language's name for folder text `number`: the loaded language's first, then the
 // others in list order, each once, none empty.
 QStringList folderNameSpellings(const TextState& state, int number);

@@ -6,8 +6,9 @@
 #include "platform/files/text_file.h"
 #include "platform/numbers/number_text.h"
 #include "program.h"
+#include "services/program_identity.h"
 #include "services/settings_store.h"
-#include "text/folder_names.h"
+#include "text/name_texts.h"
 
 #include <QFile>
 
@@ -50,6 +51,17 @@ std::optional<std::int32_t> languageNumber(const QString& text)
     return platform::numbers::tryRoundToInt32(platform::numbers::val(text));
 }
 
+// Told once a run, though the main window reads the file again for its captions.
+void settleNameTexts(Program& program, int index)
+{
+    const std::vector<NameReplaced> replaced = replaceUnusableNames(program.lang, index);
+    const QString warning = unusableNamesWarning(program.lang, index, replaced);
+    if (warning.isEmpty() || program.lang.unusableNamesTold)
+        return;
+    program.lang.unusableNamesTold = true;
+    platform::dialogs::inform(program.dialogs(), warning, services::ProgramTitle, platform::dialogs::Icon::Warning);
+}
+
 bool listed(const std::vector<LanguageEntry>& list, int number)
 {
     for (const LanguageEntry& entry : list)
@@ -82,8 +94,9 @@ void buildLanguageList(TextState& state)
         if (!lines || lines->size() < 2)
             continue;
         LanguageEntry entry{lines->at(0), lines->at(1), name};
-        for (const int number : FolderNameTexts)
-            entry.folderNames[number] = lines->value(number);
+        for (const NameText& nameText : NameTexts)
+            if (const QString text = lines->value(nameText.number); isUsableName(text))
+                entry.nameTexts[nameText.number] = text;
         state.LangList.push_back(std::move(entry));
     }
 }
@@ -145,6 +158,7 @@ void LanguageRead(Program& program, int index)
     });
     program.dialogs().setLanguage(dialogLanguage(table));
     program.runtime.unwritableTypedNotice = table[texts::UnwritableTyped];
+    settleNameTexts(program, index);
 }
 
 QString LanguageGet(const Program& program) { return program.system().country; }

@@ -37,6 +37,7 @@ std::optional<int> chooseLanguage(Program& program);
 
 // Loads the texts of list row `index` into LangText: text N is line N + 1. Lines beyond text 999
 // are ignored after one error box titled "LanguageRead". The dialogs then speak the language.
+// Names for folders and files that cannot be used are replaced, and told once a run.
 void LanguageRead(Program& program, int index);
 
 // English name of the system locale's country ("" when unknown).

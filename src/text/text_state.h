@@ -12,7 +12,7 @@ struct LanguageEntry {
     QString name;       // line 1: the display name
     QString numberLine; // line 2, as read
     QString file;       // file name without the folder
-    std::map<int, QString> folderNames{}; // its texts that name folders on disk, by number
+    std::map<int, QString> nameTexts{}; // its usable texts that name folders and files on disk, by number
 };
 
 struct TextState {
@@ -20,6 +20,7 @@ struct TextState {
     std::vector<LanguageEntry> LangList; // LangList and LangFile; LangCount is its size
     TextTable LangText;
     bool LanguageSetupBusy = false;
+    bool unusableNamesTold = false; // the loaded file's unusable names were told
 };
 
 } // namespace text

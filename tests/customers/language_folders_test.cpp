@@ -1,6 +1,10 @@
 #include "customer_page_support.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QImage>
+
+using platform::dialogs::Answer;
 
 namespace {
 
@@ -64,3 +68,79 @@ TEST_F(LanguageFoldersTest, AFolderOfAnotherLanguageWithADifferentCaseIsTakenAsI
     click(17);
     EXPECT_EQ(shellOpened(), (QStringList{maker + "/module DOCUMENTS", maker + "/" + QString::fromUtf8("モジュール資料")}));
 }
+
+namespace {
+
+// A language file whose texts 520, 521 and 540 would lead out of their folders.
+struct UnusableNamesCase {
+    bool japaneseListed;
+    QString documents, marker, pictures; // the names used instead
+};
+
+class UnusableNamesTest : public LanguageFoldersTest, public ::testing::WithParamInterface<UnusableNamesCase> {
+protected:
+    // Writes the shipped English file with those texts replaced, lists the languages and gives
+    // the English file's row.
+    int listEnglishWithUnusableNames()
+    {
+        const QString languages = programFolder() + "/LANGUAGE/";
+        QList<QByteArray> lines = readFile(languages + "English.txt").split('\n');
+        for (int number : {520, 521, 540})
+            lines[number] = "../../../x\r"; // text N is line N + 1
+        writeFile(languages + "English.txt", lines.join('\n'));
+        if (!GetParam().japaneseListed)
+            QFile::remove(languages + "Japanese.txt");
+        text::buildLanguageList(program().lang);
+        for (int row = 0; row < int(program().lang.LangList.size()); ++row)
+            if (program().lang.LangList[std::size_t(row)].file == "English.txt")
+                return row;
+        return -1;
+    }
+    // Every entry named "x" in the whole temporary folder.
+    QStringList escaped()
+    {
+        QStringList found;
+        QDirIterator it(path(""), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            if (const QString entry = it.next(); QFileInfo(entry).fileName() == "x")
+                found << entry;
+        return found;
+    }
+};
+
+} // namespace
+
+TEST_P(UnusableNamesTest, SafeNamesStandInTheUserIsToldOnceAndNothingIsMadeOutside)
+{
+    const UnusableNamesCase& c = GetParam();
+    const int english = listEnglishWithUnusableNames();
+    ASSERT_GE(english, 0);
+    dialogs().answer(Answer::Ok, "../../../x");
+    text::LanguageRead(program(), english);
+    text::LanguageRead(program(), english); // the main window reads its captions again
+    ASSERT_EQ(asked().size(), 1);
+    const QString warning = asked()[0];
+    EXPECT_TRUE(warning.startsWith(text(979)));
+    EXPECT_TRUE(warning.contains(programFolder() + "/LANGUAGE/English.txt"));
+    for (const auto& [number, used] : {std::pair{520, c.documents}, {521, c.marker}, {540, c.pictures}}) {
+        EXPECT_TRUE(warning.contains(QString::number(number) + ": \"../../../x\" \u2192 \"" + used + "\"")) << number;
+        EXPECT_EQ(text(number), used);
+    }
+
+    storeCustomer("1", "a", {"roof"});
+    open("1");
+    const QString customer = users() + "/1_a";
+    dialogs().answerFile(picture("roof.png"));
+    asHandler([&] { page().CmdPicReg_Click(0); });
+    click(11);
+    EXPECT_EQ(shellOpened(), QStringList{customer + '/' + c.documents});
+    EXPECT_TRUE(QFileInfo(customer + '/' + c.documents + '/' + c.marker).isFile());
+    EXPECT_TRUE(QFileInfo(customer + "/1_roof/" + c.pictures + "/roof.jpg").isFile());
+    EXPECT_EQ(escaped(), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguageFolders, UnusableNamesTest,
+                         ::testing::Values(UnusableNamesCase{true, QString::fromUtf8("資料"),
+                                                             QString::fromUtf8("資料.txt"), QString::fromUtf8("写真")},
+                                           UnusableNamesCase{false, "Documents", "Documents.txt", "Pictures"}),
+                         [](const auto& info) { return info.param.japaneseListed ? "OtherLanguageListed" : "OnlyThisLanguage"; });

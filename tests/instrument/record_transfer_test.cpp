@@ -340,6 +340,11 @@ TEST_F(TransferTest, FaultyRecordsAreKeptUnderSafeNamesAndReportedOnce)
         {"[record]\ndate = 25-06-30\ncode = 0001-01-01\n[record]\ndate = 25/\\x01./30\ncode = 0001-01-02\n",
          {"260102_030405_0001-01-01.csv", "260102_030405_0001-01-02.csv"},
          {"T782", "T676"}},
+        // Dates that cannot lead a visible, listed name: dots would hide the file, a ":" inside
+        // would leave five digits.
+        {"[record]\ndate = ../../..\ncode = 0001-01-01\n[record]\ndate = 25/0:/30\ncode = 0001-01-02\n",
+         {"260102_030405_0001-01-01.csv", "260102_030405_0001-01-02.csv"},
+         {"T782", "T676"}},
         {"[record]\ntemp_state = 2\ncell_temp = -----\n", {"250630_101112_0001-01-01.csv"}, {"T787\n\nT788\n\nT789"}},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 // and site pictures, the rows of the marked records with their instruments, and their curves.
 #include "report/print/frm_print_report.h"
 
+#include "customers/memo_box.h"
 #include "history/data_view_page.h"
 #include "platform/error_box.h"
 #include "program.h"
@@ -27,7 +28,7 @@ void FrmPrintReport::DataView()
         LblData[10].setCaption(work.Date);
         LblData[11].setCaption(work.Title);
         showTotals();
-        LblData[15].setCaption(work.Memo);
+        LblData[15].setCaption(customers::memoShown(work.Memo));
         showSitePictures(work);
         fillTableAndChart();
     });
