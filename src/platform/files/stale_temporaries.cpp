@@ -43,10 +43,15 @@ void removeStaleTemporaries(const QString& path)
 {
     const QFileInfo target(path);
     const QString owner = target.fileName();
+    const std::string ownerBytes = QFile::encodeName(owner).toStdString();
     std::error_code code;
     for (fs::directory_iterator it(QFile::encodeName(target.path()).toStdString(), code), end; !code && it != end;
          it.increment(code)) {
-        const QString name = QFile::decodeName(QByteArray::fromStdString(it->path().filename().native()));
+        // Every write lists its folder: only names of the right length and start are looked at.
+        const std::string native = it->path().filename().native();
+        if (native.size() != ownerBytes.size() + SuffixLength + 1 || !native.starts_with(ownerBytes))
+            continue;
+        const QString name = QFile::decodeName(QByteArray::fromStdString(native));
         if (temporaryOwner(name) != owner)
             continue;
         const QFileInfo entry(target.path() + u'/' + name);
