@@ -6,6 +6,8 @@
 #include "customers/customer_names.h"
 #include "customers/undo_steps.h"
 #include "platform/errors.h"
+#include "platform/files/file_fault.h"
+#include "platform/files/folder_tree.h"
 #include "platform/files/text_file.h"
 
 #include <QDir>
@@ -148,8 +150,8 @@ void makeFolder(const QString& path, UndoSteps& undo)
 {
     if (QFileInfo(path).isDir())
         return;
-    if (!QDir().mkpath(path))
-        raisePathError(platform::error::PathNotFound, path);
+    if (const int fault = platform::files::makeFolders(path))
+        raisePathError(fault, path);
     undo.add([path] { QDir(path).removeRecursively(); });
 }
 
@@ -169,7 +171,7 @@ void writeFile(const QString& path, const QByteArray& bytes, UndoSteps& undo)
         before = old.readAll();
     }
     if (!platform::files::writeBytesAtomically(path, bytes))
-        raisePathError(platform::error::PathFileAccess, path);
+        raisePathError(platform::files::lastFaultNumber(), path);
     undo.add([path, before] {
         if (before)
             platform::files::writeBytesAtomically(path, *before);

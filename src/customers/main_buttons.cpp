@@ -9,6 +9,8 @@
 #include "customers/customer_page.h"
 #include "customers/customer_sort_dialog.h"
 #include "platform/error_box.h"
+#include "platform/files/file_fault.h"
+#include "platform/files/folder_tree.h"
 #include "platform/files/text_file.h"
 #include "program.h"
 #include "services/file_helpers.h"
@@ -18,6 +20,7 @@
 #include "text/folder_names.h"
 
 #include <QFile>
+#include <cerrno>
 
 namespace customers {
 
@@ -46,6 +49,13 @@ constexpr int ChooseMakerFirst = 810;
 } // namespace texts
 
 namespace {
+
+// False with errno telling why.
+bool removeFile(const QString& path)
+{
+    errno = 0;
+    return QFile::remove(path);
+}
 
 class Commands {
 public:
@@ -178,9 +188,7 @@ private:
         if (services::FolderCheck(folder).isEmpty()) {
             services::MkFol(folder);
             if (!platform::files::writeTextLines(folder + u'/' + marker, {QString()}))
-                platform::raiseError(platform::error::PathFileAccess,
-                                     platform::errorDescription(platform::error::PathFileAccess) + QStringLiteral(": ")
-                                         + folder + u'/' + marker);
+                platform::raiseFileError(platform::files::lastFaultNumber(), folder + u'/' + marker);
         }
         program_.runtime.shellOpen->open(folder);
     }
@@ -275,7 +283,9 @@ private:
         const auto name = askName(texts::NewMakerPrompt);
         if (!name)
             return;
-        services::MkFol(makerFolder(kind, *name));
+        const QString folder = makerFolder(kind, *name);
+        if (const int fault = platform::files::makeFolders(folder))
+            platform::raiseFileError(fault, folder);
         relist(kind, *name);
     }
 
@@ -311,8 +321,7 @@ private:
         if (!services::FileCheck(path).isEmpty())
             return warn(texts::ModelExists);
         if (!createEmptyModel(path, kind))
-            platform::raiseError(platform::error::PathFileAccess,
-                                 platform::errorDescription(platform::error::PathFileAccess) + QStringLiteral(": ") + path);
+            platform::raiseFileError(platform::files::lastFaultNumber(), path);
         relist(kind, maker, *name);
     }
 
@@ -328,9 +337,8 @@ private:
         if (!confirmAll({questions[0], questions[1]}))
             return;
         const QString path = modelFilePath(makerFolder(kind, maker), model);
-        if (!services::FileCheck(path).isEmpty() && !QFile::remove(path))
-            platform::raiseError(platform::error::PathFileAccess,
-                                 platform::errorDescription(platform::error::PathFileAccess) + QStringLiteral(": ") + path);
+        if (!services::FileCheck(path).isEmpty() && !removeFile(path))
+            platform::raiseFileError(platform::files::lastFaultNumber(), path);
         relist(kind, maker);
     }
 

@@ -29,8 +29,7 @@ void reportNames(Program& program, int text, const QStringList& names)
 
 void reportFileError(Program& program, int number, const QString& path)
 {
-    platform::showErrorBox(program.dialogs(), TotalsProcedure,
-                           platform::RuntimeError(number, platform::errorDescription(number) + QStringLiteral(": ") + path));
+    platform::showErrorBox(program.dialogs(), TotalsProcedure, platform::fileError(number, path));
 }
 
 } // namespace
@@ -50,17 +49,19 @@ void TotalCalc(Program& program)
     platform::guarded(program.dialogs(), TotalsProcedure, [&] {
         const TotalsOutcome outcome = DataViewTotalCalc(program.history);
         const QString& folder = program.history.historyFolder;
+        int shown = 0;
         switch (outcome.totalsFile) {
         case TotalsWrite::Written: break;
-        case TotalsWrite::Missing: reportFileError(program, platform::error::FileNotFound, totalsFilePath(folder)); break;
+        case TotalsWrite::Missing: shown = platform::error::FileNotFound; break;
         case TotalsWrite::Unreadable:
-        case TotalsWrite::TooLong:
-        case TotalsWrite::WriteFailed:
-            reportFileError(program, platform::error::PathFileAccess, totalsFilePath(folder));
-            break;
+        case TotalsWrite::TooLong: shown = platform::error::PathFileAccess; break;
+        case TotalsWrite::WriteFailed: shown = outcome.totalsFault; break;
         }
-        if (!outcome.selectionWritten)
-            reportFileError(program, platform::error::PathFileAccess, selectionFilePath(folder));
+        if (shown)
+            reportFileError(program, shown, totalsFilePath(folder));
+        // The selection file failing for the same cause (a full disk fails both) says nothing new.
+        if (!outcome.selectionWritten && outcome.selectionFault != shown)
+            reportFileError(program, outcome.selectionFault, selectionFilePath(folder));
     });
 }
 

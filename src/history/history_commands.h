@@ -12,7 +12,8 @@ namespace history {
 // the restored selection.
 void LoadHistory(Program& program, const QString& historyFolder);
 
-// The totals run; a file it could not write, or a sum out of range, shows the error box.
+// The totals run; a file it could not write, or a sum out of range, shows the error box, once
+// when both files fail for one cause.
 void TotalCalc(Program& program);
 
 } // namespace history

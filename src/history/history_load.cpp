@@ -6,6 +6,7 @@
 #include "history/measurement_copies.h"
 #include "history/selection_memory.h"
 #include "instrument/measurement_file.h"
+#include "platform/files/file_fault.h"
 #include "platform/sys/parallel.h"
 
 #include <QDir>
@@ -150,7 +151,11 @@ TotalsOutcome DataViewTotalCalc(MeasSet& set)
         return outcome;
     const auto totals = combinedTotals(set);
     outcome.totalsFile = writeStoredTotals(set.historyFolder, {totals[0], totals[1], totals[2]});
+    if (outcome.totalsFile == TotalsWrite::WriteFailed)
+        outcome.totalsFault = platform::files::lastFaultNumber();
     outcome.selectionWritten = writeSelectionMemory(set.historyFolder, selectionInNameOrder(set));
+    if (!outcome.selectionWritten)
+        outcome.selectionFault = platform::files::lastFaultNumber();
     return outcome;
 }
 

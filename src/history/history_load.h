@@ -38,6 +38,9 @@ struct TotalsOutcome {
     bool ran = false; // false while TotalCalcHold
     TotalsWrite totalsFile = TotalsWrite::Written;
     bool selectionWritten = true;
+    // Why a write failed, as platform/files/file_fault.h tells it; 0 while it did not fail.
+    int totalsFault = 0;
+    int selectionFault = 0;
 };
 
 // The totals run: the combined records of the selection, then, in the folder the set was loaded

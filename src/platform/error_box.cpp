@@ -8,6 +8,9 @@ void showErrorBox(dialogs::Dialogs& dialogs, const QString& procedure, const Run
     QString text = QStringLiteral("ERROR No:") + QString::number(error.number()) + ' ' + error.description();
     if (!suffix.isEmpty())
         text += ' ' + suffix;
+    const auto& causes = dialogs.language().faultCauses;
+    if (const auto cause = causes.find(error.number()); cause != causes.end() && !cause->second.isEmpty())
+        text += '\n' + cause->second;
     dialogs.message({text, procedure, dialogs::Buttons::Ok, icon, 0});
 }
 

@@ -33,4 +33,11 @@ const char* RuntimeError::what() const noexcept { return what_.c_str(); }
 
 void raiseError(int number, const QString& description) { throw RuntimeError(number, description); }
 
+RuntimeError fileError(int number, const QString& path)
+{
+    return RuntimeError(number, errorDescription(number) + QStringLiteral(": ") + path);
+}
+
+void raiseFileError(int number, const QString& path) { throw fileError(number, path); }
+
 } // namespace platform

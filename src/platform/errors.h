@@ -38,4 +38,8 @@ private:
 
 [[noreturn]] void raiseError(int number, const QString& description = {});
 
+// The error of a file operation, its description naming the file: "Disk full: <path>".
+RuntimeError fileError(int number, const QString& path);
+[[noreturn]] void raiseFileError(int number, const QString& path);
+
 } // namespace platform

@@ -59,7 +59,12 @@ bool copyDataFolders(Program& program, const QString& target, const std::functio
     int done = 0;
     for (const QString& folder : backedUpFolders()) {
         const QString source = platform::files::joinPath({program.shell.SaveFolder, folder});
-        complete &= services::FolCopy(program, source, platform::files::joinPath({target, folder}), false, afterEach);
+        const QString copy = platform::files::joinPath({target, folder});
+        // A fresh data folder has not made every folder yet: nothing in it is nothing to copy.
+        if (!QFileInfo::exists(source))
+            complete &= services::MkFol(copy);
+        else
+            complete &= services::FolCopy(program, source, copy, false, afterEach);
         step(++done);
     }
     return complete;

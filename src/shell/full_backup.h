@@ -22,8 +22,9 @@ QString FullBackupFolderName(const QDateTime& now);
 std::optional<int> backupDestinationRefusal(const QString& saveFolder, const QString& destination);
 
 // Makes `target` (which must not exist yet) and copies the folders into it, calling `step`
-// with 1 to 4 after each folder and `afterEach` after every copied entry. A folder that fails
-// shows its error box and the copy goes on; false when anything failed.
+// with 1 to 4 after each folder and `afterEach` after every copied entry. A folder the data root
+// does not have is backed up empty. A folder that fails shows its error box and the copy goes
+// on; false when anything failed.
 bool copyDataFolders(Program& program, const QString& target, const std::function<void(int)>& step,
                      const std::function<void()>& afterEach);
 

@@ -11,6 +11,8 @@
 #include "shell/main_window.h"
 #include "shell/page_services.h"
 
+#include <QDir>
+
 namespace shell {
 
 using platform::dialogs::Icon;
@@ -51,7 +53,7 @@ void FrmMain::MnuBackup_Click()
         [] { platform::sys::pumpEvents(); });
     program_.windows.FrmLoading.unload();
     if (complete)
-        services::showText(program_, texts::BackupDone, Icon::Information);
+        services::showText(program_, texts::BackupDone, Icon::Information, u'\n' + QDir::toNativeSeparators(target));
     else
         services::showText(program_, texts::BackupFailed, Icon::Warning);
 }

@@ -24,15 +24,29 @@ constexpr int ButtonAbort = 875;
 constexpr int ButtonIgnore = 876;
 constexpr int QtLocale = 877;
 constexpr int UnwritableTyped = 943; // shown at a text box that refused such characters
+constexpr int DiskFullCause = 960;
+constexpr int ReadOnlyCause = 961;
+constexpr int PathNotFoundCause = 962;
+constexpr int FileNotFoundCause = 963;
 } // namespace texts
 
 namespace {
 
 platform::dialogs::DialogLanguage dialogLanguage(const TextTable& table)
 {
-    return {table[texts::ButtonOk],    table[texts::ButtonCancel], table[texts::ButtonYes],
-            table[texts::ButtonNo],    table[texts::ButtonRetry],  table[texts::ButtonAbort],
-            table[texts::ButtonIgnore], table[texts::QtLocale]};
+    namespace error = platform::error;
+    return {table[texts::ButtonOk],
+            table[texts::ButtonCancel],
+            table[texts::ButtonYes],
+            table[texts::ButtonNo],
+            table[texts::ButtonRetry],
+            table[texts::ButtonAbort],
+            table[texts::ButtonIgnore],
+            table[texts::QtLocale],
+            {{error::DiskFull, table[texts::DiskFullCause]},
+             {error::PermissionDenied, table[texts::ReadOnlyCause]},
+             {error::PathNotFound, table[texts::PathNotFoundCause]},
+             {error::FileNotFound, table[texts::FileNotFoundCause]}}};
 }
 
 std::optional<QStringList> readLanguageLines(const QString& path)

@@ -1,5 +1,7 @@
 #include "customer_page_support.h"
 
+#include "support/read_only_folders.h"
+
 #include <QFile>
 #include <QImage>
 
@@ -198,4 +200,29 @@ TEST_F(CustomerCommandsTest, ACustomerMadeSavedRenamedAndLaidOutIsTheSameAfterAR
     EXPECT_EQ(state().CurArray.Maker[0], "Maker");
     EXPECT_EQ(state().CurArray.Row[0].Series, "10");
     EXPECT_EQ(folders(users()), QStringList{"7_Sato"});
+}
+
+// A data folder nothing can be written into: each command that would write says so, and why.
+TEST_F(CustomerCommandsTest, OnAReadOnlyDataFolderNewMakerAndNewCustomerSayWhyTheyFailed)
+{
+    mainWindow();
+    QDir().mkpath(dataRoot() + "/MODULE_DATA");
+    const QString readOnlyLine = "\n" + text(961);
+    ASSERT_TRUE(text(961).contains("read-only"));
+    const ReadOnlyFolders readOnly({dataRoot(), users(), dataRoot() + "/MODULE_DATA"});
+
+    dialogs().answerInput("Maker").answer(Answer::Ok, "ERROR No:70");
+    click(6);
+    EXPECT_EQ(asked().last(), "ERROR No:70 Permission denied: " + dataRoot() + "/MODULE_DATA/Maker" + readOnlyLine);
+    EXPECT_FALSE(QFileInfo::exists(dataRoot() + "/MODULE_DATA/Maker"));
+
+    dialogs().clear();
+    click(3);
+    page().TxtIn[0].setText("7");
+    page().TxtIn[1].setText("Suzuki");
+    dialogs().answer(Answer::Ok, "ERROR No:70");
+    click(0);
+    EXPECT_EQ(asked(), QStringList{"ERROR No:70 Permission denied: " + users() + "/7_Suzuki" + readOnlyLine});
+    EXPECT_EQ(folders(users()), QStringList{});
+    EXPECT_FALSE(dialogs().pending());
 }

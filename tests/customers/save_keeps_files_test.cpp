@@ -134,7 +134,7 @@ TEST_F(SaveKeepsFilesTest, AFullDiskPutsBackTheFolderAndEveryFileWritten)
         const auto before = treeOf(users());
         const qint64 makerSize = c.newCustomer ? 0 : QFileInfo(users() + "/1_Alpha/MakerData.csv").size();
         dialogs().clear();
-        dialogs().answer(Answer::Ok, "ERROR No:75");
+        dialogs().answer(Answer::Ok, "ERROR No:61 Disk full");
         {
             const FileSizeLimit disk(c.failLate ? makerSize - 1 : 0);
             EXPECT_FALSE(save());

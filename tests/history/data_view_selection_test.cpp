@@ -2,6 +2,8 @@
 // history's two files up to date, "All" does so once, scrolling never.
 #include "data_view_support.h"
 
+#include "support/file_size_limit.h"
+
 #include <QAbstractScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -107,6 +109,26 @@ TEST_F(DataViewSelectionTest, ATickAfterTheHistoryFolderVanishedWritesNothing)
     EXPECT_FALSE(QFileInfo::exists(folder()));
     EXPECT_EQ(row(1)[6], "100");
     EXPECT_TRUE(dialogs().texts().isEmpty());
+}
+
+// A full disk refuses both files a tick rewrites: one box says so, naming the first file and why,
+// and both files stay as they were.
+TEST_F(DataViewSelectionTest, ATickOnAFullDiskShowsOneBoxSayingWhy)
+{
+    writeMeasurements(folder(), 2);
+    openHistory(0, 0);
+    const QByteArray totals = readFile(folder() + "/MeasData.csv");
+    const QByteArray selection = readFile(folder() + "/CheckMemory.csv");
+    dialogs().answer(Answer::Ok, "ERROR No:61");
+    {
+        const FileSizeLimit full(3);
+        tick(1);
+    }
+    EXPECT_EQ(dialogs().texts(), QStringList{"ERROR No:61 Disk full: " + folder()
+                                             + "/MeasData.csv\nThe disk is full. Free some space on it, then try again."});
+    EXPECT_TRUE(dialogs().unexpected().isEmpty());
+    EXPECT_EQ(readFile(folder() + "/MeasData.csv"), totals);
+    EXPECT_EQ(readFile(folder() + "/CheckMemory.csv"), selection);
 }
 
 // Marks follow the rows, whatever part of the list is in view; the boxes stand beside rows only.

@@ -16,6 +16,32 @@ TEST_F(DialogsTest, ErrorBoxShowsNumberDescriptionAndProcedureTitle)
     EXPECT_EQ(dialogs().log()[0].icon, dialogs::Icon::None);
 }
 
+// The first line stays the classic one; a file fault adds why, in the words the program installed.
+TEST_F(DialogsTest, ErrorBoxOfAFileFaultSaysWhyOnASecondLine)
+{
+    dialogs::DialogLanguage language;
+    language.faultCauses = {{61, "full"}, {70, "read-only"}, {76, "no folder"}, {53, "no file"}};
+    dialogs().setLanguage(language);
+    const struct {
+        int number;
+        QString text;
+    } cases[] = {
+        {61, "ERROR No:61 Disk full: /d/a.csv\nfull"},
+        {70, "ERROR No:70 Permission denied: /d/a.csv\nread-only"},
+        {76, "ERROR No:76 Path not found: /d/a.csv\nno folder"},
+        {53, "ERROR No:53 File not found: /d/a.csv\nno file"},
+        {75, "ERROR No:75 Path/File access error: /d/a.csv"},
+    };
+    for (const auto& c : cases) {
+        dialogs().answer(Answer::Ok);
+        guarded(dialogs(), "Save", [&] { raiseFileError(c.number, "/d/a.csv"); });
+        EXPECT_EQ(dialogs().log().back().text, c.text);
+    }
+    dialogs().answer(Answer::Ok);
+    showErrorBox(dialogs(), "Save", RuntimeError(error::DiskFull));
+    EXPECT_EQ(dialogs().log().back().text, "ERROR No:61 Disk full\nfull");
+}
+
 TEST_F(DialogsTest, ScriptAnswersInOrderAndRecordsTheUnexpected)
 {
     dialogs().answer(Answer::Yes, "first").answer(Answer::No);

@@ -1,14 +1,18 @@
 #include "platform/files/cp932.h"
+#include "platform/files/file_fault.h"
+#include "platform/files/folder_tree.h"
 #include "platform/files/listing.h"
 #include "platform/files/path_map.h"
 #include "platform/files/text_file.h"
 #include "support/file_size_limit.h"
 #include "support/program_fixture.h"
+#include "support/read_only_folders.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 
 
 using namespace platform::files;
@@ -152,6 +156,87 @@ TEST(TextFile, WriteIntoReadOnlyFolderFailsAndKeepsTheOldFile)
     EXPECT_FALSE(writeTextLines(path, {"new"}));
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(readFile(path), "old\r\n");
+}
+
+TEST(FileFault, ErrnoTellsTheClassicNumber)
+{
+    const std::pair<int, int> cases[] = {{ENOSPC, 61}, {EDQUOT, 61}, {EFBIG, 61},  {EROFS, 70},  {EACCES, 70},
+                                         {EPERM, 70},  {ENOENT, 76}, {ENOTDIR, 76}, {EIO, 75}, {0, 75}};
+    for (const auto& [value, number] : cases)
+        EXPECT_EQ(faultNumber(value), number) << value;
+}
+
+// Why a write failed is known right after it.
+TEST(FileFault, AFailedWriteTellsWhy)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.csv");
+    writeFile(path, "old\r\n");
+    {
+        const FileSizeLimit full(2);
+        ASSERT_FALSE(writeBytesAtomically(path, "new\r\n"));
+        EXPECT_EQ(lastFaultNumber(), 61);
+    }
+    {
+        const ReadOnlyFolders readOnly({dir.path()});
+        ASSERT_FALSE(writeBytesAtomically(path, "new\r\n"));
+        EXPECT_EQ(lastFaultNumber(), 70);
+        EXPECT_EQ(makeFolders(dir.filePath("new/inner")), 70);
+    }
+    ASSERT_FALSE(writeBytesAtomically(dir.filePath("none/a.csv"), "new\r\n"));
+    EXPECT_EQ(lastFaultNumber(), 76);
+    EXPECT_EQ(readFile(path), "old\r\n");
+    EXPECT_EQ(makeFolders(dir.filePath("new/inner")), 0);
+    EXPECT_TRUE(QFileInfo(dir.filePath("new/inner")).isDir());
+}
+
+// A copy onto a full disk leaves the file it would replace whole and names it.
+TEST(FolderTree, ACopyOntoAFullDiskKeepsTheTargetAndNamesIt)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("from/Maker/M1.dat"), QByteArray("imported\r\n"));
+    writeFile(dir.filePath("to/Maker/M1.dat"), QByteArray("old model\r\n"));
+    try {
+        const FileSizeLimit full(3);
+        copyFolderTree(dir.filePath("from"), dir.filePath("to"), ExistingFiles::Replace);
+        ADD_FAILURE() << "the copy said nothing";
+    } catch (const platform::RuntimeError& error) {
+        EXPECT_EQ(error.number(), 61);
+        EXPECT_EQ(error.description(), "Disk full: " + dir.filePath("to/Maker/M1.dat"));
+    }
+    EXPECT_EQ(readFile(dir.filePath("to/Maker/M1.dat")), "old model\r\n");
+    EXPECT_EQ(QDir(dir.filePath("to/Maker")).entryList(QDir::Files | QDir::Hidden), QStringList{"M1.dat"});
+}
+
+// A write killed half-way leaves "<file>.<6 letters or digits>". The next write of that file
+// removes those of earlier runs; one of this run may be a write in progress and stays, and so do
+// names of another form. Copies leave them all out.
+TEST(StaleTemporaries, TheNextWriteRemovesThemAndCopiesLeaveThemOut)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("history");
+    const QDateTime lastWeek = QDateTime::currentDateTime().addDays(-7);
+    const QStringList stale{"MeasData.csv.YnnRPL", "MeasData.csv.a1B2c3"};
+    const QStringList kept{"MeasData.csv.old", "MeasData.csv.Ynn-PL", "MeasData.csv.YnnRPLx", "UserData.csv.YnnRPL",
+                           "MeasData.csv"};
+    for (const QString& name : stale + kept) {
+        writeFile(folder + "/" + name, "x\r\n");
+        QFile file(folder + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(lastWeek, QFileDevice::FileModificationTime));
+    }
+    writeFile(folder + "/MeasData.csv.QbTzWk", "in progress"); // made by this run
+
+    QTemporaryDir copied;
+    copyFolderTree(folder, copied.path(), ExistingFiles::Refuse);
+    EXPECT_EQ(QDir(copied.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"MeasData.csv", "MeasData.csv.Ynn-PL", "MeasData.csv.YnnRPLx", "MeasData.csv.old",
+                           "UserData.csv.YnnRPL"}));
+
+    ASSERT_TRUE(writeBytesAtomically(folder + "/MeasData.csv", "new\r\n"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"MeasData.csv", "MeasData.csv.QbTzWk", "MeasData.csv.Ynn-PL", "MeasData.csv.YnnRPLx",
+                           "MeasData.csv.old", "UserData.csv.YnnRPL"}));
 }
 
 TEST(Listing, NamesInWindowsOrderWithHiddenLeftOut)

@@ -1,4 +1,5 @@
 #include "shell/main_window.h"
+#include "support/file_size_limit.h"
 #include "support/program_fixture.h"
 
 #include <QDir>
@@ -45,10 +46,11 @@ TEST_F(BackupImportTest, BackupCopiesTheFourFoldersIntoAStampedFolder)
 {
     QDir().mkpath(path("backups"));
     backupInto(path("backups"), {Answer::Ok});
-    EXPECT_EQ(lastMessage(), program().langText(680));
     const QStringList made = QDir(path("backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(made.size(), 1);
     EXPECT_TRUE(QRegularExpression("^KVT\\d{8}_\\d{6}$").match(made[0]).hasMatch()) << made[0].toStdString();
+    // The completion names the folder the backup made.
+    EXPECT_EQ(lastMessage(), "The backup is complete.\n" + path("backups/" + made[0]));
     const QDir backup(path("backups/" + made[0]));
     EXPECT_EQ(backup.entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               (QStringList{"FORWARD_DATA", "MODULE_DATA", "POWER_CONDITIONER_DATA", "USER_DATA"}));
@@ -56,15 +58,71 @@ TEST_F(BackupImportTest, BackupCopiesTheFourFoldersIntoAStampedFolder)
     EXPECT_TRUE(QDir(backup.filePath("USER_DATA/1_A")).exists());
 }
 
-TEST_F(BackupImportTest, FailedBackupNeverSaysItIsComplete)
+// A fresh data folder has no received data yet: the backup holds an empty folder for it.
+TEST_F(BackupImportTest, AFolderTheDataRootDoesNotHaveYetIsBackedUpEmpty)
 {
     QDir(dataRoot() + "/FORWARD_DATA").removeRecursively();
+    QDir().mkpath(path("backups"));
+    backupInto(path("backups"), {Answer::Ok});
+    ASSERT_EQ(dialogs().log().size(), 2u);
+    EXPECT_TRUE(lastMessage().startsWith("The backup is complete.\n" + path("backups/KVT"))) << lastMessage().toStdString();
+    const QStringList made = QDir(path("backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(made.size(), 1);
+    const QDir backup(path("backups/" + made[0]));
+    EXPECT_EQ(backup.entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              (QStringList{"FORWARD_DATA", "MODULE_DATA", "POWER_CONDITIONER_DATA", "USER_DATA"}));
+    EXPECT_EQ(QDir(backup.filePath("FORWARD_DATA")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+    EXPECT_FALSE(QFileInfo::exists(dataRoot() + "/FORWARD_DATA"));
+}
+
+TEST_F(BackupImportTest, FailedBackupNeverSaysItIsComplete)
+{
+    // A model file that cannot be read.
+    const QString unreadable = dataRoot() + "/MODULE_DATA/Maker/M1.dat";
+    QFile::setPermissions(unreadable, QFile::WriteOwner);
     backupInto(path(""), {Answer::Ok, Answer::Ok});
-    EXPECT_TRUE(dialogs().texts().at(1).startsWith("ERROR No:76"));
+    QFile::setPermissions(unreadable, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_TRUE(dialogs().texts().at(1).startsWith("ERROR No:70 Permission denied: " + unreadable));
     EXPECT_EQ(lastMessage(), program().langText(808));
     dialogs().clear();
     backupInto(path("no/such/place"), {Answer::Ok});
     EXPECT_NE(lastMessage(), program().langText(680));
+}
+
+// A disk that fills up: no empty copies, a box naming the file and saying the disk is full, and
+// no word of a complete backup.
+TEST_F(BackupImportTest, BackupOntoAFullDiskSaysWhichFileAndWhy)
+{
+    QDir().mkpath(path("backups"));
+    {
+        const FileSizeLimit full(3);
+        backupInto(path("backups"), {Answer::Ok, Answer::Ok});
+    }
+    const QStringList made = QDir(path("backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(made.size(), 1);
+    const QString copy = path("backups/" + made[0] + "/MODULE_DATA/Maker");
+    EXPECT_EQ(dialogs().texts(), (QStringList{program().langText(561),
+                                              "ERROR No:61 Disk full: " + copy + "/M1.dat\nThe disk is full. "
+                                                                                 "Free some space on it, then try again.",
+                                              program().langText(808)}));
+    EXPECT_EQ(QDir(copy).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+}
+
+TEST_F(BackupImportTest, ImportOntoAFullDiskKeepsTheModelFileAndSaysWhy)
+{
+    const QByteArray model = QByteArray("VER.8\r\n") + QByteArray("1\r\n").repeated(23); // 76 bytes
+    ASSERT_EQ(model.size(), 76);
+    writeFile(dataRoot() + "/MODULE_DATA/Maker/M1.dat", model);
+    writeFile(path("other/MODULE_DATA/Maker/M1.dat"), "VER.8\r\nimported\r\n");
+    {
+        const FileSizeLimit full(3);
+        importFrom(path("other/MODULE_DATA"), {Answer::Yes /* merge */, Answer::Yes /* replace */, Answer::Ok});
+    }
+    EXPECT_EQ(readFile(dataRoot() + "/MODULE_DATA/Maker/M1.dat"), model);
+    EXPECT_EQ(lastMessage(), "ERROR No:61 Disk full: " + dataRoot() + "/MODULE_DATA/Maker/M1.dat\n"
+                             + program().langText(960));
+    EXPECT_FALSE(dialogs().texts().contains(program().langText(734)));
+    EXPECT_EQ(QDir(dataRoot() + "/MODULE_DATA/Maker").entryList(QDir::Files | QDir::Hidden), QStringList{"M1.dat"});
 }
 
 TEST_F(BackupImportTest, BackupInsideACopiedFolderIsRefused)

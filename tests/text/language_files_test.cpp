@@ -133,8 +133,10 @@ TEST_F(LanguageFilesTest, LoadingALanguageHandsTheDialogsItsWords)
     buildLanguageList(program().lang);
     const struct {
         QString file;
-        QString yes, cancel, qtLocale;
-    } cases[] = {{"Japanese.txt", "はい(&Y)", "キャンセル", "ja"}, {"English.txt", "&Yes", "Cancel", "en"}};
+        QString yes, cancel, qtLocale, diskFull;
+    } cases[] = {{"Japanese.txt", "はい(&Y)", "キャンセル", "ja",
+                  "ディスクがいっぱいです。ディスクの空きを増やしてから、もう一度実行してください。"},
+                 {"English.txt", "&Yes", "Cancel", "en", "The disk is full. Free some space on it, then try again."}};
     for (const auto& c : cases) {
         const auto row = std::find_if(program().lang.LangList.begin(), program().lang.LangList.end(),
                                       [&](const LanguageEntry& entry) { return entry.file == c.file; });
@@ -142,6 +144,7 @@ TEST_F(LanguageFilesTest, LoadingALanguageHandsTheDialogsItsWords)
         EXPECT_EQ(dialogs().language().yes, c.yes);
         EXPECT_EQ(dialogs().language().cancel, c.cancel);
         EXPECT_EQ(dialogs().language().qtLocale, c.qtLocale);
+        EXPECT_EQ(dialogs().language().faultCauses.at(platform::error::DiskFull), c.diskFull);
     }
 }
 

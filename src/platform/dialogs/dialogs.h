@@ -2,6 +2,7 @@
 // Every modal question of the program goes through Dialogs, so tests can answer them by script.
 #include <QString>
 #include <cstdint>
+#include <map>
 #include <optional>
 
 namespace platform::dialogs {
@@ -28,6 +29,8 @@ struct FileRequest {
 struct DialogLanguage {
     QString ok, cancel, yes, no, retry, abort, ignore;
     QString qtLocale; // the locale of Qt's translation for its standard dialogs: "en", "ja"
+    // The line the error box adds under a file fault, by error number, saying why it happened.
+    std::map<int, QString> faultCauses;
 };
 
 struct CopyRequest { // a shell copy that asks before merging or replacing
@@ -39,6 +42,7 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual void setLanguage(const DialogLanguage& language) = 0;
+    virtual const DialogLanguage& language() const = 0;
     virtual Answer message(const Message& message) = 0;
     // nullopt when cancelled
     virtual std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) = 0;

@@ -13,6 +13,7 @@ public:
     // Installs Qt's translation for the language's locale; a locale Qt has no translation for
     // leaves Qt's standard dialogs in English.
     void setLanguage(const DialogLanguage& language) override;
+    const DialogLanguage& language() const override { return language_; }
     Answer message(const Message& message) override;
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) override;
     std::optional<QString> openFile(const FileRequest& request) override;

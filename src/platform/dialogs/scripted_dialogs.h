@@ -37,7 +37,7 @@ public:
     std::optional<std::uint32_t> chooseColour() override;
     std::optional<QString> browseFolder(const QString& title, const QString& preselected) override;
 
-    const DialogLanguage& language() const { return language_; }
+    const DialogLanguage& language() const override { return language_; }
     const std::vector<LoggedDialog>& log() const { return log_; }
     QStringList texts() const; // the logged texts in order
     const QStringList& unexpected() const { return unexpected_; }

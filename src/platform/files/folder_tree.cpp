@@ -1,10 +1,13 @@
 #include "platform/files/folder_tree.h"
 
 #include "platform/errors.h"
+#include "platform/files/file_fault.h"
+#include "platform/files/stale_temporaries.h"
 
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -20,22 +23,11 @@ fs::path toPath(const QString& path) { return fs::path(QFile::encodeName(path).t
 
 QString toText(const fs::path& path) { return QFile::decodeName(QByteArray::fromStdString(path.native())); }
 
-[[noreturn]] void raiseFor(const std::error_code& code)
-{
-    if (code == std::errc::permission_denied || code == std::errc::operation_not_permitted
-        || code == std::errc::read_only_file_system)
-        raiseError(error::PermissionDenied);
-    if (code == std::errc::no_such_file_or_directory || code == std::errc::not_a_directory)
-        raiseError(error::PathNotFound);
-    if (code == std::errc::no_space_on_device)
-        raiseError(error::DiskFull);
-    raiseError(error::PathFileAccess);
-}
-
-void check(const std::error_code& code)
+// A fault of the file system at `path`, named.
+void check(const std::error_code& code, const fs::path& path)
 {
     if (code)
-        raiseFor(code);
+        raiseFileError(faultNumber(code.value()), toText(path));
 }
 
 bool isReadOnly(const fs::file_status& status)
@@ -48,7 +40,7 @@ fs::path existingFolder(const QString& folder)
     std::error_code code;
     const fs::path path = toPath(folder);
     if (folder.isEmpty() || !fs::is_directory(path, code))
-        raiseError(error::PathNotFound);
+        raiseFileError(error::PathNotFound, folder);
     return path;
 }
 
@@ -56,37 +48,51 @@ void refuseReadOnlyEntries(const fs::path& folder)
 {
     std::error_code code;
     if (isReadOnly(fs::symlink_status(folder, code)))
-        raiseError(error::PermissionDenied);
-    check(code);
+        raiseFileError(error::PermissionDenied, toText(folder));
+    check(code, folder);
     fs::recursive_directory_iterator it(folder, code), end;
     for (; !code && it != end; it.increment(code)) {
         const fs::file_status status = it->symlink_status(code);
         if (code)
             break;
         if (!fs::is_symlink(status) && isReadOnly(status))
-            raiseError(error::PermissionDenied);
+            raiseFileError(error::PermissionDenied, toText(it->path()));
     }
-    check(code);
+    check(code, folder);
 }
 
+// A failed copy leaves the target as it was and names the file that failed.
 void copyFile(const fs::path& from, const fs::path& to)
 {
-    QFile source(toText(from));
+    const QString sourcePath = toText(from);
+    const QString targetPath = toText(to);
+    QFile source(sourcePath);
+    errno = 0;
     if (!source.open(QIODevice::ReadOnly))
-        raiseError(source.error() == QFileDevice::PermissionsError ? error::PermissionDenied : error::PathFileAccess);
-    QSaveFile target(toText(to));
+        raiseFileError(lastFaultNumber(), sourcePath);
+    removeStaleTemporaries(targetPath);
+    QSaveFile target(targetPath);
+    errno = 0;
     if (!target.open(QIODevice::WriteOnly))
-        raiseError(target.error() == QFileDevice::PermissionsError ? error::PermissionDenied : error::PathFileAccess);
+        raiseFileError(lastFaultNumber(), targetPath);
+    auto fail = [&](const QString& path) {
+        const int number = lastFaultNumber();
+        target.cancelWriting();
+        raiseFileError(number, path);
+    };
     constexpr qint64 ChunkSize = 1 << 20;
     while (!source.atEnd()) {
         const QByteArray chunk = source.read(ChunkSize);
-        if (source.error() != QFileDevice::NoError || target.write(chunk) != chunk.size()) {
-            target.cancelWriting();
-            raiseError(error::PathFileAccess);
-        }
+        if (source.error() != QFileDevice::NoError)
+            fail(sourcePath);
+        if (target.write(chunk) != chunk.size())
+            fail(targetPath);
     }
+    // commit() does not check the flush of the buffered end.
+    if (!target.flush())
+        fail(targetPath);
     if (!target.commit())
-        raiseError(target.error() == QFileDevice::ResourceError ? error::DiskFull : error::PathFileAccess);
+        raiseFileError(lastFaultNumber(), targetPath);
     // A copy keeps its original's time, as a backup should.
     std::error_code ignored;
     fs::last_write_time(to, fs::last_write_time(from, ignored), ignored);
@@ -105,26 +111,28 @@ void copyEntry(const fs::path& from, const fs::file_status& status, const fs::pa
     if (fs::is_directory(status)) {
         if (!fs::is_directory(presentStatus(to)))
             fs::create_directory(to, code);
-        check(code);
+        check(code, to);
         return;
     }
     if (!fs::is_symlink(status) && !fs::is_regular_file(status))
+        return;
+    if (fs::is_regular_file(status) && isTemporaryOfSibling(toText(from)))
         return;
     const fs::file_status existing = presentStatus(to);
     if (fs::exists(existing)) {
         if (policy == ExistingFiles::Keep)
             return;
         if (policy == ExistingFiles::Refuse)
-            raiseError(FileAlreadyExists, QStringLiteral("File already exists"));
+            raiseError(FileAlreadyExists, QStringLiteral("File already exists: ") + toText(to));
         if (fs::is_directory(existing))
-            raiseError(error::PathFileAccess);
+            raiseFileError(error::PathFileAccess, toText(to));
     }
     if (fs::is_symlink(status)) {
         if (fs::exists(existing))
             fs::remove(to, code);
         if (!code)
             fs::copy_symlink(from, to, code);
-        check(code);
+        check(code, to);
         return;
     }
     copyFile(from, to);
@@ -153,7 +161,7 @@ void removeFolderTree(const QString& folder)
     refuseReadOnlyEntries(path);
     std::error_code code;
     fs::remove_all(path, code);
-    check(code);
+    check(code, path);
 }
 
 void copyFolderTree(const QString& source, const QString& destination, ExistingFiles existing,
@@ -162,11 +170,11 @@ void copyFolderTree(const QString& source, const QString& destination, ExistingF
     const fs::path from = existingFolder(source);
     const fs::path to = toPath(destination);
     if (destination.isEmpty() || isSameOrInside(to, from))
-        raiseError(error::PathFileAccess);
+        raiseFileError(error::PathFileAccess, destination);
     std::error_code code;
     if (!fs::is_directory(to, code))
         fs::create_directories(to, code);
-    check(code);
+    check(code, to);
     fs::recursive_directory_iterator it(from, code), end;
     for (; !code && it != end; it.increment(code)) {
         const fs::file_status status = it->symlink_status(code);
@@ -176,7 +184,14 @@ void copyFolderTree(const QString& source, const QString& destination, ExistingF
         if (afterEach)
             afterEach();
     }
-    check(code);
+    check(code, from);
+}
+
+int makeFolders(const QString& path)
+{
+    std::error_code code;
+    fs::create_directories(toPath(path), code);
+    return code ? faultNumber(code.value()) : 0;
 }
 
 bool copyWouldMeetFiles(const QString& source, const QString& destination)
@@ -187,7 +202,7 @@ bool copyWouldMeetFiles(const QString& source, const QString& destination)
     fs::recursive_directory_iterator it(from, code), end;
     for (; !code && it != end; it.increment(code)) {
         const fs::file_status status = it->symlink_status(code);
-        if (code || fs::is_directory(status))
+        if (code || fs::is_directory(status) || isTemporaryOfSibling(toText(it->path())))
             continue;
         if (fs::exists(presentStatus(to / it->path().lexically_relative(from))))
             return true;

@@ -1,11 +1,16 @@
 #pragma once
-// Whole folder trees: delete and copy. Both stop at the first fault and throw RuntimeError with
-// the classic number: 76 a missing folder, 70 a refused entry, 58 a file already there, 61 a
-// full disk, 75 anything else. Symbolic links inside a tree are never followed.
+// Whole folder trees: make, delete and copy. Delete and copy stop at the first fault and throw
+// RuntimeError with the classic number: 76 a missing folder, 70 a refused entry, 58 a file
+// already there, 61 a full disk, 75 anything else; the description names the entry.
+// Symbolic links inside a tree are never followed.
 #include <QString>
 #include <functional>
 
 namespace platform::files {
+
+// Makes the folder with every missing parent: 0 when it stands afterwards, else the number of
+// the fault (see file_fault.h).
+int makeFolders(const QString& path);
 
 // Deletes the folder with everything in it, links removed as links. An entry without its write
 // permission counts as read-only and refuses the deletion (even for a user the system would let
@@ -21,8 +26,9 @@ enum class ExistingFiles {
 
 // Copies the content of `source` into the folder at `destination` itself, created when missing,
 // merging with what is there. Links are copied as links; pipes, sockets and devices are
-// skipped. A destination inside the source is refused. `afterEach` runs after every entry, so
-// a long copy can let events run.
+// skipped, and so are the temporary files a killed write left (see stale_temporaries.h). A
+// destination inside the source is refused. `afterEach` runs after every entry, so a long copy
+// can let events run.
 void copyFolderTree(const QString& source, const QString& destination, ExistingFiles existing,
                     const std::function<void()>& afterEach = {});
 

@@ -1,9 +1,12 @@
 #include "platform/files/text_file.h"
 
 #include "platform/files/cp932.h"
+#include "platform/files/stale_temporaries.h"
 
 #include <QFile>
 #include <QSaveFile>
+
+#include <cerrno>
 
 namespace platform::files {
 
@@ -80,26 +83,44 @@ bool writeTextLines(const QString& path, const QStringList& lines)
     return writeBytesAtomically(path, encodeCp932(text));
 }
 
-bool writeBytesAtomically(const QString& path, const QByteArray& bytes)
+namespace {
+
+// errno of the step that failed, or nullopt when the file was written. Returns only after the
+// temporary file is gone, so its clean-up cannot change the answer.
+std::optional<int> writeThroughTemporary(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return errno;
     // commit() does not check the flush of the buffered end: a small write that fails at the
     // disk would replace the old file with a cut-short one.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const int cause = errno;
         file.cancelWriting();
-        return false;
+        return cause;
     }
-    return file.commit();
+    if (!file.commit())
+        return errno;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool writeBytesAtomically(const QString& path, const QByteArray& bytes)
+{
+    removeStaleTemporaries(path);
+    const std::optional<int> cause = writeThroughTemporary(path, bytes);
+    if (cause)
+        errno = *cause;
+    return !cause;
 }
 
 bool appendBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::Append))
-        return false;
-    return file.write(bytes) == bytes.size() && file.flush();
+    errno = 0;
+    return file.open(QIODevice::Append) && file.write(bytes) == bytes.size() && file.flush();
 }
 
 } // namespace platform::files

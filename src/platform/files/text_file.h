@@ -30,11 +30,12 @@ std::optional<TextRead> readTextLines(const QString& path);
 
 // Each line followed by CR LF. Written to a temporary file in the same folder and renamed over
 // the target, so a crash or a full disk never leaves half a file. False when anything failed
-// (the old file is then unchanged).
+// (the old file is then unchanged), errno then telling why (see file_fault.h). Temporaries of
+// the same file that an earlier run left behind are removed first.
 bool writeTextLines(const QString& path, const QStringList& lines);
 bool writeBytesAtomically(const QString& path, const QByteArray& bytes);
 
-// Appends bytes, creating the file when missing.
+// Appends bytes, creating the file when missing; false with errno telling why.
 bool appendBytes(const QString& path, const QByteArray& bytes);
 
 } // namespace platform::files

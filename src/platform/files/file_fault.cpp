@@ -1,0 +1,26 @@
+#include "platform/files/file_fault.h"
+
+#include "platform/errors.h"
+
+#include <cerrno>
+
+namespace platform::files {
+
+int faultNumber(int errnoValue)
+{
+    switch (errnoValue) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return error::DiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM: return error::PermissionDenied;
+    case ENOENT:
+    case ENOTDIR: return error::PathNotFound;
+    default: return error::PathFileAccess;
+    }
+}
+
+int lastFaultNumber() { return faultNumber(errno); }
+
+} // namespace platform::files
