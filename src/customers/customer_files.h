@@ -22,6 +22,8 @@ struct ReadReport {
     QStringList missing;        // files a customer always has
     QStringList damaged;        // files cut short or holding bytes outside code page 932
     QStringList notStored;      // pictures or files the read could not store, with the reason
+    // History folders whose names are not UTF-8: told apart, in the message of such names.
+    std::vector<platform::files::SkippedName> skippedHistories;
     bool needsWarning() const { return !missing.isEmpty() || !damaged.isEmpty() || !notStored.isEmpty(); }
 };
 // Text 940 followed by the files concerned; empty when there is nothing to say.

@@ -5,6 +5,7 @@
 #include "platform/error_box.h"
 #include "program.h"
 #include "services/messages.h"
+#include "services/skipped_names.h"
 
 namespace history {
 
@@ -41,6 +42,7 @@ void LoadHistory(Program& program, const QString& historyFolder)
         services::showText(program, texts::FilesLeftOut, Icon::Warning);
     reportNames(program, texts::FilesUnreadable, problems.unreadable);
     reportNames(program, texts::ValuesOutOfRange, problems.outOfRange);
+    services::tellSkippedNames(program, problems.skipped, historyFolder);
 }
 
 void TotalCalc(Program& program)

@@ -56,6 +56,7 @@ LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const custo
         return problems;
     const MeasurementFiles files = listMeasurementFiles(historyFolder);
     problems.leftOut = files.leftOut;
+    problems.skipped = files.skipped;
     set.HistoryFileList = files.paths;
     set.MeasCount = std::int32_t(files.paths.size());
     if (set.MeasCount == 0)
