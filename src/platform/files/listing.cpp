@@ -56,7 +56,10 @@ bool windowsNameLess(const QString& a, const QString& b)
 
 QString SkippedName::asCp932() const { return decodeCp932(bytes); }
 
-QString SkippedName::readable() const { return folder + u'/' + asCp932(); }
+QString SkippedName::readable() const
+{
+    return (folder.endsWith(u'/') ? folder : folder + u'/') + asCp932();
+}
 
 Listing listFolder(const QString& folder, const QString& pattern, EntryKind kind)
 {
