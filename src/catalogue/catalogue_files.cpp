@@ -13,7 +13,7 @@ namespace catalogue {
 namespace {
 
 using platform::files::EntryKind;
-using platform::files::listNames;
+using platform::files::listFolder;
 
 QString rootName(Kind kind)
 {
@@ -43,11 +43,14 @@ CatalogRead<Catalog<ModelType>> readCatalog(const QString& saveFolder, Kind kind
             QDir(saveFolder).mkdir(rootName(kind));
         return read;
     }
-    const QStringList makers = listNames(root, QStringLiteral("*"), EntryKind::Folders).mid(0, MaxMakers);
-    for (const QString& makerName : makers) {
+    platform::files::Listing makers = listFolder(root, QStringLiteral("*"), EntryKind::Folders);
+    read.skipped = std::move(makers.skipped);
+    for (const QString& makerName : makers.names.mid(0, MaxMakers)) {
         Maker<ModelType> maker{makerName, {}};
         const QString folder = root + '/' + makerName;
-        for (const QString& fileName : listNames(folder, QStringLiteral("*.dat"), EntryKind::Files)) {
+        platform::files::Listing models = listFolder(folder, QStringLiteral("*.dat"), EntryKind::Files);
+        read.skipped.insert(read.skipped.end(), models.skipped.begin(), models.skipped.end());
+        for (const QString& fileName : models.names) {
             if (maker.ModelCount() == MaxModelsPerMaker)
                 break;
             const QString path = folder + '/' + fileName;

@@ -2,6 +2,7 @@
 // The catalogue folder tree under the data root: one folder per maker in MODULE_DATA and
 // POWER_CONDITIONER_DATA, one ".dat" file per model. Makers and models keep the listing order.
 #include "catalogue/catalogue_model.h"
+#include "platform/files/listing.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,7 @@ template <class Table>
 struct CatalogRead {
     Table table;
     QStringList unreadableFiles; // model files that could not be read, left out of the table
+    std::vector<platform::files::SkippedName> skipped; // makers and model files whose names are not UTF-8
 };
 
 // Rebuilds a whole table from its folder tree. A missing catalogue root is created when the data

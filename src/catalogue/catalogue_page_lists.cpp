@@ -11,6 +11,7 @@
 #include "program.h"
 #include "services/messages.h"
 #include "services/program_identity.h"
+#include "services/skipped_names.h"
 #include "shell/page_services.h"
 
 namespace catalogue {
@@ -201,7 +202,9 @@ void CataloguePage::ModuleDataRead()
     platform::guarded(program_.dialogs(), QStringLiteral("ModuleDataRead"), [&] {
         clearFields(Kind::Module);
         CmbCel.setListIndex(0);
-        program_.catalogue.ModuleCatalog = readModuleCatalog(program_.shell.SaveFolder).table;
+        auto read = readModuleCatalog(program_.shell.SaveFolder);
+        program_.catalogue.ModuleCatalog = std::move(read.table);
+        services::tellSkippedNames(program_, read.skipped, catalogueRoot(program_.shell.SaveFolder, Kind::Module));
         shell::pages::refillArrayMakerLists(program_, Kind::Module);
     });
 }
@@ -210,7 +213,9 @@ void CataloguePage::PowConDataRead()
 {
     platform::guarded(program_.dialogs(), QStringLiteral("PowConDataRead"), [&] {
         clearFields(Kind::PowCon);
-        program_.catalogue.PowConCatalog = readPowConCatalog(program_.shell.SaveFolder).table;
+        auto read = readPowConCatalog(program_.shell.SaveFolder);
+        program_.catalogue.PowConCatalog = std::move(read.table);
+        services::tellSkippedNames(program_, read.skipped, catalogueRoot(program_.shell.SaveFolder, Kind::PowCon));
         shell::pages::refillArrayMakerLists(program_, Kind::PowCon);
     });
 }

@@ -95,7 +95,7 @@ ReadReport UserDataRead(CustomerState& state, const CustomerPlace& place, const 
         report.missing << makerPath;
     }
 
-    state.HistoryFolderNames = historyFoldersBySlot(folder, place.names);
+    state.HistoryFolderNames = historyFoldersBySlot(folder, place.names, &report.skippedHistories);
     for (int slot = HistorySlots - 1; slot >= 0; --slot)
         if (!state.HistoryFolderNames[slot].isEmpty()) {
             state.WorkHistoryCount = slot + 1;

@@ -8,18 +8,19 @@
 
 namespace customers {
 
-std::vector<UserListEntry> readCustomerList(const QString& usersFolder)
+CustomerListRead readCustomerList(const QString& usersFolder)
 {
     using platform::files::EntryKind;
-    std::vector<UserListEntry> list;
-    for (const QString& name : platform::files::listNames(usersFolder, QStringLiteral("*"), EntryKind::Folders)) {
+    platform::files::Listing folders = platform::files::listFolder(usersFolder, QStringLiteral("*"), EntryKind::Folders);
+    CustomerListRead list{{}, std::move(folders.skipped)};
+    for (const QString& name : folders.names) {
         const QString folder = usersFolder + u'/' + name;
         if (!QFileInfo(folder + u'/' + formats::MakerDataFile).isFile())
             continue;
         // A short file is listed with what it holds; opening it reports what is missing.
         const UserFileRead read = readUserFile(folder);
         if (read.found)
-            list.push_back(listEntryOf(read.user));
+            list.entries.push_back(listEntryOf(read.user));
     }
     return list;
 }

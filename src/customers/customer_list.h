@@ -2,12 +2,17 @@
 // The customer list as the customer folders give it: one entry per folder holding both customer
 // files, in listing order. An entry's identity is what its file says, not the folder's name.
 #include "customers/customer_model.h"
+#include "platform/files/listing.h"
 
 #include <vector>
 
 namespace customers {
 
-std::vector<UserListEntry> readCustomerList(const QString& usersFolder);
+struct CustomerListRead {
+    std::vector<UserListEntry> entries;
+    std::vector<platform::files::SkippedName> skipped; // folders whose names are not UTF-8
+};
+CustomerListRead readCustomerList(const QString& usersFolder);
 // The first entry whose number and name are exactly these; -1 when none.
 int findListEntry(const std::vector<UserListEntry>& list, const QString& manageNo, const QString& name);
 

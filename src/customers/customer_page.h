@@ -52,7 +52,7 @@ public:
     // Every caption of the page from the loaded language.
     void applyCaptions();
 
-    // The list.
+    // The list. Customer folders whose names are not UTF-8 are left out and told in one message.
     void UserListIni(bool visible);
     void MfgUserList_Click();
     void UserRawBackClear();
@@ -121,6 +121,8 @@ private:
     shell::FrmMain& main_;
     std::unique_ptr<PageMouse> mouse_;
     std::array<std::array<QString, 3>, 5> contractorClip_{};
+    // While a save opens its customer again: names left out were told when first listed.
+    bool listingAgain_ = false;
 };
 
 } // namespace customers

@@ -10,8 +10,10 @@
 #include "platform/ui/fonts.h"
 #include "program.h"
 #include "services/program_identity.h"
+#include "services/skipped_names.h"
 #include "shell/main_window.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace customers {
@@ -78,7 +80,8 @@ void CustomerPage::UserListIni(bool visible)
         }
 
         auto& state = program_.customers;
-        state.UserList = readCustomerList(place().users());
+        CustomerListRead read = readCustomerList(place().users());
+        state.UserList = std::move(read.entries);
         const int count = int(state.UserList.size());
         MfgUserList.setVisible(false);
         MfgUserList.setRows(count == 0 ? 1 : count + 1);
@@ -98,6 +101,8 @@ void CustomerPage::UserListIni(bool visible)
             sortList();
         MfgUserList.Refresh();
         state.WorkNameEdited = false;
+        if (!listingAgain_)
+            services::tellSkippedNames(program_, read.skipped, place().users());
     });
 }
 
@@ -144,6 +149,9 @@ void CustomerPage::MfgUserList_Click()
         if (report.needsWarning())
             platform::dialogs::inform(program_.dialogs(), readWarning(report, program_.lang.LangText),
                                       services::ProgramTitle, platform::dialogs::Icon::Warning);
+        if (!listingAgain_)
+            services::tellSkippedNames(program_, report.skippedHistories,
+                                       place().customer(found.ManageNo + u'_' + found.Name));
         showCustomerFields();
         refillArrayWindow(program_, *this);
         state.WorkHistoryCur = 0;
@@ -177,6 +185,8 @@ void CustomerPage::UserRawBackClear()
 
 void CustomerPage::reopen(const QString& manageNo, const QString& name, int historyPage)
 {
+    listingAgain_ = true;
+    const auto listedAgain = qScopeGuard([this] { listingAgain_ = false; });
     UserListIni(true);
     reselect(manageNo, name);
     auto& state = program_.customers;

@@ -119,7 +119,8 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
         const QString& title = state.WorkHistoryList[std::size_t(slot)].Title;
         if (title.isEmpty())
             continue;
-        if (!isSafeFolderName(title))
+        // The folder's name too: its number makes it longer than the title.
+        if (!isSafeFolderName(title) || !isSafeFolderName(historyFolderName(slot + 1, title)))
             return Refusal{texts::BadHistoryName, title};
         if (historyPathTooLong(place.SaveFolder, folderName, title))
             return Refusal{texts::PathTooLong, title};
@@ -146,13 +147,23 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
     return plan;
 }
 
+// The outermost of `path` and its parents that is not there: all that making `path` adds.
+QString outermostMissing(QString path)
+{
+    for (QString parent = QFileInfo(path).path(); parent != path && !QFileInfo::exists(parent);
+         parent = QFileInfo(parent).path())
+        path = parent;
+    return path;
+}
+
 void makeFolder(const QString& path, UndoSteps& undo)
 {
     if (QFileInfo(path).isDir())
         return;
+    // Taken back even when making it stops half-way: the parents made so far go too.
+    undo.add([made = outermostMissing(path)] { QDir(made).removeRecursively(); });
     if (const int fault = platform::files::makeFolders(path))
         raisePathError(fault, path);
-    undo.add([path] { QDir(path).removeRecursively(); });
 }
 
 void renameFolder(const QString& parent, const QString& from, const QString& to, UndoSteps& undo)

@@ -53,23 +53,30 @@ QString historyFolderName(int number, const QString& title) { return QString::nu
 
 QString titleOfFolder(const QString& folderName) { return folderName.section(u'_', 1); }
 
-std::vector<HistoryFolder> historyFolders(const QString& customerFolder, const TreeNames& names)
+std::vector<HistoryFolder> historyFolders(const QString& customerFolder, const TreeNames& names,
+                                          std::vector<platform::files::SkippedName>* skipped)
 {
+    const platform::files::Listing listing =
+        platform::files::listFolder(customerFolder, QStringLiteral("*_*"), platform::files::EntryKind::Folders);
     std::vector<HistoryFolder> folders;
-    for (const QString& name : platform::files::listNames(customerFolder, QStringLiteral("*_*"),
-                                                          platform::files::EntryKind::Folders)) {
+    for (const QString& name : listing.names) {
         if (names.isDocumentsFolder(name) || !isDirectChildName(name))
             continue;
         if (const int number = historyNumber(name))
             folders.push_back({number, name});
     }
+    if (skipped)
+        for (const platform::files::SkippedName& name : listing.skipped)
+            if (historyNumber(name.asCp932()) != 0)
+                skipped->push_back(name);
     return folders;
 }
 
-std::array<QString, HistorySlots> historyFoldersBySlot(const QString& customerFolder, const TreeNames& names)
+std::array<QString, HistorySlots> historyFoldersBySlot(const QString& customerFolder, const TreeNames& names,
+                                                       std::vector<platform::files::SkippedName>* skipped)
 {
     std::array<QString, HistorySlots> bySlot;
-    for (const HistoryFolder& folder : historyFolders(customerFolder, names))
+    for (const HistoryFolder& folder : historyFolders(customerFolder, names, skipped))
         if (bySlot[folder.number - 1].isEmpty())
             bySlot[folder.number - 1] = folder.name;
     return bySlot;

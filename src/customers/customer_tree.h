@@ -2,6 +2,7 @@
 // The customer folder tree: USER_DATA/<number>_<name>/<n>_<title>/<picture folder>, with the
 // names that come from the language in use.
 #include "customers/customer_model.h"
+#include "platform/files/listing.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,10 +44,12 @@ struct HistoryFolder {
     QString name;
 };
 // The history folders of a customer folder in listing order: sub-folders with a history number,
-// other than the documents folder.
-std::vector<HistoryFolder> historyFolders(const QString& customerFolder, const TreeNames& names);
+// other than the documents folder. History folders whose names are not UTF-8 go to `skipped`.
+std::vector<HistoryFolder> historyFolders(const QString& customerFolder, const TreeNames& names,
+                                          std::vector<platform::files::SkippedName>* skipped = nullptr);
 // The same by slot (number - 1); of two folders with one number the first listed counts.
-std::array<QString, HistorySlots> historyFoldersBySlot(const QString& customerFolder, const TreeNames& names);
+std::array<QString, HistorySlots> historyFoldersBySlot(const QString& customerFolder, const TreeNames& names,
+                                                       std::vector<platform::files::SkippedName>* skipped = nullptr);
 
 // Paths the program keeps within 255 characters: a customer file, and a measurement file in a
 // history of the given title.

@@ -5,6 +5,7 @@
 #include "platform/error_box.h"
 #include "program.h"
 #include "services/messages.h"
+#include "services/skipped_names.h"
 
 namespace history {
 
@@ -42,6 +43,7 @@ void LoadHistory(Program& program, const QString& historyFolder)
     reportNames(program, texts::FilesUnreadable, problems.unreadable);
     reportNames(program, texts::ValuesOutOfRange, problems.outOfRange);
     reportNames(program, texts::CopiesSetAside, problems.setAside);
+    services::tellSkippedNames(program, problems.skipped, historyFolder);
 }
 
 void TotalCalc(Program& program)

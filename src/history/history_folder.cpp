@@ -41,10 +41,12 @@ std::optional<QString> findHistoryFolder(const QString& customerFolder, int posi
 
 MeasurementFiles listMeasurementFiles(const QString& historyFolder)
 {
-    QStringList names =
-        platform::files::listNames(historyFolder, MeasurementFilePattern, platform::files::EntryKind::Files);
+    platform::files::Listing listing =
+        platform::files::listFolder(historyFolder, MeasurementFilePattern, platform::files::EntryKind::Files);
+    QStringList& names = listing.names;
     std::sort(names.begin(), names.end()); // exact order: UTF-16 code units, case-sensitive
     MeasurementFiles files;
+    files.skipped = std::move(listing.skipped);
     files.leftOut = std::max<int>(0, int(names.size()) - MaxHistoryFiles);
     const qsizetype taken = std::min<qsizetype>(names.size(), MaxHistoryFiles);
     files.paths.reserve(taken);

@@ -2,9 +2,12 @@
 // The folder of a construction history as the data-view and received-data pages find it, the
 // measurement files it holds and the paths of the two files the totals rewrite. Domain code:
 // no widget header.
+#include "platform/files/listing.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace history {
 
@@ -26,6 +29,7 @@ std::optional<QString> findHistoryFolder(const QString& customerFolder, int posi
 struct MeasurementFiles {
     QStringList paths; // the first MaxHistoryFiles by name
     int leftOut = 0;   // matching files past those, not listed: the caller warns once
+    std::vector<platform::files::SkippedName> skipped; // names that are not UTF-8, not listed
 };
 MeasurementFiles listMeasurementFiles(const QString& historyFolder);
 

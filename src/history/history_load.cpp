@@ -89,6 +89,7 @@ LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const custo
         return problems;
     const MeasurementFiles files = listMeasurementFiles(historyFolder);
     problems.leftOut = files.leftOut;
+    problems.skipped = files.skipped;
     const int listed = int(files.paths.size());
     if (listed == 0)
         return problems;

@@ -4,6 +4,7 @@
 // reports read.
 #include "history/history_totals_file.h"
 #include "history/meas_set.h"
+#include "platform/files/listing.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,7 @@ struct LoadProblems {
     QStringList outOfRange; // file names whose corrected variants show the values as read
     int leftOut = 0;        // measurement files past the first MaxHistoryFiles by name
     QStringList setAside;   // second files of a measurement, left out of the list: their names now
+    std::vector<platform::files::SkippedName> skipped; // measurement files whose names are not UTF-8
 };
 
 // Empties the set and loads every measurement file of `historyFolder` (an empty path: a history

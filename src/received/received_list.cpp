@@ -8,6 +8,7 @@
 #include "program.h"
 #include "received/received_load.h"
 #include "services/messages.h"
+#include "services/skipped_names.h"
 
 namespace received {
 
@@ -20,9 +21,11 @@ constexpr int FilesUnreadable = 812;
 void ReceivedPage::ForwardDataView()
 {
     QStringList unreadable;
+    std::vector<platform::files::SkippedName> skipped;
+    const QString folder = instrument::forwardDataFolder(program_.shell.SaveFolder);
     platform::guarded(program_.dialogs(), QStringLiteral("ForwardDataView"), [&] {
         ReceivedSet& set = program_.received;
-        unreadable = loadReceived(set, instrument::forwardDataFolder(program_.shell.SaveFolder));
+        unreadable = loadReceived(set, folder, &skipped);
         ForwardListIni();
         setBoxesQuietly(CheckBox::Unchecked);
         for (int box = 0; box < ForwardListBoxes; ++box)
@@ -41,6 +44,7 @@ void ReceivedPage::ForwardDataView()
     if (!unreadable.isEmpty())
         services::showText(program_, texts::FilesUnreadable, platform::dialogs::Icon::Warning,
                         u'\n' + unreadable.join(u'\n'));
+    services::tellSkippedNames(program_, skipped, folder);
 }
 
 void ReceivedPage::ForwardListIni()

@@ -10,11 +10,14 @@
 
 namespace received {
 
-QStringList loadReceived(ReceivedSet& set, const QString& folder)
+QStringList loadReceived(ReceivedSet& set, const QString& folder, std::vector<platform::files::SkippedName>* skipped)
 {
     QDir().mkpath(folder);
-    QStringList names = platform::files::listNames(folder, QString::fromLatin1(instrument::MeasFilePattern),
-                                                   platform::files::EntryKind::Files);
+    platform::files::Listing listing = platform::files::listFolder(
+        folder, QString::fromLatin1(instrument::MeasFilePattern), platform::files::EntryKind::Files);
+    if (skipped)
+        *skipped = std::move(listing.skipped);
+    QStringList& names = listing.names;
     names.removeIf([](const QString& name) { return services::HasDependentChar(name); });
     std::sort(names.begin(), names.end()); // exact order: character codes, case-sensitive
 

@@ -1,5 +1,6 @@
 #pragma once
 // Loading the received-data set from the received-data folder. Domain code: no widget header.
+#include "platform/files/listing.h"
 #include "received/received_set.h"
 
 #include <QString>
@@ -10,7 +11,9 @@ namespace received {
 // Empties the set and reads every measurement file of `folder` (made when missing) whose name
 // follows the measurement-file pattern and holds no machine-dependent character, in exact name
 // order. A file that cannot be read becomes an empty record in its place, its name returned for
-// the caller to report once; the load goes on. Nothing is selected afterwards.
-QStringList loadReceived(ReceivedSet& set, const QString& folder);
+// the caller to report once; the load goes on. Nothing is selected afterwards. Files whose names
+// are not UTF-8 are left out and go to `skipped`.
+QStringList loadReceived(ReceivedSet& set, const QString& folder,
+                         std::vector<platform::files::SkippedName>* skipped = nullptr);
 
 } // namespace received

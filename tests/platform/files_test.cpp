@@ -5,6 +5,7 @@
 #include "platform/files/path_map.h"
 #include "platform/files/text_file.h"
 #include "support/file_size_limit.h"
+#include "support/names_by_bytes.h"
 #include "support/program_fixture.h"
 #include "support/read_only_folders.h"
 
@@ -263,6 +264,54 @@ TEST(Listing, NamesInWindowsOrderWithHiddenLeftOut)
         EXPECT_EQ(listNames(dir.path(), c.pattern, c.kind), c.names) << c.pattern;
     EXPECT_TRUE(listNames(dir.filePath("missing"), "*", EntryKind::Both).isEmpty());
     EXPECT_TRUE(listNames("", "*", EntryKind::Both).isEmpty());
+}
+
+// Names copied from a Windows PC keep their code page 932 bytes, which are not UTF-8: no decoded
+// name opens them, so they are left out of the names and given back, bytes untouched, where the
+// pattern takes them read as code page 932.
+TEST(Listing, NamesThatAreNotUtf8AreSkippedAndToldWithTheirCodePage932Reading)
+{
+    QTemporaryDir dir;
+    const QByteArray yamada("\x8E\x52\x93\x63"); // 山田
+    const QByteArray roof("\x89\xAE\x8D\xAA");   // 屋根
+    const QByteArray memo("\x83\x81\x83\x82");   // メモ
+    makeFolderBytes(pathBytes(dir.path(), "2_" + yamada));
+    makeFolderBytes(pathBytes(dir.path(), "1_Alpha"));
+    for (const QByteArray& file : {QByteArray("3_") + roof + ".dat", memo + ".txt", QByteArray("4_plain.dat")})
+        writeFileBytes(pathBytes(dir.path(), file), {});
+
+    const struct {
+        const char* pattern;
+        EntryKind kind;
+        QStringList names;
+        QList<QByteArray> skipped;
+        QStringList readable;
+    } cases[] = {
+        {"*_*", EntryKind::Folders, {"1_Alpha"}, {"2_" + yamada}, {dir.path() + QString::fromUtf8("/2_山田")}},
+        {"*_*", EntryKind::Files, {"4_plain.dat"}, {"3_" + roof + ".dat"}, {dir.path() + QString::fromUtf8("/3_屋根.dat")}},
+        {"*.txt", EntryKind::Both, {}, {memo + ".txt"}, {dir.path() + QString::fromUtf8("/メモ.txt")}},
+        {"?_??*", EntryKind::Both, {"1_Alpha", "4_plain.dat"}, {"2_" + yamada, "3_" + roof + ".dat"},
+         {dir.path() + QString::fromUtf8("/2_山田"), dir.path() + QString::fromUtf8("/3_屋根.dat")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        const Listing listing = listFolder(dir.path(), c.pattern, c.kind);
+        EXPECT_EQ(listing.names, c.names);
+        QList<QByteArray> bytes;
+        QStringList readable;
+        for (const SkippedName& skipped : listing.skipped) {
+            bytes << skipped.bytes;
+            readable << skipped.readable();
+            EXPECT_EQ(skipped.folder, dir.path());
+        }
+        EXPECT_EQ(bytes, c.skipped);
+        EXPECT_EQ(readable, c.readable);
+    }
+    // Nothing was renamed: every name is on disk as it was made.
+    for (const QByteArray& name : {"2_" + yamada, "3_" + roof + ".dat", memo + ".txt"}) {
+        EXPECT_TRUE(existsBytes(pathBytes(dir.path(), name))) << name.toHex().constData();
+        removeTreeBytes(pathBytes(dir.path(), name));
+    }
 }
 
 TEST(Listing, MeasurementFilePattern)

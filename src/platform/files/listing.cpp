@@ -1,7 +1,13 @@
 #include "platform/files/listing.h"
 
-#include <QDir>
+#include "platform/files/cp932.h"
+
+#include <QFile>
 #include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
 
 namespace platform::files {
 
@@ -48,21 +54,50 @@ bool windowsNameLess(const QString& a, const QString& b)
     return QString::compare(a, b, Qt::CaseSensitive) < 0;
 }
 
+QString SkippedName::asCp932() const { return decodeCp932(bytes); }
+
+QString SkippedName::readable() const
+{
+    return (folder.endsWith(u'/') ? folder : folder + u'/') + asCp932();
+}
+
+Listing listFolder(const QString& folder, const QString& pattern, EntryKind kind)
+{
+    Listing listing;
+    if (folder.isEmpty()) // the working folder is never meant
+        return listing;
+    // Read by bytes: Qt's listing drops a name that is not UTF-8 without a word.
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(QFile::encodeName(folder).constData()), ::closedir);
+    if (!dir)
+        return listing;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const QByteArray bytes(entry->d_name);
+        if (bytes.startsWith('.'))
+            continue;
+        struct stat info {};
+        if (::fstatat(::dirfd(dir.get()), entry->d_name, &info, 0) != 0) // links followed, as Qt does
+            continue;
+        const bool wanted = S_ISDIR(info.st_mode) ? kind != EntryKind::Files
+                                                  : S_ISREG(info.st_mode) && kind != EntryKind::Folders;
+        if (!wanted)
+            continue;
+        const QString name = QFile::decodeName(bytes);
+        if (QFile::encodeName(name) == bytes) {
+            if (matchesPattern(name, pattern))
+                listing.names << name;
+        } else if (SkippedName skipped{folder, bytes}; matchesPattern(skipped.asCp932(), pattern)) {
+            listing.skipped.push_back(std::move(skipped));
+        }
+    }
+    std::sort(listing.names.begin(), listing.names.end(), windowsNameLess);
+    std::sort(listing.skipped.begin(), listing.skipped.end(),
+              [](const SkippedName& a, const SkippedName& b) { return a.bytes < b.bytes; });
+    return listing;
+}
+
 QStringList listNames(const QString& folder, const QString& pattern, EntryKind kind)
 {
-    if (folder.isEmpty()) // QDir would list the working folder
-        return {};
-    QDir::Filters filters = QDir::NoDotAndDotDot;
-    if (kind != EntryKind::Folders)
-        filters |= QDir::Files;
-    if (kind != EntryKind::Files)
-        filters |= QDir::Dirs;
-    QStringList names;
-    for (const QString& name : QDir(folder).entryList(filters, QDir::Unsorted))
-        if (!name.startsWith('.') && matchesPattern(name, pattern))
-            names << name;
-    std::sort(names.begin(), names.end(), windowsNameLess);
-    return names;
+    return listFolder(folder, pattern, kind).names;
 }
 
 } // namespace platform::files

@@ -1,0 +1,120 @@
+// A new customer whose save fails leaves the data folder as it was, keeps what was typed on the
+// page, and saves once the cause is gone; a history name the disk would refuse is refused first.
+#include "customer_page_support.h"
+
+#include "support/file_size_limit.h"
+
+#include <QDirIterator>
+#include <functional>
+#include <sys/stat.h>
+
+using platform::dialogs::Answer;
+
+namespace {
+
+QStringList entriesBelow(const QString& root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << it.next().mid(root.size());
+    entries.sort();
+    return entries;
+}
+
+void setMode(const QString& path, mode_t mode) { ::chmod(QFile::encodeName(path).constData(), mode); }
+
+class FailedNewCustomerTest : public CustomerPageTest {
+protected:
+    // A new customer typed on the page: number, name, a history with a memo and a contractor.
+    void typeNewCustomer(const QString& historyName)
+    {
+        mainWindow();
+        click(3);
+        page().TxtIn[0].setText("7");
+        page().TxtIn[1].setText("Gamma");
+        page().TxtIn[11].setText(historyName);
+        page().TxtIn[12].setText("south roof");
+        page().TxtCompanyName[0].setText("Builder");
+    }
+    bool save()
+    {
+        bool saved = true;
+        asHandler([&] { saved = page().CmdBtn0_Click(false); });
+        return saved;
+    }
+    void expectTypedValuesOnPage()
+    {
+        EXPECT_EQ(page().TxtIn[0].Text(), "7");
+        EXPECT_EQ(page().TxtIn[1].Text(), "Gamma");
+        EXPECT_EQ(page().TxtIn[11].Text(), "roof");
+        EXPECT_EQ(page().TxtIn[12].Text(), "south roof");
+        EXPECT_EQ(page().TxtCompanyName[0].Text(), "Builder");
+    }
+    QString customer() const { return users() + "/7_Gamma"; }
+};
+
+} // namespace
+
+TEST_F(FailedNewCustomerTest, AFailedSaveLeavesNothingAndTheNextSaveListsTheCustomer)
+{
+    struct Case {
+        const char* road;
+        std::function<void()> arrange;     // the data folder before the save
+        std::function<void()> breakDisk;   // run just before the save
+        std::function<void()> mendDisk;    // run just after it
+    };
+    std::optional<FileSizeLimit> fullDisk;
+    const Case cases[] = {
+        // The first customer of a fresh data folder: the save would make USER_DATA too. The limit
+        // lets the history's small files through and stops the array file.
+        {"disk full at the array file, no customer folder yet", [this] { QDir(users()).removeRecursively(); },
+         [&] { fullDisk.emplace(200); }, [&] { fullDisk.reset(); }},
+        // The documents button made the customer's folder before the first save.
+        {"customer folder made earlier, now read-only",
+         [this] {
+             click(11);
+             ASSERT_TRUE(QFileInfo(customer() + "/Documents").isDir());
+         },
+         [this] { setMode(customer(), 0555); }, [this] { setMode(customer(), 0755); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        typeNewCustomer("roof");
+        c.arrange();
+        const QStringList before = entriesBelow(dataRoot());
+        dialogs().clear();
+        dialogs().answer(Answer::Ok, "ERROR No:");
+        c.breakDisk();
+        EXPECT_FALSE(save());
+        c.mendDisk();
+        EXPECT_EQ(entriesBelow(dataRoot()), before);
+        expectTypedValuesOnPage();
+
+        dialogs().clear();
+        ASSERT_TRUE(save()) << asked().join('\n').toStdString();
+        EXPECT_TRUE(asked().isEmpty());
+        ASSERT_EQ(column(0), QStringList{"7"});
+        expectTypedValuesOnPage(); // read back from the files the second save wrote
+        EXPECT_EQ(readFile(customer() + "/1_roof/ConstructionContractor.csv").left(9), "Builder\r\n");
+        QDir(users()).removeRecursively();
+        QDir().mkpath(users());
+    }
+}
+
+TEST_F(FailedNewCustomerTest, AHistoryNameTheDiskWouldRefuseIsRefusedBeforeAnyFolderIsMade)
+{
+    // 84 three-byte characters and "ab": a title of 254 bytes, its folder "1_" + title 256 bytes,
+    // one more than a folder name may have.
+    const QString title = QString(84, QChar(0x3042)) + "ab";
+    ASSERT_EQ(title.toUtf8().size(), 254);
+    QDir(users()).removeRecursively();
+    typeNewCustomer(title);
+    const QStringList before = entriesBelow(dataRoot());
+    dialogs().answer(Answer::Ok, text(558));
+    EXPECT_FALSE(save());
+    ASSERT_EQ(asked().size(), 1);
+    EXPECT_TRUE(asked()[0].endsWith("[" + title + "]")) << asked()[0].toStdString();
+    EXPECT_EQ(entriesBelow(dataRoot()), before);
+    EXPECT_EQ(page().TxtIn[11].Text(), title);
+}

@@ -1,0 +1,34 @@
+// A measurement file whose name is not UTF-8 (copied from a Windows PC in code page 932) cannot be
+// opened: the history's load leaves it out and says so once, with how to convert, renaming nothing.
+#include "data_view_support.h"
+
+#include "support/names_by_bytes.h"
+
+using platform::dialogs::Answer;
+
+namespace {
+
+class HistoryNamesNotUtf8Test : public DataViewTest {};
+
+TEST_F(HistoryNamesNotUtf8Test, TheLoadLeavesThemOutAndTellsThemOnce)
+{
+    storeCustomer("0001", "Alpha", {"roof"});
+    const QString folder = historyFolder("0001", "Alpha", 1, "roof");
+    writeMeasurements(folder, 2);
+    // 屋根 in code page 932 where a date would stand: six characters, as the pattern asks.
+    const QByteArray copied("\x89\xAE\x8D\xAA" "0630_100300_0001-01-03.csv");
+    writeFileBytes(pathBytes(folder, copied), readFile(folder + "/250630_100100_0001-01-01.csv"));
+
+    const QString message = skippedNamesMessage(
+        text(970), {folder + QString::fromUtf8("/屋根0630_100300_0001-01-03.csv")}, text(971), folder);
+    dialogs().answer(Answer::Ok, message);
+    enterDataView("0001");
+
+    EXPECT_EQ(set().MeasCount, 2);
+    EXPECT_EQ(row(2).mid(0, 3), (QStringList{"25/06/30", "10:01:00", "0001"}));
+    EXPECT_EQ(dialogs().texts(), QStringList{message});
+    EXPECT_TRUE(existsBytes(pathBytes(folder, copied)));
+    removeTreeBytes(pathBytes(folder, copied));
+}
+
+} // namespace

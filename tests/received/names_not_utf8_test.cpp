@@ -1,0 +1,35 @@
+// A received file whose name is not UTF-8 (copied in from a Windows PC in code page 932) cannot be
+// opened: the received-data list leaves it out and says so once, with how to convert, renaming
+// nothing.
+#include "received_support.h"
+
+#include "support/names_by_bytes.h"
+
+namespace {
+
+using platform::dialogs::Answer;
+
+class ReceivedNamesNotUtf8Test : public ReceivedTest {};
+
+TEST_F(ReceivedNamesNotUtf8Test, TheListLeavesThemOutAndTellsThemOnce)
+{
+    storeCustomer("0001", "Tanaka", {"Roof"});
+    const QString kept = writeReceived(measurement(1, 1, "100"));
+    // 屋根 in code page 932 where a date would stand: six characters, as the pattern asks.
+    const QByteArray copied("\x89\xAE\x8D\xAA" "0630_100300_0001-01-03.csv");
+    writeFileBytes(pathBytes(forwardFolder(), copied), readFile(kept));
+    QString folder = forwardFolder();
+    folder.chop(1); // the name below follows one "/"
+    const QString message = skippedNamesMessage(
+        text(970), {folder + QString::fromUtf8("/屋根0630_100300_0001-01-03.csv")}, text(971), forwardFolder());
+    dialogs().answer(Answer::Ok, message);
+    enterReceived("0001");
+
+    EXPECT_EQ(received().ForwardCount, 1);
+    EXPECT_EQ(receivedList().TextMatrix(1, 6), "100");
+    EXPECT_EQ(dialogs().texts(), QStringList{message});
+    EXPECT_TRUE(existsBytes(pathBytes(forwardFolder(), copied)));
+    removeTreeBytes(pathBytes(forwardFolder(), copied));
+}
+
+} // namespace

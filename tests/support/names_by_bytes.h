@@ -1,0 +1,47 @@
+#pragma once
+// Folders and files named by the bytes of their paths, as a copy from a Windows PC leaves its
+// code page 932 names, and the message a listing gives about such names.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <fcntl.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// `parent` as the program spells it, `name` as stored.
+inline QByteArray pathBytes(const QString& parent, const QByteArray& name)
+{
+    return QFile::encodeName(parent) + '/' + name;
+}
+
+inline void makeFolderBytes(const QByteArray& path) { ASSERT_EQ(::mkdir(path.constData(), 0755), 0) << path.constData(); }
+
+inline void writeFileBytes(const QByteArray& path, const QByteArray& content)
+{
+    const int file = ::open(path.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+    ASSERT_GE(file, 0) << path.constData();
+    ASSERT_EQ(::write(file, content.constData(), size_t(content.size())), content.size());
+    ::close(file);
+}
+
+inline bool existsBytes(const QByteArray& path) { return ::access(path.constData(), F_OK) == 0; }
+
+// Qt cannot remove what it cannot name: a test takes such names away itself.
+inline void removeTreeBytes(const QByteArray& path)
+{
+    std::filesystem::remove_all(std::filesystem::path(path.toStdString()));
+}
+
+// The message: its head, each name as folder/name read as code page 932, how to convert, and the
+// command for `folder`.
+inline QString skippedNamesMessage(const QString& head, const QStringList& names, const QString& howTo,
+                                   const QString& folder)
+{
+    QString message = head;
+    for (const QString& name : names)
+        message += "\n   " + name;
+    return message + '\n' + howTo + "\n   convmv -f cp932 -t utf8 -r --notest '" + folder + "'";
+}
