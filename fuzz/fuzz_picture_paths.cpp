@@ -11,8 +11,6 @@
 #include "customers/history_read.h"
 #include "report/fitted_picture.h"
 
-#include <QtEndian>
-
 using namespace customers;
 
 namespace {
@@ -28,24 +26,6 @@ constexpr char SandboxMark[] = "%SANDBOX%";
 bool staysInside(const QString& path, const QString& sandbox)
 {
     return path.isEmpty() || (path.startsWith(sandbox + u'/') && !path.contains(QStringLiteral("..")));
-}
-
-// The system's PNG reader takes a chunk's stated length on trust: a few hundred bytes that state
-// a chunk of hundreds of megabytes take that much memory and many seconds, in every picture reader
-// of the program alike. That fault is known and lies outside this program, so such pictures are
-// left out here, where they would only hide the rest.
-bool hasOverlongPngChunk(QByteArrayView bytes)
-{
-    static constexpr char signature[] = "\x89PNG\r\n\x1a\n";
-    if (!bytes.startsWith(QByteArrayView(signature, 8)))
-        return false;
-    for (qsizetype at = 8; at + 8 <= bytes.size();) {
-        const quint32 length = qFromBigEndian<quint32>(bytes.data() + at);
-        if (length > quint32(bytes.size() - at - 8))
-            return true;
-        at += 12 + qsizetype(length);
-    }
-    return false;
 }
 
 QStringList linesOf(const QString& path)
@@ -72,8 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString folder = customer + u'/' + HistoryName;
     QDir(customer).removeRecursively();
     const QByteArrayList files = fuzz::inputFiles(fuzz::inputBytes(data, size), 3);
-    if (hasOverlongPngChunk(files.value(2)))
-        return -1;
     fuzz::writeBytes(folder + u'/' + formats::MeasDataFile,
                      QByteArray(files[0]).replace(SandboxMark, QFile::encodeName(sandbox.path())));
     if (files.size() > 1)
