@@ -35,6 +35,11 @@ void checkLanguage(const QString& stored)
 
 } // namespace
 
+// A stored "@Variant(...)" value states its own length, and the settings library asks for that
+// much memory, coping when it is refused, as the system refuses tens of gigabytes. The sanitizer
+// is to refuse the same way rather than stop the run.
+extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static QTemporaryDir dir;
