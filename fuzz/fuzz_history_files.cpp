@@ -1,5 +1,6 @@
 // The history folder's own files on arbitrary bytes: the selection memory reads without a crash
-// and never gives a wrong count; the totals rewrite keeps every line but the totals, byte for byte.
+// and never gives a wrong count; the totals rewrite and the move-date rewrite keep every line but
+// their own, byte for byte, and write those as asked.
 #include "history/history_folder.h"
 #include "history/history_totals_file.h"
 #include "history/selection_memory.h"
@@ -20,6 +21,24 @@ void put(const QString& path, QByteArrayView bytes)
         std::abort();
 }
 
+// The file after a rewrite that reported Written: the lines from `from` on are `expected`, every
+// other line is as it was, and the head is padded to nine lines.
+void checkRewrite(const QString& folder, QByteArrayView before, qsizetype from, const QList<QByteArray>& expected)
+{
+    QFile file(history::totalsFilePath(folder));
+    if (!file.open(QIODevice::ReadOnly))
+        std::abort();
+    const QList<QByteArray> old = platform::files::splitCrLfLines(before.toByteArray());
+    const QList<QByteArray> after = platform::files::splitCrLfLines(file.readAll());
+    if (after.size() != std::max<qsizetype>(old.size(), 9))
+        std::abort();
+    for (qsizetype k = 0; k < after.size(); ++k) {
+        const bool rewritten = k >= from && k < from + expected.size();
+        if (after[k] != (rewritten ? expected[k - from] : old.value(k)))
+            std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -35,17 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     put(history::totalsFilePath(folder), bytes);
     if (history::writeStoredTotals(folder, {QStringLiteral("1.00"), QStringLiteral("--"), QStringLiteral("2.000")})
-        == history::TotalsWrite::Written) {
-        QFile file(history::totalsFilePath(folder));
-        if (!file.open(QIODevice::ReadOnly))
-            std::abort();
-        const QList<QByteArray> before = platform::files::splitCrLfLines(bytes.toByteArray());
-        const QList<QByteArray> after = platform::files::splitCrLfLines(file.readAll());
-        if (after.size() != std::max<qsizetype>(before.size(), 9))
-            std::abort();
-        for (qsizetype k = 0; k < before.size(); ++k)
-            if ((k < 2 || k > 4) && after[k] != before[k])
-                std::abort();
-    }
+        == history::TotalsWrite::Written)
+        checkRewrite(folder, bytes, 2, {"SEL_OK,1.00", "", "SEL_OK,2.000"});
+
+    put(history::totalsFilePath(folder), bytes);
+    if (history::writeMoveDate(folder, QStringLiteral("2025/07/01")) == history::TotalsWrite::Written)
+        checkRewrite(folder, bytes, 1, {"2025/07/01", "", "", "", "", "", "", ""});
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "catalogue/model_details.h"
 #include "platform/errors.h"
+#include "platform/ui/picture_file_check.h"
 #include "platform/ui/twips.h"
 
 #include <QImageReader>
@@ -21,6 +22,8 @@ FittedPhoto loadFittedPhoto(const QString& path, QSizeF boxTwips)
 {
     using platform::ui::pixelsToTwips;
     using platform::ui::twipsToPixels;
+    if (platform::ui::hasOverlongPngChunk(path))
+        invalidPicture();
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize stored = reader.size();

@@ -1,6 +1,7 @@
 #include "platform/jpeg/picture_reduce.h"
 
 #include "platform/errors.h"
+#include "platform/ui/picture_file_check.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -28,6 +29,8 @@ QSize fittedSize(QSize picture, QSize box)
 
 QImage fitPicture(const QString& path, QSize box, QColor background)
 {
+    if (ui::hasOverlongPngChunk(path))
+        raiseError(InvalidPicture, QStringLiteral("Invalid picture"));
     QImageReader reader(path);
     reader.setAutoTransform(false);
     QSize natural = reader.size();

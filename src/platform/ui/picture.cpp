@@ -1,6 +1,7 @@
 #include "platform/ui/picture.h"
 
 #include "platform/errors.h"
+#include "platform/ui/picture_file_check.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -13,6 +14,8 @@ QPixmap loadPicture(const QString& path)
         return {};
     if (!QFileInfo(path).isFile())
         raiseError(error::FileNotFound);
+    if (hasOverlongPngChunk(path))
+        raiseError(481, QStringLiteral("Invalid picture"));
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QImage image = reader.read();

@@ -1,5 +1,7 @@
 #include "platform/ui/scaled_pictures.h"
 
+#include "platform/ui/picture_file_check.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -7,6 +9,8 @@ namespace platform::ui {
 
 QSize ScaledPictures::naturalSize(const QString& path)
 {
+    if (hasOverlongPngChunk(path))
+        return {};
     QImageReader reader(path);
     reader.setAutoTransform(false);
     return reader.size();
@@ -19,6 +23,8 @@ QPixmap ScaledPictures::picture(const QString& path, QSize shown, qreal pixelRat
     const Key key{path, size, file.lastModified(), file.size()};
     if (const auto kept = kept_.constFind(key); kept != kept_.constEnd())
         return *kept;
+    if (hasOverlongPngChunk(path))
+        return {};
     QImageReader reader(path);
     reader.setAutoTransform(false);
     reader.setScaledSize(size);

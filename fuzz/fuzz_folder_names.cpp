@@ -1,0 +1,87 @@
+// Folder names as found on the disk, one a line: a history number and title read from a name make
+// the same name again; a name the user may give is one the disk can hold; and a customer folder
+// holding such folders lists its histories by their numbers, finds one by number and title, and
+// numbers them 1, 2, 3, ... keeping their titles.
+#include "fuzz_support.h"
+
+#include "customers/customer_folders.h"
+#include "customers/customer_names.h"
+#include "customers/customer_tree.h"
+#include "history/history_folder.h"
+#include "platform/files/cp932.h"
+
+#include <algorithm>
+
+using namespace customers;
+
+namespace {
+
+const TreeNames Names{{QStringLiteral("Documents")}, {}, {QStringLiteral("Pictures")}};
+
+void checkName(const QString& name, int k)
+{
+    const int number = historyNumber(name);
+    if (number < 0 || number > HistorySlots || (number != 0 && historyFolderName(number, titleOfFolder(name)) != name))
+        std::abort();
+    const int slot = 1 + k % HistorySlots;
+    const QString made = historyFolderName(slot, name);
+    if (historyNumber(made) != slot || titleOfFolder(made) != name)
+        std::abort();
+    if (isSafeFolderName(name)
+        && (!isDirectChildName(name) || !platform::files::fitsCp932(name) || QFile::encodeName(name).size() > 255))
+        std::abort();
+}
+
+// The titles of the history folders, in number order.
+QStringList titlesByNumber(const QString& folder)
+{
+    std::vector<HistoryFolder> folders = historyFolders(folder, Names);
+    std::stable_sort(folders.begin(), folders.end(), [](const auto& a, const auto& b) { return a.number < b.number; });
+    QStringList titles;
+    for (const HistoryFolder& found : folders) {
+        if (found.number != historyNumber(found.name) || found.number == 0 || Names.isDocumentsFolder(found.name))
+            std::abort();
+        titles << titleOfFolder(found.name);
+    }
+    return titles;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/1_customer");
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+
+    const QStringList names = QString::fromUtf8(fuzz::inputBytes(data, size)).split(u'\n').mid(0, 12);
+    for (int k = 0; k < names.size(); ++k) {
+        checkName(names[k], k);
+        if (isDirectChildName(names[k]) && QFile::encodeName(names[k]).size() <= 255)
+            QDir(folder).mkdir(names[k]);
+    }
+
+    const QStringList titles = titlesByNumber(folder);
+    for (int position = 0; position < HistorySlots && !titles.isEmpty(); position += 37) {
+        const QString title = titles[position % titles.size()];
+        const std::optional<QString> found = history::findHistoryFolder(folder, position, title);
+        const QString name = found ? found->section(u'/', -1) : QString();
+        if (title.isEmpty() ? found.has_value() : (!found || titleOfFolder(name) != title || historyNumber(name) == 0))
+            std::abort();
+    }
+
+    if (renumberHistories(folder, Names) == FolderResult::Done) {
+        QStringList after = titlesByNumber(folder);
+        const std::vector<HistoryFolder> renumbered = historyFolders(folder, Names);
+        for (const HistoryFolder& found : renumbered)
+            if (found.number > int(renumbered.size()))
+                std::abort();
+        QStringList before = titles;
+        before.sort();
+        after.sort();
+        if (after != before)
+            std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,56 @@
+// The LANGUAGE folder as anyone may have filled it: the list is built and each listed language
+// loaded without a crash; the list shows each usable file's first two lines, a loaded text N is
+// line N + 1 of its file, and only a file with more lines than texts is reported.
+#include "fuzz_support.h"
+
+#include "text/language_files.h"
+
+namespace {
+
+// The listing order of these names is their order here.
+const QStringList FileNames{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::FuzzProgram& fuzzing = fuzz::fuzzProgram();
+    Program& program = fuzzing.program();
+    text::TextState& lang = program.lang;
+    lang.LangDir = fuzzing.home() + QStringLiteral("/LANGUAGE/");
+    QDir(lang.LangDir).removeRecursively();
+
+    const QByteArrayList files = fuzz::inputFiles(fuzz::inputBytes(data, size), int(FileNames.size()));
+    std::vector<QStringList> usable; // the lines of the files that should be listed, in order
+    for (qsizetype k = 0; k < files.size(); ++k) {
+        fuzz::writeBytes(lang.LangDir + FileNames[k], files[k]);
+        if (const QStringList lines = text::languageLines(files[k]); lines.size() >= 2)
+            usable.push_back(lines);
+    }
+
+    text::buildLanguageList(lang);
+    if (lang.LangList.size() != usable.size())
+        std::abort();
+    for (std::size_t row = 0; row < usable.size(); ++row) {
+        const text::LanguageEntry& entry = lang.LangList[row];
+        const QStringList& lines = usable[row];
+        if (entry.name != lines[0] || entry.numberLine != lines[1])
+            std::abort();
+        if (const std::optional<int> found = text::findLanguage(lang.LangList, entry.numberLine); found > int(row))
+            std::abort();
+
+        fuzzing.dialogs().clear();
+        text::LanguageRead(program, int(row));
+        for (int n = 0; n < text::TextTable::Size; ++n)
+            if (lang.LangText[n] != lines.value(n))
+                std::abort();
+        const bool tooLong = lines.size() > text::TextTable::Size;
+        if (fuzzing.dialogs().log().empty() == tooLong)
+            std::abort();
+    }
+    // A first run always finds a number to store, unless the first file's number line is empty.
+    if (!lang.LangList.empty() && text::firstRunLanguage(lang.LangList, QStringLiteral("Japan")).isEmpty()
+        && !lang.LangList.front().numberLine.isEmpty())
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,113 @@
+// The instrument's reply to "#E2P_READ" as any packets: gathering ends on every input (at "#END",
+// a failed read, an instrument that only idles, or too much text), the text gathered is the data
+// packets before "#END" without their zero bytes, and it splits into whole records, each given a
+// file name of its own that stays inside the folder.
+#include "fuzz_support.h"
+
+#include "instrument/meas_file_name.h"
+#include "instrument/record_layouts.h"
+#include "instrument/record_transfer.h"
+#include "instrument/usb_link.h"
+#include "platform/usb/fake_transport.h"
+
+#include <QSet>
+
+using namespace instrument;
+
+namespace {
+
+class CountedProgress : public TransferProgress {
+public:
+    void show(double, const QString&) override {}
+    void step(double) override { ++steps; }
+    void close() override {}
+    int steps = 0;
+};
+
+bool isBusy(const QByteArray& reply)
+{
+    return reply.startsWith("#FREE") || reply.startsWith("#BUSY") || reply.startsWith("#READY");
+}
+
+// What the packets before the first "#END" carry, and how many carry it.
+struct DataBeforeEnd {
+    bool ended = false;
+    QByteArray text;
+    int packets = 0;
+};
+
+DataBeforeEnd dataBeforeEnd(const QByteArrayList& packets)
+{
+    DataBeforeEnd data;
+    for (QByteArray packet : packets) {
+        packet.replace('\0', QByteArray());
+        if (packet.startsWith("#END")) {
+            data.ended = true;
+            break;
+        }
+        if (!isBusy(packet)) {
+            data.text += packet;
+            ++data.packets;
+        }
+    }
+    return data;
+}
+
+void checkRecords(const QByteArray& text)
+{
+    const Clock clock = [] { return QDateTime(QDate(2025, 7, 1), QTime(9, 0, 0)); };
+    DecodeState state;
+    DecodedText decoded = decodeRecords(text, state, clock);
+    if (decoded.recordSize == 0)
+        return;
+    if (qsizetype(decoded.records.size()) * decoded.recordSize + decoded.partialBytes != text.size()
+        || decoded.partialBytes >= decoded.recordSize)
+        std::abort();
+    QSet<QString> names;
+    for (const MeasRecord& record : decoded.records) {
+        const QString name = measFileName(record);
+        if (name.isEmpty() || name.contains(u'/') || name.contains(QChar(0)) || name == QStringLiteral("..")
+            || names.contains(name.toUpper()))
+            std::abort();
+        names.insert(name.toUpper());
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::makeApplication();
+    const QByteArrayList packets = fuzz::inputPackets(fuzz::inputBytes(data, size));
+    platform::usb::FakeTransport instrument;
+    for (const QByteArray& packet : packets)
+        instrument.reply(packet);
+    UsbLink link(fuzz::fuzzProgram().program(), instrument, [](int) {});
+    if (!link.IV_TRACER_DEVICE_OPEN(false))
+        std::abort();
+    CountedProgress progress;
+    const Reception reception = receiveStoredRecords(link, progress);
+    link.IV_TRACER_DEVICE_CLOSE();
+
+    // One read more than there are packets at most: the one that found none left.
+    if (instrument.reads > packets.size() + 1 || instrument.writes != QByteArrayList{"#E2P_READ"})
+        std::abort();
+    const DataBeforeEnd expected = dataBeforeEnd(packets);
+    switch (reception.outcome) {
+    case Reception::Outcome::Received:
+        if (!expected.ended || reception.text != expected.text || progress.steps != expected.packets)
+            std::abort();
+        checkRecords(reception.text);
+        break;
+    case Reception::Outcome::TooLong:
+        if (expected.text.size() <= qsizetype(MaxReceivedFiles) * LongRecordSize)
+            std::abort();
+        break;
+    case Reception::Outcome::ReadFailed:
+    case Reception::Outcome::SendFailed:
+        if (!reception.text.isEmpty())
+            std::abort();
+        break;
+    }
+    return 0;
+}

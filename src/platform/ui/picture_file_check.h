@@ -1,0 +1,13 @@
+#pragma once
+// A look at a picture file before the system's picture readers get it.
+#include <QString>
+
+namespace platform::ui {
+
+// True for a PNG file with a chunk other than image data stated longer than the bytes left in
+// the file. The system's PNG reader sets a chunk's stated length aside before reading it: a few
+// hundred bytes stating gigabytes would take that much memory and many seconds, and such a cut
+// file never decodes anyway. Image data is read piece by piece, so a cut one keeps its old fate.
+bool hasOverlongPngChunk(const QString& path);
+
+} // namespace platform::ui

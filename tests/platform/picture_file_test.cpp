@@ -1,0 +1,104 @@
+#include "platform/errors.h"
+#include "platform/jpeg/picture_reduce.h"
+#include "platform/ui/picture.h"
+#include "platform/ui/scaled_pictures.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace {
+
+// A PNG chunk's length and type, as the file states them.
+QByteArray chunkHead(const char* type, quint32 statedLength)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian(statedLength, bytes.data());
+    return bytes + type;
+}
+
+// A 4 x 3 picture's signature and header chunk, then a text chunk that states it holds 600 MB
+// and ends the file after 5 bytes: 46 bytes in all.
+QByteArray cutPng()
+{
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(4, header.data());
+    qToBigEndian<quint32>(3, header.data() + 4);
+    header[8] = 8; // bits per sample
+    header[9] = 2; // colour
+    const QByteArray headerSum("\x3b\x96\x39\x91", 4); // CRC-32 of "IHDR" and the header, by zlib
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunkHead("IHDR", 13) + header + headerSum
+        + chunkHead("tEXt", 600'000'000) + "Title";
+}
+
+// A sound 4 x 3 PNG holding a 200,000-character comment.
+QByteArray pngWithLongText()
+{
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setText(QStringLiteral("Comment"), QString(200000, u'x'));
+    writer.write(image);
+    return bytes;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+long peakMemoryKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+// A cut picture file from a site folder or a memory card must not take the machine's memory:
+// every picture reader of the program says "no picture" at once. A sound PNG with long text
+// still reads.
+TEST(PictureFile, AFewBytesStatingAHugePngChunkAreNoPictureToAnyReader)
+{
+    QTemporaryDir dir;
+    const QString cut = dir.filePath("site.jpg");
+    writeFile(cut, cutPng());
+    ASSERT_EQ(QFileInfo(cut).size(), 46);
+
+    platform::ui::ScaledPictures pictures;
+    const std::vector<std::pair<const char*, std::function<bool()>>> readers{
+        {"natural size", [&] { return platform::ui::ScaledPictures::naturalSize(cut).isValid(); }},
+        {"scaled picture", [&] { return !pictures.picture(cut, {40, 30}).isNull(); }},
+        {"image box picture", [&] { return !platform::ui::loadPicture(cut).isNull(); }},
+        {"stored copy", [&] { return !platform::jpeg::fitPicture(cut, {640, 480}, Qt::white).isNull(); }},
+    };
+    const long peakBefore = peakMemoryKb();
+    for (const auto& [reader, reads] : readers) {
+        bool picture = false;
+        int error = 0;
+        try {
+            picture = reads();
+        } catch (const platform::RuntimeError& fault) {
+            error = fault.number();
+        }
+        EXPECT_FALSE(picture) << reader;
+        EXPECT_TRUE(error == 0 || error == 481) << reader << ": " << error;
+    }
+    EXPECT_LT(peakMemoryKb() - peakBefore, 64 * 1024); // kilobytes
+
+    const QString sound = dir.filePath("site.png");
+    writeFile(sound, pngWithLongText());
+    EXPECT_EQ(platform::ui::ScaledPictures::naturalSize(sound), QSize(4, 3));
+    EXPECT_EQ(platform::ui::loadPicture(sound).size(), QSize(4, 3));
+}
