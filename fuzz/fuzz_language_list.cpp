@@ -1,14 +1,24 @@
 // The LANGUAGE folder as anyone may have filled it: the list is built and each listed language
 // loaded without a crash; the list shows each usable file's first two lines, a loaded text N is
-// line N + 1 of its file, and only a file with more lines than texts is reported.
+// line N + 1 of its file or, for a name the disk cannot take, a usable name in its place, and
+// only a file with more lines than texts or with such a name is reported.
 #include "fuzz_support.h"
 
 #include "text/language_files.h"
+#include "text/name_texts.h"
 
 namespace {
 
 // The listing order of these names is their order here.
 const QStringList FileNames{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")};
+
+bool isNameText(int number)
+{
+    for (const text::NameText& nameText : text::NameTexts)
+        if (nameText.number == number)
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -40,12 +50,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
 
         fuzzing.dialogs().clear();
+        lang.unusableNamesTold = false;
         text::LanguageRead(program, int(row));
-        for (int n = 0; n < text::TextTable::Size; ++n)
-            if (lang.LangText[n] != lines.value(n))
+        bool nameReplaced = false;
+        for (int n = 0; n < text::TextTable::Size; ++n) {
+            if (lang.LangText[n] == lines.value(n))
+                continue;
+            if (!isNameText(n) || !text::isUsableName(lang.LangText[n]))
                 std::abort();
+            nameReplaced = true;
+        }
         const bool tooLong = lines.size() > text::TextTable::Size;
-        if (fuzzing.dialogs().log().empty() == tooLong)
+        if (fuzzing.dialogs().log().empty() == (tooLong || nameReplaced))
             std::abort();
     }
     // A first run always finds a number to store, unless the first file's number line is empty.
