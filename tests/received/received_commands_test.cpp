@@ -199,6 +199,21 @@ TEST_F(ReceivedCommandsTest, AMoveTheDiskRefusesSaysWhyAndNamesTheFile)
     }
 }
 
+// A received folder that will not let a ticked file go: the box says why and names the file.
+TEST_F(ReceivedCommandsTest, ADeleteTheDiskRefusesSaysWhyAndNamesTheFile)
+{
+    enterWithReceived(2);
+    tickReceived(0);
+    const QString first = received().ForwardFile[0];
+    dialogs().answer(Answer::Yes, text(552)).answer(Answer::Ok, "ERROR No:70 Permission denied: " + first);
+    {
+        const ReadOnlyFolders readOnly({forwardFolder()});
+        command(6);
+    }
+    EXPECT_TRUE(QFileInfo::exists(first));
+    EXPECT_EQ(forwardNames().size(), 2);
+}
+
 // Key/value files cut short at several places. A version 8.6 received file without a name has
 // 168 lines: line 0 "VER,8.6", 46 field lines, the points header on line 47 and the 120 point
 // lines 48 to 167; a version 99 file has one field line more (the point count), so its header
