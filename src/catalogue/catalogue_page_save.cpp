@@ -75,16 +75,16 @@ bool CataloguePage::CmdModuleReg_Click(int sheet)
             if (const StoreNotice warning = pmTempCoefWarning(moduleFields().PmTempCoef); warning != StoreNotice::None)
                 warn(warning);
         }
-        const StoreOutcome outcome =
+        const StoreResult stored =
             sheet == 0 ? storeModuleModel(state.ModuleCatalog, program_.shell.SaveFolder, maker, model, moduleFields())
                        : storePowConModel(state.PowConCatalog, program_.shell.SaveFolder, maker, model, powConFields());
-        if (outcome != StoreOutcome::Stored) {
+        if (stored.outcome != StoreOutcome::Stored) {
             edited = true;
-            if (outcome == StoreOutcome::NoModelChosen) {
+            if (stored.outcome == StoreOutcome::NoModelChosen) {
                 warn(StoreNotice::NoModelChosen);
                 return false;
             }
-            platform::raiseError(errorNumberOf(outcome));
+            platform::raiseFileError(stored.errorNumber, stored.path);
         }
         program_.shell.MessText = SaveOk;
         // The open customer takes the stored values at once.

@@ -4,6 +4,7 @@
 #include "catalogue/model_file_format.h"
 #include "platform/errors.h"
 #include "platform/files/cp932.h"
+#include "platform/files/file_fault.h"
 #include "platform/files/text_file.h"
 #include "platform/numbers/number_text.h"
 
@@ -41,12 +42,12 @@ std::optional<int> firstUnwritableField(const ModelType& edited)
 }
 
 template <class ModelType, class Lines>
-StoreOutcome store(Catalog<ModelType>& table, const QString& saveFolder, Kind kind, std::int32_t maker,
+StoreResult store(Catalog<ModelType>& table, const QString& saveFolder, Kind kind, std::int32_t maker,
                    std::int32_t model, const ModelType& edited, std::initializer_list<int> keptFields,
                    Lines fileLines)
 {
     if (saveFolder.isEmpty() || refusal(table, maker, model) != StoreNotice::None)
-        return StoreOutcome::NoModelChosen;
+        return {StoreOutcome::NoModelChosen};
     ModelType* slot = table.modelSlot(maker, model);
     ModelType stored = edited;
     for (int k : keptFields)
@@ -55,12 +56,14 @@ StoreOutcome store(Catalog<ModelType>& table, const QString& saveFolder, Kind ki
 
     const QString folder = makerFolder(saveFolder, kind, table.maker(maker).Name);
     if (!QFileInfo(folder).isDir())
-        return StoreOutcome::FolderMissing;
+        return {StoreOutcome::FolderMissing, platform::error::PathNotFound, folder};
     const QString path = folder + '/' + stored.Name + QStringLiteral(".dat");
-    if (markedReadOnly(path) || !platform::files::writeTextLines(path, fileLines(stored)))
-        return StoreOutcome::WriteFailed;
+    if (markedReadOnly(path))
+        return {StoreOutcome::WriteFailed, platform::error::PermissionDenied, path};
+    if (!platform::files::writeTextLines(path, fileLines(stored)))
+        return {StoreOutcome::WriteFailed, platform::files::lastFaultNumber(), path};
     *slot = std::move(stored);
-    return StoreOutcome::Stored;
+    return {StoreOutcome::Stored};
 }
 
 } // namespace
@@ -83,30 +86,16 @@ StoreNotice pmTempCoefWarning(QStringView pmTempCoef)
     return platform::numbers::val(pmTempCoef) >= 0 ? StoreNotice::PmTempCoefNotNegative : StoreNotice::None;
 }
 
-int errorNumberOf(StoreOutcome outcome)
-{
-    switch (outcome) {
-    case StoreOutcome::FolderMissing:
-        return platform::error::PathNotFound;
-    case StoreOutcome::WriteFailed:
-        return platform::error::PathFileAccess;
-    case StoreOutcome::Stored:
-    case StoreOutcome::NoModelChosen:
-        break;
-    }
-    return 0;
-}
-
-StoreOutcome storeModuleModel(ModuleTable& table, const QString& saveFolder, std::int32_t maker,
-                              std::int32_t model, const ModuleModel& edited)
+StoreResult storeModuleModel(ModuleTable& table, const QString& saveFolder, std::int32_t maker,
+                             std::int32_t model, const ModuleModel& edited)
 {
     return store(table, saveFolder, Kind::Module, maker, model, edited,
                  {ModuleModel::NameField, ModuleModel::PhotoFileField, ModuleModel::ReservedField},
                  [](const ModuleModel& m) { return moduleFileLines(m); });
 }
 
-StoreOutcome storePowConModel(PowConTable& table, const QString& saveFolder, std::int32_t maker,
-                              std::int32_t model, const PowConModel& edited)
+StoreResult storePowConModel(PowConTable& table, const QString& saveFolder, std::int32_t maker,
+                             std::int32_t model, const PowConModel& edited)
 {
     return store(table, saveFolder, Kind::PowCon, maker, model, edited,
                  {PowConModel::NameField, PowConModel::PhotoFileField},

@@ -29,15 +29,20 @@ StoreNotice pmTempCoefWarning(QStringView pmTempCoef);
 
 enum class StoreOutcome { Stored, NoModelChosen, FolderMissing, WriteFailed };
 
-// The run-time error number to report for a failed store (76, 75), 0 otherwise.
-int errorNumberOf(StoreOutcome outcome);
+struct StoreResult {
+    StoreOutcome outcome = StoreOutcome::Stored;
+    // FolderMissing and WriteFailed: the run-time error to report (76; 70, 61, 75 as
+    // platform/files/file_fault.h tells why the write failed) and the folder or file it names.
+    int errorNumber = 0;
+    QString path;
+};
 
 // Takes the editable fields of `edited` (all but the name, the photo and the reserved field)
 // into the model in the given slots and writes its file; memory changes only when the file was
 // written.
-StoreOutcome storeModuleModel(ModuleTable& table, const QString& saveFolder, std::int32_t maker,
-                              std::int32_t model, const ModuleModel& edited);
-StoreOutcome storePowConModel(PowConTable& table, const QString& saveFolder, std::int32_t maker,
-                              std::int32_t model, const PowConModel& edited);
+StoreResult storeModuleModel(ModuleTable& table, const QString& saveFolder, std::int32_t maker,
+                             std::int32_t model, const ModuleModel& edited);
+StoreResult storePowConModel(PowConTable& table, const QString& saveFolder, std::int32_t maker,
+                             std::int32_t model, const PowConModel& edited);
 
 } // namespace catalogue

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/files/cp932.h"
+#include "platform/files/file_fault.h"
 #include "platform/files/text_file.h"
 
 #include <QFileInfo>
@@ -34,8 +35,7 @@ void writeCustomerLines(const QString& path, const QStringList& lines)
         platform::raiseError(platform::error::PathFileAccess,
                              QStringLiteral("Text that code page 932 cannot hold: ") + path);
     if (!platform::files::writeBytesAtomically(path, bytes))
-        platform::raiseError(platform::error::PathFileAccess, platform::errorDescription(platform::error::PathFileAccess)
-                                                                  + QStringLiteral(": ") + path);
+        platform::raiseFileError(platform::files::lastFaultNumber(), path);
 }
 
 } // namespace customers

@@ -5,6 +5,7 @@
 #include "customers/customer_names.h"
 #include "customers/customer_page.h"
 #include "platform/error_box.h"
+#include "platform/files/file_fault.h"
 #include "program.h"
 #include "services/file_helpers.h"
 #include "services/program_identity.h"
@@ -31,6 +32,20 @@ bool nextPageAllowed(const CustomerState& state)
     if (next < state.WorkHistoryCount)
         return true;
     return next == state.WorkHistoryCount && state.newPageOffered();
+}
+
+// The error of a history deletion that did not go through; read right after it, while errno still
+// tells why the disk refused.
+int deletionErrorNumber(FolderResult result)
+{
+    switch (result) {
+    case FolderResult::Done: return 0;
+    case FolderResult::Missing: return platform::error::PathNotFound;
+    case FolderResult::Failed: return platform::files::lastFaultNumber();
+    case FolderResult::BadName:
+    case FolderResult::Exists: break;
+    }
+    return platform::error::PathFileAccess;
 }
 
 } // namespace
@@ -126,11 +141,10 @@ void CustomerPage::CmdDelete_Click()
         const QString manageNo = state.CurUser.ManageNo;
         const QString name = state.CurUser.Name;
         const FolderResult result = deleteHistory(folder, listed, place().names);
+        const int fault = deletionErrorNumber(result);
         if (result != FolderResult::Done)
             platform::showErrorBox(program_.dialogs(), QStringLiteral("CmdDelete_Click"),
-                                   platform::RuntimeError(platform::error::PathFileAccess,
-                                                          platform::errorDescription(platform::error::PathFileAccess)
-                                                              + QStringLiteral(": ") + folder + u'/' + listed));
+                                   platform::fileError(fault, folder + u'/' + listed));
         // The folders as they now are, whatever part of the deletion was done.
         UserListIni(true);
         reselect(manageNo, name);

@@ -1,6 +1,7 @@
 #include "customers/picture_storage.h"
 
 #include "platform/error_box.h"
+#include "platform/files/file_fault.h"
 #include "platform/files/text_file.h"
 #include "platform/jpeg/picture_reduce.h"
 
@@ -41,8 +42,7 @@ std::optional<PictureCopy> storePictureCopy(const QString& sourcePath, const QSt
         return std::nullopt;
     const QFileInfo destInfo(destFolder);
     if (!destInfo.isDir())
-        platform::raiseError(platform::error::PathNotFound,
-                             platform::errorDescription(platform::error::PathNotFound) + QStringLiteral(": ") + destFolder);
+        platform::raiseFileError(platform::error::PathNotFound, destFolder);
     const QDir folder(destInfo.absoluteFilePath());
     const QString name = source.fileName();
     const QString base = baseName(name);
@@ -57,15 +57,14 @@ std::optional<PictureCopy> storePictureCopy(const QString& sourcePath, const QSt
         const QString kept = folder.filePath(QLatin1Char('_') + name);
         if (!QFileInfo::exists(kept)) {
             if (!QFile::rename(readFrom, kept))
-                platform::raiseError(platform::error::PathFileAccess);
+                platform::raiseFileError(platform::files::lastFaultNumber(), readFrom);
             readFrom = kept;
         }
     }
     const QString copyName = freeCopyName(folder, base, readFrom);
     const QString copyPath = folder.filePath(copyName);
     if (!platform::files::writeBytesAtomically(copyPath, jpeg))
-        platform::raiseError(platform::error::PathFileAccess,
-                             platform::errorDescription(platform::error::PathFileAccess) + QStringLiteral(": ") + copyPath);
+        platform::raiseFileError(platform::files::lastFaultNumber(), copyPath);
     return PictureCopy{copyName, copyPath};
 }
 

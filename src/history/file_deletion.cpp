@@ -2,6 +2,7 @@
 
 #include "platform/dialogs/dialogs.h"
 #include "platform/error_box.h"
+#include "platform/files/file_fault.h"
 #include "program.h"
 #include "services/program_identity.h"
 
@@ -24,6 +25,7 @@ Deletion deleteFiles(const QStringList& paths)
         } else if (QFile::remove(path)) {
             ++deletion.deleted;
         } else {
+            deletion.failedFault = platform::files::lastFaultNumber();
             deletion.failed = path;
             break;
         }
@@ -34,10 +36,7 @@ Deletion deleteFiles(const QStringList& paths)
 void reportDeletion(Program& program, const Deletion& deletion, const QString& procedure)
 {
     if (!deletion.failed.isEmpty())
-        platform::showErrorBox(program.dialogs(), procedure,
-                               platform::RuntimeError(platform::error::PathFileAccess,
-                                                      platform::errorDescription(platform::error::PathFileAccess)
-                                                          + QStringLiteral(": ") + deletion.failed));
+        platform::showErrorBox(program.dialogs(), procedure, platform::fileError(deletion.failedFault, deletion.failed));
     QStringList lines;
     if (deletion.deleted > 0)
         lines << program.langText(texts::Deleted);

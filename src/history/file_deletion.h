@@ -12,6 +12,7 @@ struct Deletion {
     int deleted = 0;
     QStringList passedOver; // names of files that were gone already
     QString failed;         // the file that could not be deleted; the later ones were left
+    int failedFault = 0;    // why, as platform/files/file_fault.h tells it
 };
 
 // Deletes `paths` in order, stopping at the first that cannot be deleted.

@@ -29,7 +29,7 @@ const QString ProcedureName = QStringLiteral("TxtPoinrIn_KeyPress");
 void showFileError(Program& program, int number, const QString& path)
 {
     platform::showErrorBox(program.dialogs(), ProcedureName,
-                           platform::RuntimeError(number, platform::errorDescription(number) + QStringLiteral(": ") + path));
+                           platform::fileError(number, path));
 }
 
 } // namespace
@@ -87,10 +87,7 @@ IdentityCommit commitIdentityEdit(Program& program, const IdentityEditTarget& ta
         return {};
     case RewriteResult::WriteFailed:
     case RewriteResult::DeleteFailed:
-        showFileError(program, rewrite.folderMissing ? platform::error::PathNotFound
-                               : rewrite.notPermitted ? platform::error::PermissionDenied
-                                                      : platform::error::PathFileAccess,
-                      rewrite.failedPath);
+        showFileError(program, rewrite.fault, rewrite.failedPath);
         return {};
     }
     if (!rewrite.backupFailed.isEmpty())

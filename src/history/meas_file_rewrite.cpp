@@ -3,6 +3,7 @@
 #include "history/history_folder.h"
 #include "history/selection_memory.h"
 #include "instrument/record_transfer.h"
+#include "platform/files/file_fault.h"
 #include "platform/files/text_file.h"
 
 #include <QDir>
@@ -30,19 +31,14 @@ std::optional<QByteArray> bytesOf(const QString& path)
     return file.error() == QFileDevice::NoError ? std::optional<QByteArray>(std::move(bytes)) : std::nullopt;
 }
 
-bool readOnlyAt(const QString& path)
-{
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    return (folder.exists() && !folder.isWritable()) || (file.exists() && !file.isWritable());
-}
-
 // Runs the steps; when one fails, takes back those before it and names it in `rewrite`.
 void runSteps(RenameSteps steps, Rewrite& rewrite)
 {
     for (int k = 0; k < steps.count(); ++k) {
         if (steps.run(k))
             continue;
+        // Taken before the undo steps, which leave errno telling of themselves.
+        rewrite.fault = platform::files::lastFaultNumber();
         for (int back = k - 1; back >= 0 && steps.undo(back); --back) {
         }
         rewrite.result = steps.deletes(k) ? RewriteResult::DeleteFailed : RewriteResult::WriteFailed;
@@ -156,13 +152,13 @@ Rewrite rewriteMeasFile(const QString& oldPath, const QString& newPath, instrume
         if (!platform::files::writeBytesAtomically(newPath, bytes)) {
             rewrite.result = RewriteResult::WriteFailed;
             rewrite.failedPath = newPath;
+            rewrite.fault = platform::files::lastFaultNumber();
         }
     } else {
         runSteps(RenameSteps(oldPath, newPath, bytes), rewrite);
     }
     if (!rewrite.failedPath.isEmpty()) {
         rewrite.folderMissing = !QFileInfo(rewrite.failedPath).dir().exists();
-        rewrite.notPermitted = readOnlyAt(rewrite.failedPath);
         return rewrite;
     }
     rewrite.result = RewriteResult::Done;

@@ -26,7 +26,7 @@ struct Rewrite {
     RewriteResult result = RewriteResult::WriteFailed;
     QString failedPath;         // WriteFailed: the path that could not be written; DeleteFailed: the old file
     bool folderMissing = false; // WriteFailed because the target folder does not exist
-    bool notPermitted = false;  // failed because the folder or the file at failedPath is read-only
+    int fault = 0;              // why the failed step failed, as platform/files/file_fault.h tells it
     QString backupFailed;       // Done, but the backup copy at this path could not be written (the rewrite stands)
 };
 

@@ -4,6 +4,8 @@
 #include "instrument/measurement_file.h"
 #include "instrument/record_layouts.h"
 #include "platform/error_box.h"
+#include "platform/files/file_fault.h"
+#include "platform/files/folder_tree.h"
 #include "platform/sys/event_pump.h"
 #include "program.h"
 #include "services/file_helpers.h"
@@ -89,8 +91,8 @@ qsizetype filesIn(const QString& folder)
 
 void makeFolder(const QString& folder)
 {
-    if (!services::MkFol(folder))
-        platform::raiseError(platform::error::PathNotFound);
+    if (const int fault = platform::files::makeFolders(folder))
+        platform::raiseFileError(fault, folder);
 }
 
 struct MeasFile {
@@ -103,10 +105,32 @@ void flushToDisk(const QString& folder)
 {
     const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const bool flushed = descriptor >= 0 && ::syncfs(descriptor) == 0;
+    const int fault = flushed ? 0 : platform::files::lastFaultNumber();
     if (descriptor >= 0)
         ::close(descriptor);
     if (!flushed)
-        platform::raiseError(platform::error::PathFileAccess);
+        platform::raiseFileError(fault, folder);
+}
+
+// Writes `bytes` to a new file at `path`: 0, or why it failed (platform/files/file_fault.h).
+int writeNewFile(const QByteArray& path, const QByteArray& bytes)
+{
+    errno = 0;
+    const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return platform::files::lastFaultNumber();
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t wrote = ::write(descriptor, bytes.constData() + done, size_t(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            const int fault = platform::files::lastFaultNumber();
+            ::close(descriptor);
+            return fault;
+        }
+        done += wrote;
+    }
+    return ::close(descriptor) == 0 ? 0 : platform::files::lastFaultNumber();
 }
 
 // Each file is written under a temporary name and renamed over its own, so none is ever seen
@@ -117,20 +141,13 @@ void writeFiles(const QString& folder, const std::vector<MeasFile>& files)
     makeFolder(folder);
     for (const MeasFile& file : files) {
         const QByteArray partial = QFile::encodeName(folder + u'.' + file.name + QStringLiteral(".part"));
-        const int descriptor = ::open(partial.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        bool written = descriptor >= 0;
-        for (qsizetype done = 0; written && done < file.bytes.size();) {
-            const ssize_t wrote = ::write(descriptor, file.bytes.constData() + done, size_t(file.bytes.size() - done));
-            if (wrote < 0 && errno == EINTR)
-                continue;
-            written = wrote > 0;
-            done += wrote > 0 ? wrote : 0;
-        }
-        if (descriptor >= 0 && ::close(descriptor) != 0)
-            written = false;
-        if (!written || ::rename(partial.constData(), QFile::encodeName(folder + file.name).constData()) != 0) {
+        const QString path = folder + file.name;
+        int fault = writeNewFile(partial, file.bytes);
+        if (!fault && ::rename(partial.constData(), QFile::encodeName(path).constData()) != 0)
+            fault = platform::files::lastFaultNumber();
+        if (fault) {
             ::unlink(partial.constData());
-            platform::raiseError(platform::error::PathFileAccess);
+            platform::raiseFileError(fault, path);
         }
     }
     flushToDisk(folder);

@@ -2,6 +2,7 @@
 
 #include "history/selection_memory.h"
 #include "instrument/measurement_file.h"
+#include "platform/files/file_fault.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -47,6 +48,7 @@ MoveOutcome moveTicked(ReceivedSet& set, const QString& historyFolder, const tex
         const QString target = historyFolder + u'/' + sourceInfo.fileName();
         instrument::MeasRecord& record = set.ForwardData[std::size_t(i)];
         if (!instrument::writeMeasFile(target, record, {instrument::MeasVariant::History}, texts)) {
+            outcome.failedFault = platform::files::lastFaultNumber();
             outcome.failed = target;
             break;
         }
@@ -54,14 +56,18 @@ MoveOutcome moveTicked(ReceivedSet& set, const QString& historyFolder, const tex
         if (selection)
             selection->byName.remove(sourceInfo.fileName()); // comes in unticked, even in place of a file
         if (!QFile::remove(source)) {
+            outcome.failedFault = platform::files::lastFaultNumber();
             outcome.failed = source;
             break;
         }
         ++outcome.moved;
         outcome.moveDate = record[instrument::MeasRecord::Date];
     }
-    if (outcome.moved > 0)
+    if (outcome.moved > 0) {
         outcome.dateLine = history::writeMoveDate(historyFolder, outcome.moveDate);
+        if (outcome.dateLine == history::TotalsWrite::WriteFailed)
+            outcome.dateLineFault = platform::files::lastFaultNumber();
+    }
     // Also when only the delete of the received file failed: the history holds its copy. Silent:
     // a lost memory only drops ticks.
     if (selection && historyChanged)

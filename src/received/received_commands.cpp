@@ -38,8 +38,16 @@ enum Command { Move = 5, Delete = 6 };
 void showFileError(Program& program, int number, const QString& path)
 {
     platform::showErrorBox(program.dialogs(), ProcedureName,
-                           platform::RuntimeError(number,
-                                                  platform::errorDescription(number) + QStringLiteral(": ") + path));
+                           platform::fileError(number, path));
+}
+
+int dateLineErrorNumber(const MoveOutcome& outcome)
+{
+    switch (outcome.dateLine) {
+    case history::TotalsWrite::Missing: return platform::error::FileNotFound;
+    case history::TotalsWrite::WriteFailed: return outcome.dateLineFault;
+    default: return platform::error::PathFileAccess; // unreadable or too long: no cause to tell
+    }
 }
 
 } // namespace
@@ -89,13 +97,10 @@ void ReceivedPage::moveTicked()
     // The list shows what is left, also after a failure part of the way.
     ForwardDataView();
     if (!outcome.failed.isEmpty())
-        showFileError(program_, platform::error::PathFileAccess, outcome.failed);
+        showFileError(program_, outcome.failedFault, outcome.failed);
     const bool dateLineFailed = outcome.moved > 0 && outcome.dateLine != history::TotalsWrite::Written;
     if (dateLineFailed)
-        showFileError(program_,
-                      outcome.dateLine == history::TotalsWrite::Missing ? platform::error::FileNotFound
-                                                                         : platform::error::PathFileAccess,
-                      history::totalsFilePath(*folder));
+        showFileError(program_, dateLineErrorNumber(outcome), history::totalsFilePath(*folder));
     if (!outcome.passedOver.isEmpty())
         services::showText(program_, texts::PassedOver, Icon::Information, u'\n' + outcome.passedOver.join(u'\n'));
     if (!outcome.unreadable.isEmpty())

@@ -1,6 +1,7 @@
 #include "catalogue_page_support.h"
 #include "platform/ui/colour.h"
 #include "services/message_window.h"
+#include "support/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
@@ -223,24 +224,45 @@ TEST_F(CataloguePageStoreTest, StoringWithoutAChosenModelIsRefused)
     EXPECT_EQ(program().windows.FrmMessWindow.loaded(), nullptr);
 }
 
-TEST_F(CataloguePageStoreTest, AReadOnlyFileIsReportedAndNothingChanges)
+// The box names the file and why it could not be written; the file and the model in memory stay
+// as they were, and the typed values stay to be stored again.
+TEST_F(CataloguePageStoreTest, AFailedWriteIsReportedWithItsCauseAndNothingChanges)
 {
     chooseModel();
     const QByteArray before = readFile(modelFile());
     const catalogue::ModuleModel inMemory = program().catalogue.ModuleCatalog.model(0, 0);
-    QFile::setPermissions(modelFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    page().TxtIn[17].setText("999");
-    page().TxtIn[13].setText("-0.5");
-    edited() = true;
-    dialogs().answer(Answer::Ok, "ERROR No:75");
-    bool stored = true;
-    asHandler([&] { stored = page().CmdModuleReg_Click(0); });
-    EXPECT_FALSE(stored);
-    EXPECT_EQ(dialogs().log().at(0).title, "CmdModuleReg_Click");
-    EXPECT_EQ(readFile(modelFile()), before);
-    EXPECT_EQ(program().catalogue.ModuleCatalog.model(0, 0), inMemory);
-    EXPECT_TRUE(edited());
-    EXPECT_EQ(page().TxtIn[17].Text(), "999");
+    const QFile::Permissions writable = QFile::permissions(modelFile());
+    const struct {
+        const char* what;
+        QFile::Permissions permissions;
+        rlim_t sizeLimit;
+        QString shown;
+    } cases[] = {
+        {"read-only file", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther, RLIM_INFINITY,
+         "ERROR No:70 Permission denied: " + modelFile()},
+        {"full disk", writable, 10, "ERROR No:61 Disk full: " + modelFile()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs().clear();
+        QFile::setPermissions(modelFile(), c.permissions);
+        page().TxtIn[17].setText("999");
+        page().TxtIn[13].setText("-0.5");
+        edited() = true;
+        dialogs().answer(Answer::Ok, c.shown);
+        bool stored = true;
+        {
+            const FileSizeLimit limit(c.sizeLimit);
+            asHandler([&] { stored = page().CmdModuleReg_Click(0); });
+        }
+        EXPECT_FALSE(stored);
+        ASSERT_EQ(dialogs().log().size(), 1u);
+        EXPECT_EQ(dialogs().log().at(0).title, "CmdModuleReg_Click");
+        EXPECT_EQ(readFile(modelFile()), before);
+        EXPECT_EQ(program().catalogue.ModuleCatalog.model(0, 0), inMemory);
+        EXPECT_TRUE(edited());
+        EXPECT_EQ(page().TxtIn[17].Text(), "999");
+    }
 }
 
 // The save question comes only while the sheet concerned has a chosen model; No reads the

@@ -51,7 +51,7 @@ private:
 
 TEST_F(CatalogueStoreTest, StoredModuleFileHasTheCurrentLayoutInCodePage932)
 {
-    ASSERT_EQ(storeModuleModel(modules, root(), 0, 0, edited()), StoreOutcome::Stored);
+    ASSERT_EQ(storeModuleModel(modules, root(), 0, 0, edited()).outcome, StoreOutcome::Stored);
     const QByteArray expected = "VER.8\r\n1\r\n250\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
                                 "0.002\r\n-0.45\r\n\r\n\r\n\r\n\r\nold.jpg\r\n\x83\x81\x83\x82\r\n\r\nend\r\n";
     EXPECT_EQ(readFile(modelFile()), expected);
@@ -69,7 +69,7 @@ TEST_F(CatalogueStoreTest, StoredPowConFileHasNoVersionLine)
     m.InputCircuits = "4";
     m.Height = "500";
     m.Memo = "memo";
-    ASSERT_EQ(storePowConModel(powCons, root(), 0, 0, m), StoreOutcome::Stored);
+    ASSERT_EQ(storePowConModel(powCons, root(), 0, 0, m).outcome, StoreOutcome::Stored);
     EXPECT_EQ(readFile(root() + "/POWER_CONDITIONER_DATA/Grid Co/P-1.dat"),
               "4\r\n" + QByteArray("\r\n").repeated(22) + "500\r\n\r\nmemo\r\n");
     EXPECT_EQ(readPowConCatalog(root()).table, powCons);
@@ -82,13 +82,14 @@ TEST_F(CatalogueStoreTest, FailedWriteLeavesFileAndMemoryUnchanged)
         std::function<void()> arrange;
         StoreOutcome outcome;
         int errorNumber;
+        QString named;
         bool fileLeft;
     } cases[] = {
         {"read-only file",
          [this] { QFile::setPermissions(modelFile(), QFileDevice::ReadOwner | QFileDevice::ReadUser); },
-         StoreOutcome::WriteFailed, 75, true},
+         StoreOutcome::WriteFailed, 70, modelFile(), true},
         {"maker folder deleted", [this] { QDir(root() + "/MODULE_DATA/Sun Works").removeRecursively(); },
-         StoreOutcome::FolderMissing, 76, false},
+         StoreOutcome::FolderMissing, 76, root() + "/MODULE_DATA/Sun Works", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,9 +98,10 @@ TEST_F(CatalogueStoreTest, FailedWriteLeavesFileAndMemoryUnchanged)
         const QByteArray fileBefore = readFile(modelFile());
         ASSERT_EQ(fileBefore, legacyBytes);
         c.arrange();
-        const StoreOutcome outcome = storeModuleModel(modules, root(), 0, 0, edited());
-        EXPECT_EQ(outcome, c.outcome);
-        EXPECT_EQ(errorNumberOf(outcome), c.errorNumber);
+        const StoreResult result = storeModuleModel(modules, root(), 0, 0, edited());
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.errorNumber, c.errorNumber);
+        EXPECT_EQ(result.path, c.named);
         EXPECT_EQ(modules, before);
         EXPECT_EQ(QFile::exists(modelFile()), c.fileLeft);
         if (c.fileLeft) {
@@ -115,7 +117,7 @@ TEST_F(CatalogueStoreTest, NoModelChosenRefusesTheStore)
     for (auto [mk, md] : staleSlots) {
         EXPECT_EQ(storeRefusal(modules, mk, md), StoreNotice::NoModelChosen) << mk << "," << md;
         EXPECT_EQ(storeRefusal(powCons, mk, md), StoreNotice::NoModelChosen) << mk << "," << md;
-        EXPECT_EQ(storeModuleModel(modules, root(), mk, md, edited()), StoreOutcome::NoModelChosen);
+        EXPECT_EQ(storeModuleModel(modules, root(), mk, md, edited()).outcome, StoreOutcome::NoModelChosen);
     }
     EXPECT_EQ(storeRefusal(modules, 0, 0), StoreNotice::None);
     EXPECT_EQ(readFile(modelFile()), legacyBytes);

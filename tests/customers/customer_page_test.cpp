@@ -5,6 +5,7 @@
 #include "customers/customer_sort_dialog.h"
 #include "platform/ui/colour.h"
 #include "services/settings_store.h"
+#include "support/read_only_folders.h"
 
 #include <QFile>
 
@@ -256,6 +257,24 @@ TEST_F(CustomerPageTest, DeletingAHistoryRenumbersTheRestAfterTwoQuestions)
     EXPECT_EQ(page().LblPage.Caption(), "1");
     EXPECT_EQ(page().TxtIn[11].Text(), "h1");
     EXPECT_EQ(dialogs().log()[0].buttons, platform::dialogs::Buttons::YesNo);
+}
+
+// A customer folder that refuses changes keeps the history; the box says why and names it.
+TEST_F(CustomerPageTest, AHistoryTheDiskWillNotDeleteStaysAndTheBoxSaysWhy)
+{
+    storeCustomer("1", "a", {"h1", "h2"});
+    open("1");
+    asHandler([&] { page().CmdScl_Click(1); });
+    dialogs()
+        .answer(Answer::Yes, text(553))
+        .answer(Answer::Yes, text(554))
+        .answer(Answer::Ok, "ERROR No:70 Permission denied: " + users() + "/1_a/2_h2");
+    {
+        const ReadOnlyFolders readOnly({users() + "/1_a"});
+        asHandler([&] { page().CmdDelete_Click(); });
+    }
+    EXPECT_FALSE(dialogs().pending());
+    EXPECT_EQ(folders(users() + "/1_a"), (QStringList{"1_h1", "2_h2", "Documents"}));
 }
 
 TEST_F(CustomerPageTest, NothingIsDeletedOnTheNewPageOrForANewCustomer)

@@ -122,7 +122,7 @@ TEST_F(Pictures, FailuresWriteNothing)
         {dir.path() + "/text.png", dest(), 481},
         {dir.path() + "/huge.png", dest(), 481},
         {dir.path() + "/fine.png", dir.path() + "/absent", platform::error::PathNotFound},
-        {dir.path() + "/fine.png", readOnly, platform::error::PathFileAccess},
+        {dir.path() + "/fine.png", readOnly, platform::error::PermissionDenied},
     };
     for (const Case& c : cases) {
         try {

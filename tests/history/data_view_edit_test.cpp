@@ -263,8 +263,8 @@ TEST_F(DataViewEditTest, AFailedRewriteChangesNothing)
         EXPECT_EQ(set().HistoryFileList[0], first) << what;
     };
 
-    // A full disk.
-    dialogs().answer(Answer::Ok, "ERROR No:75");
+    // A full disk: the box names the file the new name could not be written to.
+    dialogs().answer(Answer::Ok, "ERROR No:61 Disk full: " + folder() + "/250701_100100_0001-01-01.csv");
     {
         const FileSizeLimit full(100);
         edit(2, 0, "25/7/1");

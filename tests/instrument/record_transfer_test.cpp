@@ -10,7 +10,9 @@
 #include "platform/usb/emulator_socket.h"
 #include "platform/usb/fake_transport.h"
 #include "services/progress_window.h"
+#include "support/file_size_limit.h"
 #include "support/program_fixture.h"
+#include "support/read_only_folders.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -258,10 +260,39 @@ TEST_F(TransferTest, AFileThatCannotBeWrittenStopsTheTransfer)
 {
     writeFile(dataRoot() + "/FORWARD_DATA", "a file where the folder belongs");
     serve("[record]\nmodel = H\n");
-    EXPECT_FALSE(transfer({"ERROR No:76"}));
+    EXPECT_FALSE(transfer({"ERROR No:75 Path/File access error: " + dataRoot() + "/FORWARD_DATA/"}));
     EXPECT_EQ(dialogs().log().front().title, "QtaForwordData");
     EXPECT_EQ(dataFiles(), QStringList{"FORWARD_DATA"});
     EXPECT_EQ(server().hostLog(), QList<QByteArray>{"#E2P_READ"}); // the clock is not set
+}
+
+// The box names the received file the disk refused and says why; nothing half written stays.
+TEST_F(TransferTest, AFileTheDiskRefusesIsNamedWithItsCause)
+{
+    const QString forward = dataRoot() + "/FORWARD_DATA/";
+    const QString file = forward + "250630_101112_0012-03-45.csv";
+    const struct {
+        const char* what;
+        QStringList readOnly;
+        rlim_t sizeLimit;
+        QString shown;
+    } cases[] = {
+        {"read-only received folder", {forward}, RLIM_INFINITY, "ERROR No:70 Permission denied: " + file},
+        {"full disk", {}, 100, "ERROR No:61 Disk full: " + file},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(dataRoot()).removeRecursively();
+        QDir().mkpath(forward);
+        serve("[record]\ncode = 0012-03-45\nmodel = 0\n");
+        {
+            const ReadOnlyFolders readOnly(c.readOnly);
+            const FileSizeLimit limit(c.sizeLimit);
+            EXPECT_FALSE(transfer({c.shown}));
+        }
+        dialogs().clear();
+        EXPECT_EQ(dataFiles(), QStringList{});
+    }
 }
 
 TEST_F(TransferTest, ReceivedFolderNeverHoldsMoreThan1199Files)

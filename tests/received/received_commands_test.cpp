@@ -2,6 +2,8 @@
 #include "received_support.h"
 
 #include "received/move_to_history.h"
+#include "support/file_size_limit.h"
+#include "support/read_only_folders.h"
 
 #include <QFile>
 
@@ -160,6 +162,56 @@ TEST_F(ReceivedCommandsTest, AMoveThatFailsShowsTheListAsTheFolderNowIs)
     EXPECT_TRUE(receivedList().Visible());
     EXPECT_EQ(receivedList().Rows(), 3);
     EXPECT_EQ(mainWindow().SSTab.Tab(), shell::PageReceived);
+}
+
+// A move the disk refuses says why and names the file; what was not moved stays on the page.
+TEST_F(ReceivedCommandsTest, AMoveTheDiskRefusesSaysWhyAndNamesTheFile)
+{
+    enterWithReceived(2);
+    const QString first = received().ForwardFile[0];
+    const QString name = QFileInfo(first).fileName();
+    const QString inHistory = roof() + '/' + name;
+    const struct {
+        const char* what;
+        QStringList readOnly;
+        rlim_t sizeLimit;
+        QString shown;
+        QStringList inHistory;
+    } cases[] = {
+        {"read-only history", {roof()}, RLIM_INFINITY, "ERROR No:70 Permission denied: " + inHistory, {}},
+        {"full disk", {}, 100, "ERROR No:61 Disk full: " + inHistory, {}},
+        // Written into the history, but the received file stays: the history keeps its copy.
+        {"read-only received folder", {forwardFolder()}, RLIM_INFINITY, "ERROR No:70 Permission denied: " + first,
+         {name}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tickReceived(0);
+        dialogs().answer(Answer::Yes, text(551)).answer(Answer::Ok, c.shown);
+        {
+            const ReadOnlyFolders readOnly(c.readOnly);
+            const FileSizeLimit limit(c.sizeLimit);
+            command(5);
+        }
+        EXPECT_EQ(forwardNames().size(), 2);
+        EXPECT_EQ(measurementsIn(roof()), c.inHistory);
+        EXPECT_EQ(mainWindow().SSTab.Tab(), shell::PageReceived);
+    }
+}
+
+// A received folder that will not let a ticked file go: the box says why and names the file.
+TEST_F(ReceivedCommandsTest, ADeleteTheDiskRefusesSaysWhyAndNamesTheFile)
+{
+    enterWithReceived(2);
+    tickReceived(0);
+    const QString first = received().ForwardFile[0];
+    dialogs().answer(Answer::Yes, text(552)).answer(Answer::Ok, "ERROR No:70 Permission denied: " + first);
+    {
+        const ReadOnlyFolders readOnly({forwardFolder()});
+        command(6);
+    }
+    EXPECT_TRUE(QFileInfo::exists(first));
+    EXPECT_EQ(forwardNames().size(), 2);
 }
 
 // Key/value files cut short at several places. A version 8.6 received file without a name has
