@@ -157,10 +157,8 @@ Rewrite rewriteMeasFile(const QString& oldPath, const QString& newPath, instrume
     } else {
         runSteps(RenameSteps(oldPath, newPath, bytes), rewrite);
     }
-    if (!rewrite.failedPath.isEmpty()) {
-        rewrite.folderMissing = !QFileInfo(rewrite.failedPath).dir().exists();
+    if (!rewrite.failedPath.isEmpty())
         return rewrite;
-    }
     rewrite.result = RewriteResult::Done;
 
     if (!backupFolder.isEmpty()) {

@@ -25,7 +25,6 @@ enum class RewriteResult {
 struct Rewrite {
     RewriteResult result = RewriteResult::WriteFailed;
     QString failedPath;         // WriteFailed: the path that could not be written; DeleteFailed: the old file
-    bool folderMissing = false; // WriteFailed because the target folder does not exist
     int fault = 0;              // why the failed step failed, as platform/files/file_fault.h tells it
     QString backupFailed;       // Done, but the backup copy at this path could not be written (the rewrite stands)
 };

@@ -2,6 +2,7 @@
 #include "history/meas_file_rewrite.h"
 #include "instrument/meas_file_name.h"
 #include "instrument/measurement_file.h"
+#include "platform/errors.h"
 #include "support/file_size_limit.h"
 #include "support/meas_captions.h"
 
@@ -147,7 +148,7 @@ TEST_F(MeasFileRewrite, AVanishedTargetFolderWritesNothingAndSaysSo)
     const auto result = rewrite(oldPath(), target);
     EXPECT_EQ(result.result, RewriteResult::WriteFailed);
     EXPECT_EQ(result.failedPath, target);
-    EXPECT_TRUE(result.folderMissing);
+    EXPECT_EQ(result.fault, platform::error::PathNotFound);
     expectOnlyTheOldFile();
 }
 
@@ -160,7 +161,7 @@ TEST_F(MeasFileRewrite, AFullDiskLeavesTheOldFileAndNoHalfWrittenOne)
     }
     EXPECT_EQ(result.result, RewriteResult::WriteFailed);
     EXPECT_EQ(result.failedPath, newPath());
-    EXPECT_FALSE(result.folderMissing);
+    EXPECT_EQ(result.fault, platform::error::DiskFull);
     expectOnlyTheOldFile();
 }
 
