@@ -48,11 +48,6 @@ struct SavePlan {
     std::vector<FileWrite> files; // "UserData.csv" last: a customer folder is whole once it is written
 };
 
-[[noreturn]] void raisePathError(int number, const QString& path)
-{
-    platform::raiseError(number, platform::errorDescription(number) + QStringLiteral(": ") + path);
-}
-
 std::optional<Refusal> damaged(const CustomerState& state, int slot, const QString& folder, const QString& file)
 {
     if (state.DamagedFiles.contains(damagedFileKey(slot, file)))
@@ -102,7 +97,7 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
         return Refusal{texts::FolderExists, folderName};
     const QString onDisk = moves ? place.customer(currentName) : customer;
     if (moves && !QFileInfo(onDisk).isDir())
-        raisePathError(platform::error::PathNotFound, onDisk);
+        platform::raiseFileError(platform::error::PathNotFound, onDisk);
     for (const QString& file : {formats::UserDataFile, formats::MakerDataFile})
         if (auto refusal = damaged(state, -1, customer, file))
             return *refusal;
@@ -163,13 +158,13 @@ void makeFolder(const QString& path, UndoSteps& undo)
     // Taken back even when making it stops half-way: the parents made so far go too.
     undo.add([made = outermostMissing(path)] { QDir(made).removeRecursively(); });
     if (const int fault = platform::files::makeFolders(path))
-        raisePathError(fault, path);
+        platform::raiseFileError(fault, path);
 }
 
 void renameFolder(const QString& parent, const QString& from, const QString& to, UndoSteps& undo)
 {
     if (renameWithoutReplace(parent, from, to) != FolderResult::Done)
-        raisePathError(platform::error::PathFileAccess, parent + u'/' + from);
+        platform::raiseFileError(platform::error::PathFileAccess, parent + u'/' + from);
     undo.add([parent, from, to] { renameWithoutReplace(parent, to, from); });
 }
 
@@ -178,11 +173,11 @@ void writeFile(const QString& path, const QByteArray& bytes, UndoSteps& undo)
     std::optional<QByteArray> before;
     if (QFile old(path); old.exists()) {
         if (!old.open(QIODevice::ReadOnly))
-            raisePathError(platform::error::PathFileAccess, path);
+            platform::raiseFileError(platform::error::PathFileAccess, path);
         before = old.readAll();
     }
     if (!platform::files::writeBytesAtomically(path, bytes))
-        raisePathError(platform::files::lastFaultNumber(), path);
+        platform::raiseFileError(platform::files::lastFaultNumber(), path);
     undo.add([path, before] {
         if (before)
             platform::files::writeBytesAtomically(path, *before);
@@ -204,7 +199,7 @@ std::optional<Refusal> placeCustomerFolder(const CustomerPlace& place, const QSt
         undo.add([place, currentName, folderName] { renameCustomerFolder(place.users(), folderName, currentName); });
         return std::nullopt;
     case FolderResult::Failed: return Refusal{texts::FolderInUse, place.customer(currentName)};
-    case FolderResult::Missing: raisePathError(platform::error::PathNotFound, place.customer(currentName));
+    case FolderResult::Missing: platform::raiseFileError(platform::error::PathNotFound, place.customer(currentName));
     default: return Refusal{texts::FolderExists, folderName};
     }
 }
