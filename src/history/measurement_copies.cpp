@@ -67,8 +67,12 @@ std::vector<int> measurementCopies(const QStringList& names, const std::vector<c
 QString setAsideName(const QString& folder, const QString& name)
 {
     const QString base = name.chopped(4) + QStringLiteral(".set-aside");
+    const auto taken = [&](const QString& candidate) {
+        const QFileInfo info(QDir(folder).filePath(candidate));
+        return info.exists() || info.isSymLink();
+    };
     QString candidate = base + QStringLiteral(".csv");
-    for (int n = 2; QFileInfo::exists(QDir(folder).filePath(candidate)) || QFileInfo(QDir(folder).filePath(candidate)).isSymLink(); ++n)
+    for (int n = 2; taken(candidate); ++n)
         candidate = base + QStringLiteral("-%1.csv").arg(n);
     return candidate;
 }
