@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int k = 0; k < names.size(); ++k) {
         checkName(names[k], k);
         if (isDirectChildName(names[k]) && QFile::encodeName(names[k]).size() <= 255)
-            QDir(folder).mkdir(names[k]);
+            QDir().mkdir(folder + u'/' + names[k]); // QDir(folder).mkdir takes ":x" for a resource path
     }
 
     const QStringList titles = titlesByNumber(folder);

@@ -1,7 +1,9 @@
 // The firmware image reader on arbitrary files: it must never crash, and what it accepts must be
-// safe to send: records that fit the instrument's buffer, ending with one termination record.
+// safe to send: records that fit the instrument's buffer, at least one of them data, and no record
+// after a termination record.
 #include "instrument/srecord_image.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -13,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!image)
         return 0;
     const QList<QByteArray>& records = image->records();
-    if (records.isEmpty() || !instrument::isTermination(records.last()) || image->fileLength() != bytes.size())
+    const auto isData = [](const QByteArray& record) { return record[1] >= '1' && record[1] <= '3'; };
+    if (std::none_of(records.cbegin(), records.cend(), isData) || image->fileLength() != bytes.size())
         __builtin_trap();
     for (qsizetype i = 0; i < records.size(); ++i) {
         const QByteArray& record = records[i];

@@ -3,40 +3,28 @@
 #include "instrument/srecord_image.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/numbers/number_text.h"
+#include "platform/sys/clock.h"
 #include "program.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace instrument {
 
 namespace texts {
 constexpr int FaultTitle = 563;
+constexpr int ReadFailed = 568;
 constexpr int RecordRefused = 570;
 constexpr int ImageRefused = 571;
 constexpr int FlashRefused = 572;
 constexpr int EraseRefused = 573;
 constexpr int EraseStepRefused = 574;
+constexpr int FirmwareIncomplete = 950;
 } // namespace texts
 
 namespace {
 
 const QByteArray InitSuccess = QByteArrayLiteral("INIT.SUCCESS");
-
-// Restores the link's reply time-out when the erase is over, however it ends.
-class LongerReplies {
-public:
-    LongerReplies(UsbLink& link, std::chrono::milliseconds timeout) : link_(link), saved_(link.readTimeout())
-    {
-        link_.setReadTimeout(std::max(timeout, saved_));
-    }
-    ~LongerReplies() { link_.setReadTimeout(saved_); }
-    LongerReplies(const LongerReplies&) = delete;
-    LongerReplies& operator=(const LongerReplies&) = delete;
-
-private:
-    UsbLink& link_;
-    std::chrono::milliseconds saved_;
-};
 
 QString imageFaultDetail(const QString& imagePath, const SRecordFault& fault)
 {
@@ -48,66 +36,86 @@ QString imageFaultDetail(const QString& imagePath, const SRecordFault& fault)
 
 } // namespace
 
-FirmwareTransfer::FirmwareTransfer(Program& program, UsbLink& link, ProgressFunction progress, PumpFunction pump)
-    : program_(program), link_(link), progress_(std::move(progress)), pump_(std::move(pump))
+FirmwareTransfer::FirmwareTransfer(Program& program, UsbLink& link, ProgressFunction progress, PumpFunction pump,
+                                   FirmwareTimeouts timeouts)
+    : program_(program), link_(link), progress_(std::move(progress)), pump_(std::move(pump)), timeouts_(timeouts)
 {
+}
+
+QString FirmwareTransfer::incompleteNote() const
+{
+    return memoryTouched_ ? program_.langText(texts::FirmwareIncomplete) : QString();
 }
 
 void FirmwareTransfer::fail(int text)
 {
-    platform::dialogs::inform(program_.dialogs(), program_.langText(text), program_.langText(texts::FaultTitle),
-                              platform::dialogs::Icon::Critical);
-    program_.end();
-}
-
-void FirmwareTransfer::failRead()
-{
-    link_.showReadFailure();
+    const QString note = incompleteNote();
+    platform::dialogs::inform(program_.dialogs(), program_.langText(text) + (note.isEmpty() ? QString() : "\n\n" + note),
+                              program_.langText(texts::FaultTitle), platform::dialogs::Icon::Critical);
     program_.end();
 }
 
 void FirmwareTransfer::send(const QByteArray& bytes)
 {
     // SolarSend reports a failed write itself.
-    if (!link_.SolarSend(QString::fromLatin1(bytes)))
+    if (!link_.SolarSend(QString::fromLatin1(bytes), incompleteNote()))
         program_.end();
 }
 
-QByteArray FirmwareTransfer::readReply(ReplyRule rule)
+std::optional<QByteArray> FirmwareTransfer::readPacketPumping(std::chrono::milliseconds timeout)
 {
-    const std::optional<QByteArray> packet = link_.readPacket();
+    // Waited for in short slices with the screen kept alive between them: a window that stops
+    // painting for half a minute invites the user to kill the program in the middle of an update.
+    using platform::sys::monotonicMilliseconds;
+    const std::int64_t deadline = monotonicMilliseconds() + timeout.count();
+    for (;;) {
+        const std::int64_t started = monotonicMilliseconds();
+        const std::int64_t slice = std::clamp<std::int64_t>(deadline - started, 1, PumpIntervalMs);
+        if (std::optional<QByteArray> packet = link_.readPacket(std::chrono::milliseconds(slice)))
+            return packet;
+        const std::int64_t now = monotonicMilliseconds();
+        // A read that failed well before its slice was up did not time out: the link is gone.
+        if (now >= deadline || now - started < slice / 2)
+            return std::nullopt;
+        pump_();
+    }
+}
+
+QByteArray FirmwareTransfer::readReply(ReplyRule rule, std::chrono::milliseconds timeout)
+{
+    const std::optional<QByteArray> packet = readPacketPumping(timeout);
     if (!packet)
-        failRead();
+        fail(texts::ReadFailed);
     return replyText(*packet, rule);
 }
 
 void FirmwareTransfer::FirmwareFlash()
 {
     send("#FLASH");
-    if (readReply(ReplyRule::AllBytes) != "#READY")
+    if (readReply(ReplyRule::AllBytes, timeouts_.flash) != "#READY")
         fail(texts::FlashRefused);
 }
 
 void FirmwareTransfer::FirmwareErase()
 {
     pump_();
-    const LongerReplies erasing(link_, eraseTimeout_);
     send("#ERASE");
     QByteArray reply;
     for (int waited = 0; reply.isEmpty(); ++waited) {
         if (waited > MaxWaitingReplies)
-            failRead();
-        reply = readReply(ReplyRule::AllBytes);
+            fail(texts::ReadFailed);
+        reply = readReply(ReplyRule::AllBytes, timeouts_.erase);
     }
     if (reply != InitSuccess)
         fail(texts::EraseRefused);
     for (int step = 1; step <= EraseSteps; ++step) {
+        memoryTouched_ = true;
         send(QByteArray::number(step, 16).toUpper());
-        reply = readReply(ReplyRule::AllBytes);
+        reply = readReply(ReplyRule::AllBytes, timeouts_.erase);
         for (int waited = 0; reply == InitSuccess; ++waited) {
             if (waited > MaxWaitingReplies)
-                failRead();
-            reply = readReply(ReplyRule::AllBytes);
+                fail(texts::ReadFailed);
+            reply = readReply(ReplyRule::AllBytes, timeouts_.erase);
         }
         if (reply != "ERASE SUCCESS")
             fail(texts::EraseStepRefused);
@@ -135,7 +143,7 @@ void FirmwareTransfer::awaitWriteReady()
 {
     // The first twelve characters count; a second packet is allowed for a late acknowledgement.
     for (int packet = 0; packet < 2; ++packet)
-        if (readReply(ReplyRule::SkippingZeros).startsWith(InitSuccess))
+        if (readReply(ReplyRule::SkippingZeros, timeouts_.writeAcknowledgement).startsWith(InitSuccess))
             return;
     // The memory is erased by now: going on as if written would leave the instrument without a program.
     fail(texts::RecordRefused);
@@ -160,7 +168,7 @@ void FirmwareTransfer::writeImage(const SRecordImage& image)
 void FirmwareTransfer::awaitRecordConfirmed()
 {
     for (int waited = 0; waited <= MaxWaitingReplies; ++waited) {
-        const QByteArray reply = readReply(ReplyRule::AllBytes);
+        const QByteArray reply = readReply(ReplyRule::AllBytes, timeouts_.record);
         if (reply.isEmpty()) {
             pump_();
             continue;
@@ -171,7 +179,7 @@ void FirmwareTransfer::awaitRecordConfirmed()
             fail(texts::RecordRefused);
         return;
     }
-    failRead();
+    fail(texts::ReadFailed);
 }
 
 } // namespace instrument

@@ -2,7 +2,9 @@
 // Rewriting the instrument's firmware over an open link: "#FLASH", "#ERASE" with its fourteen
 // steps, "#WRITE" and the image one S-record per write, each confirmed before the next. The image
 // is read and checked before anything is sent, so a bad file never leaves the instrument erased.
-// A refusal or a link fault during the exchange is reported and ends the program.
+// A refusal or a link fault during the exchange is reported and ends the program; once the
+// erase has begun, the report also says that the firmware is incomplete and the update must be
+// run again.
 #include "instrument/usb_link.h"
 
 #include <QString>
@@ -15,10 +17,24 @@ namespace instrument {
 
 class SRecordImage;
 
+// How long each reply may take. Giving up once the erase has begun leaves the instrument without
+// a program, while waiting longer costs only time, so every wait from the erase on is many times
+// what the flash memory needs at worst.
+struct FirmwareTimeouts {
+    // "#FLASH" is answered at once; nothing has been changed if it is not.
+    std::chrono::milliseconds flash{3000};
+    // Erasing one block of flash memory takes up to a few seconds.
+    std::chrono::milliseconds erase{30000};
+    // The instrument may erase or check its write buffer before it acknowledges "#WRITE", as
+    // long as an erase step.
+    std::chrono::milliseconds writeAcknowledgement{30000};
+    // A record is programmed in milliseconds, but an instrument that gathers records into a
+    // whole flash block first answers the record that fills it only after programming the block.
+    std::chrono::milliseconds record{10000};
+};
+
 class FirmwareTransfer {
 public:
-    // Erasing one step of the flash memory can take far longer than an ordinary reply.
-    static constexpr std::chrono::milliseconds DefaultEraseTimeout{30000};
     // Packets that only say "still working" before a reply counts as missing.
     static constexpr int MaxWaitingReplies = 1000;
     static constexpr int EraseSteps = 14;
@@ -31,7 +47,11 @@ public:
     using ProgressFunction = std::function<void(int percent)>;
     using PumpFunction = std::function<void()>;
 
-    FirmwareTransfer(Program& program, UsbLink& link, ProgressFunction progress, PumpFunction pump);
+    // `pump` keeps the screen alive: it runs after each record and, every PumpIntervalMs, while a
+    // reply is awaited.
+    FirmwareTransfer(Program& program, UsbLink& link, ProgressFunction progress, PumpFunction pump,
+                     FirmwareTimeouts timeouts = {});
+    static constexpr int PumpIntervalMs = 100;
 
     // The whole transfer of the image at `imagePath` (a native path).
     Outcome FirmwareWrite(const QString& imagePath);
@@ -39,22 +59,22 @@ public:
     void FirmwareFlash();
     void FirmwareErase();
 
-    void setEraseTimeout(std::chrono::milliseconds timeout) { eraseTimeout_ = timeout; }
-
 private:
     void writeImage(const SRecordImage& image);
     void awaitWriteReady();
     void awaitRecordConfirmed();
     void send(const QByteArray& bytes);
-    QByteArray readReply(ReplyRule rule);
+    QByteArray readReply(ReplyRule rule, std::chrono::milliseconds timeout);
+    std::optional<QByteArray> readPacketPumping(std::chrono::milliseconds timeout);
+    QString incompleteNote() const;
     [[noreturn]] void fail(int text);
-    [[noreturn]] void failRead();
 
     Program& program_;
     UsbLink& link_;
     ProgressFunction progress_;
     PumpFunction pump_;
-    std::chrono::milliseconds eraseTimeout_ = DefaultEraseTimeout;
+    FirmwareTimeouts timeouts_;
+    bool memoryTouched_ = false; // an erase step has been sent: the old firmware may be gone
 };
 
 } // namespace instrument

@@ -30,6 +30,9 @@ struct InstrumentState {
 
     std::int32_t RecordSize = LongRecordSize; // characters per stored record of the last transfer
     bool ForwardOpenFailed = false; // set by a transfer that could not open the instrument; the caller clears it
+    // The instrument's records were read and written to files by the last transfer of this run
+    // (or it held none): clearing its memory then loses nothing.
+    bool storedRecordsSaved = false;
     Clock now = [] { return QDateTime::currentDateTime(); }; // the PC's clock
 
 private:

@@ -43,18 +43,6 @@ constexpr int ClockDigitsWaitMs = 10;
 // More text than this cannot fit the received-data folder at either record size.
 constexpr qsizetype MaxReceivedText = qsizetype(MaxReceivedFiles) * LongRecordSize;
 
-// Closes the link on every way out of an exchange.
-class LinkSession {
-public:
-    explicit LinkSession(UsbLink& link) : link_(link) {}
-    ~LinkSession() { link_.IV_TRACER_DEVICE_CLOSE(); }
-    LinkSession(const LinkSession&) = delete;
-    LinkSession& operator=(const LinkSession&) = delete;
-
-private:
-    UsbLink& link_;
-};
-
 // The progress shown while records arrive, gone on every way out.
 class ProgressShown {
 public:
@@ -189,6 +177,7 @@ bool fileText(Program& program, const QByteArray& text)
 {
     InstrumentState& state = program.instrument;
     if (text.isEmpty()) {
+        state.storedRecordsSaved = true;
         tell(program, texts::NothingStored, Icon::Information);
         return true;
     }
@@ -224,6 +213,7 @@ bool fileText(Program& program, const QByteArray& text)
     const QString backup = backupDataFolder(program.shell.SaveFolder)
         + state.now().toString(QStringLiteral("yyyyMMdd_HHmmss")) + u'/';
     writeFiles(backup, files);
+    state.storedRecordsSaved = decoded.partialBytes == 0;
 
     if (decoding.RtcSetRequest) {
         const ClockOutcome clock = setInstrumentClock(state);
@@ -247,6 +237,7 @@ bool fileText(Program& program, const QByteArray& text)
 bool transfer(Program& program, TransferProgress& progress)
 {
     InstrumentState& state = program.instrument;
+    state.storedRecordsSaved = false;
     UsbLink& link = state.link();
     if (!link.IV_TRACER_DEVICE_OPEN(true)) {
         state.ForwardOpenFailed = true;

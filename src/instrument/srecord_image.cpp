@@ -1,6 +1,7 @@
 #include "instrument/srecord_image.h"
 
 #include <QFile>
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -56,6 +57,8 @@ std::optional<Kind> recordFault(QByteArrayView line)
     return std::nullopt;
 }
 
+bool isData(QByteArrayView record) { return record.size() >= 2 && record[1] >= '1' && record[1] <= '3'; }
+
 } // namespace
 
 bool isTermination(QByteArrayView record)
@@ -78,14 +81,16 @@ struct SRecordReader {
                 return SRecordFault{*fault, line};
             image.records_.append(record.toByteArray());
             if (isTermination(record))
-                return image;
+                break;
             start = end;
             if (start < fileBytes.size() && fileBytes[start] == '\r')
                 ++start;
             if (start < fileBytes.size() && fileBytes[start] == '\n')
                 ++start;
         }
-        return SRecordFault{Kind::NoTermination, 0};
+        if (std::none_of(image.records_.cbegin(), image.records_.cend(), isData))
+            return SRecordFault{Kind::NoData, 0};
+        return image;
     }
 };
 

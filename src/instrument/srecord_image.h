@@ -7,8 +7,8 @@
 // type), data and the checksum (ones' complement of the low byte of the sum of the count, address
 // and data bytes). Count, termination and header records carry no data beyond what their type
 // allows. A line is at most 65 characters, the instrument's buffer. The image ends with its first
-// S7, S8 or S9 record; what follows that record is never read. A file with no termination record
-// is refused.
+// S7, S8 or S9 record, whose following lines are never read, or else with the file. An image
+// without a data record (S1 to S3) is refused: sending it would leave the instrument erased.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -20,7 +20,8 @@ class SRecordImage {
 public:
     static constexpr int MaxLineLength = 65;
 
-    // The records up to and including the first termination record, line ends removed.
+    // The records up to and including the first termination record (every record when there is
+    // none), line ends removed.
     const QList<QByteArray>& records() const { return records_; }
     // The file's size in bytes, line ends and anything after the termination record included.
     qint64 fileLength() const { return fileLength_; }
@@ -32,7 +33,7 @@ private:
 };
 
 struct SRecordFault {
-    enum class Kind { CannotRead, RecordType, HexDigits, ByteCount, Checksum, LineLength, NoTermination };
+    enum class Kind { CannotRead, RecordType, HexDigits, ByteCount, Checksum, LineLength, NoData };
     Kind kind = Kind::CannotRead;
     int line = 0; // 1-based; 0 when the fault is not on one line
 };

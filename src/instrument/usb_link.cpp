@@ -3,24 +3,18 @@
 #include "platform/error_box.h"
 #include "platform/files/cp932.h"
 #include "program.h"
-#include "services/program_identity.h"
 
 namespace instrument {
 
-using platform::dialogs::Answer;
-using platform::dialogs::Buttons;
 using platform::dialogs::Icon;
 using platform::usb::Pipe;
 
 namespace texts {
-constexpr int ClearQuestion = 548;
 constexpr int FaultTitle = 563;
-constexpr int InstrumentNotOpened = 564;
 constexpr int ReplyPipeFailed = 565;
 constexpr int CommandPipeFailed = 566;
 constexpr int WriteFailed = 567;
 constexpr int ReadFailed = 568;
-constexpr int MemoryCleared = 677;
 } // namespace texts
 
 QByteArray replyText(QByteArrayView packet, ReplyRule rule)
@@ -102,7 +96,7 @@ bool UsbLink::IV_TRACER_DEVICE_CHECK()
     return true;
 }
 
-bool UsbLink::SolarSend(const QString& command)
+bool UsbLink::SolarSend(const QString& command, const QString& faultNote)
 {
     return platform::guarded(program_.dialogs(), QStringLiteral("SolarSend"), false, [&] {
         if (command.size() > SendBufferSize)
@@ -112,14 +106,16 @@ bool UsbLink::SolarSend(const QString& command)
         if (!fits || bytes.size() != command.size())
             platform::raiseError(platform::error::Overflow); // a character needs more than one byte
         if (!transport_.write(bytes)) {
-            showFault(texts::WriteFailed);
+            showFault(texts::WriteFailed, faultNote.isEmpty() ? QString() : "\n\n" + faultNote);
             return false;
         }
         return true;
     });
 }
 
-std::optional<QByteArray> UsbLink::readPacket() { return transport_.read(readTimeout_); }
+std::optional<QByteArray> UsbLink::readPacket() { return readPacket(readTimeout_); }
+
+std::optional<QByteArray> UsbLink::readPacket(std::chrono::milliseconds timeout) { return transport_.read(timeout); }
 
 BusyQuery UsbLink::askWhileBusy(const QString& command)
 {
@@ -134,26 +130,6 @@ BusyQuery UsbLink::askWhileBusy(const QString& command)
             return {BusyQuery::Outcome::Answered, std::move(reply)};
     }
     return {BusyQuery::Outcome::StillBusy, {}};
-}
-
-bool clearInstrumentMemory(Program& program, UsbLink& link)
-{
-    link.IV_TRACER_DEVICE_CHECK();
-    if (!link.IV_TRACER_DEVICE_OPEN(false)) {
-        platform::dialogs::inform(program.dialogs(), program.langText(texts::InstrumentNotOpened),
-                                  services::ProgramTitle, Icon::Warning);
-        return false;
-    }
-    bool cleared = false;
-    if (platform::dialogs::ask(program.dialogs(), program.langText(texts::ClearQuestion), services::ProgramTitle,
-                               Buttons::YesNo, Icon::Warning, 1) == Answer::Yes) {
-        cleared = link.SolarSend(QStringLiteral("#DELETE"));
-        if (cleared)
-            platform::dialogs::inform(program.dialogs(), program.langText(texts::MemoryCleared), services::ProgramTitle,
-                                      Icon::Information);
-    }
-    link.IV_TRACER_DEVICE_CLOSE();
-    return cleared;
 }
 
 } // namespace instrument

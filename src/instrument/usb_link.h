@@ -48,11 +48,14 @@ public:
     void IV_TRACER_DEVICE_CLOSE();
     // Opens with messages and closes again; always True (a missing instrument shows nothing).
     bool IV_TRACER_DEVICE_CHECK();
-    // Writes the command's bare characters; a failed write is reported.
-    bool SolarSend(const QString& command);
+    // Writes the command's bare characters; a failed write is reported, with `faultNote` after
+    // an empty line when one is given.
+    bool SolarSend(const QString& command, const QString& faultNote = {});
 
-    // One reply packet within the read time-out; nullopt when the read failed (nothing shown).
+    // One reply packet within the read time-out (or `timeout`); nullopt when the read failed
+    // (nothing shown).
     std::optional<QByteArray> readPacket();
+    std::optional<QByteArray> readPacket(std::chrono::milliseconds timeout);
     // Sends `command` and reads one packet, again while the answer is "#FREE".
     BusyQuery askWhileBusy(const QString& command);
 
@@ -74,9 +77,16 @@ private:
     bool connected_ = false;
 };
 
-// The clear-memory command: presence check, open (an instrument that cannot be opened is
-// reported), ask, "#DELETE", close. True only when the instrument was asked and the command
-// went out.
-bool clearInstrumentMemory(Program& program, UsbLink& link);
+// Closes the link on every way out of an exchange.
+class LinkSession {
+public:
+    explicit LinkSession(UsbLink& link) : link_(link) {}
+    ~LinkSession() { link_.IV_TRACER_DEVICE_CLOSE(); }
+    LinkSession(const LinkSession&) = delete;
+    LinkSession& operator=(const LinkSession&) = delete;
+
+private:
+    UsbLink& link_;
+};
 
 } // namespace instrument

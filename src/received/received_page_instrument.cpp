@@ -1,5 +1,6 @@
 // The received-data page's two buttons that talk to the instrument.
 #include "instrument/record_transfer.h"
+#include "instrument/memory_clear.h"
 #include "instrument/usb_link.h"
 #include "platform/error_box.h"
 #include "platform/ui/input_block.h"

@@ -112,8 +112,8 @@ QString FileTimeGet(const QString& path)
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
         return {};
-    // The stamp reads as Japan's clock whatever zone this machine is set to.
-    const QDateTime stamp = info.lastModified().toUTC().addSecs(9 * 3600);
+    // On this PC's clock, the clock the instrument is set from, so that the two compare.
+    const QDateTime stamp = info.lastModified().toLocalTime();
     const QDate date = stamp.date();
     const QTime time = stamp.time();
     return QStringLiteral("%1/%2/%3 %4:%5:%6")

@@ -257,16 +257,6 @@ TEST_F(EmulatorLinkTest, ClockIsSetAndAcknowledged)
     EXPECT_EQ(server().clock(), QDateTime(QDate(2026, 7, 1), QTime(12, 0)));
 }
 
-TEST_F(EmulatorLinkTest, ClearingMemoryEmptiesTheStore)
-{
-    serve("[record]\nrepeat = 2\n");
-    dialogs().answer(Answer::Yes).answer(Answer::Ok);
-    EXPECT_TRUE(instrument::clearInstrumentMemory(program(), link()));
-    ASSERT_TRUE(server().waitForHostMessages(1, 5s));
-    EXPECT_EQ(server().hostLog(), QList<QByteArray>{"#DELETE"});
-    EXPECT_TRUE(server().stored().isEmpty());
-}
-
 TEST_F(EmulatorLinkTest, SilentInstrumentIsAFailedRead)
 {
     serve("[faults]\nsilent = 1\n[record]\n");

@@ -10,6 +10,7 @@
 #include "platform/usb/fake_transport.h"
 #include "platform/usb/instrument_transport.h"
 #include "support/program_fixture.h"
+#include "support/time_zone.h"
 
 #include <QFile>
 
@@ -77,6 +78,8 @@ TEST(SRecordImage, SoundImagesEndAtTheFirstTermination)
         {srec('3', data(0, 4).prepend(QByteArray(2, '\0'))) + "\r" + srec('5', data(1, 0)) + "\r" +
              srec('7', QByteArray(4, '\0')) + "\r\njunk",
          {srec('3', data(0, 4).prepend(QByteArray(2, '\0'))), srec('5', data(1, 0)), srec('7', QByteArray(4, '\0'))}},
+        // Without a termination record the image ends with the file.
+        {header + "\r\n" + longest + "\r\n" + srec('5', data(1, 0)) + "\r\n", {header, longest, srec('5', data(1, 0))}},
     };
     for (const Case& c : cases) {
         const instrument::SRecordReading reading = instrument::readSRecordImage(c.file);
@@ -110,8 +113,10 @@ TEST(SRecordImage, FaultsNameTheirLine)
         {withLine(2, " " + srec('1', data(0, 1))), Kind::RecordType, 2},
         {withLine(4, ""), Kind::RecordType, 4},
         {withLine(2, tooLong), Kind::LineLength, 2},
-        {header + "\r\n" + srec('1', data(0, 4)) + "\r\n", Kind::NoTermination, 0},
-        {QByteArray(), Kind::NoTermination, 0},
+        // Nothing to write: sending it would leave the instrument erased.
+        {header + "\r\n" + srec('5', data(0, 0)) + "\r\n" + ending + "\r\n" + srec('1', data(0, 4)), Kind::NoData, 0},
+        {header + "\r\n", Kind::NoData, 0},
+        {QByteArray(), Kind::NoData, 0},
     };
     for (const Case& c : cases) {
         const instrument::SRecordReading reading = instrument::readSRecordImage(c.file);
@@ -193,40 +198,45 @@ protected:
     {
         ProgramFixture::SetUp();
         program().lang.LangText.reset();
-        for (int number : {563, 567, 568, 570, 571, 572, 573, 574})
+        for (int number : {563, 567, 568, 570, 571, 572, 573, 574, 950})
             program().lang.LangText.set(number, QString("T%1").arg(number));
     }
 
-    // The image as the instrument's family names it, in the home folder, with the file time that
-    // FileTimeGet shows as `shownTime`.
-    QString placeImage(const QString& name, const QByteArray& bytes, const QDateTime& shownTime = {})
+    // The image as the instrument's family names it, in the home folder, last written at
+    // `written` when that is given.
+    QString placeImage(const QString& name, const QByteArray& bytes, const QDateTime& written = {})
     {
         const QString path = home() + '/' + name;
         writeFile(path, bytes);
-        if (shownTime.isValid()) {
+        if (written.isValid()) {
             QFile file(path);
             EXPECT_TRUE(file.open(QIODevice::ReadWrite));
-            EXPECT_TRUE(file.setFileTime(shownTime.addSecs(-9 * 3600), QFileDevice::FileModificationTime));
+            EXPECT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
         }
         return path;
     }
 
-    // Runs the transfer as the progress screen does; the percentages it showed are kept.
-    std::optional<FirmwareTransfer::Outcome> transfer(UsbLink& link, const QString& imagePath)
+    // Runs the transfer as the progress screen does; the percentages it showed and the times it
+    // kept the screen alive are counted.
+    std::optional<FirmwareTransfer::Outcome> transfer(UsbLink& link, const QString& imagePath,
+                                                      instrument::FirmwareTimeouts timeouts = ShortTimeouts)
     {
         std::optional<FirmwareTransfer::Outcome> outcome;
-        FirmwareTransfer firmware(program(), link, [this](int percent) { progress.append(percent); }, [] {});
-        firmware.setEraseTimeout(300ms);
+        FirmwareTransfer firmware(program(), link, [this](int percent) { progress.append(percent); }, [this] { ++pumps; },
+                                  timeouts);
         asHandler([&] { outcome = firmware.FirmwareWrite(imagePath); });
         return outcome;
     }
 
+    static constexpr instrument::FirmwareTimeouts ShortTimeouts{300ms, 300ms, 300ms, 300ms};
     QList<int> progress;
+    int pumps = 0;
 };
 
-QDateTime utc(int year, int month, int day, int hour, int minute, int second)
+// A time on this PC's clock, the clock the instrument is set from.
+QDateTime local(int year, int month, int day, int hour, int minute, int second)
 {
-    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC);
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
 }
 
 // The scripted instrument, for the reply rules byte by byte.
@@ -261,7 +271,7 @@ TEST_P(StartUpDecision, ImageForTheInstrument)
     const DecisionCase& c = GetParam();
     for (const QByteArray& reply : c.replies)
         fake.reply(reply);
-    placeImage(c.image, goodImage(), utc(2026, 12, 10, 3, 16, 3));
+    placeImage(c.image, goodImage(), local(2026, 12, 10, 3, 16, 3));
     if (!c.message.isEmpty())
         dialogs().answer(Answer::Ok, c.message);
     UsbLink link(program(), fake, [](int) {});
@@ -404,8 +414,8 @@ private:
 TEST_F(EmulatorFirmwareTest, NewerImageForTheBoardStartsTheUpdate)
 {
     serve("[instrument]\ndate = 2026/12/10 03:15:02\nfamily = 3\ninformation = t926x,1\n");
-    const QString image = placeImage("QTC2000.MOT", goodImage(), utc(2026, 12, 10, 3, 16, 3));
-    placeImage("QTA.MOT", goodImage(), utc(2030, 1, 1, 0, 0, 0));
+    const QString image = placeImage("QTC2000.MOT", goodImage(), local(2026, 12, 10, 3, 16, 3));
+    placeImage("QTA.MOT", goodImage(), local(2030, 1, 1, 0, 0, 0));
     const instrument::FirmwareDecision decision = instrument::checkFirmwareDate(program(), link());
     EXPECT_TRUE(decision.update);
     EXPECT_EQ(decision.FamilyFlag, 1);
@@ -413,7 +423,7 @@ TEST_F(EmulatorFirmwareTest, NewerImageForTheBoardStartsTheUpdate)
     EXPECT_EQ(decision.imagePath, image);
     EXPECT_TRUE(link().UsbConnected());
 
-    placeImage("QTC2000.MOT", goodImage(), utc(2026, 12, 10, 3, 16, 2));
+    placeImage("QTC2000.MOT", goodImage(), local(2026, 12, 10, 3, 16, 2));
     EXPECT_FALSE(instrument::checkFirmwareDate(program(), link()).update);
     EXPECT_FALSE(link().UsbConnected());
     EXPECT_EQ(server().hostLog(), (QList<QByteArray>{"#DATE", "#INFORMATION_READ", "#DATE", "#INFORMATION_READ"}));
@@ -422,7 +432,7 @@ TEST_F(EmulatorFirmwareTest, NewerImageForTheBoardStartsTheUpdate)
 TEST_F(EmulatorFirmwareTest, EndlessBusyAnswersAreAReadFailure)
 {
     serve("[instrument]\nfree_before_date = -1\n");
-    placeImage("QTA.MOT", goodImage(), utc(2030, 1, 1, 0, 0, 0));
+    placeImage("QTA.MOT", goodImage(), local(2030, 1, 1, 0, 0, 0));
     dialogs().answer(Answer::Ok, "T568");
     asHandler([&] { instrument::checkFirmwareDate(program(), link()); });
     EXPECT_TRUE(ended());
@@ -476,16 +486,118 @@ TEST_P(RefusedStep, EndsTheProgramThere)
     EXPECT_EQ(server().hostLog(), exchangeUpTo(file).mid(0, c.messagesSent));
 }
 
+// From the first erase step on, the old firmware may be gone: the message says so (T950).
 INSTANTIATE_TEST_SUITE_P(Steps, RefusedStep,
                          ::testing::Values(StepCase{"refuse_at = flash", "T572", 1},
                                            StepCase{"refuse_at = erase", "T573", 2},
-                                           StepCase{"refuse_at = erase_step 7", "T574", 9},
-                                           StepCase{"refuse_at = write\nrefusal = NG|NG", "T570", 18},
-                                           StepCase{"refuse_at = record 3", "T570", 21},
+                                           StepCase{"refuse_at = erase_step 7", "T574\n\nT950", 9},
+                                           StepCase{"refuse_at = write\nrefusal = NG|NG", "T570\n\nT950", 18},
+                                           StepCase{"refuse_at = record 3", "T570\n\nT950", 21},
                                            StepCase{"silent_at = flash", "T568", 1},
-                                           StepCase{"silent_at = erase_step 14", "T568", 16},
-                                           StepCase{"silent_at = write", "T568", 18},
-                                           StepCase{"silent_at = record 12", "T568", 30}));
+                                           StepCase{"silent_at = erase_step 14", "T568\n\nT950", 16},
+                                           StepCase{"silent_at = write", "T568\n\nT950", 18},
+                                           StepCase{"slow_at = write\nslow_ms = 1500", "T568\n\nT950", 18},
+                                           StepCase{"disconnect_after = 16", "T568\n\nT950", 18},
+                                           StepCase{"silent_at = record 12", "T568\n\nT950", 30}));
+
+TEST_F(EmulatorFirmwareTest, SlowRepliesAfterTheEraseAreWaitedForWithTheScreenAlive)
+{
+    const QByteArray file = goodImage(12);
+    const QString image = placeImage("QTA.MOT", file);
+    const instrument::FirmwareTimeouts timeouts{300ms, 3000ms, 3000ms, 3000ms};
+    for (const QString step : {"erase_step 5", "write", "record 3", "record 13"}) {
+        SCOPED_TRACE(step.toStdString());
+        serve("[faults]\nslow_at = " + step + "\nslow_ms = 800\n");
+        ASSERT_TRUE(link().IV_TRACER_DEVICE_OPEN(false));
+        pumps = 0;
+        EXPECT_EQ(transfer(link(), image, timeouts), FirmwareTransfer::Outcome::Written);
+        EXPECT_EQ(server().firmwareRecords(), emulator::expectedRecords(file));
+        EXPECT_TRUE(server().firmwareComplete());
+        // One pump before the erase and one after each record; the slow answer added more.
+        EXPECT_GE(pumps, 1 + 14 + 4);
+        EXPECT_FALSE(ended());
+    }
+}
+
+struct WriteFailureCase {
+    int writesBeforeFailure;
+    QString message;
+};
+
+void PrintTo(const WriteFailureCase& c, std::ostream* out) { *out << c.writesBeforeFailure; }
+
+class FailedWrite : public FakeFirmwareTest, public ::testing::WithParamInterface<WriteFailureCase> {};
+
+TEST_P(FailedWrite, AfterTheEraseSaysTheFirmwareIsIncomplete)
+{
+    const WriteFailureCase& c = GetParam();
+    const QString image = placeImage("image.mot", goodImage(1));
+    fake.writesBeforeFailure = c.writesBeforeFailure;
+    acceptAll(fake, 1);
+    dialogs().answer(Answer::Ok, c.message);
+    EXPECT_EQ(transfer(openLink(), image), std::nullopt);
+    EXPECT_TRUE(ended());
+    EXPECT_EQ(fake.writes.size(), c.writesBeforeFailure);
+}
+
+// "#FLASH", "#ERASE", the fourteen steps, "0", "#WRITE", the record.
+INSTANTIATE_TEST_SUITE_P(Writes, FailedWrite,
+                         ::testing::Values(WriteFailureCase{1, "T567"}, WriteFailureCase{2, "T567\n\nT950"},
+                                           WriteFailureCase{17, "T567\n\nT950"},
+                                           WriteFailureCase{18, "T567\n\nT950"}));
+
+TEST_F(EmulatorFirmwareTest, AnInterruptedUpdateIsOfferedAgainAndThenCompletes)
+{
+    serve("[instrument]\ndate = 2026/12/10 03:15:02\n[faults]\nsilent_at = record 5\n");
+    const QByteArray file = goodImage(12);
+    const QString image = placeImage("QTA.MOT", file, local(2026, 12, 10, 3, 16, 3));
+    ASSERT_TRUE(instrument::checkFirmwareDate(program(), link()).update);
+    dialogs().answer(Answer::Ok, "T568\n\nT950");
+    EXPECT_EQ(transfer(link(), image), std::nullopt);
+    EXPECT_TRUE(ended());
+    EXPECT_FALSE(server().firmwareComplete());
+
+    // The next start: the instrument still reports its old firmware date.
+    link().IV_TRACER_DEVICE_CLOSE();
+    server().setFaults({});
+    const instrument::FirmwareDecision decision = instrument::checkFirmwareDate(program(), link());
+    ASSERT_TRUE(decision.update);
+    FirmwareTransfer again(program(), link(), [](int) {}, [] {}, ShortTimeouts);
+    EXPECT_EQ(again.FirmwareWrite(decision.imagePath), FirmwareTransfer::Outcome::Written);
+    EXPECT_EQ(server().firmwareRecords(), emulator::expectedRecords(file));
+    EXPECT_TRUE(server().firmwareComplete());
+}
+
+TEST_F(EmulatorFirmwareTest, ImageWithoutAnEndRecordIsSentToItsLastLine)
+{
+    QByteArrayList lines{header};
+    for (int i = 0; i < 6; ++i)
+        lines.append(srec('1', data(0x2000 + 16 * i, 16)));
+    const QByteArray file = lines.join("\r\n") + "\r\n";
+    serve("[instrument]\ndate = 2026/12/10 03:15:02\n");
+    placeImage("QTA.MOT", file, local(2026, 12, 10, 3, 16, 3));
+    const instrument::FirmwareDecision decision = instrument::checkFirmwareDate(program(), link());
+    ASSERT_TRUE(decision.update);
+    EXPECT_EQ(transfer(link(), decision.imagePath), FirmwareTransfer::Outcome::Written);
+    EXPECT_EQ(server().firmwareRecords(), lines.mid(1));
+    EXPECT_EQ(progress.last(), 100);
+    EXPECT_TRUE(dialogs().log().empty());
+}
+
+TEST_F(EmulatorFirmwareTest, ImageTimeIsReadOnTheClockTheInstrumentIsSetFrom)
+{
+    // The instrument's clock is set from this PC's local time, whatever zone the PC is in.
+    serve("[instrument]\ndate = 2026/12/10 03:15:02\n");
+    for (const char* zone : {"EST5", "JST-9", "UTC0", "NZST-12"}) {
+        SCOPED_TRACE(zone);
+        const ScopedTimeZone inZone(zone);
+        placeImage("QTA.MOT", goodImage(), local(2026, 12, 10, 3, 10, 0));
+        EXPECT_FALSE(instrument::checkFirmwareDate(program(), link()).update); // five minutes older
+        placeImage("QTA.MOT", goodImage(), local(2026, 12, 10, 3, 17, 0));
+        EXPECT_TRUE(instrument::checkFirmwareDate(program(), link()).update);
+        link().IV_TRACER_DEVICE_CLOSE();
+    }
+}
 
 TEST_F(EmulatorFirmwareTest, BadImageIsRefusedBeforeAnythingIsSent)
 {
@@ -499,7 +611,7 @@ TEST_F(EmulatorFirmwareTest, BadImageIsRefusedBeforeAnythingIsSent)
         {withLine(3, badChecksum), "T571\n\n[QTA.MOT: 3]"},
         {withLine(2, "S1130000G0"), "T571\n\n[QTA.MOT: 2]"},
         {withLine(2, srec('1', data(0, 28))), "T571\n\n[QTA.MOT: 2]"},
-        {header + "\r\n" + srec('1', data(0, 4)) + "\r\n", "T571\n\n[QTA.MOT]"},
+        {header + "\r\n" + ending + "\r\n", "T571\n\n[QTA.MOT]"},
     };
     serve("");
     ASSERT_TRUE(link().IV_TRACER_DEVICE_OPEN(false));

@@ -5,6 +5,7 @@
 #include "record_encoder.h"
 
 #include "instrument/measurement_file.h"
+#include "instrument/memory_clear.h"
 #include "instrument/record_transfer.h"
 #include "instrument/record_transfer_window.h"
 #include "platform/usb/emulator_socket.h"
@@ -450,15 +451,90 @@ TEST_F(TransferTest, LinkFaultsEndTheTransferWithTheLinkClosed)
     }
 }
 
-TEST_F(TransferTest, ClearingTheMemoryLeavesNothingToRead)
+// Clearing the instrument's memory, on the roads a user takes to it: the question warns while the
+// records are not saved, and "deleted" (T677) is said only when the instrument, asked again,
+// holds nothing (else T951).
+TEST_F(TransferTest, ClearingTheMemoryIsConfirmedByTheInstrument)
 {
-    serve("[record]\nrepeat = 4\n");
-    dialogs().answer(Answer::Yes).answer(Answer::Ok);
-    EXPECT_TRUE(instrument::clearInstrumentMemory(app(), app().instrument.link()));
-    dialogs().clear();
-    ASSERT_TRUE(server().waitForHostMessages(1, 5s));
-    EXPECT_TRUE(server().stored().isEmpty());
-    EXPECT_TRUE(transfer({"T781"}));
+    struct Case {
+        const char* name;
+        QString instrument;
+        std::function<void()> before; // what the user did first
+        Answer answer;
+        QStringList messages; // the question first
+        QList<QByteArray> sent; // to the instrument by the clear
+        bool confirmed;
+        bool emptied;
+    };
+    const auto read = [this] { EXPECT_TRUE(transfer({"T676"})); };
+    const auto failedRead = [this] {
+        app().instrument.link().setReadTimeout(200ms);
+        EXPECT_TRUE(transfer({"T676"}));
+        dialogs().clear();
+        server().setFaults(setupOf("[faults]\nsilent = 1\n").faults);
+        EXPECT_FALSE(transfer({"T568"}));
+    };
+    const QList<QByteArray> confirmed{"#DELETE", "#E2P_READ"};
+    const QList<Case> cases{
+        {"not read since the start", "", [] {}, Answer::Yes, {"T952", "T677"}, confirmed, true, true},
+        {"declined", "", [] {}, Answer::No, {"T952"}, {}, false, false},
+        {"read and saved", "", read, Answer::Yes, {"T548", "T677"}, confirmed, true, true},
+        // It takes the command but says nothing.
+        {"silent after a failed read", "", failedRead, Answer::Yes, {"T952", "T951"}, confirmed, false, true},
+        {"records kept", "[faults]\nkeep_on_delete = 1\n", read, Answer::Yes, {"T548", "T951"}, confirmed, false, false},
+        {"the delete answered", "[instrument]\ndelete_reply = #END|#ACK\n", read, Answer::Yes, {"T548", "T677"},
+         confirmed, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dataRoot()).removeRecursively();
+        app().instrument.storedRecordsSaved = false; // as at the start of the program
+        dialogs().clear();
+        serve(c.instrument + "[record]\nmodel = 0\nrepeat = 4\n");
+        c.before();
+        dialogs().clear();
+        const qsizetype logged = server().hostLog().size();
+        dialogs().answer(c.answer, c.messages[0]);
+        for (const QString& message : c.messages.mid(1))
+            dialogs().answer(Answer::Ok, message);
+        const instrument::ClearOutcome outcome = instrument::clearInstrumentMemory(app(), app().instrument.link());
+        EXPECT_EQ(dialogs().texts(), c.messages);
+        EXPECT_EQ(outcome == instrument::ClearOutcome::Cleared, c.confirmed);
+        EXPECT_FALSE(app().instrument.link().UsbConnected());
+        ASSERT_TRUE(server().waitForHostMessages(logged + c.sent.size(), 5s));
+        EXPECT_EQ(server().hostLog().mid(logged), c.sent);
+        EXPECT_EQ(server().stored().isEmpty(), c.emptied);
+
+        // Nothing of the clear is left on the link: the next read finds what the instrument holds.
+        server().setFaults({});
+        dialogs().clear();
+        QDir(dataRoot()).removeRecursively();
+        EXPECT_TRUE(transfer({c.emptied ? "T781" : "T676"}));
+        EXPECT_EQ(received().size(), c.emptied ? 0 : 4);
+    }
+}
+
+TEST_F(TransferTest, ClearingAnAbsentOrDeafInstrumentSaysWhy)
+{
+    const struct {
+        const char* name;
+        bool present;
+        QStringList messages;
+    } cases[]{{"absent", false, {"T564"}}, {"command not sent", true, {"T952", "T567"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::usb::FakeTransport& instrument = fake();
+        instrument.present = c.present;
+        instrument.writesFail = true;
+        dialogs().clear();
+        dialogs().answer(c.present ? Answer::Yes : Answer::Ok, c.messages[0]);
+        for (const QString& message : c.messages.mid(1))
+            dialogs().answer(Answer::Ok, message);
+        EXPECT_NE(instrument::clearInstrumentMemory(app(), app().instrument.link()), instrument::ClearOutcome::Cleared);
+        EXPECT_EQ(dialogs().texts(), c.messages);
+        EXPECT_FALSE(instrument.deviceOpen());
+        EXPECT_EQ(instrument.deviceCloses, instrument.deviceOpens);
+    }
 }
 
 } // namespace

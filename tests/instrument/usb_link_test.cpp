@@ -1,6 +1,5 @@
 #include "instrument/usb_link.h"
 #include "platform/usb/fake_transport.h"
-#include "services/program_identity.h"
 #include "support/program_fixture.h"
 
 using instrument::BusyQuery;
@@ -19,7 +18,7 @@ protected:
     {
         ProgramFixture::SetUp();
         program().lang.LangText.reset();
-        for (int number : {548, 563, 564, 565, 566, 567, 568, 677})
+        for (int number : {563, 565, 566, 567, 568})
             program().lang.LangText.set(number, QString("T%1").arg(number));
     }
 
@@ -216,44 +215,6 @@ TEST_F(UsbLinkTest, ReadFailureBoxCarriesTheReply)
     EXPECT_EQ(dialogs().texts(), (QStringList{"T568", "T568\n\n[T914]"}));
     EXPECT_EQ(dialogs().log()[1].icon, Icon::Critical);
     EXPECT_EQ(dialogs().log()[1].title, "T563");
-}
-
-TEST_F(UsbLinkTest, ClearingMemory)
-{
-    struct Case {
-        bool present;
-        Answer answer;
-        bool writeFails;
-        bool cleared;
-        QStringList texts;
-    };
-    const QList<Case> cases{
-        {true, Answer::Yes, false, true, {"T548", "T677"}},
-        {true, Answer::No, false, false, {"T548"}},
-        {true, Answer::Yes, true, false, {"T548", "T567"}}, // a failed write is no success
-        {false, Answer::Ok, false, false, {"T564"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.texts.join(' ').toStdString());
-        transport.present = c.present;
-        transport.writesFail = c.writeFails;
-        transport.writes.clear();
-        transport.deviceOpens = transport.deviceCloses = 0;
-        dialogs().clear();
-        for (qsizetype i = 0; i < c.texts.size(); ++i)
-            dialogs().answer(i == 0 ? c.answer : Answer::Ok, c.texts[i]);
-        EXPECT_EQ(instrument::clearInstrumentMemory(program(), link()), c.cleared);
-        EXPECT_EQ(dialogs().texts(), c.texts);
-        EXPECT_EQ(transport.writes, c.cleared ? QList<QByteArray>{"#DELETE"} : QList<QByteArray>{});
-        // The presence check and the job each open the device once, and each closes it.
-        EXPECT_EQ(transport.deviceOpens, c.present ? 2 : 0);
-        EXPECT_EQ(transport.deviceCloses, transport.deviceOpens);
-        EXPECT_FALSE(link().UsbConnected());
-        const auto& first = dialogs().log().at(0);
-        EXPECT_EQ(first.icon, Icon::Warning);
-        EXPECT_EQ(first.title, services::ProgramTitle);
-        EXPECT_EQ(first.buttons, c.present ? platform::dialogs::Buttons::YesNo : platform::dialogs::Buttons::Ok);
-    }
 }
 
 } // namespace

@@ -124,17 +124,20 @@ TEST_F(ReceivedInstrumentTest, TheWindowIgnoresTheUserDuringATransfer)
     EXPECT_TRUE(received().ticked(0));
 }
 
-TEST_F(ReceivedInstrumentTest, ClearingAsksAndThenEmptiesTheInstrument)
+// Read, then clear: the ordinary question, and "deleted" once the instrument holds nothing.
+TEST_F(ReceivedInstrumentTest, ClearingAfterAReadEmptiesTheInstrumentAndKeepsTheFiles)
 {
     serve("[record]\ncode = 0001-01-01\n");
-    ASSERT_FALSE(server_->stored().isEmpty());
+    dialogs().answer(Answer::Ok, text(676));
+    read();
     dialogs().answer(Answer::Yes, text(548)).answer(Answer::Ok, text(677));
     asHandler([&] { receivedPage().CmdDataDelete_Click(); });
-    ASSERT_TRUE(server_->waitForHostMessages(1, 5s));
-    EXPECT_EQ(server_->hostLog(), QList<QByteArray>{"#DELETE"});
+    EXPECT_FALSE(dialogs().pending());
+    ASSERT_TRUE(server_->waitForHostMessages(3, 5s));
+    EXPECT_EQ(server_->hostLog(), (QList<QByteArray>{"#E2P_READ", "#DELETE", "#E2P_READ"}));
     EXPECT_TRUE(server_->stored().isEmpty());
     EXPECT_FALSE(program().instrument.link().UsbConnected());
-    EXPECT_TRUE(forwardNames().isEmpty()); // the received data stay as they were
+    EXPECT_EQ(forwardNames().size(), 1); // the received data stay as they were
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/sys/shell_open.h"
 #include "services/file_helpers.h"
 #include "support/program_fixture.h"
+#include "support/time_zone.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -217,7 +218,7 @@ TEST_F(FileHelpersTest, FolCopyFailuresShowTheBoxAndReportFalse)
     EXPECT_FALSE(QFileInfo::exists(root() + "/A/inside"));
 }
 
-TEST_F(FileHelpersTest, FileTimeGetShowsUtcPlusNineHours)
+TEST_F(FileHelpersTest, FileTimeGetShowsThisComputersClock)
 {
     const QString file = make("QTA.MOT", "S0");
     QFile handle(file);
@@ -225,7 +226,14 @@ TEST_F(FileHelpersTest, FileTimeGetShowsUtcPlusNineHours)
     ASSERT_TRUE(handle.setFileTime(QDateTime(QDate(2023, 12, 31), QTime(20, 30, 5), QTimeZone::utc()),
                                    QFileDevice::FileModificationTime));
     handle.close();
-    EXPECT_EQ(FileTimeGet(file), "2024/01/01 05:30:05");
+    const struct {
+        const char* zone;
+        QString shown;
+    } cases[]{{"JST-9", "2024/01/01 05:30:05"}, {"EST5", "2023/12/31 15:30:05"}, {"UTC0", "2023/12/31 20:30:05"}};
+    for (const auto& c : cases) {
+        const ScopedTimeZone zone(c.zone);
+        EXPECT_EQ(FileTimeGet(file), c.shown) << c.zone;
+    }
     EXPECT_EQ(FileTimeGet(root() + "/missing"), "");
 }
 

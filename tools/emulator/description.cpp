@@ -41,6 +41,8 @@ void applyInstrument(const QString& key, const QString& value, InstrumentSetting
         settings.freeBeforeInformation = toInt(key, value);
     else if (key == "before_ack")
         settings.beforeAck = packetList(value);
+    else if (key == "delete_reply")
+        settings.deleteReply = packetList(value);
     else
         throw DescriptionError(("unknown instrument key: " + key).toStdString());
 }
@@ -84,6 +86,12 @@ void applyFault(const QString& key, const QString& value, Faults& faults)
         faults.firmware.refuseAt = parseStepFault(value);
     else if (key == "silent_at")
         faults.firmware.silentAt = parseStepFault(value);
+    else if (key == "slow_at")
+        faults.firmware.slowAt = parseStepFault(value);
+    else if (key == "slow_ms")
+        faults.firmware.slowMs = toInt(key, value);
+    else if (key == "keep_on_delete")
+        faults.keepOnDelete = toBool(value);
     else if (key == "refusal")
         faults.firmware.refusal = packetList(value);
     else

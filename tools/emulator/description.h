@@ -2,11 +2,14 @@
 // The emulated instrument described in readable text: INI-like sections of key = value lines.
 //
 //   [instrument]   date, family, clock (YYMMDDHHNNSS), information, free_before_date,
-//                  free_before_information (-1: busy for ever), before_ack (packets, "|" between)
+//                  free_before_information (-1: busy for ever), before_ack (packets, "|" between),
+//                  delete_reply (packets answering "#DELETE" once the memory is cleared)
 //   [transfer]     packet_size, busy_first, busy_every, padding, empty_every, end_tail
 //   [faults]       silent, disconnect_after (packets), garbage, answer.<COMMAND> (packets),
-//                  refuse_at, silent_at (a firmware step: flash, erase, erase_step N, write,
-//                  record N), refusal (packets answering a refused step)
+//                  refuse_at, silent_at, slow_at (a firmware step: flash, erase, erase_step N,
+//                  write, record N), slow_ms (how long a slow step keeps its answer back),
+//                  refusal (packets answering a refused step), keep_on_delete (takes "#DELETE"
+//                  but its records stay)
 //   [firmware]     flash_reply, erase_reply, erase_step_reply, write_reply, record_reply
 //                  (packets), image (the file the received image should match)
 //   [record]       one stored record; keys in record_encoder.h; repeat = N makes N of them
@@ -32,6 +35,7 @@ struct InstrumentSettings {
     int freeBeforeDate = 0;         // "#FREE" answers first; -1 for ever
     int freeBeforeInformation = 0;
     QList<QByteArray> beforeAck;    // packets sent before "#ACK"
+    QList<QByteArray> deleteReply;  // packets answering "#DELETE"
 };
 
 struct TransferShape {
@@ -48,6 +52,7 @@ struct Faults {
     int disconnectAfter = -1; // the instrument vanishes after this many packets
     bool garbage = false;     // every packet is replaced by bytes of no meaning
     QMap<QByteArray, QList<QByteArray>> answers; // wrong replies, by command
+    bool keepOnDelete = false; // "#DELETE" clears nothing
     FirmwareFaults firmware;
 };
 

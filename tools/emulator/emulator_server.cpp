@@ -169,18 +169,32 @@ void EmulatorServer::serveConnection(int connection)
             return; // the host closed the link
         QList<QByteArray> packets;
         bool silent;
+        int delayMs;
         {
             std::lock_guard lock(mutex_);
             packets = instrument_.answer(QByteArray(buffer, received));
             silent = instrument_.faults().silent;
+            delayMs = instrument_.answerDelayMs();
         }
         changed_.notify_all();
         if (silent)
             continue;
+        if (delayMs > 0 && !holdBack(delayMs))
+            return; // stopped or unplugged while the answer was held back
         for (QByteArray& packet : packets)
             if (!sendPacket(connection, std::move(packet)))
                 return;
     }
+}
+
+bool EmulatorServer::holdBack(int milliseconds)
+{
+    pollfd wake{wakePipe_[0], POLLIN, 0};
+    int ready;
+    do
+        ready = ::poll(&wake, 1, milliseconds);
+    while (ready < 0 && errno == EINTR);
+    return ready == 0; // a wake byte is left for serve()
 }
 
 bool EmulatorServer::sendPacket(int connection, QByteArray packet)

@@ -39,6 +39,8 @@ private:
     void serve();
     void serveConnection(int connection);
     bool sendPacket(int connection, QByteArray packet);
+    // Waits as a slow device does; false when the emulator is stopped or unplugged meanwhile.
+    bool holdBack(int milliseconds);
     bool stopRequested() const;
     void closeListener();
     // With the lock held.

@@ -45,8 +45,9 @@ StepFault parseStepFault(const QString& text)
 }
 
 std::optional<QList<QByteArray>> FirmwareReceiver::step(FirmwareStep at, int number, const QList<QByteArray>& reply,
-                                                        const FirmwareFaults& faults) const
+                                                        const FirmwareFaults& faults)
 {
+    delayMs_ = faults.slowAt.matches(at, number) ? faults.slowMs : 0;
     if (faults.silentAt.matches(at, number))
         return QList<QByteArray>();
     if (faults.refuseAt.matches(at, number))
@@ -57,6 +58,7 @@ std::optional<QList<QByteArray>> FirmwareReceiver::step(FirmwareStep at, int num
 std::optional<QList<QByteArray>> FirmwareReceiver::answer(const QByteArray& message, const FirmwareSettings& settings,
                                                           const FirmwareFaults& faults)
 {
+    delayMs_ = 0;
     if (message == "#FLASH") {
         state_ = State::Idle;
         return step(FirmwareStep::Flash, 0, settings.flashReply, faults);
@@ -85,6 +87,9 @@ std::optional<QList<QByteArray>> FirmwareReceiver::answer(const QByteArray& mess
         ++erased_;
         return step(FirmwareStep::EraseStep, erased_, settings.eraseStepReply, faults);
     }
+    // A command in place of a record: the host gave up writing.
+    if (state_ == State::Writing && !message.startsWith('S'))
+        state_ = State::Idle;
     if (state_ == State::Writing) {
         records_.append(message);
         if (isTermination(message))

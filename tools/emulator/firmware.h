@@ -34,6 +34,8 @@ StepFault parseStepFault(const QString& text);
 struct FirmwareFaults {
     StepFault refuseAt;
     StepFault silentAt;
+    StepFault slowAt;  // answered only after slowMs, as a slow device would
+    int slowMs = 0;
     QList<QByteArray> refusal{"NG"};
 };
 
@@ -42,6 +44,8 @@ public:
     // The packets answering `message`, or nullopt when the message is no part of an update.
     std::optional<QList<QByteArray>> answer(const QByteArray& message, const FirmwareSettings& settings,
                                             const FirmwareFaults& faults);
+    // How long the last answer is to be held back, in milliseconds.
+    int delayMs() const { return delayMs_; }
 
     // The records received since the last "#WRITE", as sent.
     const QList<QByteArray>& records() const { return records_; }
@@ -51,9 +55,10 @@ public:
 private:
     enum class State { Idle, Erasing, Erased, Writing, Written };
     std::optional<QList<QByteArray>> step(FirmwareStep at, int number, const QList<QByteArray>& reply,
-                                          const FirmwareFaults& faults) const;
+                                          const FirmwareFaults& faults);
 
     State state_ = State::Idle;
+    int delayMs_ = 0;
     int erased_ = 0; // erase steps done
     QList<QByteArray> records_;
 };

@@ -25,6 +25,7 @@ Instrument::Instrument(Setup setup)
 QList<QByteArray> Instrument::answer(const QByteArray& message)
 {
     hostLog_.append(message);
+    answerDelayMs_ = 0;
     if (awaitingClock_) {
         awaitingClock_ = false;
         if (!isClockDigits(message))
@@ -36,8 +37,10 @@ QList<QByteArray> Instrument::answer(const QByteArray& message)
     }
     if (const auto wrong = setup_.faults.answers.constFind(message); wrong != setup_.faults.answers.constEnd())
         return *wrong;
-    if (std::optional<QList<QByteArray>> update = firmware_.answer(message, setup_.firmware, setup_.faults.firmware))
+    if (std::optional<QList<QByteArray>> update = firmware_.answer(message, setup_.firmware, setup_.faults.firmware)) {
+        answerDelayMs_ = firmware_.delayMs();
         return *update;
+    }
     return answerCommand(message);
 }
 
@@ -74,8 +77,10 @@ QList<QByteArray> Instrument::answerCommand(const QByteArray& command)
         return {};
     }
     if (command == "#DELETE") {
+        if (setup_.faults.keepOnDelete)
+            return {};
         stored_.clear();
-        return {};
+        return setup_.instrument.deleteReply;
     }
     return {}; // an unknown command goes unanswered, as on the device
 }

@@ -10,6 +10,8 @@ public:
     explicit Instrument(Setup setup);
 
     QList<QByteArray> answer(const QByteArray& message);
+    // How long the answer to the last message is held back, in milliseconds.
+    int answerDelayMs() const { return answerDelayMs_; }
 
     const QByteArray& stored() const { return stored_; }
     void setStored(QByteArray stored) { stored_ = std::move(stored); }
@@ -31,6 +33,7 @@ private:
     int freeBeforeDate_;
     int freeBeforeInformation_;
     bool awaitingClock_ = false;
+    int answerDelayMs_ = 0;
 };
 
 } // namespace emulator

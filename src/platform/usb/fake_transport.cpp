@@ -49,7 +49,7 @@ void FakeTransport::closeDevice()
 
 bool FakeTransport::write(QByteArrayView command)
 {
-    if (writesFail || !pipeOpen(Pipe::Commands))
+    if (writesFail || !pipeOpen(Pipe::Commands) || (writesBeforeFailure >= 0 && writes.size() >= writesBeforeFailure))
         return false;
     writes.append(command.toByteArray());
     return true;

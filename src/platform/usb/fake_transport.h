@@ -15,6 +15,7 @@ public:
     bool present = true;            // a device answers to the first known identifiers
     std::set<Pipe> refusedPipes;    // pipes that cannot be opened
     bool writesFail = false;
+    int writesBeforeFailure = -1;   // when 0 or more: the writes that succeed before all fail
     FakeTransport& reply(QByteArray packet);
     FakeTransport& failRead();
 

@@ -1,0 +1,78 @@
+#include "instrument/memory_clear.h"
+
+#include "instrument/record_transfer.h"
+#include "instrument/usb_link.h"
+#include "platform/dialogs/dialogs.h"
+#include "program.h"
+#include "services/program_identity.h"
+
+namespace instrument {
+
+using platform::dialogs::Icon;
+
+namespace texts {
+constexpr int ClearQuestion = 548;
+constexpr int InstrumentNotOpened = 564;
+constexpr int MemoryCleared = 677;
+constexpr int ClearUnconfirmed = 951;
+constexpr int ClearUnsavedQuestion = 952;
+} // namespace texts
+
+namespace {
+
+// Whatever the instrument may answer "#DELETE" with is taken off the link before the records are
+// asked for, so that it is not read as their answer.
+constexpr std::chrono::milliseconds DeleteAnswerWait{200};
+
+class NoProgress : public TransferProgress {
+public:
+    void show(double, const QString&) override {}
+    void step(double) override {}
+    void close() override {}
+};
+
+void tell(Program& program, int text, Icon icon)
+{
+    platform::dialogs::inform(program.dialogs(), program.langText(text), services::ProgramTitle, icon);
+}
+
+// Asks for the stored records and reads them to the end, so that none is left on the link.
+bool instrumentIsEmpty(UsbLink& link)
+{
+    for (int taken = 0; taken < MaxIdlePackets && link.readPacket(DeleteAnswerWait); ++taken) {
+    }
+    NoProgress progress;
+    const Reception reception = receiveStoredRecords(link, progress);
+    return reception.outcome == Reception::Outcome::Received && reception.text.isEmpty();
+}
+
+ClearOutcome askAndClear(Program& program, UsbLink& link)
+{
+    const int question = program.instrument.storedRecordsSaved ? texts::ClearQuestion : texts::ClearUnsavedQuestion;
+    if (platform::dialogs::ask(program.dialogs(), program.langText(question), services::ProgramTitle,
+                               platform::dialogs::Buttons::YesNo, Icon::Warning, 1) != platform::dialogs::Answer::Yes)
+        return ClearOutcome::Declined;
+    if (!link.SolarSend(QStringLiteral("#DELETE")))
+        return ClearOutcome::SendFailed;
+    if (!instrumentIsEmpty(link)) {
+        tell(program, texts::ClearUnconfirmed, Icon::Warning);
+        return ClearOutcome::Unconfirmed;
+    }
+    tell(program, texts::MemoryCleared, Icon::Information);
+    return ClearOutcome::Cleared;
+}
+
+} // namespace
+
+ClearOutcome clearInstrumentMemory(Program& program, UsbLink& link)
+{
+    link.IV_TRACER_DEVICE_CHECK();
+    if (!link.IV_TRACER_DEVICE_OPEN(false)) {
+        tell(program, texts::InstrumentNotOpened, Icon::Warning);
+        return ClearOutcome::NotOpened;
+    }
+    const LinkSession session(link);
+    return askAndClear(program, link);
+}
+
+} // namespace instrument

@@ -1,0 +1,26 @@
+#pragma once
+// This process reads local time in `zone` (a POSIX TZ text such as "EST5") while this lives.
+#include <QByteArray>
+#include <QtGlobal>
+#include <ctime>
+
+struct ScopedTimeZone {
+    explicit ScopedTimeZone(const char* zone) : had(qEnvironmentVariableIsSet("TZ")), saved(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ScopedTimeZone()
+    {
+        if (had)
+            qputenv("TZ", saved);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+    bool had;
+    QByteArray saved;
+};
