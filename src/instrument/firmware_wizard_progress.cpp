@@ -40,8 +40,15 @@ void WMenu3::Timer1_Timer()
 {
     Timer1.setEnabled(false);
     transferRunning_ = true;
-    runWizardTransfer(program_, [this](int percent) { ProgressBar1.setValue(float(percent)); });
+    const FirmwareTransfer::Outcome outcome =
+        runWizardTransfer(program_, [this](int percent) { ProgressBar1.setValue(float(percent)); });
     transferRunning_ = false;
+    // Nothing was sent: the closing screens would call the update complete.
+    if (outcome == FirmwareTransfer::Outcome::ImageRefused) {
+        leaveWizard(program_);
+        Unload();
+        return;
+    }
     program_.windows.WMenu4->Show();
     closeWizardLink(program_);
     Unload();

@@ -15,12 +15,12 @@ constexpr int ScreenWidth = 6600, Margin = 120, ButtonWidth = 1680, ButtonHeight
 constexpr int InnerWidth = ScreenWidth - 2 * Margin;
 
 // Buttons from the right edge leftwards: the first given is the rightmost.
-void placeButtons(int top, std::initializer_list<CommandButton*> rightToLeft)
+void placeButtons(int top, std::initializer_list<CommandButton*> rightToLeft, int width = ButtonWidth)
 {
-    int left = ScreenWidth - Margin - ButtonWidth;
+    int left = ScreenWidth - Margin - width;
     for (CommandButton* button : rightToLeft) {
-        button->Move(left, top, ButtonWidth, ButtonHeight);
-        left -= ButtonWidth + Margin;
+        button->Move(left, top, width, ButtonHeight);
+        left -= width + Margin;
     }
 }
 
@@ -39,7 +39,7 @@ WMenuS::WMenuS(Program& program) : WizardScreen(program, ScreenWidth, 3300)
     styleMessageBox(TxtTitle, Margin, 240, InnerWidth - 2 * Margin, 960);
     TxtTitle.setFont(TxtTitle.FontName(), 12, true);
     styleMessageBox(TxtMess, Margin, 1560, InnerWidth, 1080);
-    placeButtons(2760, {&CmdBtn});
+    placeButtons(2760, {&CmdBtn}, 2640); // its caption is the longest of the wizard's
     CmdBtn.Click = [this] { CmdBtn_Click(); };
 }
 

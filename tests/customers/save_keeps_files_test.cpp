@@ -66,10 +66,10 @@ TEST_F(SaveKeepsFilesTest, ARefusedSaveAfterARenameLeavesEveryFileAsItWas)
              asHandler([&] { page().CmdScl_Click(0); });
          },
          558, "x:y"},
-        {"the new name taken", [this] { storeCustomer("1", "Gamma"); }, 687},
+        {"the new name taken", [this] { storeCustomer("1", "Gamma"); }, 687, {}},
         {"a damaged customer file",
          [this] { state().DamagedFiles.insert(customers::damagedFileKey(-1, "MakerData.csv")); },
-         941},
+         941, {}},
         {"an address code page 932 cannot hold",
          [this] { page().TxtIn[5].setText(QString::fromUtf8("M\u00FCllerstra\u00DFe 1")); },
          942, "Address"},
@@ -96,8 +96,9 @@ TEST_F(SaveKeepsFilesTest, ARefusedSaveAfterARenameLeavesEveryFileAsItWas)
         EXPECT_FALSE(save());
         EXPECT_EQ(treeOf(users()), before);
         ASSERT_EQ(asked().size(), 1);
-        if (!c.subject.isEmpty())
+        if (!c.subject.isEmpty()) {
             EXPECT_TRUE(asked()[0].endsWith("[" + c.subject + "]")) << asked()[0].toStdString();
+        }
         EXPECT_EQ(page().TxtIn[1].Text(), "Gamma"); // the edits stay on the page
         EXPECT_EQ(state().CurUser.Name, "Alpha");
         dialogs().clear();

@@ -50,6 +50,16 @@ Step on(WindowSlot<Screen> ProgramWindows::*slot, std::type_identity_t<std::func
 void startUpdate(WMenuS& screen) { screen.CmdBtn.Click(); }
 void next(WMenu1& screen) { screen.Command1.Click(); }
 void update(WMenu2& screen) { screen.Command1.Click(); }
+using CommandButtonOf = platform::ui::CommandButton*;
+
+// The OK button of a closing screen that is up, else null.
+template <class Screen>
+CommandButtonOf closingButton(WindowSlot<Screen>& slot)
+{
+    Screen* screen = slot.loaded();
+    return screen && screen->Visible() ? &screen->Command1 : nullptr;
+}
+
 template <class Screen>
 void closeBox(Screen& screen)
 {
@@ -73,7 +83,7 @@ protected:
     }
 
     // An instrument whose firmware is older than the image in the home folder.
-    void serve(const QString& faults = {})
+    void serve(const QString& faults = {}, const QByteArray& image = Image)
     {
         emulator::Setup setup;
         emulator::readDescription("[instrument]\ndate = 2020/01/01 00:00:00\n" + faults, setup);
@@ -81,7 +91,7 @@ protected:
                                                              platform::usb::emulatorSocketPath(system().runtimeFolder));
         QString error;
         ASSERT_TRUE(server_->start(&error)) << error.toStdString();
-        writeFile(home() + "/QTA.MOT", Image);
+        writeFile(home() + "/QTA.MOT", image);
     }
     emulator::EmulatorServer& server() { return *server_; }
 
@@ -198,6 +208,29 @@ TEST_F(WizardTest, RefusedFlashEndsTheProgramBeforeTheMainWindow)
     EXPECT_EQ(dialogs().log().back().text, program().langText(572));
     EXPECT_FALSE(program().windows.FrmMain.isLoaded());
     EXPECT_FALSE(program().windows.WMenu4.isLoaded());
+}
+
+TEST_F(WizardTest, AnImageThatIsNoImageIsReportedAndStartUpGoesOn)
+{
+    serve({}, "S1 is not a record\r\n");
+    dialogs().answer(platform::dialogs::Answer::Ok, program().langText(571) + "\n\n[QTA.MOT: 1]");
+    // The closing screens, should they come, are noted and passed.
+    bool closingScreensShown = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        ProgramWindows& windows = program().windows;
+        for (CommandButtonOf closing : {closingButton(windows.WMenu4), closingButton(windows.WMenu5)})
+            if (closing) {
+                closingScreensShown = true;
+                asHandler([&] { closing->Click(); });
+            }
+    });
+    watcher.start(10);
+    EXPECT_TRUE(runMain({on(&ProgramWindows::WMenuS, startUpdate), on(&ProgramWindows::WMenu1, next),
+                         on(&ProgramWindows::WMenu2, update)}));
+    EXPECT_FALSE(closingScreensShown);
+    expectStartUpWentOn();
+    EXPECT_EQ(server().hostLog(), QList<QByteArray>{"#DATE"});
 }
 
 class WizardTextsTest : public ProgramFixture {
