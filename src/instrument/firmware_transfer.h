@@ -22,7 +22,7 @@ class SRecordImage;
 // what the flash memory needs at worst.
 struct FirmwareTimeouts {
     // "#FLASH" is answered at once; nothing has been changed if it is not.
-    std::chrono::milliseconds flash{3000};
+    std::chrono::milliseconds flash = UsbLink::DefaultReadTimeout;
     // Erasing one block of flash memory takes up to a few seconds.
     std::chrono::milliseconds erase{30000};
     // The instrument may erase or check its write buffer before it acknowledges "#WRITE", as

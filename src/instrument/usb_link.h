@@ -63,7 +63,6 @@ public:
     void showReadFailure(const std::optional<QString>& reply = std::nullopt) const;
 
     bool UsbConnected() const { return connected_; }
-    std::chrono::milliseconds readTimeout() const { return readTimeout_; }
     void setReadTimeout(std::chrono::milliseconds timeout) { readTimeout_ = timeout; }
 
 private:

@@ -32,7 +32,7 @@ void reportFirmware(const emulator::EmulatorServer& server, const QString& image
     if (received.isEmpty() && imageFile.isEmpty())
         return;
     std::printf("firmware: %lld records%s\n", static_cast<long long>(received.size()),
-                server.firmwareComplete() ? ", complete" : ", incomplete");
+                server.firmwareComplete() ? ", up to the end record" : ", no end record");
     if (imageFile.isEmpty())
         return;
     QFile file(imageFile);
