@@ -26,12 +26,6 @@ namespace {
 
 constexpr int Records = 1199;
 
-struct NoProgress : instrument::TransferProgress {
-    void show(double, const QString&) override {}
-    void step(double) override {}
-    void close() override {}
-};
-
 emulator::Setup fullInstrument()
 {
     emulator::Setup setup;
@@ -101,7 +95,7 @@ int main(int argc, char* argv[])
         return 1;
     program.instrument.useTransport(std::make_unique<platform::usb::EmulatorTransport>(socket), [](int) {});
     instrument::UsbLink& link = program.instrument.link();
-    NoProgress progress;
+    instrument::NoProgress progress;
     QByteArray received;
     const double viaLink = bench::bestSeconds([&] {
         link.IV_TRACER_DEVICE_OPEN(false);

@@ -24,13 +24,6 @@ namespace {
 // asked for, so that it is not read as their answer.
 constexpr std::chrono::milliseconds DeleteAnswerWait{200};
 
-class NoProgress : public TransferProgress {
-public:
-    void show(double, const QString&) override {}
-    void step(double) override {}
-    void close() override {}
-};
-
 void tell(Program& program, int text, Icon icon)
 {
     platform::dialogs::inform(program.dialogs(), program.langText(text), services::ProgramTitle, icon);

@@ -20,6 +20,14 @@ public:
     virtual void close() = 0;
 };
 
+// For an exchange that shows no progress.
+class NoProgress : public TransferProgress {
+public:
+    void show(double, const QString&) override {}
+    void step(double) override {}
+    void close() override {}
+};
+
 // The received-data folder never holds more files than this after a transfer.
 inline constexpr int MaxReceivedFiles = 1199;
 // Busy or empty packets in a row after which the instrument counts as stuck.
