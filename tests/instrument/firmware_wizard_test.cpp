@@ -50,11 +50,10 @@ Step on(WindowSlot<Screen> ProgramWindows::*slot, std::type_identity_t<std::func
 void startUpdate(WMenuS& screen) { screen.CmdBtn.Click(); }
 void next(WMenu1& screen) { screen.Command1.Click(); }
 void update(WMenu2& screen) { screen.Command1.Click(); }
-using CommandButtonOf = platform::ui::CommandButton*;
 
 // The OK button of a closing screen that is up, else null.
 template <class Screen>
-CommandButtonOf closingButton(WindowSlot<Screen>& slot)
+platform::ui::CommandButton* closingButton(WindowSlot<Screen>& slot)
 {
     Screen* screen = slot.loaded();
     return screen && screen->Visible() ? &screen->Command1 : nullptr;
@@ -219,7 +218,7 @@ TEST_F(WizardTest, AnImageThatIsNoImageIsReportedAndStartUpGoesOn)
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         ProgramWindows& windows = program().windows;
-        for (CommandButtonOf closing : {closingButton(windows.WMenu4), closingButton(windows.WMenu5)})
+        for (platform::ui::CommandButton* closing : {closingButton(windows.WMenu4), closingButton(windows.WMenu5)})
             if (closing) {
                 closingScreensShown = true;
                 asHandler([&] { closing->Click(); });
