@@ -1,7 +1,6 @@
 #include "instrument/firmware_transfer.h"
 
 #include "instrument/srecord_image.h"
-#include "platform/dialogs/dialogs.h"
 #include "platform/numbers/number_text.h"
 #include "platform/sys/clock.h"
 #include "program.h"
@@ -12,7 +11,6 @@
 namespace instrument {
 
 namespace texts {
-constexpr int FaultTitle = 563;
 constexpr int ReadFailed = 568;
 constexpr int RecordRefused = 570;
 constexpr int ImageRefused = 571;
@@ -26,12 +24,13 @@ namespace {
 
 const QByteArray InitSuccess = QByteArrayLiteral("INIT.SUCCESS");
 
-QString imageFaultDetail(const QString& imagePath, const SRecordFault& fault)
+// Where an image is not sound: "[file: line]", or "[file]".
+QString imageFaultPlace(const QString& imagePath, const SRecordFault& fault)
 {
     QString where = QFileInfo(imagePath).fileName();
     if (fault.line > 0)
         where += ": " + platform::numbers::general(fault.line);
-    return "\n\n[" + where + "]";
+    return "[" + where + "]";
 }
 
 } // namespace
@@ -49,9 +48,7 @@ QString FirmwareTransfer::incompleteNote() const
 
 void FirmwareTransfer::fail(int text)
 {
-    const QString note = incompleteNote();
-    platform::dialogs::inform(program_.dialogs(), program_.langText(text) + (note.isEmpty() ? QString() : "\n\n" + note),
-                              program_.langText(texts::FaultTitle), platform::dialogs::Icon::Critical);
+    link_.showFault(text, incompleteNote());
     program_.end();
 }
 
@@ -127,8 +124,7 @@ FirmwareTransfer::Outcome FirmwareTransfer::FirmwareWrite(const QString& imagePa
 {
     const SRecordReading reading = readSRecordImageFile(imagePath);
     if (const auto* fault = std::get_if<SRecordFault>(&reading)) {
-        platform::dialogs::inform(program_.dialogs(), program_.langText(texts::ImageRefused) + imageFaultDetail(imagePath, *fault),
-                                  program_.langText(texts::FaultTitle), platform::dialogs::Icon::Critical);
+        link_.showFault(texts::ImageRefused, imageFaultPlace(imagePath, *fault));
         return Outcome::ImageRefused;
     }
     FirmwareFlash();

@@ -4,6 +4,7 @@
 #include "instrument/usb_link.h"
 #include "platform/dialogs/dialogs.h"
 #include "program.h"
+#include "services/messages.h"
 #include "services/program_identity.h"
 
 namespace instrument {
@@ -24,11 +25,6 @@ namespace {
 // asked for, so that it is not read as their answer.
 constexpr std::chrono::milliseconds DeleteAnswerWait{200};
 
-void tell(Program& program, int text, Icon icon)
-{
-    platform::dialogs::inform(program.dialogs(), program.langText(text), services::ProgramTitle, icon);
-}
-
 // Asks for the stored records and reads them to the end, so that none is left on the link.
 bool instrumentIsEmpty(UsbLink& link)
 {
@@ -48,10 +44,10 @@ ClearOutcome askAndClear(Program& program, UsbLink& link)
     if (!link.SolarSend(QStringLiteral("#DELETE")))
         return ClearOutcome::SendFailed;
     if (!instrumentIsEmpty(link)) {
-        tell(program, texts::ClearUnconfirmed, Icon::Warning);
+        services::showText(program, texts::ClearUnconfirmed, Icon::Warning);
         return ClearOutcome::Unconfirmed;
     }
-    tell(program, texts::MemoryCleared, Icon::Information);
+    services::showText(program, texts::MemoryCleared, Icon::Information);
     return ClearOutcome::Cleared;
 }
 
@@ -61,7 +57,7 @@ ClearOutcome clearInstrumentMemory(Program& program, UsbLink& link)
 {
     link.IV_TRACER_DEVICE_CHECK();
     if (!link.IV_TRACER_DEVICE_OPEN(false)) {
-        tell(program, texts::InstrumentNotOpened, Icon::Warning);
+        services::showText(program, texts::InstrumentNotOpened, Icon::Warning);
         return ClearOutcome::NotOpened;
     }
     const LinkSession session(link);

@@ -30,15 +30,16 @@ UsbLink::UsbLink(Program& program, platform::usb::Transport& transport, WaitFunc
 {
 }
 
-void UsbLink::showFault(int number, const QString& detail) const
+void UsbLink::showFault(int number, const QString& note) const
 {
-    platform::dialogs::inform(program_.dialogs(), program_.langText(number) + detail,
+    const QString text = program_.langText(number);
+    platform::dialogs::inform(program_.dialogs(), note.isEmpty() ? text : text + "\n\n" + note,
                               program_.langText(texts::FaultTitle), Icon::Critical);
 }
 
 void UsbLink::showReadFailure(const std::optional<QString>& reply) const
 {
-    showFault(texts::ReadFailed, reply ? "\n\n[" + *reply + "]" : QString());
+    showFault(texts::ReadFailed, reply ? "[" + *reply + "]" : QString());
 }
 
 bool UsbLink::findDevice()
@@ -106,7 +107,7 @@ bool UsbLink::SolarSend(const QString& command, const QString& faultNote)
         if (!fits || bytes.size() != command.size())
             platform::raiseError(platform::error::Overflow); // a character needs more than one byte
         if (!transport_.write(bytes)) {
-            showFault(texts::WriteFailed, faultNote.isEmpty() ? QString() : "\n\n" + faultNote);
+            showFault(texts::WriteFailed, faultNote);
             return false;
         }
         return true;

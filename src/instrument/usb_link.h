@@ -61,13 +61,15 @@ public:
 
     // The failed-read box; `reply`, when given, follows after an empty line in brackets.
     void showReadFailure(const std::optional<QString>& reply = std::nullopt) const;
+    // An instrument fault box (critical, the instrument-fault title): the text, and `note` after an
+    // empty line when one is given.
+    void showFault(int text, const QString& note = {}) const;
 
     bool UsbConnected() const { return connected_; }
     void setReadTimeout(std::chrono::milliseconds timeout) { readTimeout_ = timeout; }
 
 private:
     bool findDevice();
-    void showFault(int text, const QString& detail = {}) const;
 
     Program& program_;
     platform::usb::Transport& transport_;
