@@ -1,12 +1,12 @@
 // The received-data page's two buttons that talk to the instrument.
-#include "instrument/record_transfer.h"
 #include "instrument/memory_clear.h"
+#include "instrument/record_transfer.h"
 #include "instrument/usb_link.h"
 #include "platform/error_box.h"
 #include "platform/ui/input_block.h"
 #include "program.h"
 #include "received/received_page.h"
-#include "services/program_identity.h"
+#include "services/messages.h"
 #include "shell/main_window.h"
 
 namespace received {
@@ -37,8 +37,7 @@ void ReceivedPage::CmdDataForward_Click()
         state.ForwardOpenFailed = false;
         const bool transferred = instrument::QtaForwordData(program_, transferProgress_);
         if (!transferred && state.ForwardOpenFailed)
-            platform::dialogs::inform(program_.dialogs(), program_.langText(texts::InstrumentNotOpened),
-                                      services::ProgramTitle, platform::dialogs::Icon::Warning);
+            services::showText(program_, texts::InstrumentNotOpened, platform::dialogs::Icon::Warning);
     });
     // Whatever the transfer met, even an instrument that would not open again for its clock after
     // the files were written, the list shows what the folder now holds.
