@@ -2,6 +2,7 @@
 #include "platform/runtime.h"
 #include "platform/ui/fonts.h"
 #include "program.h"
+#include "services/program_identity.h"
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -28,6 +29,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication app(argc, argv);
+    // Qt titles a window or box left untitled with this name, else with the executable's file name.
+    QApplication::setApplicationName(services::ProgramTitle);
     // The program ends only through its end service, never because its last window hid.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::ui::fonts::install();

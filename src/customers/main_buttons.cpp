@@ -266,7 +266,7 @@ private:
 
     std::optional<QString> askName(int prompt)
     {
-        const auto answer = program_.dialogs().input(text(prompt), {}, {});
+        const auto answer = program_.dialogs().input(text(prompt), services::ProgramTitle, {});
         if (!answer || answer->isEmpty())
             return std::nullopt;
         if (!isSafeFolderName(*answer)) {

@@ -224,11 +224,9 @@ bool fileText(Program& program, const QByteArray& text)
     }
 
     if (decoding.SensorMissing)
-        platform::dialogs::inform(program.dialogs(),
-                                  program.langText(texts::SensorMissing) + QStringLiteral("\n\n")
-                                      + program.langText(texts::SensorMissingCheck) + QStringLiteral("\n\n")
-                                      + program.langText(texts::SensorMissingAdvice),
-                                  QString(), Icon::Information);
+        services::showText(program, texts::SensorMissing, Icon::Information,
+                           QStringLiteral("\n\n") + program.langText(texts::SensorMissingCheck) + QStringLiteral("\n\n")
+                               + program.langText(texts::SensorMissingAdvice));
     else
         tell(program, texts::Completed, Icon::Information);
     return true;

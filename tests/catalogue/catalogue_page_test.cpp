@@ -1,6 +1,7 @@
 #include "catalogue_page_support.h"
 #include "platform/ui/colour.h"
 #include "services/message_window.h"
+#include "services/program_identity.h"
 #include "support/file_size_limit.h"
 
 #include <QDir>
@@ -337,4 +338,19 @@ TEST_F(CataloguePageTest, CaptionsComeFromTheTextTable)
     ASSERT_EQ(page().CmbCel.ListCount(), 6);
     EXPECT_EQ(page().CmbCel.List(0), program().langText(213));
     EXPECT_EQ(page().CmbCel.List(5), program().langText(682));
+}
+
+// The name boxes are the program's own: titled with its name, never with the executable's.
+TEST_F(CataloguePageTest, NewNamesAreAskedUnderTheProgramsTitle)
+{
+    writeFile(modules() + "/Sun Works/A-1.dat", moduleBytes("1"));
+    mainWindow();
+    clickMaker(0, 1);
+    for (int newMakerOrModel : {6, 9}) {
+        dialogs().answerInput(std::nullopt);
+        asHandler([&] { mainWindow().CmdBtn[newMakerOrModel].Click(); });
+    }
+    ASSERT_EQ(dialogs().log().size(), 2u);
+    for (const auto& box : dialogs().log())
+        EXPECT_EQ(box.title, services::ProgramTitle) << box.text.toStdString();
 }

@@ -2,6 +2,7 @@
 // instrument on its socket and against a scripted transport.
 #include "emulator_server.h"
 #include "instrument.h"
+#include "record_builder.h"
 #include "record_encoder.h"
 
 #include "instrument/measurement_file.h"
@@ -10,6 +11,7 @@
 #include "instrument/record_transfer_window.h"
 #include "platform/usb/emulator_socket.h"
 #include "platform/usb/fake_transport.h"
+#include "services/program_identity.h"
 #include "services/progress_window.h"
 #include "support/file_size_limit.h"
 #include "support/program_fixture.h"
@@ -164,6 +166,19 @@ TEST_F(TransferTest, RecordsOfEachVersionBecomeTheGoldenFilesAndTheirBackups)
     EXPECT_EQ(dataFiles().size(), 10);
     EXPECT_EQ(app().instrument.RecordSize, 1184);
     EXPECT_EQ(server().hostLog(), QList<QByteArray>{"#E2P_READ"}); // none of these models asks for the clock
+}
+
+// A record read without its temperature sensor: the notice is one of the program's own boxes.
+TEST_F(TransferTest, AMissingSensorIsToldUnderTheProgramsTitle)
+{
+    test_records::InstrumentRecord record;
+    record.tempSensor = "2";
+    emulator::Instrument device(setupOf("[transfer]\n"));
+    device.setStored(test_records::bytesOf({record}));
+    serve(std::move(device));
+    EXPECT_TRUE(transfer({"T787\n\nT788\n\nT789"}));
+    ASSERT_EQ(dialogs().log().size(), 1u);
+    EXPECT_EQ(dialogs().log()[0].title, services::ProgramTitle);
 }
 
 TEST_F(TransferTest, ProgressCyclesOncePerDataPacket)

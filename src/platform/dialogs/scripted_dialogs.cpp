@@ -16,6 +16,13 @@ QString kindName(Kind kind)
 }
 } // namespace
 
+void ScriptedDialogs::requireTitle(Kind kind, const QString& text, const QString& title)
+{
+    // The desktop would title it with the executable's file name.
+    if (title.isEmpty())
+        unexpected_ << QString("%1 \"%2\" without a title").arg(kindName(kind), text);
+}
+
 ScriptedDialogs& ScriptedDialogs::answer(Answer answer, const QString& textContains)
 {
     script_.push_back({Kind::Message, textContains, answer});
@@ -63,6 +70,7 @@ const ScriptedDialogs::Step* ScriptedDialogs::take(Kind kind, const QString& tex
 Answer ScriptedDialogs::message(const Message& message)
 {
     log_.push_back({Kind::Message, message.text, message.title, message.icon, message.buttons});
+    requireTitle(Kind::Message, message.text, message.title);
     if (const Step* step = take(Kind::Message, message.text))
         return std::get<Answer>(step->value);
     switch (message.buttons) {
@@ -76,6 +84,7 @@ Answer ScriptedDialogs::message(const Message& message)
 std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QString& title, const QString&)
 {
     log_.push_back({Kind::Input, prompt, title});
+    requireTitle(Kind::Input, prompt, title);
     if (const Step* step = take(Kind::Input, prompt))
         return std::get<std::optional<QString>>(step->value);
     return std::nullopt;

@@ -1,7 +1,7 @@
 #pragma once
 // Dialogs answered by a script, for tests: each expected dialog is answered in order and logged;
 // a dialog nobody expected is recorded as unexpected (the test fixture fails on it) and gets the
-// most harmless answer.
+// most harmless answer. So is a message or input box without a title.
 #include "platform/dialogs/dialogs.h"
 
 #include <QStringList>
@@ -51,6 +51,7 @@ private:
         std::variant<Answer, std::optional<QString>, std::optional<std::uint32_t>> value;
     };
     const Step* take(Kind kind, const QString& text);
+    void requireTitle(Kind kind, const QString& text, const QString& title);
 
     DialogLanguage language_;
     std::deque<Step> script_;
