@@ -5,6 +5,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLibraryInfo>
+#include <QListView>
+#include <QTreeView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -131,6 +136,91 @@ TEST(QtDialogs, StandardDialogsTakeQtsTranslationWhenThereIsOne)
     untranslated.qtLocale = "xx";
     dialogs.setLanguage(untranslated);
     EXPECT_EQ(lookIn(), "Look in:");
+}
+
+TEST(QtDialogs, QtsCatalogueServesJapaneseOnlyAndItsFileDialogNamesFoldersInIt)
+{
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_ja.qm"))
+        GTEST_SKIP() << "Qt's Japanese catalogue is not installed";
+    // Installing or removing a catalogue tells the application the language changed.
+    struct LanguageChanges : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::LanguageChange;
+            return false;
+        }
+    } changes;
+    qApp->installEventFilter(&changes);
+    QtDialogs dialogs;
+    dialogs.setLanguage(japanese);
+    EXPECT_EQ(changes.count, 1);
+    // Qt 6 looks the type of a folder up under a context of its own.
+    const QString folder = QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms");
+    EXPECT_EQ(folder, QCoreApplication::translate("QFileDialog", "Folder"));
+    EXPECT_NE(folder, "Folder");
+
+    DialogLanguage english;
+    english.qtLocale = "en";
+    changes.count = 0;
+    dialogs.setLanguage(english); // the Japanese catalogue goes, and none comes in its place
+    EXPECT_EQ(changes.count, 1);
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"), "Folder");
+    qApp->removeEventFilter(&changes);
+}
+
+// Every name, size, type and date the file dialog lists, and every place in its side bar, is
+// shown whole in both languages.
+TEST(QtDialogs, FileDialogShowsWhatItListsWhole)
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("Site pictures of the second roof"));
+    QFile(dir.filePath("photo.jpg")).open(QIODevice::WriteOnly);
+    DialogLanguage english;
+    english.qtLocale = "en";
+    for (const DialogLanguage& language : {english, japanese}) {
+        SCOPED_TRACE(language.qtLocale.toStdString());
+        QtDialogs dialogs;
+        dialogs.setLanguage(language);
+        onModal([&](QWidget& widget) {
+            auto& dialog = *qobject_cast<QFileDialog*>(&widget);
+            auto* view = dialog.findChild<QTreeView*>("treeView");
+            auto* places = dialog.findChild<QListView*>("sidebar");
+            ASSERT_TRUE(view && places);
+            const QModelIndex root = view->rootIndex();
+            // The folder is read in the background: wait until both entries are listed with their dates.
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                return view->model()->rowCount(root) == 2 && !view->model()->index(1, 3, root).data().toString().isEmpty();
+            }));
+            const QFontMetrics metrics = view->fontMetrics();
+            const int icon = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+            const auto unseen = [&] {
+                QStringList cut;
+                for (int row = 0; row < 2; ++row)
+                    for (int column = 0; column < view->header()->count(); ++column) {
+                        const QModelIndex index = view->model()->index(row, column, root);
+                        const QString text = index.data().toString();
+                        const QRect cell = view->visualRect(index);
+                        const int needed = metrics.horizontalAdvance(text) + (column == 0 ? icon : 0);
+                        if (cell.width() < needed || cell.right() > view->viewport()->width())
+                            cut << QString("%1 (%2 of %3 px)").arg(text).arg(cell.width()).arg(needed);
+                    }
+                for (int row = 0; row < places->model()->rowCount(); ++row) {
+                    const QModelIndex index = places->model()->index(row, 0);
+                    const QString text = index.data().toString();
+                    const int needed = metrics.horizontalAdvance(text) + icon;
+                    if (places->viewport()->width() < needed)
+                        cut << QString("%1 (%2 of %3 px)").arg(text).arg(places->viewport()->width()).arg(needed);
+                }
+                return cut.join(", ").toStdString();
+            };
+            // The dialog fits itself once the folder is read; give it the events to do so.
+            (void)QTest::qWaitFor([&] { return unseen().empty(); });
+            EXPECT_EQ(unseen(), "");
+            dialog.reject();
+        });
+        EXPECT_EQ(dialogs.openFile({"title", "* (*)", dir.path()}), std::nullopt);
+    }
 }
 
 TEST(QtDialogs, FileDialogsStartAtHomeThenWhereTheLastChoiceWasMade)

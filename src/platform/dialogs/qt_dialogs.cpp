@@ -1,13 +1,13 @@
 #include "platform/dialogs/qt_dialogs.h"
 
 #include "platform/dialogs/basic_colour_chooser.h"
+#include "platform/dialogs/file_dialog_fit.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -70,8 +70,9 @@ void QtDialogs::setLanguage(const DialogLanguage& language)
 {
     language_ = language;
     QCoreApplication::removeTranslator(&qtTranslation_);
-    if (qtTranslation_.load(QLocale(language.qtLocale), QStringLiteral("qtbase"), QStringLiteral("_"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const QLocale locale(language.qtLocale);
+    QLocale::setDefault(locale);
+    if (qtTranslation_.loadFor(locale))
         QCoreApplication::installTranslator(&qtTranslation_);
 }
 
@@ -120,13 +121,26 @@ std::optional<QString> QtDialogs::input(const QString& prompt, const QString& ti
     return dialog.textValue();
 }
 
-std::optional<QString> QtDialogs::openFile(const FileRequest& request)
+std::optional<QString> QtDialogs::choose(QFileDialog& dialog)
 {
-    const QString path =
-        QFileDialog::getOpenFileName(owner(), request.title, startFolder(request.initialFolder), request.filter);
+    // Qt's own dialog rather than the desktop's, so that it speaks the program's language.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    fitToContents(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().value(0);
     if (path.isEmpty())
         return std::nullopt;
-    lastFolder_ = QFileInfo(path).absolutePath();
+    return path;
+}
+
+std::optional<QString> QtDialogs::openFile(const FileRequest& request)
+{
+    QFileDialog dialog(owner(), request.title, startFolder(request.initialFolder), request.filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const std::optional<QString> path = choose(dialog);
+    if (path)
+        lastFolder_ = QFileInfo(*path).absolutePath();
     return path;
 }
 
@@ -137,10 +151,12 @@ std::optional<std::uint32_t> QtDialogs::chooseColour()
 
 std::optional<QString> QtDialogs::browseFolder(const QString& title, const QString& preselected)
 {
-    const QString path = QFileDialog::getExistingDirectory(owner(), title, startFolder(preselected));
-    if (path.isEmpty())
-        return std::nullopt;
-    lastFolder_ = path;
+    QFileDialog dialog(owner(), title, startFolder(preselected));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    const std::optional<QString> path = choose(dialog);
+    if (path)
+        lastFolder_ = *path;
     return path;
 }
 

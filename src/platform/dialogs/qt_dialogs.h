@@ -1,17 +1,18 @@
 #pragma once
 // The real dialogs of the program, over Qt's standard dialogs.
 #include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/qt_translation.h"
 
-#include <QTranslator>
-
+class QFileDialog;
 class QWidget;
 
 namespace platform::dialogs {
 
 class QtDialogs : public Dialogs {
 public:
-    // Installs Qt's translation for the language's locale; a locale Qt has no translation for
-    // leaves Qt's standard dialogs in English.
+    // Installs Qt's translation for the language's locale, and makes it Qt's default locale (the
+    // file dialog names file types in it); a locale Qt has no translation for leaves Qt's
+    // standard dialogs in English.
     void setLanguage(const DialogLanguage& language) override;
     const DialogLanguage& language() const override { return language_; }
     Answer message(const Message& message) override;
@@ -23,9 +24,10 @@ public:
 private:
     static QWidget* owner();
     QString startFolder(const QString& asked) const;
+    static std::optional<QString> choose(QFileDialog& dialog);
 
     DialogLanguage language_;
-    QTranslator qtTranslation_;
+    QtTranslation qtTranslation_;
     QString lastFolder_; // of the last successful file or folder choice
 };
 
