@@ -25,7 +25,7 @@ constexpr int NoHistoryChosen = 550;
 constexpr int MoveQuestion = 551;
 constexpr int DeleteQuestion = 552;
 constexpr int HistoryFull = 585;
-constexpr int PassedOver = 814;
+constexpr int NotMovedVanished = 972;
 constexpr int NotMovedUnreadable = 815;
 } // namespace texts
 
@@ -102,7 +102,7 @@ void ReceivedPage::moveTicked()
     if (dateLineFailed)
         showFileError(program_, dateLineErrorNumber(outcome), history::totalsFilePath(*folder));
     if (!outcome.passedOver.isEmpty())
-        services::showText(program_, texts::PassedOver, Icon::Information, u'\n' + outcome.passedOver.join(u'\n'));
+        services::showText(program_, texts::NotMovedVanished, Icon::Information, u'\n' + outcome.passedOver.join(u'\n'));
     if (!outcome.unreadable.isEmpty())
         services::showText(program_, texts::NotMovedUnreadable, Icon::Warning, u'\n' + outcome.unreadable.join(u'\n'));
     if (outcome.failed.isEmpty() && !dateLineFailed)

@@ -130,7 +130,7 @@ TEST_F(ReceivedCommandsTest, AMoveThatCannotGoAheadMovesNothing)
     }
 }
 
-// Files gone behind the program's back are passed over and named; with none moved, the
+// Files gone behind the program's back are not moved and are named; with none moved, the
 // history's date and totals stay.
 TEST_F(ReceivedCommandsTest, AMoveOfVanishedFilesLeavesTheHistoryAsItWas)
 {
@@ -140,6 +140,9 @@ TEST_F(ReceivedCommandsTest, AMoveOfVanishedFilesLeavesTheHistoryAsItWas)
     const QByteArray totals = readFile(roof() + "/MeasData.csv");
     dialogs().answer(Answer::Yes, text(551)).answer(Answer::Ok, "250630_100200_0001-01-02.csv");
     command(5);
+    // The notice speaks of a move, not of the deletion's "not deleted".
+    EXPECT_EQ(dialogs().texts().back(), "These selected measurements had no file any more and were not moved:\n"
+                                        "250630_100200_0001-01-02.csv");
     EXPECT_EQ(readFile(roof() + "/MeasData.csv"), totals);
     EXPECT_TRUE(measurementsIn(roof()).isEmpty());
     EXPECT_EQ(received().ForwardCount, 1);

@@ -76,3 +76,15 @@ TEST(ShippedTexts, NumbersIdentifyTheLanguages)
     EXPECT_EQ(shippedTexts("English.txt").value(1), "1");
     EXPECT_EQ(shippedTexts("Japanese.txt").value(1), "81");
 }
+
+// One thing, one name: a user who reads one word on the customer page and another on the data
+// pages takes them for two different things.
+TEST(ShippedTexts, JapaneseNamesTheConstructionHistoryOneWay)
+{
+    const QStringList texts = shippedTexts("Japanese.txt");
+    const QString used = QStringLiteral("施工履歴");
+    const QString other = QStringLiteral("工事履歴");
+    EXPECT_TRUE(texts.value(31).contains(used)); // the customer page's frame
+    for (int number = 0; number < texts.size(); ++number)
+        EXPECT_FALSE(texts[number].contains(other)) << "text " << number << ": " << texts[number].toStdString();
+}
