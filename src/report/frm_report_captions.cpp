@@ -21,9 +21,10 @@ constexpr int GroupFrame = 480, GroupMaker = 481;
 constexpr int GroupColumns[] = {482, 483, 300, 484, 485, 486}; // model, series, parallel, Pm, Voc, Isc
 constexpr int PowerConditionerFrame = 487;
 constexpr int PowerConditionerFields[] = {488, 489, 490}; // group, maker, model
-constexpr int StringPm = 501, PmCorrectionFrame = 502, PmTempCoef = 503;
+constexpr int StringPm = 501, PmTempCoef = 503;
+// The frames of a group as the array-layout window names them: its modules and its coefficients.
+constexpr int ModulesFrame = 281, CoefficientsFrame = 298;
 constexpr int Coefficients[] = {683, 684, 685, 686}; // alpha, beta, Rs, K
-constexpr int StringGroupFrame = 296;
 constexpr int JudgementNote = 127, ReportTitle = 504;
 constexpr int ViewNames[] = {505, 506, 508}; // one per view tab of the data-view page
 constexpr int IvColumn = 703, PvColumn = 704;
@@ -61,7 +62,10 @@ void FrmReport::LanguageInitial()
         LblRepoMess[19].setCaption(text(texts::ArrayPmMax));
         FraRepoExt.setCaption(text(texts::OtherEquipmentFrame));
         for (int g = 0; g < Groups; ++g) {
-            FraGroup[g].setCaption(QStringLiteral("%1 ").arg(g + 1, 2, 10, QLatin1Char('0')) + text(texts::GroupFrame));
+            // The group's number heads the whole group; its parts are named by what they hold.
+            FraStringSel[g].setCaption(QStringLiteral("%1 ").arg(g + 1, 2, 10, QLatin1Char('0')) +
+                                       text(texts::GroupFrame));
+            FraGroup[g].setCaption(text(texts::ModulesFrame));
             LblRepoMess[20 + 10 * g].setCaption(text(texts::GroupMaker));
             for (int c = 0; c < 6; ++c)
                 LblRepoMess[21 + 10 * g + c].setCaption(text(texts::GroupColumns[c]));
@@ -69,13 +73,12 @@ void FrmReport::LanguageInitial()
             for (int k = 0; k < 3; ++k)
                 LblRepoMess[27 + 10 * g + k].setCaption(text(texts::PowerConditionerFields[k]));
             LblStringPm[g].setCaption(text(texts::StringPm));
-            FraPmCorrect[g].setCaption(text(texts::PmCorrectionFrame));
+            FraPmCorrect[g].setCaption(text(texts::CoefficientsFrame));
             LblPmTempCorrectTitle[g].setCaption(text(texts::PmTempCoef));
             LblAlphaTitle[g].setCaption(text(texts::Coefficients[0]));
             LblBetaTitle[g].setCaption(text(texts::Coefficients[1]));
             LblRsTitle[g].setCaption(text(texts::Coefficients[2]));
             LblKTitle[g].setCaption(text(texts::Coefficients[3]));
-            FraStringSel[g].setCaption(text(texts::StringGroupFrame));
         }
 
         LblJudgeView.setCaption(text(texts::JudgementNote));

@@ -19,13 +19,17 @@ constexpr double TableFontPoints = 8.25;
 constexpr std::uint32_t ValueBack = rgb(255, 255, 255);
 constexpr std::uint32_t HeaderBack = rgb(0xC0, 0xC0, 0xC0);
 constexpr std::uint32_t JudgeNoteBack = 0xFFFFC0; // &H00BBGGRR: pale cyan
+// A cell of the equipment tab: one line of the table's font, Japanese included, and its border.
+constexpr int Cell = 225;
 
-// A field's value: white, framed, one line.
+// A field's value: white, framed, one line of the window's font with a pixel clear above and
+// below it, centred there so that no script touches the border.
 Label& valueLabel(Label& label, int left, int top, int width, int height = 255)
 {
     label.Move(left, top, width, height);
     label.setBackColor(ValueBack);
     label.setBorder(true);
+    label.setVerticallyCentred(true);
     return label;
 }
 
@@ -40,6 +44,15 @@ Label& tableLabel(Label& label, std::uint32_t back) { return tableCell(label, Ta
 
 Label& headerLabel(Label& label) { return tableLabel(label, HeaderBack); }
 
+// A caption beside its box, in the table's font.
+Label& captionLabel(Label& label, int left, int top, int width)
+{
+    tableLabel(label, ValueBack).Move(left, top, width, Cell);
+    label.setBorder(false);
+    label.setTransparent(true);
+    label.setAlignment(Alignment::Left);
+    return label;
+}
 } // namespace
 
 FrmReport::FrmReport(Program& program) : Form(program.runtime), program_(program)
@@ -72,9 +85,14 @@ void FrmReport::designWindow()
     LblReportTitle.setFont(QString::fromLatin1(fonts::Gothic), 18, true);
     LblReportTitle.setAlignment(Alignment::Center);
     LblReportTitle.setTransparent(true);
-    LblMeasMachine.Move(8910, 930, 5265, 255);
+    // As wide as the room right of the commands, under the title: the line of many models stays
+    // whole, in a smaller size or on two lines when even that is too short.
+    const int lineLeft = CmdBack.Left() + CmdBack.Width() + 150;
+    LblMeasMachine.Move(lineLeft, 930, LblReportTitle.Width() - lineLeft, 255);
     LblMeasMachine.setAlignment(Alignment::Right);
     LblMeasMachine.setTransparent(true);
+    LblMeasMachine.setWordWrap(true);
+    LblMeasMachine.setShrinkToFit(true);
     for (Image* logo : {&Image2, &Image1.add(0, *this)}) {
         logo->Move(11910, 60, 2250, 450);
         logo->setPicture(builtInLogo());
@@ -86,16 +104,23 @@ void FrmReport::designWindow()
 
 void FrmReport::designSiteTab()
 {
-    FraData.Move(300, 750, 6015, 3465);
+    // The address takes two lines, as page 1 prints it, and a longer one a smaller size; the
+    // fields below it move down.
+    constexpr int AddressField = 5, MemoField = 15, FieldPitch = 310, AddressHeight = 450;
+    FraData.Move(300, 750, 6015, 3465 + AddressHeight - 255);
     FraJob.Move(300, 4680, 6015, 3645);
     for (int k = 0; k < DataLabels; ++k) {
         const bool customer = k < CustomerFields;
         Frame& frame = customer ? FraData : FraJob;
-        const int top = 300 + 310 * (customer ? k : k - CustomerFields);
+        const int below = customer && k > AddressField ? AddressHeight - 255 : 0;
+        const int top = 300 + FieldPitch * (customer ? k : k - CustomerFields) + below;
         nameLabel(LblRepoMess.add(k, frame), 150, top + 30, 1650);
         // The memo takes the rest of its frame, over several lines.
-        const int height = k == 15 ? 3645 - top - 150 : 255;
-        valueLabel(LblData.add(k, frame), 1830, top, 4035, height).setWordWrap(k == 15 || k == 5);
+        const int height = k == MemoField ? 3645 - top - 150 : k == AddressField ? AddressHeight : 255;
+        Label& value = valueLabel(LblData.add(k, frame), 1830, top, 4035, height);
+        value.setWordWrap(k == MemoField || k == AddressField);
+        value.setVerticallyCentred(k != MemoField);
+        value.setShrinkToFit(k == AddressField);
     }
 
     FraMakers.Move(6420, 6330, 7185, 2025);
@@ -147,64 +172,92 @@ void FrmReport::designTableTab()
     VScroll1.setLargeChange(1);
 }
 
+namespace {
+
+// The string groups: five to a page of SSTab2, three above and two below. The combined Pm and
+// the other equipment take the sixth place, below right, the same on both pages.
+constexpr int GroupWidth = 4320, GroupTop = 360, GroupPitch = 3885;
+constexpr int GroupsLeft = 150, SixthPlace = 5;
+
+} // namespace
+
 void FrmReport::designEquipmentTab()
 {
     FraArray.Move(90, 360, 13935, 8415);
-    nameLabel(LblRepoMess.add(19, FraArray), 300, 750, 3700);
-    valueLabel(LblMeasPmMax, 4050, 690, 2175, 315).setFont(QString::fromLatin1(fonts::Gothic), 14.25, false);
-    LblMeasPmMax.setVerticallyCentred(true);
-    FraRepoExt.Move(7830, 120, 4935, 1005);
-    valueLabel(LblExtData, 180, 180, 4575, 765).setWordWrap(true);
-    SSTab2.Move(300, 1140, 13275, 7245);
+    SSTab2.Move(300, 225, 13275, 8160);
     SSTab2.setTabCaption(0, QStringLiteral("01-05"));
     SSTab2.setTabCaption(1, QStringLiteral("06-10"));
     for (int g = 0; g < Groups; ++g)
         designGroup(g);
+
+    const int left = SSTab2.Left() + GroupsLeft + GroupWidth * (SixthPlace % 3) + 90;
+    const int top = SSTab2.Top() + GroupTop + GroupPitch * (SixthPlace / 3) + 60;
+    nameLabel(LblRepoMess.add(19, FraArray), left, top, 4095);
+    valueLabel(LblMeasPmMax, left, top + 300, 2175, 375).setFont(QString::fromLatin1(fonts::Gothic), 14.25, false);
+    FraRepoExt.Move(left, top + 840, 4095, 1500);
+    valueLabel(LblExtData, 120, 240, 3855, 1140).setWordWrap(true);
+    LblExtData.setVerticallyCentred(false);
+    // Over the empty place of the group tabs, which would hide them.
+    for (Control* shown : std::initializer_list<Control*>{&LblRepoMess[19], &LblMeasPmMax, &FraRepoExt})
+        shown->ZOrder();
 }
 
+// Every caption stands beside or above its box in the table's font, never drawn smaller: the
+// columns are as wide as their headings in either language.
 void FrmReport::designGroup(int g)
 {
     Container& page = SSTab2.page(g / 5);
     const int slot = g % 5;
-    const int left = 150 + 4320 * (slot % 3);
-    const int lowerRow = 3420 * (slot / 3);
+    const int left = GroupsLeft + GroupWidth * (slot % 3);
+    const int top = GroupTop + GroupPitch * (slot / 3);
     Frame& outer = FraStringSel.add(g, page);
-    outer.Move(left, 360 + lowerRow, 4275, 2805);
 
-    Frame& rows = FraGroup.add(g, outer);
-    rows.Move(60, 180, 4155, 2055);
-    nameLabel(LblRepoMess.add(20 + 10 * g, rows), 90, 210, 1200, 195);
-    tableLabel(LblSrMaker.add(g, rows), ValueBack).Move(1320, 195, 2265, 195);
-    nameLabel(LblStringPm.add(g, rows), 1320, 390, 1590, 195).setAlignment(Alignment::Right);
-    tableLabel(LblStringTotalPm.add(g, rows), ValueBack).Move(2940, 390, 645, 195);
-    const int lefts[] = {90, 1455, 1890, 2325, 2910, 3495};
-    const int widths[] = {1365, 435, 435, 585, 585, 585};
+    Frame& modules = FraGroup.add(g, outer);
+    // The first line stands clear of the frame's top edge, which would run through a caption.
+    modules.Move(45, 180, 4185, 2085);
+    nameLabel(LblRepoMess.add(20 + 10 * g, modules), 90, 225, 1200, Cell);
+    tableLabel(LblSrMaker.add(g, modules), ValueBack).Move(1320, 225, 2820, Cell);
+    nameLabel(LblStringPm.add(g, modules), 1320, 465, 2040, Cell).setAlignment(Alignment::Right);
+    tableLabel(LblStringTotalPm.add(g, modules), ValueBack).Move(3450, 465, 690, Cell);
+    const int lefts[] = {45, 1230, 1680, 2460, 3000, 3570};
+    const int widths[] = {1185, 450, 780, 540, 570, 570};
     ControlArray<Label>* columns[] = {&LblSerial, &LblCnt, &LblCntH, &LblSrPm, &LblSrVoc, &LblSrIsc};
     for (int c = 0; c < 6; ++c) {
-        headerLabel(LblRepoMess.add(21 + 10 * g + c, rows)).Move(lefts[c], 600, widths[c], 180);
+        headerLabel(LblRepoMess.add(21 + 10 * g + c, modules)).Move(lefts[c], 705, widths[c], Cell);
         for (int j = 0; j < customers::RowsPerBlock; ++j)
-            tableLabel(columns[c]->add(customers::RowsPerBlock * g + j, rows), ValueBack).Move(lefts[c], 780 + 195 * j, widths[c], 195);
+            tableLabel(columns[c]->add(customers::RowsPerBlock * g + j, modules), ValueBack)
+                .Move(lefts[c], 705 + Cell * (j + 1), widths[c], Cell);
     }
 
+    // The five coefficients, in two rows of headings over their values.
     Frame& coefficients = FraPmCorrect.add(g, outer);
-    coefficients.Move(60, 1980, 4155, 795);
-    ControlArray<Label>* titles[] = {&LblPmTempCorrectTitle, &LblAlphaTitle, &LblBetaTitle, &LblRsTitle, &LblKTitle};
-    ControlArray<Label>* values[] = {&LblPmTemp, &LblAlpha, &LblBeta, &LblRs, &LblK};
-    const int coefficientWidths[] = {1335, 675, 675, 675, 675};
-    for (int k = 0, x = 60; k < 5; x += coefficientWidths[k], ++k) {
-        headerLabel(titles[k]->add(g, coefficients)).Move(x, 240, coefficientWidths[k], 195);
-        tableLabel(values[k]->add(g, coefficients), ValueBack).Move(x, 435, coefficientWidths[k], 210);
+    coefficients.Move(45, 2265, 4185, 1125);
+    struct Coefficient {
+        ControlArray<Label>* title;
+        ControlArray<Label>* value;
+        int left, top, width;
+    };
+    const Coefficient coefficientCells[] = {{&LblPmTempCorrectTitle, &LblPmTemp, 45, 195, 1725},
+                                            {&LblAlphaTitle, &LblAlpha, 1770, 195, 1185},
+                                            {&LblBetaTitle, &LblBeta, 2955, 195, 1185},
+                                            {&LblRsTitle, &LblRs, 45, 645, 2040},
+                                            {&LblKTitle, &LblK, 2085, 645, 2055}};
+    for (const Coefficient& cell : coefficientCells) {
+        headerLabel(cell.title->add(g, coefficients)).Move(cell.left, cell.top, cell.width, Cell);
+        tableLabel(cell.value->add(g, coefficients), ValueBack).Move(cell.left, cell.top + Cell, cell.width, Cell);
     }
+    outer.Move(left, top, 4275, 3420);
 
+    // The power conditioner on one line: each caption before its box.
     Frame& powerConditioner = FraPowConGroup.add(g, page);
-    powerConditioner.Move(left, 3120 + lowerRow, 4275, 675);
+    powerConditioner.Move(left, top + outer.Height(), 4275, 465);
     ControlArray<Label>* tail[] = {&LblPowConNo, &LblPowConMaker, &LblPowConSerial};
-    const int tailLefts[] = {90, 1020, 2610};
-    const int tailWidths[] = {900, 1560, 1575};
-    for (int k = 0; k < 3; ++k) {
-        headerLabel(LblRepoMess.add(27 + 10 * g + k, powerConditioner))
-            .Move(tailLefts[k], 225, tailWidths[k], 195);
-        tableLabel(tail[k]->add(g, powerConditioner), ValueBack).Move(tailLefts[k], 420, tailWidths[k], 210);
+    const int captionWidths[] = {450, 720, 450};
+    const int boxWidths[] = {345, 1050, 870};
+    for (int k = 0, x = 90; k < 3; x += captionWidths[k] + 45 + boxWidths[k] + 60, ++k) {
+        captionLabel(LblRepoMess.add(27 + 10 * g + k, powerConditioner), x, 210, captionWidths[k]);
+        tableLabel(tail[k]->add(g, powerConditioner), ValueBack)
+            .Move(x + captionWidths[k] + 45, 210, boxWidths[k], Cell);
     }
 }
 

@@ -6,12 +6,13 @@
 #include "program.h"
 #include "report/built_in_logo.h"
 #include "report/fitted_picture.h"
+#include "report/logo_room.h"
 #include "services/file_helpers.h"
 #include "services/messages.h"
 #include "services/picture_request.h"
 #include "services/settings_store.h"
 
-#include <algorithm>
+#include <QFontMetrics>
 
 namespace report {
 
@@ -25,10 +26,13 @@ const QString LogoValue = QStringLiteral("Logo");
 
 QSize FrmReport::logoRoom() const
 {
-    // A larger logo would cover the print commands or the instruments line below it.
+    // Right of the title's text, so a wide or tall logo never hides it; above the instruments
+    // line and right of the print commands, which it would cover.
+    const QFontMetrics title(LblReportTitle.widget()->font());
+    const CentredTitle centred{LblReportTitle.Left(), LblReportTitle.Width(),
+                               pixelsToTwips(title.horizontalAdvance(LblReportTitle.Caption()))};
     const int commandsRight = CmdBack.Left() + CmdBack.Width() + LogoInset;
-    // A window made very narrow still leaves a room, however small: an empty one would not shrink.
-    return {std::max(1, Width() - LogoInset - commandsRight), std::max(1, LblMeasMachine.Top() - Image1[0].Top())};
+    return logoRoomBesideTitle(centred, commandsRight, Width(), Image1[0].Top(), LblMeasMachine.Top());
 }
 
 QPixmap FrmReport::logoPicture(const QString& path)

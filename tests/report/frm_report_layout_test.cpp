@@ -124,13 +124,13 @@ TEST_F(FrmReportLoadTest, ThePvColumnIsShownOnlyWhileTheDataViewShowsPvCurves)
 TEST_F(FrmReportLoadTest, AStoredLogoPictureIsShownAndPlacedByItsWidth)
 {
     const QString logo = path("logo.png");
-    writePicture(logo, 300, 40);
+    writePicture(logo, 250, 40);
     storeLogo(logo);
     enterMarked(3);
     openReport();
     FrmReport& window = preview();
-    EXPECT_EQ(window.Image1[0].Picture().size(), QSize(300, 40));
-    EXPECT_EQ(window.Image1[0].Width(), 4500);
+    EXPECT_EQ(window.Image1[0].Picture().size(), QSize(250, 40));
+    EXPECT_EQ(window.Image1[0].Width(), 3750);
     expectLogoPlaced();
 }
 
@@ -204,10 +204,10 @@ TEST_F(FrmReportCaptionTest, EveryCaptionIsItsNumberedText)
     for (int g = 0; g < report::Groups; ++g) {
         const std::pair<QString, int> group[] = {
             {w.FraPowConGroup[g].Caption(), 487},        {w.LblStringPm[g].Caption(), 501},
-            {w.FraPmCorrect[g].Caption(), 502},          {w.LblPmTempCorrectTitle[g].Caption(), 503},
+            {w.FraPmCorrect[g].Caption(), 298},          {w.LblPmTempCorrectTitle[g].Caption(), 503},
             {w.LblAlphaTitle[g].Caption(), 683},         {w.LblBetaTitle[g].Caption(), 684},
             {w.LblRsTitle[g].Caption(), 685},            {w.LblKTitle[g].Caption(), 686},
-            {w.FraStringSel[g].Caption(), 296}};
+            {w.FraGroup[g].Caption(), 281}};
         for (const auto& [shown, number] : group)
             captions.push_back({shown, number});
     }
@@ -219,9 +219,10 @@ TEST_F(FrmReportCaptionTest, EveryCaptionIsItsNumberedText)
     for (std::size_t i = 0; i < captions.size(); ++i)
         EXPECT_EQ(captions[i].shown, T(captions[i].text)) << "caption " << i;
 
+    // The group's number names the whole group once; its frames are named by what they hold.
     for (int g = 0; g < report::Groups; ++g)
-        EXPECT_EQ(w.FraGroup[g].Caption(), QStringLiteral("%1 T480").arg(g + 1, 2, 10, QChar('0')));
-    EXPECT_EQ(w.FraGroup[9].Caption(), "10 T480");
+        EXPECT_EQ(w.FraStringSel[g].Caption(), QStringLiteral("%1 T480").arg(g + 1, 2, 10, QChar('0')));
+    EXPECT_EQ(w.FraStringSel[9].Caption(), "10 T480");
     // The group tabs are named by their numbers in every language.
     EXPECT_EQ(w.SSTab2.TabCaption(0), "01-05");
     EXPECT_EQ(w.SSTab2.TabCaption(1), "06-10");

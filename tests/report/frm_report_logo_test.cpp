@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         PrintTest::SetUp();
-        writePicture(custom(), 450, 50);
+        writePicture(custom(), 240, 50);
     }
 
     QString custom() { return path("logos/custom.png"); }
@@ -39,8 +39,8 @@ TEST_F(FrmReportLogoTest, AChosenPictureIsStoredShownPlacedAndPrinted)
     openPreview();
     choose(custom());
     EXPECT_EQ(storedLogo(), custom());
-    EXPECT_EQ(preview().Image1[0].Picture().size(), QSize(450, 50));
-    EXPECT_EQ(preview().Image1[0].Width(), 6750);
+    EXPECT_EQ(preview().Image1[0].Picture().size(), QSize(240, 50));
+    EXPECT_EQ(preview().Image1[0].Width(), 3600);
     expectLogoPlaced();
     EXPECT_TRUE(dialogs().log().size() == 1 && dialogs().log()[0].kind == platform::dialogs::Kind::OpenFile);
 
@@ -174,7 +174,7 @@ TEST_F(FrmReportLogoTest, ASettingsFileThatCannotBeWrittenIsToldOnce)
     dialogs().answerFile(custom()).answer(Answer::Ok, T(802));
     asHandler([&] { preview().Image1_DblClick(0); });
     EXPECT_EQ(dialogs().texts(), (QStringList{QString(), T(802)}));
-    EXPECT_EQ(preview().Image1[0].Picture().size(), QSize(450, 50));
+    EXPECT_EQ(preview().Image1[0].Picture().size(), QSize(240, 50));
     EXPECT_EQ(readFile(settings), before);
 }
 

@@ -8,8 +8,10 @@
 #include "report/frm_report.h"
 #include "services/settings_store.h"
 #include "support/drawing_log.h"
+#include "text/language_files.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <algorithm>
 #include <functional>
@@ -135,6 +137,16 @@ protected:
             program().lang.LangText.set(n, T(n));
     }
     static QString T(int number) { return QStringLiteral("T%1").arg(number); }
+
+    // The texts of a language file shipped with the program, by its file name.
+    void useShippedLanguage(const QString& file)
+    {
+        QFile in(QStringLiteral(KVT_SOURCE_DIR) + "/LANGUAGE/" + file);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << file.toStdString();
+        const QStringList texts = text::languageLines(in.readAll());
+        for (int n = 2; n < text::TextTable::Size; ++n)
+            program().lang.LangText.set(n, texts.value(n));
+    }
 
     // A picture file of `width` x `height` pixels.
     static void writePicture(const QString& path, int width, int height)
