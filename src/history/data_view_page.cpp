@@ -42,9 +42,9 @@ constexpr int ChartLeft = 8440, ChartWidth = 5140;
 
 // A group's frame on its tab, in it the module rows on the left, power conditioner and
 // coefficients on the right, below the frame's caption.
-constexpr int GroupTop = 390, GroupWidth = 7840, GroupHeight = 2300;
-constexpr int InnerTop = 240;
-constexpr int ModuleLeft = 60, ModuleWidth = 4600, ModuleHeight = 1980;
+constexpr int GroupTop = 390, GroupWidth = 7840, GroupHeight = 2140;
+constexpr int InnerTop = 200;
+constexpr int ModuleLeft = 60, ModuleWidth = 4600, ModuleHeight = 1900;
 constexpr int RightLeft = ModuleLeft + ModuleWidth + 60, RightWidth = GroupWidth - RightLeft - 60;
 constexpr int PowConHeight = 860, CoefficientTop = InnerTop + PowConHeight + 40, CoefficientHeight = 880;
 
@@ -85,10 +85,10 @@ DataViewPage::DataViewPage(Program& program, shell::FrmMain& main, Container& pa
       LblMeasModuleData(FraViewArray), LblExtData(FraViewExt), program_(program), main_(main)
 {
     layoutIdentity(page);
-    FraViewArray.Move(120, 1520, LeftBandWidth, 3430);
+    FraViewArray.Move(120, 1800, LeftBandWidth, 3150);
     placeCaption(LblViewMess.add(4, FraViewArray), 150, FrameRowTop + 50, 3000);
     placeValue(LblMeasModuleData, 3200, FrameRowTop + 50, 1800, Alignment::Right);
-    SSTab1.Move(60, 580, LeftBandWidth - 120, 2770);
+    SSTab1.Move(60, 540, LeftBandWidth - 120, 2560);
     for (int group = 0; group < StringGroups; ++group) {
         SSTab1.setTabCaption(group, QString::number(group + 1));
         layoutStringGroup(group);
@@ -106,7 +106,7 @@ DataViewPage::DataViewPage(Program& program, shell::FrmMain& main, Container& pa
 
 void DataViewPage::layoutIdentity(Container& page)
 {
-    addIdentityRows({LblViewMess, CmbCodeName, CmbUserName, LblSiteName, CmbHistorySel, LblCodeName}, 0, page, 150);
+    addIdentityRows({LblViewMess, CmbCodeName, CmbUserName, LblSiteName, CmbHistorySel, LblCodeName}, 0, page, 480);
     LblUserName.add(0, page).setVisible(false);
 }
 
