@@ -149,6 +149,7 @@ void CustomerPage::connectHandlers()
 {
     auto& dialogs = program_.dialogs();
     MfgUserList.Click = [this] { MfgUserList_Click(); };
+    MfgUserList.MouseMove = [this](int button, int shift, float x, float y) { MfgUserList_MouseMove(button, shift, x, y); };
     MfgUserList.Compare = [this](int row1, int row2) {
         return platform::guarded(program_.dialogs(), QStringLiteral("MfgUserList_Compare"), 0, [&] {
             const int col = MfgUserList.Col();

@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -55,6 +56,7 @@ public:
     // The list. Customer folders whose names are not UTF-8 are left out and told in one message.
     void UserListIni(bool visible);
     void MfgUserList_Click();
+    void MfgUserList_MouseMove(int button, int shift, float x, float y);
     void UserRawBackClear();
     // Sorts the list by the stored column and direction; row 1 current and at the top.
     void sortList();
@@ -99,6 +101,7 @@ private:
     void layOut();
     void showCustomerFields();
     void showHistoryTexts();
+    void showPageNumbers(); // "Page 2 of 3"
     void showPicture(int slot, bool warnMissing);
     void clearPictureBox();
     int selectedSlot() const;
@@ -123,6 +126,7 @@ private:
     std::array<std::array<QString, 3>, 5> contractorClip_{};
     // While a save opens its customer again: names left out were told when first listed.
     bool listingAgain_ = false;
+    std::int32_t listMouseX_ = 0, listMouseY_ = 0; // the pointer's last position over the list, twips
 };
 
 } // namespace customers

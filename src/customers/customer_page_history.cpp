@@ -11,6 +11,8 @@
 #include "services/program_identity.h"
 #include "shell/main_window.h"
 
+#include <algorithm>
+
 namespace customers {
 
 using platform::dialogs::Answer;
@@ -63,8 +65,16 @@ void CustomerPage::CmdScl_Click(int index)
         MeasDataMemoryMove();
         state.WorkHistoryCur += index == 0 ? -1 : 1;
         MeasDataPageChange();
-        LblPage.setCaption(QString::number(state.WorkHistoryCur + 1));
+        showPageNumbers();
     });
+}
+
+void CustomerPage::showPageNumbers()
+{
+    const auto& state = program_.customers;
+    LblPage.setCaption(QString::number(state.WorkHistoryCur + 1));
+    // The page on which a new history is named is a page too, also when it is the only one.
+    LblTotalPage.setCaption(QString::number(std::max(state.WorkHistoryCount, state.WorkHistoryCur + 1)));
 }
 
 void CustomerPage::historyNameEntered() { program_.customers.WorkNameEdited = true; }

@@ -1,11 +1,12 @@
 // The customer page's list: building it from the customer folders, sorting it, opening the
-// customer of a row and its highlight.
+// customer of a row, its highlight and the focus that follows the mouse.
 #include "customers/array_window_link.h"
 #include "customers/customer_files.h"
 #include "customers/customer_list.h"
 #include "customers/customer_page.h"
 #include "customers/customer_sort.h"
 #include "platform/error_box.h"
+#include "platform/grid/hover_focus.h"
 #include "platform/ui/colour.h"
 #include "platform/ui/fonts.h"
 #include "program.h"
@@ -156,13 +157,17 @@ void CustomerPage::MfgUserList_Click()
         refillArrayWindow(program_, *this);
         state.WorkHistoryCur = 0;
         MeasDataPageChange();
-        LblPage.setCaption(QStringLiteral("1"));
-        LblTotalPage.setCaption(QString::number(state.WorkHistoryCount));
+        showPageNumbers();
         main_.CmdBtn[0].setEnabled(true);
         main_.Show();
         main_.Refresh();
         MfgUserList.SetFocus();
     });
+}
+
+void CustomerPage::MfgUserList_MouseMove(int, int, float x, float y)
+{
+    platform::grid::followMouse(MfgUserList, x, y, listMouseX_, listMouseY_);
 }
 
 void CustomerPage::UserRawBackClear()
@@ -193,7 +198,7 @@ void CustomerPage::reopen(const QString& manageNo, const QString& name, int hist
     if (state.UserGridRow > 0) {
         state.WorkHistoryCur = std::clamp(historyPage, 0, state.WorkHistoryCount);
         MeasDataPageChange();
-        LblPage.setCaption(QString::number(state.WorkHistoryCur + 1));
+        showPageNumbers();
     }
 }
 

@@ -32,6 +32,7 @@ void DataViewPage::CmdDataView_Click(int index)
         if (index != 0 && index != 1)
             return;
         picture.Cls();
+        curvesShown_ = false;
         LblMeasType.setCaption(QString());
         if (index == 1)
             return;
@@ -50,7 +51,14 @@ void DataViewPage::CmdDataView_Click(int index)
         plot::drawPageChart(picture, program_.plot.MeasScale, program_.plot.frame, curves,
                             ChkPV_VIEW.Value() == platform::ui::CheckBox::Checked,
                             program_.langText(plot::texts::ChartTitle));
+        curvesShown_ = true;
     });
+}
+
+void DataViewPage::ChkPV_VIEW_Click()
+{
+    if (curvesShown_)
+        CmdDataView_Click(0);
 }
 
 } // namespace history

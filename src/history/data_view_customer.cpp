@@ -45,6 +45,7 @@ void DataViewPage::showArrayLayout()
         SSTab1.setTab(g);
         const QString& maker = layout.Maker[std::size_t(g)];
         SSTab1.setTabCaption(g, maker.isEmpty() ? QString() : QStringLiteral("%1").arg(g + 1, 2, 10, QChar(u'0')));
+        FraStringSel[g].setCaption(program_.langText(texts::StringGroupFrame));
     });
     SSTab1.setTab(0);
 }

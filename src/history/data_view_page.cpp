@@ -40,18 +40,21 @@ constexpr int JudgementColumn = 15;
 constexpr int LeftBandWidth = 8080;
 constexpr int ChartLeft = 8440, ChartWidth = 5140;
 
-// A group's sheet: the module rows on the left; power conditioner and coefficients on the right.
-constexpr int SheetTop = 420;
-constexpr int ModuleLeft = 60, ModuleWidth = 4500, ModuleHeight = 1980;
-constexpr int RightLeft = 4620, RightWidth = 3240;
-constexpr int PowConHeight = 860, CoefficientTop = SheetTop + PowConHeight + 40, CoefficientHeight = 880;
+// A group's frame on its tab, in it the module rows on the left, power conditioner and
+// coefficients on the right, below the frame's caption.
+constexpr int GroupTop = 390, GroupWidth = 7840, GroupHeight = 2140;
+constexpr int InnerTop = 200;
+constexpr int ModuleLeft = 60, ModuleWidth = 4600, ModuleHeight = 1900;
+constexpr int RightLeft = ModuleLeft + ModuleWidth + 60, RightWidth = GroupWidth - RightLeft - 60;
+constexpr int PowConHeight = 860, CoefficientTop = InnerTop + PowConHeight + 40, CoefficientHeight = 880;
 
-// The module table's columns: model, series, parallel, Pm, Voc, Isc.
-constexpr int ModuleColumnLeft[] = {100, 1060, 1700, 2460, 3100, 3780};
-constexpr int ModuleColumnWidth[] = {920, 600, 720, 600, 640, 640};
+// The module table's columns: model, series, parallel, Pm, Voc, Isc. The captions of the five
+// number columns stand over the numbers' right edge, a blank apart in either language.
+constexpr int ModuleColumnLeft[] = {100, 1090, 1720, 2560, 3190, 3910};
+constexpr int ModuleColumnWidth[] = {900, 540, 750, 540, 630, 630};
 constexpr int ModuleHeaderTop = 470, ModuleRowsTop = 680;
 // The coefficients: alpha and beta, then Rs and K, in two columns.
-constexpr int CoefficientColumn = 1600;
+constexpr int CoefficientColumn = 1450;
 
 // The bottom band: the three views, with the list in them.
 constexpr int ViewsTop = 5700, ViewsHeight = 4440;
@@ -82,10 +85,10 @@ DataViewPage::DataViewPage(Program& program, shell::FrmMain& main, Container& pa
       LblMeasModuleData(FraViewArray), LblExtData(FraViewExt), program_(program), main_(main)
 {
     layoutIdentity(page);
-    FraViewArray.Move(120, 1850, LeftBandWidth, 3100);
+    FraViewArray.Move(120, 1800, LeftBandWidth, 3150);
     placeCaption(LblViewMess.add(4, FraViewArray), 150, FrameRowTop + 50, 3000);
     placeValue(LblMeasModuleData, 3200, FrameRowTop + 50, 1800, Alignment::Right);
-    SSTab1.Move(60, 580, LeftBandWidth - 120, 2440);
+    SSTab1.Move(60, 540, LeftBandWidth - 120, 2560);
     for (int group = 0; group < StringGroups; ++group) {
         SSTab1.setTabCaption(group, QString::number(group + 1));
         layoutStringGroup(group);
@@ -123,13 +126,15 @@ void DataViewPage::wireHandlers()
     ChkJudgeOff.Click = [this] { ChkJudgeOff_Click(); };
     CmdDataControl.on(&CommandButton::Click, [this](int index) { CmdDataControl_Click(index); });
     CmdDataView.on(&CommandButton::Click, [this](int index) { CmdDataView_Click(index); });
+    ChkPV_VIEW.Click = [this] { ChkPV_VIEW_Click(); };
 }
 
 void DataViewPage::layoutStringGroup(int group)
 {
-    Container& sheet = SSTab1.page(group);
-    Frame& module = FraViewModule.add(group, sheet);
-    module.Move(ModuleLeft, SheetTop, ModuleWidth, ModuleHeight);
+    Frame& outer = FraStringSel.add(group, SSTab1.page(group));
+    outer.Move(60, GroupTop, GroupWidth, GroupHeight);
+    Frame& module = FraViewModule.add(group, outer);
+    module.Move(ModuleLeft, InnerTop, ModuleWidth, ModuleHeight);
     // The maker on the first line, then one line of column captions over the five module rows.
     placeCaption(LblViewMess.add(10 * group + 5, module), 100, FrameRowTop, 900);
     for (int column = 0; column < 6; ++column) {
@@ -141,12 +146,12 @@ void DataViewPage::layoutStringGroup(int group)
     }
     placeCaption(LblStringPm.add(group, module), 100, ModuleRowsTop + 5 * RowStep + 20, 1900);
 
-    Frame& powCon = FraViewPowCon.add(group, sheet);
-    powCon.Move(RightLeft, SheetTop, RightWidth, PowConHeight);
+    Frame& powCon = FraViewPowCon.add(group, outer);
+    powCon.Move(RightLeft, InnerTop, RightWidth, PowConHeight);
     for (int row = 0; row < 3; ++row)
         placeCaption(LblViewMess.add(10 * group + 12 + row, powCon), 100, FrameRowTop + row * RowStep, 800);
 
-    Frame& coefficients = FraViewPmCorrect.add(group, sheet);
+    Frame& coefficients = FraViewPmCorrect.add(group, outer);
     coefficients.Move(RightLeft, CoefficientTop, RightWidth, CoefficientHeight);
     placeCaption(LblPmTempCorrectTitle.add(group, coefficients), 100, FrameRowTop, 2200);
     // Alpha and beta on one line, Rs and K on the next.
@@ -234,6 +239,7 @@ void DataViewPage::applyCaptions()
     FraViewArray.setCaption(text(texts::ArrayFrame));
     LblViewMess[4].setCaption(text(texts::RatedPm));
     for (int group = 0; group < StringGroups; ++group) {
+        FraStringSel[group].setCaption(text(texts::StringGroupFrame));
         FraViewModule[group].setCaption(text(texts::ModuleFrame));
         for (int i = 0; i < 7; ++i)
             LblViewMess[10 * group + 5 + i].setCaption(text(texts::ModuleCaptions[i]));

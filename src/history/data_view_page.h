@@ -32,6 +32,11 @@ inline constexpr int StringGroups = 10;
 // Rows of the measurement list that have a check box beside them.
 inline constexpr int MeasListBoxes = 11;
 
+namespace texts {
+// The caption of each string group's frame: the page's captions and every customer choice set it.
+inline constexpr int StringGroupFrame = 296;
+} // namespace texts
+
 class DataViewPage {
 public:
     DataViewPage(Program& program, shell::FrmMain& main, platform::ui::Container& page);
@@ -52,6 +57,7 @@ public:
     platform::ui::ControlArray<platform::ui::Label> LblCodeName;      // element 0
     platform::ui::ControlArray<platform::ui::Label> LblSiteName;      // element 0
     platform::ui::ControlArray<platform::ui::Label> LblViewMess;
+    platform::ui::ControlArray<platform::ui::Frame> FraStringSel; // a string group's frame, around the next three
     platform::ui::ControlArray<platform::ui::Frame> FraViewModule;
     platform::ui::ControlArray<platform::ui::Frame> FraViewPowCon;
     platform::ui::ControlArray<platform::ui::Frame> FraViewPmCorrect;
@@ -109,6 +115,8 @@ public:
     void CmdDataControl_Click(int index);
     // The chart: 0 for the selected curves of the view shown, 1 for none.
     void CmdDataView_Click(int index);
+    // The curves on show follow the P-V box at once.
+    void ChkPV_VIEW_Click();
     // Opens the report preview of the ticked measurements in place of the main window.
     void CmdReportMake_Click();
 
@@ -142,6 +150,7 @@ private:
 
     bool boxesQuiet_ = false; // box values set by the page itself: the box handler does nothing
     bool listColumnSetA_ = true; // the column set the list is laid out in
+    bool curvesShown_ = false;   // the chart holds the ticked curves
     std::optional<MeasListEditor> editor_;
 };
 

@@ -1,11 +1,8 @@
 #include "history/data_view_page_grid.h"
 
 #include "history/meas_list_colours.h"
-#include "platform/grid/foreground_window.h"
 
 #include <QScopedValueRollback>
-#include <QWidget>
-#include <cmath>
 
 namespace history {
 
@@ -73,16 +70,6 @@ void setBoxesQuietly(platform::ui::ControlArray<platform::ui::CheckBox>& boxes, 
     const QScopedValueRollback<bool> raised(quiet, true);
     for (int box = 0; box < count; ++box)
         boxes[box].setValue(value);
-}
-
-void followMouse(platform::grid::ListGrid& grid, float x, float y, std::int32_t& mouseX, std::int32_t& mouseY)
-{
-    const auto twipsX = std::int32_t(std::nearbyint(x));
-    const auto twipsY = std::int32_t(std::nearbyint(y));
-    if ((twipsX != mouseX || twipsY != mouseY) && platform::grid::foregroundWindow() == grid.widget()->window())
-        grid.SetFocus();
-    mouseX = twipsX;
-    mouseY = twipsY;
 }
 
 void fillMeasRow(platform::grid::ListGrid& grid, const MeasSet& set, int element, ValueColumns values,

@@ -36,10 +36,6 @@ void placeRowBoxes(const platform::grid::ListGrid& grid, platform::ui::ControlAr
 // page's box handler does nothing while it is.
 void setBoxesQuietly(platform::ui::ControlArray<platform::ui::CheckBox>& boxes, int count, int value, bool& quiet);
 
-// A mouse move over a list to (x, y) in twips: a real move while the program's window is in
-// front gives the list the focus, so the wheel scrolls it; the position is kept in whole twips.
-void followMouse(platform::grid::ListGrid& grid, float x, float y, std::int32_t& mouseX, std::int32_t& mouseY);
-
 // Row element + 1 of the data-view list from element `element` of MeasData: measurement rows by
 // `values`, the combined row (element 0) as stored after a load.
 void fillMeasRow(platform::grid::ListGrid& grid, const MeasSet& set, int element, ValueColumns values,

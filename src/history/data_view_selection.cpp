@@ -4,6 +4,7 @@
 
 #include "history/data_view_page_grid.h"
 #include "history/meas_list_colours.h"
+#include "platform/grid/hover_focus.h"
 #include "program.h"
 
 #include <QScopedValueRollback>
@@ -75,7 +76,7 @@ void DataViewPage::MfgMeasList_Scroll()
 void DataViewPage::MfgMeasList_MouseMove(int, int, float x, float y)
 {
     MeasSet& set = program_.history;
-    followMouse(MfgMeasList, x, y, set.MeasMouseX, set.MeasMouseY);
+    platform::grid::followMouse(MfgMeasList, x, y, set.MeasMouseX, set.MeasMouseY);
 }
 
 void DataViewPage::markElement(int element, bool selected)

@@ -28,7 +28,7 @@ void emptySet(MeasSet& set, const QString& folder)
     set.MeasSel.assign(1, 0);
     set.MeasShow.assign(1, false);
     set.MeasCur = -1;
-    set.MeasLayoutA = false;
+    set.MeasLayoutA = true; // until a measurement read needs column set B
     set.PmTempMissing = set.StcCoefMissing = set.IrrTempMissing = false;
     set.ArrayMissing = {};
     set.historyFolder = folder;
@@ -109,7 +109,6 @@ LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const custo
     if (!copies.empty())
         problems.setAside = setCopiesAside(historyFolder, files.paths, copies, stored);
 
-    set.MeasLayoutA = true;
     for (int i = 0, copy = 0; i < listed; ++i) {
         if (copy < int(copies.size()) && copies[std::size_t(copy)] == i) {
             ++copy;

@@ -66,7 +66,7 @@ struct MeasSet {
     std::int32_t MeasCur = -1;
     // The last mouse position over the list, in twips.
     std::int32_t MeasMouseX = 0, MeasMouseY = 0;
-    bool MeasLayoutA = false; // false: some measurement needs column set B
+    bool MeasLayoutA = true; // false: some measurement needs column set B
 
     bool TotalCalcHold = false;
     bool DspAllBusy = false;

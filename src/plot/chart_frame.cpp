@@ -149,27 +149,24 @@ void drawChartFrame(platform::draw::Drawing& picture, PlotScale& scale, PlotFram
     picture.Line(marginX, H - marginY, marginX, marginY, AxisColour);
     picture.Line(W - marginX, H - marginY, W - marginX, marginY, AxisColour);
 
-    const QString zeroCurrent = label(0, scale.CurrentFormat), zeroPower = label(0, scale.PowerFormat);
+    const QString zeroPower = label(0, scale.PowerFormat);
     const QString amps = QStringLiteral("(A)"), watts = QStringLiteral("(W)"), volts = QStringLiteral("(V)");
-    // The units sit between the picture's edge and the axis numbers, measured from the number 0.
-    // Wider numbers push them towards the edge; where even that leaves no room, they go above
-    // the top number, never over the numbers.
+    // The units stand a blank beside their axis numbers, level with the middle of the picture, in
+    // every chart alike; where a picture is too narrow for that, above the top number.
     const double space = picture.TextWidth(QStringLiteral(" "));
+    const double numbersGap = W * frame.LabelGapX / 100;
     const double unitY = H / 2 - picture.TextHeight(amps) / 2;
     const double aboveTopY = marginY - 1.75 * picture.TextHeight(amps);
-    const double ampsX = (marginX - picture.TextWidth(zeroCurrent) - frame.LabelGapX) / 2 - picture.TextWidth(amps) / 2;
-    const double ampsRoom = marginX - widestCurrent - W * frame.LabelGapX / 100 - space - picture.TextWidth(amps);
-    if (ampsRoom >= 0)
-        printAt(picture, std::min(ampsX, ampsRoom), unitY, amps);
+    const double ampsX = marginX - numbersGap - widestCurrent - space - picture.TextWidth(amps);
+    if (ampsX >= 0)
+        printAt(picture, ampsX, unitY, amps);
     else
-        printAt(picture, std::max(0.0, marginX - W * frame.LabelGapX / 100 - picture.TextWidth(amps)), aboveTopY, amps);
+        printAt(picture, std::max(0.0, marginX - numbersGap - picture.TextWidth(amps)), aboveTopY, amps);
     if (style.powerAxis) {
-        const double wattsX =
-            W - (marginX - picture.TextWidth(zeroPower) - frame.LabelGapX) / 3 - picture.TextWidth(watts) / 2;
-        const double numbersLeft = W - marginX + W * frame.LabelGapX / 100;
-        const double wattsRoom = numbersLeft + widestPower + space;
-        if (wattsRoom + picture.TextWidth(watts) <= W)
-            printAt(picture, std::min(std::max(wattsX, wattsRoom), W - picture.TextWidth(watts)), unitY, watts);
+        const double numbersLeft = W - marginX + numbersGap;
+        const double wattsX = numbersLeft + widestPower + space;
+        if (wattsX + picture.TextWidth(watts) <= W)
+            printAt(picture, wattsX, unitY, watts);
         else
             printAt(picture, std::min(numbersLeft, W - picture.TextWidth(watts)), aboveTopY, watts);
     }

@@ -6,10 +6,6 @@
 
 namespace plot {
 
-namespace {
-constexpr double ChartFontPoints = 6.75;
-} // namespace
-
 void setChartLook(platform::ui::PictureBox& picture)
 {
     picture.setFont(QString::fromLatin1(platform::ui::fonts::PGothic), ChartFontPoints, false);

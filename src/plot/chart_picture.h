@@ -7,6 +7,9 @@ class PictureBox;
 
 namespace plot {
 
+// The size of the charts' face, in points.
+inline constexpr double ChartFontPoints = 6.75;
+
 void setChartLook(platform::ui::PictureBox& picture);
 
 } // namespace plot

@@ -19,6 +19,7 @@ void ReceivedPage::CmdDataView_Click(int index)
         if (index != 3 && index != 5)
             return;
         picture.Cls();
+        curvesShown_ = false;
         if (index == 3) {
             std::vector<plot::ChartCurve> curves;
             for (int record = 0; record < set.ForwardCount; ++record)
@@ -28,6 +29,7 @@ void ReceivedPage::CmdDataView_Click(int index)
                 return;
             plot::drawPageChart(picture, program_.plot.ForwardScale, program_.plot.frame, curves,
                                 ChkPV_VIEW_FWD.Value() == platform::ui::CheckBox::Checked, title);
+            curvesShown_ = true;
         } else {
             // A current record no longer in the list counts as none.
             if (set.ForwardCur < 0 || set.ForwardCur >= set.ForwardCount)
@@ -37,6 +39,13 @@ void ReceivedPage::CmdDataView_Click(int index)
                                   title);
         }
     });
+}
+
+void ReceivedPage::ChkPV_VIEW_FWD_Click()
+{
+    // An empty chart, or the frame of one record, has no P-V curves to show or hide.
+    if (curvesShown_ && !Pic[3].drawing().commands().empty())
+        CmdDataView_Click(3);
 }
 
 } // namespace received

@@ -70,6 +70,7 @@ void ReceivedPage::wireHandlers()
     CmdFwdAll.Click = [this] { CmdFwdAll_Click(); };
     CmdDataControl.on(&CommandButton::Click, [this](int index) { CmdDataControl_Click(index); });
     CmdDataView.on(&CommandButton::Click, [this](int index) { CmdDataView_Click(index); });
+    ChkPV_VIEW_FWD.Click = [this] { ChkPV_VIEW_FWD_Click(); };
 }
 
 void ReceivedPage::layoutButtons()

@@ -80,6 +80,8 @@ public:
     void CmdDataControl_Click(int index);
     // The chart: 3 for the ticked measurements, 5 for the current one.
     void CmdDataView_Click(int index);
+    // The curves on show follow the P-V box at once.
+    void ChkPV_VIEW_FWD_Click();
 
     // Reads every stored record of the instrument into the received-data folder.
     void CmdDataForward_Click();
@@ -106,6 +108,7 @@ private:
     // The customer choice; it chooses the customer's first history as the destination.
     std::optional<history::CustomerChoice> customerChoice_; // made once the combos are
     bool boxesQuiet_ = false; // box values set by the page itself: the box handler does nothing
+    bool curvesShown_ = false; // the ticked records' curves were drawn last (a rebuilt list clears them)
     std::optional<history::MeasListEditor> editor_;
 };
 

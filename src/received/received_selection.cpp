@@ -5,6 +5,7 @@
 #include "history/data_view_page_grid.h"
 #include "history/meas_list_colours.h"
 #include "platform/error_box.h"
+#include "platform/grid/hover_focus.h"
 #include "program.h"
 
 #include <QScopedValueRollback>
@@ -77,7 +78,7 @@ void ReceivedPage::MfgForwardList_Scroll()
 void ReceivedPage::MfgForwardList_MouseMove(int, int, float x, float y)
 {
     ReceivedSet& set = program_.received;
-    history::followMouse(MfgForwardList, x, y, set.ForwardMouseX, set.ForwardMouseY);
+    platform::grid::followMouse(MfgForwardList, x, y, set.ForwardMouseX, set.ForwardMouseY);
 }
 
 void ReceivedPage::MfgForwardList_MouseDown(int button, int shift, float, float)

@@ -90,6 +90,34 @@ TEST_F(CustomerPageTest, RowClickHighlightsAndShowsTheCustomerWithItsFirstHistor
     EXPECT_TRUE(asked()[0].contains(users() + "/2_Yamada/1_roof/Pictures/gone.jpg]"));
 }
 
+// The page label counts the page on which a new history is named, stepped onto or the only one.
+TEST_F(CustomerPageTest, ThePageLabelCountsTheNewHistoryPage)
+{
+    struct Road {
+        QStringList histories;
+        QList<int> steps; // 1 next page, 0 previous page
+        QString page, total;
+    };
+    const Road roads[] = {
+        {{}, {}, "1", "1"},
+        {{"roof"}, {}, "1", "1"},
+        {{"roof"}, {1}, "2", "2"},
+        {{"roof"}, {1, 0}, "1", "1"},
+        {{"h1", "h2", "h3"}, {1}, "2", "3"},
+        {{"h1", "h2", "h3"}, {1, 1, 1}, "4", "4"},
+    };
+    for (const Road& road : roads) {
+        QDir(users() + "/1_a").removeRecursively();
+        storeCustomer("1", "a", road.histories);
+        asHandler([&] { page().UserListIni(true); });
+        open("1");
+        for (const int step : road.steps)
+            asHandler([&] { page().CmdScl_Click(step); });
+        EXPECT_EQ(page().LblPage.Caption(), road.page) << road.histories.join(',').toStdString();
+        EXPECT_EQ(page().LblTotalPage.Caption(), road.total) << road.histories.join(',').toStdString();
+    }
+}
+
 // The save
 
 TEST_F(CustomerPageTest, SaveChecksComeInTheirOrderAndRefuseWithoutWriting)

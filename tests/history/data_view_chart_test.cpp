@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(DataViewChartTest, ShowDrawsTheTickedCurvesUnderTheViewNameAndOnlyTheButtonsRedraw)
+TEST_F(DataViewChartTest, ShowDrawsTheTickedCurvesUnderTheViewNameAndTicksAloneRedrawNothing)
 {
     open({measurement(1, 1, "100"), measurement(2, 1, "101"), measurement(3, 1, "102")});
     EXPECT_TRUE(chart().commands().empty());
@@ -53,10 +53,8 @@ TEST_F(DataViewChartTest, ShowDrawsTheTickedCurvesUnderTheViewNameAndOnlyTheButt
         press(other);
     EXPECT_EQ(chart().revision(), drawn);
 
-    // P-V on: red curves, the power numbers and "(W)".
+    // P-V on: the curves on show redrawn at once, red curves, the power numbers and "(W)".
     asHandler([&] { page().ChkPV_VIEW.setValue(CheckBox::Checked); });
-    EXPECT_EQ(chart().revision(), drawn);
-    press(0);
     EXPECT_EQ(curves(Blue), 3);
     EXPECT_EQ(curves(Red), 3);
     EXPECT_TRUE(chartTexts().contains("(W)"));
@@ -73,6 +71,9 @@ TEST_F(DataViewChartTest, ShowDrawsTheTickedCurvesUnderTheViewNameAndOnlyTheButt
     press(1);
     EXPECT_TRUE(chart().commands().empty());
     EXPECT_EQ(page().LblMeasType.Caption(), "");
+    asHandler([&] { page().ChkPV_VIEW.setValue(CheckBox::Unchecked); });
+    EXPECT_TRUE(chart().commands().empty()); // a cleared chart stays so
+    asHandler([&] { page().ChkPV_VIEW.setValue(CheckBox::Checked); });
     asHandler([&] { page().SSTab3.setTab(history::Measured); });
     EXPECT_EQ(curves(Blue), 3);
 

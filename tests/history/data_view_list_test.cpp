@@ -2,6 +2,8 @@
 // restored from "CheckMemory.csv" and the check boxes beside the rows.
 #include "data_view_support.h"
 
+#include "history/data_view_page_grid.h"
+
 
 namespace {
 
@@ -122,6 +124,35 @@ TEST_F(DataViewListTest, AHistoryWithOneMeasurementShowsTwoBoxesAndAll)
     for (int box = 0; box < history::MeasListBoxes; ++box)
         EXPECT_EQ(page().ChkDspSel[box].Visible(), box <= 1) << box;
     EXPECT_TRUE(page().CmdDspAll.Visible());
+}
+
+// The header a history calls for: column set B only when a measurement needs it, so not for a
+// history without measurements, whatever was shown before.
+TEST_F(DataViewListTest, TheHeaderFollowsTheMeasurementsShown)
+{
+    struct Road {
+        const char* name;
+        std::vector<int> historiesOpened; // in turn: 0 roof (empty), 1 north (model I), 2 east (model 1)
+        bool columnSetA;
+    };
+    const Road roads[] = {
+        {"a history without measurements", {0}, true},
+        {"a model I measurement", {1}, false},
+        {"a history without measurements after column set B", {1, 0}, true},
+        {"a model 1 measurement after column set B", {1, 2}, true},
+    };
+    storeCustomer("0001", "Alpha", {"roof", "north", "east"});
+    writeMeasurement(historyFolder("0001", "Alpha", 2, "north"), measurement(1, 1, "100", {{MeasRecord::ModelCode, "I"}}));
+    writeMeasurement(historyFolder("0001", "Alpha", 3, "east"), measurement(1, 1, "100"));
+    for (const Road& road : roads) {
+        for (const int history : road.historiesOpened)
+            openHistory(0, history);
+        QStringList expected;
+        for (const int number : history::measListHeaders(road.columnSetA))
+            expected << text(number);
+        EXPECT_EQ(row(0), expected) << road.name;
+        EXPECT_EQ(list().FormatString(), history::centredFormat(history::measListBlanks(road.columnSetA))) << road.name;
+    }
 }
 
 } // namespace

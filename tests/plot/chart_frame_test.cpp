@@ -1,6 +1,8 @@
 #include "chart_support.h"
 #include "platform/errors.h"
 #include "plot/chart_frame.h"
+#include "platform/ui/fonts.h"
+#include "plot/chart_picture.h"
 
 #include <QRectF>
 #include <gtest/gtest.h>
@@ -229,12 +231,55 @@ TEST(ChartFrame, UnitsStandBesideTheNumbersWhereTheyFitAndAboveThemWhereNot)
                 EXPECT_LE(unit->at.x() + f.drawing.TextWidth(unit->text), f.drawing.ScaleWidth() + 1e-3); // single precision
             }
             if (width == 30000 && &c == &curves[0]) {
-                // Room enough: halfway between the edge and the number 0.
-                const double mx = f.frame.MarginX;
+                // Room enough: level with the middle, a blank left of the numbers.
                 const auto* amps = all[all.size() - 4];
                 ASSERT_EQ(amps->text, "(A)");
-                EXPECT_NEAR(amps->at.x(), (mx - f.drawing.TextWidth("0.00") - 1) / 2 - f.drawing.TextWidth("(A)") / 2, 1e-3); // single precision
+                EXPECT_NEAR(amps->at.x() + f.drawing.TextWidth("(A)") + f.drawing.TextWidth(" "),
+                            f.frame.MarginX - f.drawing.ScaleWidth() / 100 - f.drawing.TextWidth("9.00"), 1e-3); // single precision
                 EXPECT_NEAR(amps->at.y(), f.drawing.ScaleHeight() / 2 - f.drawing.TextHeight("(A)") / 2, 1e-3); // single precision
+            }
+        }
+    }
+}
+
+// "(A)" stands in one place in every chart: a blank left of the widest current number, level with
+// the middle, on every picture at least as wide as the smallest chart of the windows; "(W)" a
+// blank right of the power numbers wherever it stands level with the middle.
+TEST(ChartFrame, UnitsStandABlankBesideTheWidestNumberInEveryChart)
+{
+    constexpr double SmallestChartWidth = 5140; // the data-view page's
+    const plot::ChartCurve curves[] = {workedExample(), curve({0, 300, 400}, {182, 181, 0}, 182)};
+    for (const FrameStyle& style : {ReportStyle, PageStyle, RecordStyle}) {
+        for (double width = SmallestChartWidth; width <= 30000; width += 700) {
+            for (const plot::ChartCurve& c : curves) {
+                Framed f;
+                f.drawing.setClientSize(width, 4800);
+                f.drawing.setFont(QFont(QString::fromLatin1(platform::ui::fonts::PGothic), plot::ChartFontPoints));
+                plot::drawChartFrame(f.drawing, f.scale, f.frame, {c}, style, "Title");
+                const Drawing& d = f.drawing;
+                const double W = d.ScaleWidth(), mx = f.frame.MarginX, blank = d.TextWidth(" ");
+                const double currentRight = mx - W / 100, powerLeft = W - mx + W / 100;
+                double currentLeft = currentRight, powerRight = powerLeft;
+                const platform::draw::Text *amps = nullptr, *watts = nullptr;
+                for (const auto* text : textsIn(d)) {
+                    const double right = text->at.x() + d.TextWidth(text->text);
+                    if (text->text == "(A)")
+                        amps = text;
+                    else if (text->text == "(W)")
+                        watts = text;
+                    else if (std::abs(right - currentRight) < 1e-2)
+                        currentLeft = std::min(currentLeft, double(text->at.x()));
+                    else if (std::abs(text->at.x() - powerLeft) < 1e-2)
+                        powerRight = std::max(powerRight, right);
+                }
+                ASSERT_TRUE(amps && watts);
+                const double middle = d.ScaleHeight() / 2 - d.TextHeight("(A)") / 2;
+                const std::string where = std::to_string(width) + " " + std::to_string(style.marginFactor);
+                EXPECT_NEAR(amps->at.x() + d.TextWidth("(A)") + blank, currentLeft, 1e-2) << where;
+                EXPECT_NEAR(amps->at.y(), middle, 1e-2) << where;
+                // Wide power numbers may leave "(W)" room only above them.
+                if (std::abs(watts->at.y() - middle) < 1e-2)
+                    EXPECT_NEAR(watts->at.x(), powerRight + blank, 1e-2) << where;
             }
         }
     }

@@ -3,6 +3,8 @@
 
 #include "support/drawing_log.h"
 
+#include <functional>
+
 namespace {
 
 using platform::ui::CheckBox;
@@ -45,13 +47,48 @@ TEST_F(ReceivedChartTest, ShowDrawsTheTickedRecordsWithTheirOwnScale)
     EXPECT_EQ(program().plot.MeasScale.CurrentTop, 0);      // the history's charts keep theirs
 
     asHandler([&] { receivedPage().ChkPV_VIEW_FWD.setValue(CheckBox::Checked); });
-    EXPECT_EQ(lines(Red), 0); // the box alone redraws nothing
-    press(3);
-    EXPECT_EQ(lines(Red), 2);
+    EXPECT_EQ(lines(Red), 2); // the box redraws the curves on show at once
+    EXPECT_EQ(lines(Blue), 2);
     EXPECT_TRUE(chartTexts().contains("(W)"));
 
     reloadReceived(); // a rebuilt list starts with an empty chart
     EXPECT_TRUE(chart().commands().empty());
+    EXPECT_TRUE(dialogs().log().empty());
+}
+
+// The P-V box redraws the ticked records' curves on show, both ways, and leaves any other chart.
+TEST_F(ReceivedChartTest, ThePvBoxRedrawsTheCurvesOnShowAtOnce)
+{
+    struct Road {
+        const char* name;
+        std::function<void()> before;
+        int red, blue; // lines after the box is ticked
+        bool redrawn;
+    };
+    writeReceivedMeasurements(2);
+    const Road roads[] = {
+        {"curves on show", [&] { press(3); }, 2, 2, true},
+        {"the frame of the current record", [&] { received().ForwardCur = 0; press(5); }, 0, 0, false},
+        {"a cleared chart", [&] { press(5); }, 0, 0, false},
+        {"curves, then the list rebuilt", [&] { press(3); reloadReceived(); tickReceived(0); tickReceived(1); }, 0, 0, false},
+    };
+    for (const Road& road : roads) {
+        enterReceived("0001");
+        tickReceived(0);
+        tickReceived(1);
+        asHandler([&] { receivedPage().ChkPV_VIEW_FWD.setValue(CheckBox::Unchecked); });
+        road.before();
+        const std::uint64_t drawn = chart().revision();
+        asHandler([&] { receivedPage().ChkPV_VIEW_FWD.setValue(CheckBox::Checked); });
+        EXPECT_EQ(lines(Red), road.red) << road.name;
+        EXPECT_EQ(lines(Blue), road.blue) << road.name;
+        EXPECT_EQ(chart().revision() != drawn, road.redrawn) << road.name;
+        if (road.redrawn) {
+            asHandler([&] { receivedPage().ChkPV_VIEW_FWD.setValue(CheckBox::Unchecked); });
+            EXPECT_EQ(lines(Red), 0) << road.name;
+            EXPECT_FALSE(chartTexts().contains("(W)")) << road.name;
+        }
+    }
     EXPECT_TRUE(dialogs().log().empty());
 }
 
