@@ -11,8 +11,10 @@
 #include "platform/error_box.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/picture_file_check.h"
 #include "program.h"
 #include "services/file_helpers.h"
+#include "services/messages.h"
 #include "services/picture_request.h"
 #include "shell/main_window.h"
 #include "text/folder_names.h"
@@ -26,6 +28,25 @@ constexpr int ModulePhotoFolder = 541;
 constexpr int PowConPhotoFolder = 542;
 constexpr int DamagedFile = 941;
 } // namespace texts
+
+namespace {
+
+// What a picture target takes from the file the user chose: its stored copy in `folder`, or an
+// empty name when no file of that name exists. None when the file is refused or cannot be
+// copied: the user has been told, and the target keeps what it had.
+std::optional<QString> storedCopyOf(Program& program, const QString& chosen, const QString& folder)
+{
+    if (chosen.isEmpty() || services::FileCheck(chosen).isEmpty())
+        return QString();
+    if (!platform::ui::isReadablePicture(chosen)) {
+        services::showNotAPicture(program, chosen);
+        return std::nullopt;
+    }
+    const auto copy = PicCopySizeDown(program.dialogs(), chosen, folder);
+    return copy ? std::optional(copy->path) : std::nullopt;
+}
+
+} // namespace
 
 int CustomerPage::selectedSlot() const
 {
@@ -80,13 +101,13 @@ void CustomerPage::CmdPicReg_Click(int index)
             const auto chosen = program_.dialogs().openFile(services::pictureRequest(program_));
             if (!chosen)
                 return;
+            const std::optional<QString> copy = storedCopyOf(program_, *chosen, pictures);
+            if (!copy)
+                return;
             QString& reference = program_.customers.WorkHistoryList[std::size_t(program_.customers.WorkHistoryCur)]
                                      .Picture[std::size_t(slot)];
             const QString previous = reference;
-            reference.clear();
-            if (!chosen->isEmpty() && !services::FileCheck(*chosen).isEmpty())
-                if (const auto copy = PicCopySizeDown(program_.dialogs(), *chosen, pictures))
-                    reference = copy->path;
+            reference = *copy;
             if (!writePictureData()) {
                 reference = previous;
                 return;
@@ -113,12 +134,11 @@ void CustomerPage::CmdPicReg_Click(int index)
         const auto chosen = program_.dialogs().openFile(services::pictureRequest(program_));
         if (!chosen)
             return;
-        QString copyPath;
-        if (!chosen->isEmpty() && !services::FileCheck(*chosen).isEmpty())
-            if (const auto copy = PicCopySizeDown(program_.dialogs(), *chosen, photos))
-                copyPath = copy->path;
-        *field = services::FileCheck(copyPath);
-        catalogue.CatalogPhotoPath[std::size_t(sheet)] = field->isEmpty() ? QString() : copyPath;
+        const std::optional<QString> copy = storedCopyOf(program_, *chosen, photos);
+        if (!copy)
+            return;
+        *field = services::FileCheck(*copy);
+        catalogue.CatalogPhotoPath[std::size_t(sheet)] = field->isEmpty() ? QString() : *copy;
         program_.shell.EditFlags[shell::PageCatalogue] = true;
     });
 }

@@ -3,6 +3,7 @@
 #include "report/frm_report.h"
 
 #include "platform/ui/keys.h"
+#include "platform/ui/picture_file_check.h"
 #include "program.h"
 #include "report/built_in_logo.h"
 #include "report/fitted_picture.h"
@@ -66,7 +67,9 @@ void FrmReport::Image1_DblClick(int index)
     if (!chosen)
         return;
     const QString path = services::FileCheck(*chosen).isEmpty() ? QString() : *chosen;
-    // Loaded before it is stored: a file that is no picture changes nothing, here or later.
+    // Looked at before it is stored: a file that is no picture changes nothing, here or later.
+    if (!path.isEmpty() && !isReadablePicture(path))
+        return services::showNotAPicture(program_, path);
     const QPixmap picture = path.isEmpty() ? Image2.Picture() : logoPicture(path);
     if (picture.isNull())
         return;

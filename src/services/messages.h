@@ -13,6 +13,9 @@ void showText(Program& program, int text, platform::dialogs::Icon icon, const QS
 // The text followed by what it concerns in brackets ("   [Address]"); nothing for no subject.
 void showTextAbout(Program& program, int text, platform::dialogs::Icon icon, const QString& subject);
 
+// A file chosen as a picture that is none this program can read: the user is told which.
+void showNotAPicture(Program& program, const QString& path);
+
 // A setting that could not be written: the user is told once, and the program goes on.
 void showSettingNotSaved(Program& program);
 

@@ -287,6 +287,26 @@ TEST_F(UiTest, GeometryIsInTwipsAndVisibleIsTheControlsOwnFlag)
     EXPECT_TRUE(form().text.Visible());
 }
 
+// A window shown again stands where it was hidden, unless the program placed it meanwhile.
+TEST_F(UiTest, AWindowShownAgainStandsWhereItWasOrWhereTheProgramPutIt)
+{
+    form().setClientSize(4500, 3000);
+    form().Show();
+    form().Move(1500, 900);
+    form().Hide();
+    form().Show();
+    EXPECT_EQ(form().Left(), 1500);
+    EXPECT_EQ(form().Top(), 900);
+    form().Hide();
+    form().Move(3000, 1500);
+    form().setClientSize(6000, 3750);
+    form().Show();
+    EXPECT_EQ(form().Left(), 3000);
+    EXPECT_EQ(form().Top(), 1500);
+    EXPECT_EQ(form().ScaleWidth(), 6000);
+    EXPECT_EQ(form().ScaleHeight(), 3750);
+}
+
 TEST_F(UiTest, CloseRequestsTellTheirReasonAndMayBeRefused)
 {
     form().Show();

@@ -3,6 +3,10 @@
 #include "platform/ui/keys.h"
 #include "print_support.h"
 
+#include "services/program_identity.h"
+
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 
@@ -60,13 +64,29 @@ struct BadChoice {
     const char* file;                 // under the test's folder; none: the chooser is cancelled
     std::optional<QByteArray> written; // the file's bytes, when the test writes it
     bool builtInAfter;                // else: the custom logo stays, stored and shown
+    bool toldNoPicture;               // the user is told the file is no picture
 };
+
+// A whole JPEG cut at two thirds, in the middle of its picture data.
+QByteArray cutJpeg()
+{
+    QImage picture(90, 30, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 2, y * 8, (x * y) % 256)); // detail, so picture data fills most of it
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPG");
+    return jpeg.left(jpeg.size() * 2 / 3);
+}
 
 class FrmReportBadLogoTest : public FrmReportLogoTest, public testing::WithParamInterface<BadChoice> {};
 
 // Each choice starts from a chosen picture. A name that is no file falls back to the built-in
-// logo; a file that is no picture changes nothing (it is loaded before it is stored), silently.
-TEST_P(FrmReportBadLogoTest, IsHandledWithoutAWord)
+// logo; a file that is no picture changes nothing (it is looked at before it is stored), and the
+// user is told which file it was.
+TEST_P(FrmReportBadLogoTest, ChangesNothingButWhatTheChoiceSays)
 {
     const BadChoice& c = GetParam();
     if (c.written)
@@ -76,7 +96,10 @@ TEST_P(FrmReportBadLogoTest, IsHandledWithoutAWord)
     const QImage before = shownLogo();
     dialogs().clear();
 
-    choose(c.file ? std::optional(path(c.file)) : std::nullopt);
+    dialogs().answerFile(c.file ? std::optional(path(c.file)) : std::nullopt);
+    if (c.toldNoPicture)
+        dialogs().answer(Answer::Ok, T(984));
+    asHandler([&] { preview().Image1_DblClick(0); });
     if (c.builtInAfter) {
         EXPECT_EQ(storedLogo(), "");
         EXPECT_TRUE(showsBuiltInLogo());
@@ -85,7 +108,12 @@ TEST_P(FrmReportBadLogoTest, IsHandledWithoutAWord)
         EXPECT_EQ(shownLogo(), before);
     }
     expectLogoPlaced();
-    EXPECT_EQ(dialogs().log().size(), 1u);
+    ASSERT_EQ(dialogs().log().size(), c.toldNoPicture ? 2u : 1u);
+    if (c.toldNoPicture) {
+        EXPECT_EQ(dialogs().log()[1].title, services::ProgramTitle);
+        EXPECT_TRUE(dialogs().log()[1].text.contains(QDir::toNativeSeparators(path(c.file))));
+    }
+    EXPECT_TRUE(dialogs().unexpected().isEmpty());
     // The next preview opens as usual.
     asHandler([&] { preview().CmdBack_Click(); });
     openReport();
@@ -93,11 +121,12 @@ TEST_P(FrmReportBadLogoTest, IsHandledWithoutAWord)
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, FrmReportBadLogoTest,
-                         testing::Values(BadChoice{"a missing file", "gone.png", std::nullopt, true},
-                                         BadChoice{"a folder", "logos", std::nullopt, true},
-                                         BadChoice{"an empty file", "empty.png", QByteArray(), false},
-                                         BadChoice{"a text file", "notes.jpg", "not a picture", false},
-                                         BadChoice{"a cancelled chooser", nullptr, std::nullopt, false}),
+                         testing::Values(BadChoice{"a missing file", "gone.png", std::nullopt, true, false},
+                                         BadChoice{"a folder", "logos", std::nullopt, true, false},
+                                         BadChoice{"an empty file", "empty.png", QByteArray(), false, true},
+                                         BadChoice{"a text file", "notes.jpg", "not a picture", false, true},
+                                         BadChoice{"a cut JPEG", "cut.jpg", cutJpeg(), false, true},
+                                         BadChoice{"a cancelled chooser", nullptr, std::nullopt, false, false}),
                          caseName<BadChoice>);
 
 // A picture larger than the room between the print commands, the window's right edge and the

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace platform::ui {
 
@@ -54,7 +55,18 @@ int Form::ScaleHeight() const { return scaleHeight_.read(widget_->height() - wid
 
 void Form::setLeft(int twips) { Move(twips, Top()); }
 void Form::setTop(int twips) { Move(Left(), twips); }
-void Form::Move(int left, int top) { widget_->move(left_.store(left), top_.store(top)); }
+void Form::Move(int left, int top)
+{
+    widget_->move(left_.store(left), top_.store(top));
+    followPlacementByCode();
+}
+
+// Where the program puts a hidden window is where it comes back.
+void Form::followPlacementByCode()
+{
+    if (!visible_ && !stood_.isNull())
+        stood_ = widget_->geometry();
+}
 
 void Form::setClientSize(int width, int height)
 {
@@ -67,6 +79,7 @@ void Form::setClientSize(int width, int height)
     else
         widget_->setFixedSize(size);
     widget_->layoutClient();
+    followPlacementByCode();
 }
 
 void Form::setWidth(int twips)
@@ -147,6 +160,18 @@ void Form::placeForFirstShow(Form* owner)
         widget_->move(area.center() - QPoint(widget_->width() / 2, widget_->height() / 2));
 }
 
+// A desktop maps a window that comes back wherever its own rule says, unless the window states
+// where it goes; Qt states it only after the program moved the window itself, so a window the
+// user moved would jump.
+void Form::placeWhereItStood()
+{
+    if (stood_.isNull())
+        return;
+    widget_->setGeometry(stood_);
+    if (QWindow* window = widget_->windowHandle())
+        window->setGeometry(stood_);
+}
+
 void Form::Show(Form* owner)
 {
     if (visible_) {
@@ -157,6 +182,8 @@ void Form::Show(Form* owner)
     if (!shownOnce_) {
         placeForFirstShow(owner);
         shownOnce_ = true;
+    } else {
+        placeWhereItStood();
     }
     visible_ = true;
     widget_->show();
@@ -179,6 +206,8 @@ void Form::ShowModal(Form* owner)
 
 void Form::Hide()
 {
+    if (widget_->isVisible())
+        stood_ = widget_->geometry();
     visible_ = false;
     widget_->hide();
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/twips.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -129,6 +130,8 @@ private:
     Control* controlOf(QWidget* widget) const;
     bool dispatchKey(QWidget* receiver, const QKeyEvent& event); // true: the key is swallowed
     void placeForFirstShow(Form* owner);
+    void placeWhereItStood();
+    void followPlacementByCode();
     void adopt(Form* owner);
     bool retire(); // true when an owned window ended the program
     int frameExtraWidth() const;
@@ -137,6 +140,7 @@ private:
     Runtime& runtime_;
     QPointer<FormWidget> widget_;
     TwipsLength left_, top_, width_, height_, scaleWidth_, scaleHeight_;
+    QRect stood_; // the client area on the screen when last hidden
     std::unique_ptr<QHash<QWidget*, Control*>> controls_;
     std::function<void()> unloader_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

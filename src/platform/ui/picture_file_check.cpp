@@ -1,6 +1,7 @@
 #include "platform/ui/picture_file_check.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QtEndian>
 
 namespace platform::ui {
@@ -26,6 +27,51 @@ bool hasOverlongPngChunk(const QString& path)
         at += HeadSize + length + CrcSize;
     }
     return false;
+}
+
+bool hasCutJpegData(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.read(2) != QByteArrayView("\xff\xd8", 2))
+        return false;
+    const QByteArray bytes = file.readAll();
+    const auto byteAt = [&](qsizetype i) { return quint8(bytes[i]); };
+    qsizetype at = 0;
+    while (at + 1 < bytes.size()) {
+        if (byteAt(at) != 0xff) {
+            ++at; // entropy-coded data between the marks
+            continue;
+        }
+        const quint8 mark = byteAt(at + 1);
+        at += 2;
+        if (mark == 0xd9)
+            return false;
+        // A stuffed zero, a fill byte, a restart mark: part of the data, no segment follows.
+        if (mark == 0x00 || mark == 0xff || (mark >= 0xd0 && mark <= 0xd7) || mark == 0x01) {
+            at -= mark == 0xff ? 1 : 0;
+            continue;
+        }
+        if (at + 2 > bytes.size())
+            return true;
+        const qsizetype length = (byteAt(at) << 8) | byteAt(at + 1);
+        if (length < 2 || at + length > bytes.size())
+            return true;
+        at += length;
+    }
+    return true;
+}
+
+bool isReadablePicture(const QString& path)
+{
+    if (hasOverlongPngChunk(path) || hasCutJpegData(path))
+        return false;
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    // A small decode tells as much as a whole one, where the format can decode small.
+    if (size.isValid() && !size.isEmpty())
+        reader.setScaledSize(size.scaled(64, 64, Qt::KeepAspectRatio).expandedTo({1, 1}));
+    return !reader.read().isNull();
 }
 
 } // namespace platform::ui

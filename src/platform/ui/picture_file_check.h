@@ -10,4 +10,12 @@ namespace platform::ui {
 // file never decodes anyway. Image data is read piece by piece, so a cut one keeps its old fate.
 bool hasOverlongPngChunk(const QString& path);
 
+// True for a JPEG file that ends before its end-of-picture mark: the system's JPEG reader makes
+// up the missing rows in grey and calls the picture read.
+bool hasCutJpegData(const QString& path);
+
+// Whether the file is a whole picture the system's readers decode: what a user may choose as a
+// picture to keep.
+bool isReadablePicture(const QString& path);
+
 } // namespace platform::ui

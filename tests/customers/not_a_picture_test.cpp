@@ -1,0 +1,121 @@
+// A file chosen as a history picture or a catalogue photo that is no picture this program can
+// read: the user is told so, naming the file, and what was stored stays as it was.
+#include "customer_page_support.h"
+
+#include "services/program_identity.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <functional>
+
+using platform::dialogs::Answer;
+
+namespace {
+
+struct Refusal {
+    const char* name;
+    const char* file;
+    std::function<QByteArray()> bytes;
+};
+
+QByteArray jpegBytes()
+{
+    QImage image(160, 120, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x, y * 2, (x * y) % 256)); // detail, so picture data fills most of it
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes;
+}
+
+const Refusal refusals[] = {
+    {"TextNamedAsJpeg", "notes.jpg", [] { return QByteArray("not a picture\r\n"); }},
+    // Cut in the middle of its picture data: the system's reader would fill the rest with grey.
+    {"CutJpeg", "cut.jpg", [] { return jpegBytes().chopped(jpegBytes().size() / 3); }},
+};
+
+class NotAPictureTest : public CustomerPageTest, public testing::WithParamInterface<Refusal> {
+protected:
+    QString picture(const QString& name)
+    {
+        const QString path = home() + "/" + name;
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+    QString refused()
+    {
+        const QString path = home() + "/" + GetParam().file;
+        writeFile(path, GetParam().bytes());
+        return path;
+    }
+    // Chooses the refused file for `button` and checks the one notice that follows.
+    void chooseRefused(int button)
+    {
+        const QString file = refused();
+        dialogs().clear();
+        dialogs().answerFile(file).answer(Answer::Ok, text(984));
+        asHandler([&] { page().CmdPicReg_Click(button); });
+        ASSERT_EQ(dialogs().log().size(), 2u);
+        EXPECT_EQ(dialogs().log()[1].title, services::ProgramTitle);
+        EXPECT_TRUE(dialogs().log()[1].text.contains(QDir::toNativeSeparators(file)));
+        EXPECT_TRUE(dialogs().unexpected().isEmpty());
+    }
+    QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+};
+
+} // namespace
+
+TEST_P(NotAPictureTest, AsAHistoryPictureItIsRefusedAndTheSlotKeepsItsPicture)
+{
+    storeCustomer("1", "a", {"roof"});
+    open("1");
+    const QString history = users() + "/1_a/1_roof";
+    dialogs().answerFile(picture("roof.png"));
+    asHandler([&] { page().CmdPicReg_Click(0); });
+    const QByteArray recorded = readFile(history + "/PictureData.csv");
+    const QStringList copies = filesIn(history + "/Pictures");
+    ASSERT_EQ(copies, QStringList{"roof.jpg"});
+
+    chooseRefused(0);
+    EXPECT_EQ(readFile(history + "/PictureData.csv"), recorded);
+    EXPECT_EQ(filesIn(history + "/Pictures"), copies);
+    EXPECT_TRUE(program().customers.WorkHistoryList[0].Picture[0].endsWith("/roof.jpg"));
+}
+
+TEST_P(NotAPictureTest, AsACataloguePhotoItIsRefusedAndTheModelKeepsItsPhoto)
+{
+    for (const auto& [folder, button] : {std::pair{QString("MODULE_DATA"), 2}, {QString("POWER_CONDITIONER_DATA"), 4}})
+        writeFile(dataRoot() + "/" + folder + "/Maker/M1.dat", QByteArray(30, '\n'));
+    mainWindow();
+    auto& catalogue = program().catalogue;
+    mainWindow().cataloguePage().ModuleDataRead();
+    mainWindow().cataloguePage().PowConDataRead();
+    catalogue.ModuleMakerCur = catalogue.PowConMakerCur = 0;
+    catalogue.ModuleModelCur = catalogue.PowConModelCur = 0;
+    for (const int button : {2, 4}) {
+        const int sheet = button == 2 ? 0 : 1;
+        const auto photo = [&] {
+            return sheet == 0 ? catalogue.ModuleCatalog.model(0, 0).PhotoFile : catalogue.PowConCatalog.model(0, 0).PhotoFile;
+        };
+        dialogs().answerFile(picture("panel.png"));
+        asHandler([&] { page().CmdPicReg_Click(button); });
+        ASSERT_EQ(photo(), "panel.jpg") << button;
+        const QString shownPath = catalogue.CatalogPhotoPath[std::size_t(sheet)];
+        program().shell.EditFlags[shell::PageCatalogue] = false;
+
+        chooseRefused(button);
+        EXPECT_EQ(photo(), "panel.jpg") << button;
+        EXPECT_EQ(catalogue.CatalogPhotoPath[std::size_t(sheet)], shownPath) << button;
+        EXPECT_FALSE(program().shell.EditFlags[shell::PageCatalogue]) << button;
+        EXPECT_EQ(filesIn(QFileInfo(shownPath).path()), QStringList{"panel.jpg"}) << button;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NotAPictureTest, testing::ValuesIn(refusals),
+                         [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });

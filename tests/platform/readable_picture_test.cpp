@@ -1,0 +1,59 @@
+// What a user may choose as a picture to keep: whole pictures of every kind the program meets,
+// and nothing cut short, even where the system's reader would fill the missing part in grey.
+#include "platform/ui/picture_file_check.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray encoded(const char* format, bool progressive = false)
+{
+    QImage image(120, 90, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 2, y * 2, (x * y) % 256)); // detail, so the data is long
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    EXPECT_TRUE(writer.write(image));
+    return bytes;
+}
+
+} // namespace
+
+TEST(ReadablePicture, WholePicturesAreTakenAndCutOnesAreNot)
+{
+    const QByteArray jpeg = encoded("JPG");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool readable;
+    } cases[] = {
+        {"jpeg", jpeg, true},
+        {"progressive jpeg", encoded("JPG", true), true},
+        {"jpeg with bytes after its end", jpeg + "trailing", true},
+        {"png", encoded("PNG"), true},
+        {"bmp", encoded("BMP"), true},
+        {"jpeg cut in its picture data", jpeg.left(jpeg.size() * 2 / 3), false},
+        {"jpeg cut in its header", jpeg.left(40), false},
+        {"png cut short", encoded("PNG").chopped(40), false},
+        {"text", "not a picture\r\n", false},
+        {"empty", QByteArray(), false},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name).replace(' ', '_') + ".jpg");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        EXPECT_EQ(platform::ui::isReadablePicture(path), c.readable) << c.name;
+    }
+}
