@@ -83,12 +83,13 @@ void FrmPrintReportPage2::designArrayFrame()
 
 void FrmPrintReportPage2::designGroup(int g)
 {
+    // The first row stands below the frame's caption; the next frame covers the last 75 twips.
     Frame& group = sheetFrame(FraGroup.add(g, FraArray), groupLeft(g), 1410 + GroupPitch * groupSlot(g), 5475, 1575);
-    captionBefore(LblRepoMess.add(10 * g + 1, group), textCell(LblModuleMaker.add(g, group), 1380, 120, 1575), 1290);
-    const Label& stringPm = numberCell(LblStringTotalPm.add(g, group), 4740, 120, 645);
+    captionBefore(LblRepoMess.add(10 * g + 1, group), textCell(LblModuleMaker.add(g, group), 1380, 180, 1575), 1290);
+    const Label& stringPm = numberCell(LblStringTotalPm.add(g, group), 4740, 180, 645);
     captionBefore(LblStringPm.add(g, group), stringPm, 1605);
     Line& rule = Line1.add(g, group);
-    rule.setPoints(150, 360, 5340, 360);
+    rule.setPoints(150, 382, 5340, 382);
     rule.setBorderColor(SheetBlack);
 
     // The model's column, then the counts, Pm, Voc and Isc, each heading as wide as its column.
@@ -111,20 +112,21 @@ void FrmPrintReportPage2::designGroup(int g)
     }
 }
 
-// The Pm temperature coefficient on the first row, the curve corrections in two rows of two.
+// The Pm temperature coefficient on the first row, the curve corrections in two rows of two; all
+// above the power conditioner's frame, which covers the last 135 twips.
 void FrmPrintReportPage2::designCorrection(int g)
 {
     Frame& box = sheetFrame(FraPmCorrect.add(g, FraArray), groupLeft(g), 2910 + GroupPitch * groupSlot(g), 5475, 855);
-    captionBefore(LblPmTempCorrectTitle.add(g, box), numberCell(LblPmTemp.add(g, box), 2940, 180, 1185), 2610);
+    captionBefore(LblPmTempCorrectTitle.add(g, box), numberCell(LblPmTemp.add(g, box), 2940, 120, 1185), 2610);
     struct Coefficient {
         ControlArray<Label>* title;
         ControlArray<Label>* value;
         int valueLeft, top;
     };
-    const Coefficient coefficients[] = {{&LblAlphaTitle, &LblAlpha, 1635, 405},
-                                        {&LblBetaTitle, &LblBeta, 1635, 615},
-                                        {&LblRsTitle, &LblRs, 4185, 405},
-                                        {&LblKTitle, &LblK, 4185, 615}};
+    const Coefficient coefficients[] = {{&LblAlphaTitle, &LblAlpha, 1635, 320},
+                                        {&LblBetaTitle, &LblBeta, 1635, 520},
+                                        {&LblRsTitle, &LblRs, 4185, 320},
+                                        {&LblKTitle, &LblK, 4185, 520}};
     for (const Coefficient& k : coefficients)
         captionBefore(k.title->add(g, box), numberCell(k.value->add(g, box), k.valueLeft, k.top, 1185), 1185);
 }
