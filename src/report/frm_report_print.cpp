@@ -9,12 +9,15 @@
 #include "report/print/frm_print_report.h"
 #include "report/print/frm_print_report_page2.h"
 #include "report/print/frm_print_wave.h"
+#include "platform/print/printer.h"
 #include "services/message_window.h"
+#include "services/messages.h"
 
 namespace report {
 
 namespace texts {
 constexpr int FirstPage = 375, SecondPage = 412;
+constexpr int SavedAsPdf = 964;
 } // namespace texts
 
 namespace {
@@ -34,6 +37,14 @@ void printPage(platform::ui::WindowSlot<Page>& slot, const QString& pageLabel)
     Page& page = freshSheet(slot);
     page.LblPage.setCaption(pageLabel);
     page.Command1_Click();
+}
+
+// Without a printer the sheets become PDF files: the user is told where, once per command.
+void tellPdfFiles(Program& program)
+{
+    const QStringList files = program.runtime.printer->takeWrittenFiles();
+    if (!files.isEmpty())
+        services::showText(program, texts::SavedAsPdf, platform::dialogs::Icon::Information, u'\n' + files.join(u'\n'));
 }
 
 } // namespace
@@ -66,27 +77,36 @@ void FrmReport::Command1_Click(int index)
 {
     if (printing_)
         return;
-    const PrintRun run(*this);
-    platform::guarded(program_.dialogs(), QStringLiteral("Command1_Click"), [&] {
-        announcePrint();
-        if (index != 0 && index != 1)
-            return;
-        const QString pages = index == 0 ? QStringLiteral(":1/1") : QStringLiteral(":1/2");
-        printPage(program_.windows.FrmPrintReport, program_.langText(texts::FirstPage) + pages);
-        if (index == 1)
-            printPage(program_.windows.FrmPrintReportPage2, program_.langText(texts::SecondPage) + QStringLiteral(":2/2"));
-    });
+    program_.runtime.printer->takeWrittenFiles();
+    {
+        const PrintRun run(*this);
+        platform::guarded(program_.dialogs(), QStringLiteral("Command1_Click"), [&] {
+            announcePrint();
+            if (index != 0 && index != 1)
+                return;
+            const QString pages = index == 0 ? QStringLiteral(":1/1") : QStringLiteral(":1/2");
+            printPage(program_.windows.FrmPrintReport, program_.langText(texts::FirstPage) + pages);
+            if (index == 1)
+                printPage(program_.windows.FrmPrintReportPage2,
+                          program_.langText(texts::SecondPage) + QStringLiteral(":2/2"));
+        });
+    }
+    tellPdfFiles(program_);
 }
 
 void FrmReport::CmdWavePrint_Click()
 {
     if (printing_)
         return;
-    const PrintRun run(*this);
-    platform::guarded(program_.dialogs(), QStringLiteral("CmdWavePrint_Click"), [&] {
-        announcePrint();
-        freshSheet(program_.windows.FrmPrintWave).Command1_Click();
-    });
+    program_.runtime.printer->takeWrittenFiles();
+    {
+        const PrintRun run(*this);
+        platform::guarded(program_.dialogs(), QStringLiteral("CmdWavePrint_Click"), [&] {
+            announcePrint();
+            freshSheet(program_.windows.FrmPrintWave).Command1_Click();
+        });
+    }
+    tellPdfFiles(program_);
 }
 
 } // namespace report

@@ -66,7 +66,11 @@ QRectF inkMillimetres(const QImage& page, double dotsPerInch)
 
 class RecordingTarget : public PrintTarget {
 public:
-    void print(const SheetJob& job) override { jobs.append(job); }
+    QString print(const SheetJob& job) override
+    {
+        jobs.append(job);
+        return {};
+    }
     QList<SheetJob> jobs;
 };
 

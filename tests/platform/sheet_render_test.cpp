@@ -225,12 +225,13 @@ TEST_F(SheetRenderTest, CaptionsAlignLeftCentredAndRightInsideTheBorder)
         cell.setAlignment(c.alignment);
         cell.setBorder(c.border);
         const double border = c.border ? 15 : 0;
+        const double inset = c.border ? 45 : 0; // a framed value keeps off its frame
         // Four half-width letters of 90 twips; the glyphs' side bearings are a few twips.
         const double textWidth = 4 * HalfWidthTwipsAt9Pt;
         const QRectF ink = render().ink(box.adjusted(border, border, -border, -border), isDark);
         ASSERT_FALSE(ink.isEmpty());
-        const double expectedLeft = c.alignment == Alignment::Left     ? box.left() + border
-                                    : c.alignment == Alignment::Right ? box.right() - border - textWidth
+        const double expectedLeft = c.alignment == Alignment::Left     ? box.left() + border + inset
+                                    : c.alignment == Alignment::Right ? box.right() - border - inset - textWidth
                                                                       : box.center().x() - textWidth / 2;
         EXPECT_NEAR(ink.left(), expectedLeft, 25);
         EXPECT_NEAR(ink.right(), expectedLeft + textWidth, 25);

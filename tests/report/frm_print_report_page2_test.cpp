@@ -139,7 +139,7 @@ TEST_F(FrmPrintReportPage2Test, CaptionsComeFromTheLanguageAndNothingElseIsWritt
     for (int g = 0; g < BlockCount; ++g) {
         SCOPED_TRACE(testing::Message() << "group " << g);
         EXPECT_EQ(w.FraGroup[g].Caption(), QStringLiteral("%1 T394").arg(g + 1, 2, 10, QLatin1Char('0')));
-        EXPECT_EQ(w.FraPmCorrect[g].Caption(), T(421));
+        EXPECT_EQ(w.FraPmCorrect[g].Caption(), T(298));
         EXPECT_EQ(w.FraPowCon[g].Caption(), T(401));
         for (int k = 0; k < 10; ++k)
             EXPECT_EQ(w.LblRepoMess[10 * g + 1 + k].Caption(), T(groupCaptions[k])) << k;
@@ -160,7 +160,7 @@ TEST_F(FrmPrintReportPage2Test, AColumnHeadingWiderThanItsColumnIsDrawnSmallerAn
     text::TextTable& texts = program().lang.LangText;
     texts.reset();
     texts.set(397, QStringLiteral("Ser."));
-    texts.set(300, QStringLiteral("Strings"));
+    texts.set(300, QStringLiteral("In parallel"));
     FrmPrintReportPage2& w = sheet();
     EXPECT_EQ(w.LblRepoMess[13].FontSize(), 9);
     QLabel& heading = qLabel(w.LblRepoMess[14]);
@@ -198,19 +198,19 @@ const Place places[] = {
     {"FraPmCorrect(9)", [](FrmPrintReportPage2& w) -> Control& { return w.FraPmCorrect[9]; },
      [](FrmPrintReportPage2& w) -> Frame& { return w.FraArray; }, 5580, 2910 + 2640 * 4, 5475, 855},
     {"LblModuleIsc(39)", [](FrmPrintReportPage2& w) -> Control& { return w.LblModuleIsc[39]; },
-     [](FrmPrintReportPage2& w) -> Frame& { return w.FraGroup[7]; }, 4620, 570 + 180 * 4, 585, 195},
+     [](FrmPrintReportPage2& w) -> Frame& { return w.FraGroup[7]; }, 4605, 570 + 180 * 4, 660, 195},
     {"LblModuleCnt(12)", [](FrmPrintReportPage2& w) -> Control& { return w.LblModuleCnt[12]; },
-     [](FrmPrintReportPage2& w) -> Frame& { return w.FraGroup[2]; }, 2400, 570 + 180 * 2, 435, 195},
+     [](FrmPrintReportPage2& w) -> Frame& { return w.FraGroup[2]; }, 1845, 570 + 180 * 2, 480, 195},
     {"LblRepoMess(75)", [](FrmPrintReportPage2& w) -> Control& { return w.LblRepoMess[75]; },
-     [](FrmPrintReportPage2& w) -> Frame& { return w.FraGroup[7]; }, 3360, 390, 585, 180},
+     [](FrmPrintReportPage2& w) -> Frame& { return w.FraGroup[7]; }, 3195, 390, 660, 180},
     {"LblK(6)", [](FrmPrintReportPage2& w) -> Control& { return w.LblK[6]; },
-     [](FrmPrintReportPage2& w) -> Frame& { return w.FraPmCorrect[6]; }, 4200, 510, 1185, 195},
+     [](FrmPrintReportPage2& w) -> Frame& { return w.FraPmCorrect[6]; }, 4185, 520, 1185, 195},
     {"LblRepoMess(48)", [](FrmPrintReportPage2& w) -> Control& { return w.LblRepoMess[48]; },
-     [](FrmPrintReportPage2& w) -> Frame& { return w.FraPowCon[4]; }, 90, 180, 270, 180},
+     [](FrmPrintReportPage2& w) -> Frame& { return w.FraPowCon[4]; }, 0, 180, 360, 195},
     {"LblRepoMess(38)", [](FrmPrintReportPage2& w) -> Control& { return w.LblRepoMess[38]; },
-     [](FrmPrintReportPage2& w) -> Frame& { return w.FraPowCon[3]; }, 60, 180, 270, 180},
+     [](FrmPrintReportPage2& w) -> Frame& { return w.FraPowCon[3]; }, 0, 180, 360, 195},
     {"LblPowConSerial(9)", [](FrmPrintReportPage2& w) -> Control& { return w.LblPowConSerial[9]; },
-     [](FrmPrintReportPage2& w) -> Frame& { return w.FraPowCon[9]; }, 3810, 180, 1575, 195},
+     [](FrmPrintReportPage2& w) -> Frame& { return w.FraPowCon[9]; }, 3960, 180, 1425, 195},
     {"LblExtData", [](FrmPrintReportPage2& w) -> Control& { return w.LblExtData; },
      [](FrmPrintReportPage2& w) -> Frame& { return w.FraRepoExt; }, 270, 210, 4575, 945},
 };
@@ -236,7 +236,7 @@ TEST_F(FrmPrintReportPage2Test, ControlsStandInTheirFramesWhereTheSheetPutsThem)
     }
     const platform::ui::Line& rule = w.Line1[7];
     EXPECT_EQ(rule.widget()->parentWidget(), w.FraGroup[7].widget());
-    EXPECT_EQ(std::vector({rule.X1(), rule.Y1(), rule.X2(), rule.Y2()}), std::vector({150, 360, 5340, 360}));
+    EXPECT_EQ(std::vector({rule.X1(), rule.Y1(), rule.X2(), rule.Y2()}), std::vector({150, 382, 5340, 382}));
 }
 
 struct Look {
@@ -258,7 +258,7 @@ const Look looks[] = {
     {"LblRepoMess(0)", [](FrmPrintReportPage2& w) -> Label& { return w.LblRepoMess[0]; }, Qt::AlignRight, false},
     {"LblRepoMess(13)", [](FrmPrintReportPage2& w) -> Label& { return w.LblRepoMess[13]; }, Qt::AlignHCenter, false},
     {"LblRepoMess(99)", [](FrmPrintReportPage2& w) -> Label& { return w.LblRepoMess[99]; }, Qt::AlignRight, false},
-    {"LblStringPm(1)", [](FrmPrintReportPage2& w) -> Label& { return w.LblStringPm[1]; }, Qt::AlignLeft, false},
+    {"LblStringPm(1)", [](FrmPrintReportPage2& w) -> Label& { return w.LblStringPm[1]; }, Qt::AlignRight, false},
     {"LblKTitle(9)", [](FrmPrintReportPage2& w) -> Label& { return w.LblKTitle[9]; }, Qt::AlignRight, false},
 };
 

@@ -27,16 +27,6 @@ protected:
     {
         return int(polylinesIn(sheet.PicWave.drawing(), colour).size());
     }
-
-    // The texts of a language file shipped with the program.
-    void useShippedLanguage(const QString& file)
-    {
-        QFile in(QStringLiteral(KVT_SOURCE_DIR) + "/LANGUAGE/" + file);
-        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-        const QStringList texts = text::languageLines(in.readAll());
-        for (int n = 2; n < text::TextTable::Size; ++n)
-            program().lang.LangText.set(n, texts.value(n));
-    }
 };
 
 TEST_F(FrmPrintWaveTest, CaptionsComeFromTheLanguageAndTheViewOfTheDataViewPage)
@@ -168,7 +158,7 @@ TEST_F(FrmPrintWaveTest, TheCommandPrintsOneLandscapeSheetAndTheReportStaysPortr
 
     print(0);
     ASSERT_EQ(printedFiles().size(), 2);
-    const QStringList reports = printedFiles().filter("Report page 1");
+    const QStringList reports = printedFiles().filter(program().langText(504) + u' ' + program().langText(375) + u'1');
     ASSERT_EQ(reports.size(), 1);
     const QSizeF report = pdfPageSize(reports[0]);
     EXPECT_NEAR(report.width(), 595.28, 0.5);

@@ -3,6 +3,7 @@
 #include "print_support.h"
 
 #include "platform/print/pdf_folder_target.h"
+#include "platform/print/system_target.h"
 #include "platform/sys/event_pump.h"
 #include "platform/ui/keys.h"
 #include "plot/frm_report_wave_color.h"
@@ -11,7 +12,10 @@
 #include "support/failing_print_target.h"
 #include "support/pdf_tools.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
+#include <QPrinterInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -153,6 +157,75 @@ TEST_F(PrintCommandsTest, ThePrintIsAnnouncedForASecond)
     EXPECT_TRUE(message->Visible());
     platform::sys::waitPumpingEvents(1100);
     EXPECT_FALSE(program().windows.FrmMessWindow.loaded());
+}
+
+// Without a printer each command tells, in the user's language, which PDF files it wrote, each
+// named by its sheet in that language; a sheet that failed is named nowhere.
+TEST_F(PrintCommandsTest, TheUserIsToldWhichPdfFilesWereWritten)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer";
+    setPrintTarget(platform::print::systemPrintTarget([this] { return printedFolder(); },
+                                                      [] { return QDateTime::currentDateTime(); }));
+    openPreview();
+    useShippedLanguage(QStringLiteral("Japanese.txt"));
+    const QString pageName = program().langText(504) + u' ' + program().langText(375) + u'1';
+    const QString page2Name = program().langText(504) + u' ' + program().langText(412) + u'2';
+    const struct {
+        std::function<void()> command;
+        QStringList sheetNames;
+    } commands[] = {{[&] { print(0); }, {pageName}},
+                    {[&] { print(1); }, {pageName, page2Name}},
+                    {[&] { printCurveSheet(); }, {program().langText(965)}}};
+    for (const auto& c : commands) {
+        const QStringList before = printedFiles();
+        const std::size_t seen = dialogs().log().size();
+        dialogs().answer(Answer::Ok, program().langText(964));
+        c.command();
+        QStringList files = printedFiles();
+        files.removeIf([&](const QString& file) { return before.contains(file); });
+        ASSERT_EQ(files.size(), c.sheetNames.size());
+        ASSERT_EQ(dialogs().log().size(), seen + 1);
+        const QString told = dialogs().log()[seen].text;
+        EXPECT_TRUE(told.startsWith(program().langText(964))) << told.toStdString();
+        EXPECT_EQ(dialogs().log()[seen].title, services::ProgramTitle);
+        for (int k = 0; k < files.size(); ++k) {
+            EXPECT_TRUE(told.contains(files[k])) << told.toStdString() << files[k].toStdString();
+            EXPECT_TRUE(QFileInfo(files[k]).fileName().startsWith(c.sheetNames[k] + u'_')) << files[k].toStdString();
+        }
+    }
+
+    // Page 1 written, page 2 refused: only page 1 is named.
+    struct SecondJobFails : platform::print::PrintTarget {
+        platform::print::PdfFolderTarget pdf;
+        int jobs = 0;
+        explicit SecondJobFails(const QString& folder)
+            : pdf(folder, QMarginsF(), [] { return QDateTime::currentDateTime(); })
+        {
+        }
+        QString print(const platform::print::SheetJob& job) override
+        {
+            if (++jobs == 2)
+                platform::raiseError(platform::print::PrinterError);
+            return pdf.write(job);
+        }
+    };
+    setPrintTarget(std::make_unique<SecondJobFails>(path("partly")));
+    std::size_t seen = dialogs().log().size();
+    dialogs().answer(Answer::Ok, "ERROR No:482").answer(Answer::Ok, program().langText(964));
+    print(1);
+    const QStringList written = QDir(path("partly")).entryList({"*.pdf"});
+    ASSERT_EQ(written.size(), 1);
+    ASSERT_EQ(dialogs().log().size(), seen + 2);
+    EXPECT_TRUE(dialogs().log()[seen].text.startsWith("ERROR No:482"));
+    EXPECT_TRUE(dialogs().log()[seen + 1].text.contains(written[0]));
+    EXPECT_FALSE(dialogs().log()[seen + 1].text.contains(page2Name));
+
+    setPrintTarget(std::make_unique<FailingPrintTarget>());
+    seen = dialogs().log().size();
+    dialogs().answer(Answer::Ok, "ERROR No:482");
+    printCurveSheet();
+    ASSERT_EQ(dialogs().log().size(), seen + 1) << "a failed sheet is not reported as saved";
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "report/print/frm_print_report_page2.h"
 #include "report/print/frm_print_wave.h"
 #include "report_window_support.h"
+#include "text/language_files.h"
 
 #include <QDateTime>
+#include <QFile>
 
 class PrintTest : public ReportWindowTest {
 protected:
@@ -14,6 +16,16 @@ protected:
     {
         ReportWindowTest::SetUp();
         setNow(QDateTime(QDate(2024, 3, 5), QTime(10, 15, 0)));
+    }
+
+    // The texts of a language file shipped with the program.
+    void useShippedLanguage(const QString& file)
+    {
+        QFile in(QStringLiteral(KVT_SOURCE_DIR) + "/LANGUAGE/" + file);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        const QStringList texts = text::languageLines(in.readAll());
+        for (int n = 2; n < text::TextTable::Size; ++n)
+            program().lang.LangText.set(n, texts.value(n));
     }
 
     // `count` measurements marked, every text numbered, the preview open.

@@ -173,8 +173,9 @@ TYPED_TEST(TableSheetsTest, TheTickedPvBoxAloneShowsThePvLegend)
 }
 
 // The logo keeps its size and proportions, its right edge 150 twips inside the window's at load
-// and its top where the sheet puts it; one wider than the sheet shrinks until it starts 150
-// twips inside the left edge, one taller until it ends above the print date.
+// and its top where the sheet puts it; one wider than the room right of the title shrinks until
+// it fills that room's width (it never reaches the title's middle), one taller until it ends
+// above the print date.
 TYPED_TEST(TableSheetsTest, TheLogoEndsInsideTheRightEdge)
 {
     using Where = TypeParam;
@@ -183,7 +184,7 @@ TYPED_TEST(TableSheetsTest, TheLogoEndsInsideTheRightEdge)
         enum { AsIs, FillsTheWidth, FillsTheHeight } fit;
         bool builtIn = false;
     };
-    const Logo logos[] = {{150, 30, Logo::AsIs, true}, {450, 30, Logo::AsIs}, {2000, 100, Logo::FillsTheWidth},
+    const Logo logos[] = {{150, 30, Logo::AsIs, true}, {450, 30, Logo::FillsTheWidth}, {2000, 100, Logo::FillsTheWidth},
                           {100, 2000, Logo::FillsTheHeight}};
     this->openPreview();
     for (const Logo& logo : logos) {
@@ -204,7 +205,8 @@ TYPED_TEST(TableSheetsTest, TheLogoEndsInsideTheRightEdge)
             EXPECT_NEAR(image.Width(), logo.width * 15, 15);
             break;
         case Logo::FillsTheWidth:
-            EXPECT_NEAR(image.Left(), 150, 1);
+            EXPECT_GT(image.Left(), sheet.LblReportTitle.Left() + sheet.LblReportTitle.Width() / 2);
+            EXPECT_LT(image.Height(), sheet.LblPrintDate.Top() - image.Top());
             break;
         case Logo::FillsTheHeight:
             EXPECT_NEAR(image.Top() + image.Height(), sheet.LblPrintDate.Top(), 1);

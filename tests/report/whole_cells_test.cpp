@@ -105,7 +105,7 @@ TEST_P(WholeCellsTest, PageOneAndTheCurveSheetPrintEveryCellWhole)
     print(0);
     printCurveSheet();
     ASSERT_EQ(printedFiles().size(), 2);
-    const QStringList page1 = printedFiles().filter("Report page 1");
+    const QStringList page1 = printedFiles().filter(program().langText(504) + u' ' + program().langText(375) + u'1');
     ASSERT_EQ(page1.size(), 1);
     // The printed areas: the sheets' outer sizes less the window's frame.
     expectWholeOnPaper(page1[0], QSizeF(11340 - 45, 16125 - 330), QPoint(510, 11460));

@@ -13,6 +13,9 @@ namespace platform::print {
 
 namespace {
 
+// A framed value keeps off its frame: the paper shows what a screen's few pixels hide.
+constexpr double ValueInset = 45;
+
 // A shrinking heading stays one whole line, and a shrinking wrapped caption keeps all its lines
 // in the box: its size is found again in the paper's font, from the size the window gave, as the
 // screen finds it in its own.
@@ -51,34 +54,39 @@ void paintBox(QPainter& painter, const ui::Label& label, const QRectF& box, doub
 void paintLabel(QPainter& painter, const ui::Label& label)
 {
     const double border = label.Border() ? ui::TwipsPerPixel : 0;
+    // A centred caption keeps off the sides by itself.
+    const double inset = label.Border() && label.Alignment() != ui::Alignment::Center ? ValueInset : 0;
     QRectF box(label.Left(), label.Top(), label.Width(), label.Height());
     // Most cells of a sheet are empty: their box is all there is to paint.
     if (label.Caption().isEmpty() && !label.AutoSize()) {
         paintBox(painter, label, box, border);
         return;
     }
-    const QSizeF room = box.size() - QSizeF(2 * border, 2 * border);
+    const QSizeF room = box.size() - QSizeF(2 * (border + inset), 2 * border);
     const bool shrinks = label.ShrinkToFit() && !label.AutoSize();
     const bool wraps = label.AutoSize() || shrinks ? label.WordWrap() : true;
     const QFont font = shrinks ? shrunkToFit(label, room) : twipsFont(label);
     const CaptionLayout caption(label.Caption(), font, wraps ? std::optional(room.width()) : std::nullopt);
     if (label.AutoSize())
-        box.setSize(QSizeF(label.WordWrap() ? box.width() : caption.width() + 2 * border, caption.height() + 2 * border));
+        box.setSize(QSizeF(label.WordWrap() ? box.width() : caption.width() + 2 * (border + inset),
+                          caption.height() + 2 * border));
 
     paintBox(painter, label, box, border);
 
-    const QRectF inside = box.adjusted(border, border, -border, -border);
+    const QRectF inside = box.adjusted(border + inset, border, -border - inset, -border);
     const double shownHeight = caption.shownHeight(inside.height());
     double top = inside.top();
     if (label.VerticallyCentred())
         top += (inside.height() - shownHeight) / 2;
+    else if (inset > 0)
+        top += std::clamp(inside.height() - shownHeight, 0.0, inset / 3); // as far as the lines allow
     // A clip and the saved state around it cost the page's content; a caption within its box
     // needs neither.
     const QRectF drawn(inside.left(), top, caption.width(), shownHeight);
     const bool clipped = drawn.width() > inside.width() || drawn.top() < inside.top() || drawn.bottom() > inside.bottom();
     if (clipped) {
         painter.save();
-        painter.setClipRect(inside, Qt::IntersectClip);
+        painter.setClipRect(inside.adjusted(-inset, 0, inset, 0), Qt::IntersectClip);
     }
     painter.setPen(ui::toQColor(label.ForeColor()));
     caption.draw(painter, QPointF(inside.left(), top), inside.width(), label.Alignment(), inside.bottom() - top);

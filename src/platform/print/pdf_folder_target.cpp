@@ -6,6 +6,7 @@
 #include "platform/print/sheet_fit.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryFile>
@@ -58,17 +59,19 @@ QFileDevice::Permissions documentPermissions()
     return permissions;
 }
 
-// The first free name of "<sheet>_<time>.pdf", "-2", "-3", ...; the move itself decides what is free.
-bool moveToFreeName(const QString& from, const QString& folder, const QString& sheetName, const QDateTime& time)
+// The first free name of "<sheet>_<time>.pdf", "-2", "-3", ...; the move itself decides what is
+// free. Empty when the move fails.
+QString moveToFreeName(const QString& from, const QString& folder, const QString& sheetName, const QDateTime& time)
 {
     for (int number = 1; number <= MostCopies; ++number) {
-        switch (moveWithoutReplacing(from, folder + u'/' + pdfFileName(sheetName, time, number))) {
-        case MoveResult::Moved: return true;
+        const QString to = folder + u'/' + pdfFileName(sheetName, time, number);
+        switch (moveWithoutReplacing(from, to)) {
+        case MoveResult::Moved: return to;
         case MoveResult::NameTaken: continue;
-        case MoveResult::Failed: return false;
+        case MoveResult::Failed: return {};
         }
     }
-    return false;
+    return {};
 }
 
 } // namespace
@@ -78,7 +81,7 @@ PdfFolderTarget::PdfFolderTarget(QString folder, QMarginsF marginsMillimetres, s
 {
 }
 
-void PdfFolderTarget::print(const SheetJob& job)
+QString PdfFolderTarget::write(const SheetJob& job)
 {
     const QDateTime time = now_();
     if (!QDir().mkpath(folder_))
@@ -95,9 +98,11 @@ void PdfFolderTarget::print(const SheetJob& job)
     if (!writePdf(file, job, margins_))
         raiseError(PrinterError);
     file.close();
-    if (file.error() != QFileDevice::NoError || !moveToFreeName(written, folder_, job.name, time))
+    const QString named = file.error() == QFileDevice::NoError ? moveToFreeName(written, folder_, job.name, time) : QString();
+    if (named.isEmpty())
         raiseError(PrinterError);
     file.setAutoRemove(false);
+    return QFileInfo(named).absoluteFilePath();
 }
 
 } // namespace platform::print

@@ -17,7 +17,15 @@ public:
     PdfFolderTarget(QString folder, QMarginsF marginsMillimetres, std::function<QDateTime()> now);
 
     // Makes the folder when missing; never replaces a file; on failure leaves no file behind.
-    void print(const SheetJob& job) override;
+    // Gives the file written.
+    QString write(const SheetJob& job);
+    // As the program's printer itself the folder is where the user sent the sheets: nothing to
+    // tell them.
+    QString print(const SheetJob& job) override
+    {
+        write(job);
+        return {};
+    }
 
 private:
     QString folder_;

@@ -28,7 +28,9 @@ struct SheetJob {
 class PrintTarget {
 public:
     virtual ~PrintTarget() = default;
-    virtual void print(const SheetJob& job) = 0;
+    // The PDF file written in place of a missing printer, so that the user can be told where the
+    // sheet is; empty when the sheet went where the user sent it.
+    virtual QString print(const SheetJob& job) = 0;
 };
 
 } // namespace platform::print

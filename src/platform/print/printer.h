@@ -5,7 +5,9 @@
 
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <utility>
 
 namespace platform::print {
 
@@ -25,6 +27,8 @@ public:
 
     // One job of one sheet of `sizeTwips`, centred on the paper; error 482 when anything fails.
     void printSheet(const QString& name, QSizeF sizeTwips, const SheetPainter& paint);
+    // The PDF files the jobs wrote since the last call, in order; a job that failed wrote none.
+    QStringList takeWrittenFiles() { return std::exchange(writtenFiles_, {}); }
 
     void setTarget(std::unique_ptr<PrintTarget> target) { target_ = std::move(target); }
 
@@ -32,6 +36,7 @@ private:
     std::unique_ptr<PrintTarget> target_;
     int orientation_ = Portrait;
     int paperSize_ = PaperA4;
+    QStringList writtenFiles_;
 };
 
 } // namespace platform::print

@@ -48,13 +48,13 @@ public:
     {
     }
 
-    void print(const SheetJob& job) override
+    QString print(const SheetJob& job) override
     {
         const QPrinterInfo device = QPrinterInfo::defaultPrinter();
         if (device.isNull())
-            PdfFolderTarget(documentsFolder_(), DefaultPdfMarginsMillimetres, now_).print(job);
-        else
-            printOn(device, job);
+            return PdfFolderTarget(documentsFolder_(), DefaultPdfMarginsMillimetres, now_).write(job);
+        printOn(device, job);
+        return {};
     }
 
 private:

@@ -15,6 +15,7 @@ constexpr int CustomerFrame = 341, FirstCustomerField = 342; // LblRepoMess k: 3
 constexpr int HistoryFrame = 352, FirstHistoryField = 353;   // LblRepoMess 10 + k: 353 + k
 constexpr int Stamps[] = {380, 381};
 constexpr int Memo = 382;
+constexpr int PageWord = 375;
 } // namespace texts
 
 namespace {
@@ -54,6 +55,11 @@ void FrmPrintReport::LanguageInitial()
             LblStamp[k].setCaption(text(texts::Stamps[k]));
         LblMemo.setCaption(text(texts::Memo));
     });
+}
+
+QString FrmPrintReport::sheetName() const
+{
+    return LblReportTitle.Caption() + u' ' + program_.langText(texts::PageWord) + u'1';
 }
 
 void FrmPrintReport::whitenFrames()

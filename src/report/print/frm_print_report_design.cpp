@@ -34,14 +34,17 @@ constexpr ValueRow ValueRows[] = {
     {1920, 840, 1755, 225},  {1920, 1095, 1755, 225}, {1920, 1350, 1755, 255}, {1260, 1680, 4425, 855},
 };
 constexpr int CustomerRows = 10;
+// The two columns of site pictures, under the two stamp boxes; the memo box spans both.
+constexpr int PictureLefts[] = {6000, 8610};
+constexpr int PictureWidth = 2565;
 constexpr int AddressRow = 5, SecondPhoneRow = 7, MemoRow = 15;
 
 } // namespace
 
 FrmPrintReport::FrmPrintReport(Program& program)
-    : TableSheet(program, {QStringLiteral("Report page 1"), 11340, 16125, platform::print::Portrait, 340, QString()},
-                 {.title = {0, 540, 11265, 360},
-                  .instruments = {150, 840, 5835, 225},
+    : TableSheet(program, {11340, 16125, platform::print::Portrait, 340, QString()},
+                 {.title = {0, 480, 11265, 420},
+                  .instruments = {150, 900, 5835, 225},
                   .chart = {180, 6600, 10995, 4635},
                   .judgementNote = {9150, 11250},
                   .table = {510, 11460},
@@ -61,10 +64,10 @@ void FrmPrintReport::designHeading()
     Image1[0].Move(8970, 30, 2250, 450);
     Image1[0].setPicture(builtInLogo());
     LblPrintDate.Move(9510, 780, 1620, 180);
+    // The stamp boxes stand over the site pictures' columns, edge to edge.
     for (int k = 0; k < 2; ++k) {
-        const int left = k == 0 ? 6420 : 8610;
-        sheetValue(LblStamp.add(k, *this), left, 1020, 2145, 195).setAlignment(Alignment::Center);
-        sheetValue(Label1.add(k, *this), left, 1200, 2145, 855);
+        sheetValue(LblStamp.add(k, *this), PictureLefts[k], 1020, PictureWidth, 195).setAlignment(Alignment::Center);
+        sheetValue(Label1.add(k, *this), PictureLefts[k], 1200, PictureWidth, 855);
     }
 }
 
@@ -88,12 +91,11 @@ void FrmPrintReport::designBlocks()
         line->setPoints(5670, y, 60, y);
         line->setBorderColor(SheetBlack);
     }
-    const int pictureLefts[] = {6000, 8610, 6000, 8610};
     const int pictureTops[] = {2100, 2100, 4020, 4020};
     for (int n = 0; n < 4; ++n) {
         Image& picture = ImgPic.add(n, *this);
         picture.setStretch(true);
-        picture.Move(pictureLefts[n], pictureTops[n], 2565, 1920);
+        picture.Move(PictureLefts[n % 2], pictureTops[n], PictureWidth, 1920);
     }
     Shape2.Move(6000, 6000, 5175, 555);
     Shape2.setBorderColor(SheetBlack);

@@ -23,13 +23,14 @@ constexpr int PowerConditionerGroup = 402;
 constexpr int PowerConditionerMaker = 403;
 constexpr int PowerConditionerModel = 404;
 constexpr int StringPm = 420;
-constexpr int PmCorrectionFrame = 421;
+constexpr int CorrectionFrame = 298; // it holds the Pm coefficient and the curve corrections
 constexpr int PmTempCoef = 422;
 constexpr int Alpha = 683;
 constexpr int Beta = 684;
 constexpr int Rs = 685;
 constexpr int K = 686;
 constexpr int ReportTitle = 504;
+constexpr int PageWord = 412;
 } // namespace texts
 
 void FrmPrintReportPage2::Form_Load()
@@ -38,7 +39,7 @@ void FrmPrintReportPage2::Form_Load()
         LanguageInitial();
         customers::clearArrayLayout(arrayLayoutLabels());
         DataView();
-        copyLogo();
+        copyLogo(LblReportTitle);
     });
 }
 
@@ -59,7 +60,7 @@ void FrmPrintReportPage2::LanguageInitial()
                 LblRepoMess[10 * g + 1 + k].setCaption(text(groupCaptions[k]));
             FraPowCon[g].setCaption(text(texts::PowerConditionerFrame));
             LblStringPm[g].setCaption(text(texts::StringPm));
-            FraPmCorrect[g].setCaption(text(texts::PmCorrectionFrame));
+            FraPmCorrect[g].setCaption(text(texts::CorrectionFrame));
             LblPmTempCorrectTitle[g].setCaption(text(texts::PmTempCoef));
             LblAlphaTitle[g].setCaption(text(texts::Alpha));
             LblBetaTitle[g].setCaption(text(texts::Beta));
@@ -74,6 +75,11 @@ void FrmPrintReportPage2::DataView()
 {
     platform::guarded(program_.dialogs(), QStringLiteral("DataView"),
                       [&] { customers::showArrayLayout(program_.customers.CurArray, arrayLayoutLabels()); });
+}
+
+QString FrmPrintReportPage2::sheetName() const
+{
+    return LblReportTitle.Caption() + u' ' + program_.langText(texts::PageWord) + u'2';
 }
 
 customers::ArrayLayoutLabels FrmPrintReportPage2::arrayLayoutLabels()

@@ -40,6 +40,7 @@ public:
 
     void LanguageInitial();
     void DataView() override;
+    QString sheetName() const override;
 
 protected:
     void Form_Load() override;

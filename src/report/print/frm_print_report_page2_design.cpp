@@ -38,10 +38,18 @@ Label& textCell(Label& label, int left, int top, int width, int height = 195)
     return oneLineCell(label, left, top, width, height, Alignment::Left);
 }
 
+// A box's name on its row, ending a clear gap before the box.
+constexpr int CaptionGap = 90;
+void captionBefore(Label& caption, const Label& box, int width)
+{
+    sheetCaption(caption, box.Left() - CaptionGap - width, box.Top(), width, box.Height(), Alignment::Right)
+        .setVerticallyCentred(true);
+}
+
 } // namespace
 
 FrmPrintReportPage2::FrmPrintReportPage2(Program& program)
-    : PageWindow(program, {QStringLiteral("Report page 2"), 11340, 16125, platform::print::Portrait, 390,
+    : PageWindow(program, {11340, 16125, platform::print::Portrait, 390,
                            QStringLiteral("Command1_Click")})
 {
     designWindow();
@@ -57,7 +65,7 @@ void FrmPrintReportPage2::designWindow()
 {
     setClientSize(11250, 15795);
     Command1.Move(60, 60, 1455, 555);
-    sheetCaption(LblReportTitle, 0, 510, 11265, 360, Alignment::Center).setFont(QString::fromLatin1(fonts::Gothic), 18, true);
+    sheetCaption(LblReportTitle, 0, 450, 11265, 420, Alignment::Center).setFont(QString::fromLatin1(fonts::Gothic), 18, true);
     LblPrintDate.Move(9510, 690, 1620, 180);
     sheetCaption(LblPage, 10080, 15570, 1080, 180, Alignment::Right).setAutoSize(true);
     LblPage.setVisible(false);
@@ -75,66 +83,61 @@ void FrmPrintReportPage2::designArrayFrame()
 
 void FrmPrintReportPage2::designGroup(int g)
 {
+    // The first row stands below the frame's caption; the next frame covers the last 75 twips.
     Frame& group = sheetFrame(FraGroup.add(g, FraArray), groupLeft(g), 1410 + GroupPitch * groupSlot(g), 5475, 1575);
-    sheetCaption(LblRepoMess.add(10 * g + 1, group), 90, 150, 1575, 180, Alignment::Right);
-    textCell(LblModuleMaker.add(g, group), 1680, 120, 1575);
-    sheetCaption(LblStringPm.add(g, group), 3300, 150, 1440, 180, Alignment::Left);
-    numberCell(LblStringTotalPm.add(g, group), 4740, 120, 645);
+    captionBefore(LblRepoMess.add(10 * g + 1, group), textCell(LblModuleMaker.add(g, group), 1380, 180, 1575), 1290);
+    const Label& stringPm = numberCell(LblStringTotalPm.add(g, group), 4740, 180, 645);
+    captionBefore(LblStringPm.add(g, group), stringPm, 1605);
     Line& rule = Line1.add(g, group);
-    rule.setPoints(150, 360, 5340, 360);
+    rule.setPoints(150, 382, 5340, 382);
     rule.setBorderColor(SheetBlack);
 
-    // The model's column, then the counts, Pm, Voc and Isc.
+    // The model's column, then the counts, Pm, Voc and Isc, each heading as wide as its column.
     ControlArray<Label>* columns[] = {&LblModuleCode, &LblModuleCnt, &LblModuleCntH,
                                       &LblModulePm,   &LblModuleVoc, &LblModuleIsc};
-    const int headingLefts[] = {990, 2415, 2895, 3360, 3990, 4620};
-    const int cellLefts[] = {990, 2400, 2880, 3360, 3990, 4620};
-    const int widths[] = {1365, 435, 435, 585, 585, 585};
+    const int lefts[] = {300, 1845, 2370, 3195, 3900, 4605};
+    const int widths[] = {1500, 480, 780, 660, 660, 660};
     for (int c = 0; c < 6; ++c) {
         // A language's heading wider than its column is drawn smaller rather than cut.
-        sheetCaption(LblRepoMess.add(10 * g + 2 + c, group), headingLefts[c], 390, widths[c], 180, Alignment::Center)
+        sheetCaption(LblRepoMess.add(10 * g + 2 + c, group), lefts[c], 390, widths[c], 180, Alignment::Center)
             .setShrinkToFit(true);
         for (int j = 0; j < customers::RowsPerBlock; ++j) {
             Label& cell = columns[c]->add(customers::RowsPerBlock * g + j, group);
             const int top = 570 + 180 * j;
             if (c == 0)
-                textCell(cell, cellLefts[c], top, widths[c]);
+                textCell(cell, lefts[c], top, widths[c]);
             else
-                numberCell(cell, cellLefts[c], top, widths[c]);
+                numberCell(cell, lefts[c], top, widths[c]);
         }
     }
 }
 
+// The Pm temperature coefficient on the first row, the curve corrections in two rows of two; all
+// above the power conditioner's frame, which covers the last 135 twips.
 void FrmPrintReportPage2::designCorrection(int g)
 {
     Frame& box = sheetFrame(FraPmCorrect.add(g, FraArray), groupLeft(g), 2910 + GroupPitch * groupSlot(g), 5475, 855);
-    sheetCaption(LblPmTempCorrectTitle.add(g, box), 810, 150, 2040, 180, Alignment::Right);
-    numberCell(LblPmTemp.add(g, box), 2940, 150, 1185);
+    captionBefore(LblPmTempCorrectTitle.add(g, box), numberCell(LblPmTemp.add(g, box), 2940, 120, 1185), 2610);
     struct Coefficient {
         ControlArray<Label>* title;
         ControlArray<Label>* value;
-        int titleLeft, valueLeft, titleTop, valueTop;
+        int valueLeft, top;
     };
-    const Coefficient coefficients[] = {{&LblAlphaTitle, &LblAlpha, 390, 1680, 360, 330},
-                                        {&LblBetaTitle, &LblBeta, 390, 1680, 510, 510},
-                                        {&LblRsTitle, &LblRs, 2910, 4200, 360, 330},
-                                        {&LblKTitle, &LblK, 2910, 4200, 510, 510}};
-    for (const Coefficient& k : coefficients) {
-        sheetCaption(k.title->add(g, box), k.titleLeft, k.titleTop, 1230, 180, Alignment::Right);
-        numberCell(k.value->add(g, box), k.valueLeft, k.valueTop, 1185);
-    }
+    const Coefficient coefficients[] = {{&LblAlphaTitle, &LblAlpha, 1635, 320},
+                                        {&LblBetaTitle, &LblBeta, 1635, 520},
+                                        {&LblRsTitle, &LblRs, 4185, 320},
+                                        {&LblKTitle, &LblK, 4185, 520}};
+    for (const Coefficient& k : coefficients)
+        captionBefore(k.title->add(g, box), numberCell(k.value->add(g, box), k.valueLeft, k.top, 1185), 1185);
 }
 
 void FrmPrintReportPage2::designPowerConditioner(int g)
 {
     Frame& box = sheetFrame(FraPowCon.add(g, FraArray), groupLeft(g), PowerConditionerTops[groupSlot(g)], 5475, 435);
     constexpr int Top = 180;
-    sheetCaption(LblRepoMess.add(10 * g + 8, box), g == 4 ? 90 : 60, Top, 270, 180, Alignment::Right);
-    numberCell(LblPowConNo.add(g, box), 330, Top, 375);
-    sheetCaption(LblRepoMess.add(10 * g + 9, box), 750, Top, 720, 180, Alignment::Right);
-    textCell(LblPowConMaker.add(g, box), 1470, Top, 1575);
-    sheetCaption(LblRepoMess.add(10 * g + 10, box), 3090, Top, 720, 180, Alignment::Right);
-    textCell(LblPowConSerial.add(g, box), 3810, Top, 1575);
+    captionBefore(LblRepoMess.add(10 * g + 8, box), numberCell(LblPowConNo.add(g, box), 450, Top, 375), 360);
+    captionBefore(LblRepoMess.add(10 * g + 9, box), textCell(LblPowConMaker.add(g, box), 1740, Top, 1515), 780);
+    captionBefore(LblRepoMess.add(10 * g + 10, box), textCell(LblPowConSerial.add(g, box), 3960, Top, 1425), 525);
 }
 
 } // namespace report::print

@@ -11,9 +11,13 @@
 
 namespace report::print {
 
+namespace texts {
+constexpr int SheetName = 965;
+} // namespace texts
+
 FrmPrintWave::FrmPrintWave(Program& program)
-    : TableSheet(program, {QStringLiteral("Curve sheet"), 15990, 11010, platform::print::Landscape, 340, QString()},
-                 {.title = {2190, 1020, 11265, 360},
+    : TableSheet(program, {15990, 11010, platform::print::Landscape, 340, QString()},
+                 {.title = {2190, 900, 11265, 420},
                   .instruments = {2340, 1320, 5835, 225},
                   .chart = {2340, 1560, 11055, 4635},
                   .judgementNote = {11370, 6210},
@@ -44,6 +48,8 @@ void FrmPrintWave::LanguageInitial()
         LblTitle[tableTitle(Resistance)].setCaption(QStringLiteral("\u03a9"));
     });
 }
+
+QString FrmPrintWave::sheetName() const { return program_.langText(texts::SheetName); }
 
 void FrmPrintWave::DataView()
 {

@@ -8,11 +8,11 @@
 #include "program.h"
 #include "report/built_in_logo.h"
 #include "report/frm_report.h"
+#include "report/print/logo_place.h"
 #include "report/print/sheet_look.h"
 #include "services/program_identity.h"
 
 #include <QPainter>
-#include <algorithm>
 
 namespace report::print {
 
@@ -44,7 +44,7 @@ void PageWindow::setPageSize(int width, int height)
     setClientSize(width - PageFrameWidth, height - PageFrameHeight);
 }
 
-void PageWindow::copyLogo()
+void PageWindow::copyLogo(const Label& title)
 {
     const FrmReport* preview = program_.windows.FrmReport.loaded();
     const QPixmap logo = preview ? preview->Image1[0].Picture() : builtInLogo();
@@ -52,16 +52,13 @@ void PageWindow::copyLogo()
     const int top = image.Top();
     image.setStretch(false);
     image.setPicture(logo);
-    // A logo too large for the sheet's corner shrinks until it starts 150 twips inside the left
-    // edge and ends above the print date, which it would hide.
     const QSizeF own = logo.deviceIndependentSize() * TwipsPerPixel;
-    const double ownWidth = own.width();
-    const double ownHeight = own.height();
-    const double fit = std::min({1.0, (outerWidth() - 2.0 * LogoInset) / std::max(ownWidth, 1.0),
-                                 (LblPrintDate.Top() - top) / std::max(ownHeight, 1.0)});
-    if (fit < 1) {
+    const QRectF room(QPointF(titleTextRight(title) + LogoTitleGap, top),
+                      QPointF(outerWidth() - LogoInset, LblPrintDate.Top()));
+    const QRectF place = logoPlace(own, room);
+    if (place.width() < own.width()) {
         image.setStretch(true);
-        image.Move(image.Left(), top, int(ownWidth * fit), int(ownHeight * fit));
+        image.Move(image.Left(), top, int(place.width()), int(place.height()));
     }
     image.Refresh();
     image.Move(logoLeft(outerWidth(), image.Width()), top);
@@ -93,7 +90,7 @@ void PageWindow::Command1_Click()
         printer.setOrientation(setup_.orientation);
         printer.setPaperSize(platform::print::PaperA4);
         platform::sys::pumpEvents();
-        printer.printSheet(setup_.sheetName, QSizeF(ScaleWidth(), ScaleHeight()),
+        printer.printSheet(sheetName(), QSizeF(ScaleWidth(), ScaleHeight()),
                            [this](QPainter& painter) { platform::print::paintForm(painter, *this); });
         return true;
     });

@@ -17,7 +17,6 @@ namespace report::print {
 
 // What differs between the sheets when they are printed.
 struct PageSetup {
-    QString sheetName;      // names the job (and the file of a PDF printer)
     int widthTwips;         // the window's outer size on paper
     int heightTwips;
     int orientation;        // printer code: 1 portrait, 2 landscape
@@ -38,6 +37,8 @@ public:
     void Command1_Click();
     // The fill; it shows its own error box.
     virtual void DataView() = 0;
+    // Names the job, and the file when the sheet goes into a PDF: in the user's language.
+    virtual QString sheetName() const = 0;
 
     // The outer width the window has: its client area and the frame.
     int outerWidth() const { return ScaleWidth() + PageFrameWidth; }
@@ -53,9 +54,9 @@ protected:
     // Sets the window's client area so that the outer size is `width` x `height` twips.
     void setPageSize(int width, int height);
     // Image1(0) takes the preview's logo at its own size, its right edge 150 twips inside the
-    // window's, its top where the design puts it; a logo too large for the sheet is scaled down
-    // just enough.
-    void copyLogo();
+    // window's, its top where the design puts it; a logo too large for the room right of the
+    // title's text and above the print date is scaled down just enough.
+    void copyLogo(const platform::ui::Label& title);
 
     // Steps of the print routine that only some sheets have.
     virtual void whitenFrames() {}

@@ -37,7 +37,8 @@ TableSheet::TableSheet(Program& program, PageSetup setup, const TableSheetDesign
     LblReportTitle.setFont(QString::fromLatin1(fonts::Gothic), 18, true);
     LblReportTitle.setFontItalic(true);
     const QRect& line = design.instruments;
-    sheetCaption(LblMeasMachine, line.x(), line.y(), line.width(), line.height());
+    // Many instruments print smaller rather than losing names.
+    sheetCaption(LblMeasMachine, line.x(), line.y(), line.width(), line.height()).setShrinkToFit(true);
     PicWave.Move(design.chart.x(), design.chart.y(), design.chart.width(), design.chart.height());
     PicWave.setBackColor(SheetWhite);
     PicWave.setForeColor(SheetBlack);
@@ -67,7 +68,7 @@ void TableSheet::loadChartAndTable()
     layOutSheetTable(table_, program_.history.MeasLayoutA, design_.table.x(), design_.table.y());
     DataView();
     showPvLegend();
-    copyLogo();
+    copyLogo(LblReportTitle);
     platform::sys::pumpEvents();
 }
 

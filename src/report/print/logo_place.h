@@ -1,0 +1,23 @@
+#pragma once
+// Where a printed sheet's logo stands: right of the title's text, never over it, whatever the
+// picture's size.
+#include <QRectF>
+#include <QSizeF>
+
+namespace platform::ui {
+class Label;
+}
+
+namespace report::print {
+
+// The least room between the title's last character and the logo, in twips.
+inline constexpr double LogoTitleGap = 150;
+
+// Where the title's text ends on the sheet, in twips: the caption's own width, not its label's.
+double titleTextRight(const platform::ui::Label& title);
+
+// `logo` (twips) at its own size, or shrunk with its proportions kept until it fits `room`;
+// never enlarged. Its right edge and top are the room's.
+QRectF logoPlace(QSizeF logo, const QRectF& room);
+
+} // namespace report::print

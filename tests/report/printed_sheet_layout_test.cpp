@@ -1,0 +1,286 @@
+// The printed sheets measured on paper in the shipped languages: the words pdftotext finds
+// against the logo, the boxes and each other. Nothing may cover, touch or crowd the title, a
+// caption or a value.
+#include "print_support.h"
+
+#include "platform/print/pdf_folder_target.h"
+#include "support/pdf_tools.h"
+
+#include <QPixmap>
+#include <ostream>
+
+// A rectangle in a failure's message, in points.
+static std::ostream& operator<<(std::ostream& out, const QRectF& r)
+{
+    return out << '(' << r.left() << ", " << r.top() << ")-(" << r.right() << ", " << r.bottom() << ')';
+}
+
+namespace {
+
+using report::print::PageWindow;
+using R = instrument::MeasRecord;
+
+constexpr const char* Languages[] = {"English.txt", "Japanese.txt"};
+constexpr int ReportTitle = 504, InstrumentsHead = 816;
+
+// The sheet's client area at print, in twips; it is centred on a page without margins.
+const QSizeF PortraitClient(11295, 15795), LandscapeClient(15945, 10680);
+
+class PrintedSheetLayoutTest : public PrintTest {
+protected:
+    void SetUp() override
+    {
+        PrintTest::SetUp();
+        setPrintTarget(std::make_unique<platform::print::PdfFolderTarget>(printedFolder(), QMarginsF(),
+                                                                          [] { return QDateTime::currentDateTime(); }));
+    }
+
+    // The files a command printed: page 1 before page 2 by their names.
+    QStringList printedBy(const std::function<void()>& command)
+    {
+        const QStringList before = printedFiles();
+        command();
+        QStringList files = printedFiles();
+        files.removeIf([&](const QString& file) { return before.contains(file); });
+        return files;
+    }
+
+    // A rectangle of the sheet, in twips, where it lies on the PDF's page, in points.
+    static QRectF onPaper(const QString& file, QSizeF client, const QRectF& twips)
+    {
+        const QSizeF page = pdfPageSize(file);
+        const QPointF corner((page.width() - client.width() / 20) / 2, (page.height() - client.height() / 20) / 2);
+        return QRectF(corner + twips.topLeft() / 20, twips.size() / 20);
+    }
+
+    // A control's rectangle in twips of the window, through the frames it stands on.
+    static QRectF inWindow(const platform::ui::Control& control, std::initializer_list<const platform::ui::Control*> holders)
+    {
+        QRectF rect(control.Left(), control.Top(), control.Width(), control.Height());
+        for (const platform::ui::Control* holder : holders)
+            rect.translate(holder->Left(), holder->Top());
+        return rect;
+    }
+
+    // The words of `caption` as printed, however pdftotext splits them: the run of them nearest
+    // to `near`.
+    static std::vector<PdfWord> captionWords(const std::vector<PdfWord>& words, const QString& caption,
+                                             QPointF near = {})
+    {
+        const QString wanted = QString(caption).remove(u' ');
+        std::vector<PdfWord> best;
+        double bestDistance = 1e9;
+        for (std::size_t at = 0; at < words.size(); ++at) {
+            QString joined;
+            std::size_t end = at;
+            while (end < words.size() && joined.size() < wanted.size() && wanted.startsWith(joined + words[end].text))
+                joined += words[end++].text;
+            if (joined != wanted || end == at)
+                continue;
+            const QPointF centre = words[at].points.center();
+            const double distance = std::hypot(centre.x() - near.x(), centre.y() - near.y());
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best.assign(words.begin() + std::ptrdiff_t(at), words.begin() + std::ptrdiff_t(end));
+            }
+        }
+        return best;
+    }
+
+    static QRectF boxOf(const std::vector<PdfWord>& words)
+    {
+        QRectF box;
+        for (const PdfWord& word : words)
+            box |= word.points;
+        return box;
+    }
+
+    static bool overlap(const QRectF& a, const QRectF& b)
+    {
+        const QRectF common = a.intersected(b);
+        return common.width() > 0.01 && common.height() > 0.01;
+    }
+
+    QRectF printedTitle(const QString& file)
+    {
+        const QRectF title = boxOf(captionWords(pdfWords(file), program().langText(ReportTitle)));
+        EXPECT_FALSE(title.isEmpty()) << file.toStdString();
+        return title;
+    }
+};
+
+// A long logo and a tall one stand right of the title's text on all three sheets; the sheet's
+// logo is measured where the print loads it.
+TEST_F(PrintedSheetLayoutTest, TheLogoKeepsClearOfTheTitle)
+{
+    openPreview();
+    for (const char* language : Languages) {
+        useShippedLanguage(QString::fromLatin1(language));
+        for (const QSize logo : {QSize(1500, 100), QSize(100, 400)}) {
+            SCOPED_TRACE(std::string(language) + ' ' + std::to_string(logo.width()) + 'x' + std::to_string(logo.height()));
+            QPixmap picture(logo);
+            picture.fill(Qt::red);
+            preview().Image1[0].setPicture(picture);
+
+            const auto logoOf = [](const PageWindow& sheet) { return inWindow(sheet.Image1[0], {}); };
+            program().windows.FrmPrintReport.unload();
+            program().windows.FrmPrintReportPage2.unload();
+            const QRectF logos[] = {logoOf(loadPage1()), logoOf(program().windows.FrmPrintReportPage2.get()),
+                                    logoOf(loadCurveSheet())};
+            QStringList files = printedBy([&] { print(1); });
+            files << printedBy([&] { printCurveSheet(); });
+            ASSERT_EQ(files.size(), 3);
+            const QSizeF clients[] = {PortraitClient, PortraitClient, LandscapeClient};
+            for (int k = 0; k < 3; ++k) {
+                SCOPED_TRACE(files[k].toStdString());
+                const QRectF title = printedTitle(files[k]);
+                const QRectF printed = onPaper(files[k], clients[k], logos[k]);
+                EXPECT_GT(printed.width() * printed.height(), 0);
+                EXPECT_FALSE(overlap(printed, title)) << "logo " << printed << " title " << title;
+                EXPECT_GE(printed.left(), title.right() + 3);
+            }
+        }
+    }
+}
+
+// Three and more instruments: every name printed, none of the line's words under the title.
+TEST_F(PrintedSheetLayoutTest, TheInstrumentLineStaysWholeAndClearOfTheTitle)
+{
+    const QString codes[] = {"0", "A", "z", "G", "7", "J"};
+    const QString names[] = {"QTA-600", "QTC-400", "PV-LUMOSCAN", "QTC-1000N", "QTB-500V", "QTC-2000Z"};
+    Records records;
+    std::vector<int> marked;
+    for (const QString& code : codes) {
+        records.push_back(measurement(int(records.size()) + 1, 1, "100", {{R::ModelCode, code}}));
+        marked.push_back(int(records.size()));
+    }
+    enter(records, marked);
+    openReport();
+    for (const char* language : Languages) {
+        SCOPED_TRACE(language);
+        useShippedLanguage(QString::fromLatin1(language));
+        QStringList files = printedBy([&] { print(0); });
+        files << printedBy([&] { printCurveSheet(); });
+        ASSERT_EQ(files.size(), 2);
+        for (const QString& file : files) {
+            SCOPED_TRACE(file.toStdString());
+            const std::vector<PdfWord> words = pdfWords(file);
+            const QRectF title = printedTitle(file);
+            // The line: from the word its head starts, the words on the same baseline.
+            const QString head = program().langText(InstrumentsHead).trimmed();
+            const auto start = std::find_if(words.begin(), words.end(),
+                                            [&](const PdfWord& word) { return word.text.startsWith(head); });
+            ASSERT_NE(start, words.end());
+            QString line;
+            for (auto word = start; word != words.end() && std::abs(word->points.bottom() - start->points.bottom()) < 1;
+                 ++word) {
+                line += word->text + u' ';
+                EXPECT_FALSE(overlap(word->points, title)) << word->text.toStdString() << ' ' << word->points;
+            }
+            for (const QString& name : names)
+                EXPECT_TRUE(line.contains(name + u' ')) << name.toStdString() << " missing from " << line.toStdString();
+        }
+    }
+}
+
+// Page 2, string group 1: each caption on its box's row, ending clear of it, nothing running
+// into anything else; the column headings in one size; the frame of the coefficients named for
+// all it holds.
+TEST_F(PrintedSheetLayoutTest, PageTwoCaptionsStandApartFromTheirBoxes)
+{
+    openPreview();
+    for (const char* language : Languages) {
+        SCOPED_TRACE(language);
+        useShippedLanguage(QString::fromLatin1(language));
+        program().windows.FrmPrintReportPage2.unload();
+        const report::print::FrmPrintReportPage2& page = program().windows.FrmPrintReportPage2.get();
+        const platform::ui::Control* group[] = {&page.FraArray, &page.FraGroup[0]};
+        const platform::ui::Control* correction[] = {&page.FraArray, &page.FraPmCorrect[0]};
+        const platform::ui::Control* conditioner[] = {&page.FraArray, &page.FraPowCon[0]};
+        struct Pair {
+            const platform::ui::Label* caption;
+            const platform::ui::Label* box;
+            const platform::ui::Control* const* holders;
+        };
+        const Pair pairs[] = {
+            {&page.LblRepoMess[1], &page.LblModuleMaker[0], group},
+            {&page.LblStringPm[0], &page.LblStringTotalPm[0], group},
+            {&page.LblPmTempCorrectTitle[0], &page.LblPmTemp[0], correction},
+            {&page.LblAlphaTitle[0], &page.LblAlpha[0], correction},
+            {&page.LblBetaTitle[0], &page.LblBeta[0], correction},
+            {&page.LblRsTitle[0], &page.LblRs[0], correction},
+            {&page.LblKTitle[0], &page.LblK[0], correction},
+            {&page.LblRepoMess[8], &page.LblPowConNo[0], conditioner},
+            {&page.LblRepoMess[9], &page.LblPowConMaker[0], conditioner},
+            {&page.LblRepoMess[10], &page.LblPowConSerial[0], conditioner},
+        };
+        // The window goes with the print: what is measured of it is taken first.
+        std::vector<QRectF> boxesInWindow;
+        QStringList captionTexts;
+        for (const Pair& pair : pairs) {
+            boxesInWindow.push_back(inWindow(*pair.box, {pair.holders[0], pair.holders[1]}));
+            captionTexts << pair.caption->Caption();
+        }
+        const QStringList heads = {page.LblRepoMess[4].Caption(), page.LblRepoMess[5].Caption()}; // Ser., Parallel
+        EXPECT_NE(page.FraPmCorrect[0].Caption(), program().langText(421)) << "it holds more than the Pm correction";
+
+        const QStringList files = printedBy([&] { print(1); });
+        ASSERT_EQ(files.size(), 2);
+        const QString file = files[1];
+        const std::vector<PdfWord> words = pdfWords(file);
+        std::vector<QRectF> boxes, captions;
+        for (std::size_t k = 0; k < std::size(pairs); ++k) {
+            boxes.push_back(onPaper(file, PortraitClient, boxesInWindow[k]));
+            const QRectF& box = boxes.back();
+            const std::vector<PdfWord> caption =
+                captionWords(words, captionTexts[int(k)], QPointF(box.left(), box.center().y()));
+            ASSERT_FALSE(caption.empty()) << captionTexts[int(k)].toStdString();
+            captions.push_back(boxOf(caption));
+        }
+        for (std::size_t k = 0; k < boxes.size(); ++k) {
+            const std::string name = captionTexts[int(k)].toStdString();
+            EXPECT_LE(captions[k].right(), boxes[k].left() - 2) << name << ' ' << captions[k] << ' ' << boxes[k];
+            EXPECT_GT(captions[k].center().y(), boxes[k].top()) << name;
+            EXPECT_LT(captions[k].center().y(), boxes[k].bottom()) << name;
+            for (std::size_t j = 0; j < boxes.size(); ++j) {
+                EXPECT_FALSE(overlap(captions[k], boxes[j])) << name << " runs into box " << j;
+                if (j != k) {
+                    EXPECT_FALSE(overlap(boxes[k], boxes[j])) << k << ' ' << j;
+                    EXPECT_FALSE(overlap(captions[k], captions[j])) << name << " runs into caption " << j;
+                }
+            }
+        }
+        const std::vector<PdfWord> series = captionWords(words, heads[0]), parallel = captionWords(words, heads[1]);
+        ASSERT_FALSE(series.empty());
+        ASSERT_FALSE(parallel.empty());
+        EXPECT_GE(parallel[0].points.height(), series[0].points.height() * 0.9) << "the parallel heading is shrunk";
+    }
+}
+
+// Page 1: the site pictures stay under the stamp boxes, and a value keeps off its box's frame.
+TEST_F(PrintedSheetLayoutTest, PageOnePicturesAndValuesStayInTheirBoxes)
+{
+    openPreview();
+    for (const char* language : Languages) {
+        SCOPED_TRACE(language);
+        useShippedLanguage(QString::fromLatin1(language));
+        const report::print::FrmPrintReport& page = loadPage1();
+        for (int n = 0; n < 4; ++n) {
+            const QRectF picture = inWindow(page.ImgPic[n], {});
+            const QRectF stamp = inWindow(page.Label1[n % 2], {});
+            EXPECT_GE(picture.left(), stamp.left()) << n;
+            EXPECT_LE(picture.right(), stamp.right()) << n;
+        }
+        const QRectF nameBox = inWindow(page.LblData[1], {&page.FraData});
+        const QStringList files = printedBy([&] { print(0); });
+        ASSERT_EQ(files.size(), 1);
+        const QRectF box = onPaper(files[0], PortraitClient, nameBox);
+        const std::vector<PdfWord> name = captionWords(pdfWords(files[0]), "Alpha", box.center());
+        ASSERT_EQ(name.size(), 1u);
+        EXPECT_GE(name[0].points.left() - box.left(), 2) << name[0].points << ' ' << box;
+        EXPECT_GE(name[0].points.top(), box.top()) << name[0].points << ' ' << box;
+        EXPECT_LE(name[0].points.bottom(), box.bottom()) << name[0].points << ' ' << box;
+    }
+}
+
+} // namespace
