@@ -222,6 +222,15 @@ TEST_F(PrintedSheetLayoutTest, PageTwoCaptionsStandApartFromTheirBoxes)
             captionTexts << pair.caption->Caption();
         }
         const QStringList heads = {page.LblRepoMess[4].Caption(), page.LblRepoMess[5].Caption()}; // Ser., Parallel
+        struct FrameCaption {
+            QString text;
+            QRectF frame;
+        };
+        const FrameCaption frames[] = {
+            {page.FraGroup[0].Caption(), inWindow(page.FraGroup[0], {&page.FraArray})},
+            {page.FraPmCorrect[0].Caption(), inWindow(page.FraPmCorrect[0], {&page.FraArray})},
+            {page.FraPowCon[0].Caption(), inWindow(page.FraPowCon[0], {&page.FraArray})},
+        };
         EXPECT_NE(page.FraPmCorrect[0].Caption(), program().langText(421)) << "it holds more than the Pm correction";
 
         const QStringList files = printedBy([&] { print(1); });
@@ -249,6 +258,15 @@ TEST_F(PrintedSheetLayoutTest, PageTwoCaptionsStandApartFromTheirBoxes)
                     EXPECT_FALSE(overlap(captions[k], captions[j])) << name << " runs into caption " << j;
                 }
             }
+        }
+        // A frame's own caption, on its top edge, stays clear of the captions of its first row.
+        for (const FrameCaption& frame : frames) {
+            const QRectF onSheet = onPaper(file, PortraitClient, frame.frame);
+            const std::vector<PdfWord> caption = captionWords(words, frame.text, onSheet.topLeft());
+            ASSERT_FALSE(caption.empty()) << frame.text.toStdString();
+            for (std::size_t k = 0; k < captions.size(); ++k)
+                EXPECT_FALSE(overlap(boxOf(caption), captions[k]))
+                    << frame.text.toStdString() << " runs into " << captionTexts[int(k)].toStdString();
         }
         const std::vector<PdfWord> series = captionWords(words, heads[0]), parallel = captionWords(words, heads[1]);
         ASSERT_FALSE(series.empty());

@@ -112,12 +112,13 @@ void FrmPrintReportPage2::designGroup(int g)
     }
 }
 
-// The Pm temperature coefficient on the first row, the curve corrections in two rows of two; all
-// above the power conditioner's frame, which covers the last 135 twips.
+// The Pm temperature coefficient on the first row, over the right column so that its caption
+// starts clear of the frame's; the curve corrections in two rows of two; all above the power
+// conditioner's frame, which covers the last 135 twips.
 void FrmPrintReportPage2::designCorrection(int g)
 {
     Frame& box = sheetFrame(FraPmCorrect.add(g, FraArray), groupLeft(g), 2910 + GroupPitch * groupSlot(g), 5475, 855);
-    captionBefore(LblPmTempCorrectTitle.add(g, box), numberCell(LblPmTemp.add(g, box), 2940, 120, 1185), 2610);
+    captionBefore(LblPmTempCorrectTitle.add(g, box), numberCell(LblPmTemp.add(g, box), 4185, 120, 1185), 2610);
     struct Coefficient {
         ControlArray<Label>* title;
         ControlArray<Label>* value;

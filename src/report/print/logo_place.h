@@ -1,6 +1,8 @@
 #pragma once
 // Where a printed sheet's logo stands: right of the title's text, never over it, whatever the
 // picture's size.
+#include "report/logo_room.h"
+
 #include <QRectF>
 #include <QSizeF>
 
@@ -9,9 +11,6 @@ class Label;
 }
 
 namespace report::print {
-
-// The least room between the title's last character and the logo, in twips.
-inline constexpr double LogoTitleGap = 150;
 
 // Where the title's text ends on the sheet, in twips: the caption's own width, not its label's.
 double titleTextRight(const platform::ui::Label& title);
