@@ -22,7 +22,7 @@ FittedPhoto loadFittedPhoto(const QString& path, QSizeF boxTwips)
 {
     using platform::ui::pixelsToTwips;
     using platform::ui::twipsToPixels;
-    if (platform::ui::hasOverlongPngChunk(path))
+    if (platform::ui::overwhelmsPictureReaders(path))
         invalidPicture();
     QImageReader reader(path);
     reader.setAutoTransform(true);

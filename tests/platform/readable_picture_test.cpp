@@ -26,6 +26,17 @@ QByteArray encoded(const char* format, bool progressive = false)
     return bytes;
 }
 
+// A progressive JPEG whose frame header states `width` x `height`, its picture data unchanged.
+QByteArray progressiveStating(int width, int height)
+{
+    QByteArray bytes = encoded("JPG", true);
+    const qsizetype frame = bytes.indexOf(QByteArrayView("\xff\xc2", 2));
+    EXPECT_GT(frame, 0);
+    const char size[] = {char(height >> 8), char(height & 0xff), char(width >> 8), char(width & 0xff)};
+    bytes.replace(frame + 5, 4, QByteArray(size, 4));
+    return bytes;
+}
+
 } // namespace
 
 TEST(ReadablePicture, WholePicturesAreTakenAndCutOnesAreNot)
@@ -45,6 +56,8 @@ TEST(ReadablePicture, WholePicturesAreTakenAndCutOnesAreNot)
         {"jpeg cut in its header", jpeg.left(40), false},
         {"png cut short", encoded("PNG").chopped(40), false},
         {"text", "not a picture\r\n", false},
+        // Some 450 bytes stating 17928 x 18249 pixels made the system's reader take gigabytes.
+        {"progressive jpeg stating a huge size", progressiveStating(17928, 18249), false},
         {"empty", QByteArray(), false},
     };
     QTemporaryDir dir;

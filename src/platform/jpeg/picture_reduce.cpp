@@ -29,7 +29,7 @@ QSize fittedSize(QSize picture, QSize box)
 
 QImage fitPicture(const QString& path, QSize box, QColor background)
 {
-    if (ui::hasOverlongPngChunk(path))
+    if (ui::overwhelmsPictureReaders(path))
         raiseError(InvalidPicture, QStringLiteral("Invalid picture"));
     QImageReader reader(path);
     reader.setAutoTransform(false);

@@ -14,7 +14,7 @@ QPixmap loadPicture(const QString& path)
         return {};
     if (!QFileInfo(path).isFile())
         raiseError(error::FileNotFound);
-    if (hasOverlongPngChunk(path))
+    if (overwhelmsPictureReaders(path))
         raiseError(481, QStringLiteral("Invalid picture"));
     QImageReader reader(path);
     reader.setAutoTransform(true);

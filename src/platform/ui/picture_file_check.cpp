@@ -29,6 +29,41 @@ bool hasOverlongPngChunk(const QString& path)
     return false;
 }
 
+bool hasOversizedProgressiveJpeg(const QString& path)
+{
+    // 100 million pixels: above every photo a site picture comes from, and at most some 600 MB of
+    // coefficients for the reader.
+    constexpr qint64 MostPixels = 100'000'000;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.read(2) != QByteArrayView("\xff\xd8", 2))
+        return false;
+    for (;;) {
+        const QByteArray head = file.read(4);
+        if (head.size() < 4 || quint8(head[0]) != 0xff)
+            return false;
+        const quint8 mark = quint8(head[1]);
+        const qint64 length = qFromBigEndian<quint16>(head.constData() + 2);
+        if (mark == 0xda || mark == 0xd9 || length < 2)
+            return false; // the picture data, or the end, comes before any frame header
+        const bool progressiveFrame = mark == 0xc2 || mark == 0xc6 || mark == 0xca || mark == 0xce;
+        if (progressiveFrame) {
+            const QByteArray frame = file.read(5); // precision, height, width
+            if (frame.size() < 5)
+                return false;
+            const qint64 height = qFromBigEndian<quint16>(frame.constData() + 1);
+            const qint64 width = qFromBigEndian<quint16>(frame.constData() + 3);
+            return height * width > MostPixels;
+        }
+        if (!file.seek(file.pos() + length - 2))
+            return false;
+    }
+}
+
+bool overwhelmsPictureReaders(const QString& path)
+{
+    return hasOverlongPngChunk(path) || hasOversizedProgressiveJpeg(path);
+}
+
 bool hasCutJpegData(const QString& path)
 {
     QFile file(path);
@@ -63,7 +98,7 @@ bool hasCutJpegData(const QString& path)
 
 bool isReadablePicture(const QString& path)
 {
-    if (hasOverlongPngChunk(path) || hasCutJpegData(path))
+    if (overwhelmsPictureReaders(path) || hasCutJpegData(path))
         return false;
     QImageReader reader(path);
     reader.setAutoTransform(false);

@@ -10,6 +10,14 @@ namespace platform::ui {
 // file never decodes anyway. Image data is read piece by piece, so a cut one keeps its old fate.
 bool hasOverlongPngChunk(const QString& path);
 
+// True for a progressive JPEG stating more pixels than any camera's photo. The system's JPEG
+// reader keeps every coefficient of a progressive picture however small it decodes it, so a few
+// hundred bytes stating a huge size would take gigabytes.
+bool hasOversizedProgressiveJpeg(const QString& path);
+
+// Either look above: a file that must not reach the system's picture readers.
+bool overwhelmsPictureReaders(const QString& path);
+
 // True for a JPEG file that ends before its end-of-picture mark: the system's JPEG reader makes
 // up the missing rows in grey and calls the picture read.
 bool hasCutJpegData(const QString& path);

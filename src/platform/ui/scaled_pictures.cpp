@@ -9,7 +9,7 @@ namespace platform::ui {
 
 QSize ScaledPictures::naturalSize(const QString& path)
 {
-    if (hasOverlongPngChunk(path))
+    if (overwhelmsPictureReaders(path))
         return {};
     QImageReader reader(path);
     reader.setAutoTransform(false);
@@ -23,7 +23,7 @@ QPixmap ScaledPictures::picture(const QString& path, QSize shown, qreal pixelRat
     const Key key{path, size, file.lastModified(), file.size()};
     if (const auto kept = kept_.constFind(key); kept != kept_.constEnd())
         return *kept;
-    if (hasOverlongPngChunk(path))
+    if (overwhelmsPictureReaders(path))
         return {};
     QImageReader reader(path);
     reader.setAutoTransform(false);
