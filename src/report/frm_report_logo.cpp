@@ -30,10 +30,10 @@ QSize FrmReport::logoRoom() const
     // Right of the title's text, so a wide or tall logo never hides it; above the instruments
     // line and right of the print commands, which it would cover.
     const QFontMetrics title(LblReportTitle.widget()->font());
-    const CentredTitle centred{LblReportTitle.Left(), LblReportTitle.Width(),
-                               pixelsToTwips(title.horizontalAdvance(LblReportTitle.Caption()))};
+    const double titleRight =
+        titleTextRight(LblReportTitle, pixelsToTwips(title.horizontalAdvance(LblReportTitle.Caption())));
     const int commandsRight = CmdBack.Left() + CmdBack.Width() + LogoInset;
-    return logoRoomBesideTitle(centred, commandsRight, Width(), Image1[0].Top(), LblMeasMachine.Top());
+    return logoRoomBesideTitle(titleRight, commandsRight, Width(), Image1[0].Top(), LblMeasMachine.Top()).size().toSize();
 }
 
 QPixmap FrmReport::logoPicture(const QString& path)

@@ -7,17 +7,10 @@
 
 namespace report::print {
 
-double titleTextRight(const platform::ui::Label& title)
+double printedTitleRight(const platform::ui::Label& title)
 {
     // Measured as the paper draws it, so that the logo keeps clear of the printed title.
-    const double text = platform::print::CaptionLayout(title.Caption(), platform::print::twipsFont(title)).width();
-    const double free = std::max(0.0, title.Width() - text);
-    switch (title.Alignment()) {
-    case platform::ui::Alignment::Left: return title.Left() + text;
-    case platform::ui::Alignment::Right: return title.Left() + title.Width();
-    case platform::ui::Alignment::Center: break;
-    }
-    return title.Left() + title.Width() - free / 2;
+    return titleTextRight(title, platform::print::CaptionLayout(title.Caption(), platform::print::twipsFont(title)).width());
 }
 
 QRectF logoPlace(QSizeF logo, const QRectF& room)

@@ -12,8 +12,8 @@ class Label;
 
 namespace report::print {
 
-// Where the title's text ends on the sheet, in twips: the caption's own width, not its label's.
-double titleTextRight(const platform::ui::Label& title);
+// Where the title's text ends on the sheet, in twips, measured in the paper's font.
+double printedTitleRight(const platform::ui::Label& title);
 
 // `logo` (twips) at its own size, or shrunk with its proportions kept until it fits `room`;
 // never enlarged. Its right edge and top are the room's.

@@ -53,8 +53,7 @@ void PageWindow::copyLogo(const Label& title)
     image.setStretch(false);
     image.setPicture(logo);
     const QSizeF own = logo.deviceIndependentSize() * TwipsPerPixel;
-    const QRectF room(QPointF(titleTextRight(title) + LogoTitleGap, top),
-                      QPointF(outerWidth() - LogoInset, LblPrintDate.Top()));
+    const QRectF room = logoRoomBesideTitle(printedTitleRight(title), 0, outerWidth(), top, LblPrintDate.Top());
     const QRectF place = logoPlace(own, room);
     if (place.width() < own.width()) {
         image.setStretch(true);
