@@ -28,7 +28,9 @@ platform::ui::WindowSlotBase::Factory maker(Program& program)
 ProgramWindows::ProgramWindows(Program& program)
     : FrmMain(maker<shell::FrmMain>(program)), FrmFolderList(maker<shell::FrmFolderList>(program)),
       frmSplash(maker<shell::FrmSplash>(program)), FrmLoading(maker<services::FrmLoading>(program)),
-      FrmMessWindow(maker<services::FrmMessWindow>(program)), WMenuS(maker<instrument::WMenuS>(program)),
+      FrmMessWindow([&program] {
+          return std::make_unique<services::FrmMessWindow>(program, program.shell.MessText);
+      }), WMenuS(maker<instrument::WMenuS>(program)),
       WMenu1(maker<instrument::WMenu1>(program)), WMenu2(maker<instrument::WMenu2>(program)),
       WMenu3(maker<instrument::WMenu3>(program)), WMenu4(maker<instrument::WMenu4>(program)),
       WMenu5(maker<instrument::WMenu5>(program)), FrmArraySet(maker<catalogue::FrmArraySet>(program)),
@@ -48,6 +50,10 @@ void ProgramWindows::unloadForLanguageSetup()
     FrmMessWindow.unload();
 }
 
-Program::Program(platform::Runtime& runtime) : runtime(runtime), settings(runtime.info.configFile), windows(*this) {}
+services::MainFrame& ProgramWindows::mainFrame() { return FrmMain.get(); }
+
+services::MainFrame* ProgramWindows::loadedMainFrame() const { return FrmMain.loaded(); }
+
+Program::Program(platform::Runtime& runtime) : ProgramBasics(runtime), windows(*this) {}
 
 Program::~Program() = default;

@@ -6,14 +6,12 @@
 #include "history/meas_set.h"
 #include "instrument/firmware_update_state.h"
 #include "instrument/instrument_state.h"
-#include "platform/runtime.h"
 #include "platform/ui/window_slot.h"
 #include "plot/curve_colours.h"
 #include "received/received_set.h"
 #include "report/report_state.h"
-#include "services/settings_store.h"
+#include "services/program_basics.h"
 #include "shell/shell_state.h"
-#include "text/text_state.h"
 
 class Program;
 
@@ -42,6 +40,7 @@ class FrmPrintWave;
 namespace services {
 class FrmLoading;
 class FrmMessWindow;
+class MainFrame;
 } // namespace services
 namespace shell {
 class FrmFolderList;
@@ -56,6 +55,10 @@ struct ProgramWindows {
 
     // The windows the main window's caption set-up closes, when they are loaded.
     void unloadForLanguageSetup();
+
+    // The main window as pages and other windows reach it: they never include the shell.
+    services::MainFrame& mainFrame();
+    services::MainFrame* loadedMainFrame() const;
 
     platform::ui::WindowSlot<shell::FrmMain> FrmMain;
     platform::ui::WindowSlot<shell::FrmFolderList> FrmFolderList;
@@ -78,24 +81,12 @@ struct ProgramWindows {
     platform::ui::WindowSlot<report::print::FrmPrintWave> FrmPrintWave;
 };
 
-class Program {
+class Program : public services::ProgramBasics {
 public:
     explicit Program(platform::Runtime& runtime);
     ~Program();
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
 
-    platform::Runtime& runtime;
-    platform::dialogs::Dialogs& dialogs() { return runtime.dialogs; }
-    const platform::sys::SystemInfo& system() const { return runtime.info; }
-    [[noreturn]] void end() { runtime.ending.endProgram(); }
-
-    // Text N of the loaded language.
-    QString langText(int number) const { return lang.LangText[number]; }
-
-    services::SettingsStore settings;
     shell::ShellState shell;
-    text::TextState lang;
     catalogue::CatalogueState catalogue;
     customers::CustomerState customers;
     history::MeasSet history;

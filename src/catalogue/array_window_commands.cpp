@@ -9,7 +9,7 @@
 #include "services/messages.h"
 #include "services/program_identity.h"
 #include "services/typed_value_refusal.h"
-#include "shell/main_window.h"
+#include "services/main_frame.h"
 
 namespace catalogue {
 
@@ -110,7 +110,7 @@ void FrmArraySet::closingSteps()
 {
     customerPage.setModulePmMax(program_, LblTotalPm.Caption());
     Hide();
-    program_.windows.FrmMain->Show();
+    program_.windows.mainFrame().Show();
 }
 
 // The close box only hides the window; the program unloads it, and the end of the session
@@ -125,7 +125,7 @@ void FrmArraySet::Form_QueryUnload(bool& cancelUnload, CloseReason reason)
     if (askSaveQuestion() && !save())
         return;
     Hide();
-    program_.windows.FrmMain->Show();
+    program_.windows.mainFrame().Show();
 }
 
 bool FrmArraySet::askSaveQuestion()

@@ -5,7 +5,7 @@
 #include "platform/ui/colour.h"
 #include "program.h"
 #include "services/file_helpers.h"
-#include "shell/main_window.h"
+#include "services/main_frame.h"
 
 namespace catalogue {
 
@@ -36,7 +36,7 @@ constexpr EntryColumn CoefficientEntries{180, 3300, 3540, 1320, 300, 390, 315};
 
 } // namespace
 
-CataloguePage::CataloguePage(Program& program, shell::FrmMain& main, Container& page)
+CataloguePage::CataloguePage(Program& program, services::MainFrame& main, Container& page)
     : SSTab2(page, 2), Frame7(inDetailArea(0)), FraModulePic(inDetailArea(0)), FraPmCorrect(inDetailArea(0)),
       FraCorrect(inDetailArea(0)), CmbCel(Frame7), FraPowConPic(inDetailArea(1)), FraPowConData(inDetailArea(1)),
       FraPowConMemo(inDetailArea(1)), program_(program), main_(main)

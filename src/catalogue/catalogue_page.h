@@ -15,15 +15,15 @@
 
 class Program;
 
-namespace shell {
-class FrmMain;
+namespace services {
+class MainFrame;
 }
 
 namespace catalogue {
 
 class CataloguePage {
 public:
-    CataloguePage(Program& program, shell::FrmMain& main, platform::ui::Container& page);
+    CataloguePage(Program& program, services::MainFrame& main, platform::ui::Container& page);
     ~CataloguePage();
     CataloguePage(const CataloguePage&) = delete;
     CataloguePage& operator=(const CataloguePage&) = delete;
@@ -118,7 +118,7 @@ private:
     std::int32_t& modelCur(int sheet);
 
     Program& program_;
-    shell::FrmMain& main_;
+    services::MainFrame& main_;
 };
 
 } // namespace catalogue

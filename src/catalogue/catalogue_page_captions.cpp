@@ -3,7 +3,7 @@
 #include "catalogue/catalogue_page_texts.h"
 #include "catalogue/model_details.h"
 #include "program.h"
-#include "shell/main_window.h"
+#include "services/main_frame.h"
 
 namespace catalogue {
 

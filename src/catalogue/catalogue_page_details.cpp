@@ -6,7 +6,7 @@
 #include "catalogue/model_details.h"
 #include "platform/error_box.h"
 #include "program.h"
-#include "shell/main_window.h"
+#include "services/main_frame.h"
 #include "text/folder_names.h"
 
 #include <algorithm>

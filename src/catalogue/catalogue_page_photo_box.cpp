@@ -5,7 +5,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/menu.h"
 #include "program.h"
-#include "shell/main_window.h"
+#include "services/main_frame.h"
 
 #include <QFileInfo>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include "services/messages.h"
 #include "services/program_identity.h"
 #include "services/typed_value_refusal.h"
-#include "shell/main_window.h"
+#include "services/main_frame.h"
 
 namespace catalogue {
 

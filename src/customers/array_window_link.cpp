@@ -4,7 +4,7 @@
 #include "catalogue/array_window_display.h"
 #include "customers/customer_page.h"
 #include "program.h"
-#include "shell/main_window.h"
+#include "services/main_frame.h"
 
 namespace customers {
 
@@ -34,7 +34,7 @@ void clearArrayWindow(Program& program, bool noCustomer)
         window.setCoefficientLabels(g, {});
 }
 
-void showArrayWindow(Program& program, shell::FrmMain& main)
+void showArrayWindow(Program& program, services::MainFrame& main)
 {
     catalogue::FrmArraySet& window = program.windows.FrmArraySet.get();
     window.recomputeTotals();

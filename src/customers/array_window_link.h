@@ -3,8 +3,8 @@
 // layout, emptying it, recomputing its total and showing it. Every such call goes through here.
 class Program;
 
-namespace shell {
-class FrmMain;
+namespace services {
+class MainFrame;
 }
 
 namespace customers {
@@ -17,6 +17,6 @@ void refillArrayWindow(Program& program, CustomerPage& page);
 // Empties the window's choices (and, for no customer, its free text and coefficients).
 void clearArrayWindow(Program& program, bool noCustomer);
 // Recomputes the window's total, then shows it modeless with the main window hidden.
-void showArrayWindow(Program& program, shell::FrmMain& main);
+void showArrayWindow(Program& program, services::MainFrame& main);
 
 } // namespace customers

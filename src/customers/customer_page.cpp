@@ -9,7 +9,7 @@
 #include "platform/ui/colour.h"
 #include "program.h"
 #include "services/messages.h"
-#include "shell/main_window.h"
+#include "services/main_frame.h"
 
 namespace customers {
 
@@ -51,7 +51,7 @@ constexpr std::uint32_t KeyBoxColour = rgb(255, 240, 240);
 
 } // namespace
 
-CustomerPage::CustomerPage(Program& program, shell::FrmMain& main, Container& page)
+CustomerPage::CustomerPage(Program& program, services::MainFrame& main, Container& page)
     : FraData(page), FraList(page), FraSiteDate(page), FraWork(page), FraMakers(static_cast<Container&>(FraWork)), MfgUserList(page),
       LblModulePmMax(FraSiteDate), LblDate(FraWork), LblMeasDataPm(FraWork), LblMeasDataVoc(FraWork),
       LblMeasDataIsc(FraWork), LblPage(FraWork), LblTotalPage(FraWork), LblPageCaption(FraWork), LblPageOf(FraWork),

@@ -20,8 +20,8 @@
 
 class Program;
 
-namespace shell {
-class FrmMain;
+namespace services {
+class MainFrame;
 }
 
 namespace customers {
@@ -34,7 +34,7 @@ class PageMouse;
 
 class CustomerPage {
 public:
-    CustomerPage(Program& program, shell::FrmMain& main, platform::ui::Container& page);
+    CustomerPage(Program& program, services::MainFrame& main, platform::ui::Container& page);
     ~CustomerPage();
 
     platform::ui::Frame FraData, FraList, FraSiteDate, FraWork, FraMakers;
@@ -121,7 +121,7 @@ private:
     void warn(const BoxRefusal& refusal);
 
     Program& program_;
-    shell::FrmMain& main_;
+    services::MainFrame& main_;
     std::unique_ptr<PageMouse> mouse_;
     std::array<std::array<QString, 3>, 5> contractorClip_{};
     // While a save opens its customer again: names left out were told when first listed.

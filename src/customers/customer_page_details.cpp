@@ -9,7 +9,7 @@
 #include "platform/ui/menu.h"
 #include "program.h"
 #include "services/file_helpers.h"
-#include "shell/main_window.h"
+#include "services/main_frame.h"
 
 namespace customers {
 

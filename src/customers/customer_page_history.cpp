@@ -9,7 +9,7 @@
 #include "program.h"
 #include "services/file_helpers.h"
 #include "services/program_identity.h"
-#include "shell/main_window.h"
+#include "services/main_frame.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 #include "program.h"
 #include "services/program_identity.h"
 #include "services/skipped_names.h"
-#include "shell/main_window.h"
+#include "services/main_frame.h"
 
 #include <QScopeGuard>
 #include <algorithm>

@@ -16,7 +16,7 @@
 #include "services/file_helpers.h"
 #include "services/messages.h"
 #include "services/picture_request.h"
-#include "shell/main_window.h"
+#include "services/main_frame.h"
 #include "text/folder_names.h"
 
 #include <QFileInfo>

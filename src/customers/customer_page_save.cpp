@@ -11,7 +11,7 @@
 #include "services/message_window.h"
 #include "services/messages.h"
 #include "services/program_identity.h"
-#include "shell/main_window.h"
+#include "services/main_frame.h"
 
 namespace customers {
 

@@ -6,7 +6,7 @@
 #include "platform/error_box.h"
 #include "program.h"
 #include "services/settings_store.h"
-#include "shell/main_window.h"
+#include "services/main_frame.h"
 
 namespace customers {
 
@@ -90,7 +90,7 @@ void FrmCustomerSort::CmdBtn_Click(int index)
 
 void FrmCustomerSort::runSort()
 {
-    CustomerPage& page = program_.windows.FrmMain->customerPage();
+    CustomerPage& page = program_.windows.mainFrame().customerPage();
     page.UserDataInitial();
     page.UserRawBackClear();
     UserMemoryClear(program_.customers);

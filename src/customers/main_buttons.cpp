@@ -16,7 +16,7 @@
 #include "services/file_helpers.h"
 #include "services/messages.h"
 #include "services/program_identity.h"
-#include "shell/main_window.h"
+#include "services/main_frame.h"
 #include "text/folder_names.h"
 
 #include <QFile>
@@ -59,7 +59,7 @@ bool removeFile(const QString& path)
 
 class Commands {
 public:
-    Commands(Program& program, shell::FrmMain& main) : program_(program), main_(main) {}
+    Commands(Program& program, services::MainFrame& main) : program_(program), main_(main) {}
 
     void run(int index)
     {
@@ -343,12 +343,12 @@ private:
     }
 
     Program& program_;
-    shell::FrmMain& main_;
+    services::MainFrame& main_;
 };
 
 } // namespace
 
-void CmdBtn_Click(Program& program, shell::FrmMain& main, int index)
+void CmdBtn_Click(Program& program, services::MainFrame& main, int index)
 {
     platform::guarded(program.dialogs(), QStringLiteral("CmdBtn_Click"), [&] { Commands(program, main).run(index); });
 }

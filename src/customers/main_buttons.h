@@ -3,12 +3,12 @@
 // and model commands.
 class Program;
 
-namespace shell {
-class FrmMain;
+namespace services {
+class MainFrame;
 }
 
 namespace customers {
 
-void CmdBtn_Click(Program& program, shell::FrmMain& main, int index);
+void CmdBtn_Click(Program& program, services::MainFrame& main, int index);
 
 } // namespace customers

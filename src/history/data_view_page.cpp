@@ -79,7 +79,7 @@ void placeValue(Label& label, int left, int top, int width, Alignment alignment 
 
 } // namespace
 
-DataViewPage::DataViewPage(Program& program, shell::FrmMain& main, Container& page)
+DataViewPage::DataViewPage(Program& program, services::MainFrame& main, Container& page)
     : FraViewArray(page), SSTab1(FraViewArray, StringGroups), FraViewExt(page), SSTab3(page, 3), MfgMeasList(page),
       LblMeasType(page), CmdReportMake(page), ChkPV_VIEW(page), ChkJudgeOff(page), CmdDspAll(page),
       LblMeasModuleData(FraViewArray), LblExtData(FraViewExt), program_(program), main_(main)

@@ -21,8 +21,8 @@
 
 class Program;
 
-namespace shell {
-class FrmMain;
+namespace services {
+class MainFrame;
 }
 
 namespace history {
@@ -39,7 +39,7 @@ inline constexpr int StringGroupFrame = 296;
 
 class DataViewPage {
 public:
-    DataViewPage(Program& program, shell::FrmMain& main, platform::ui::Container& page);
+    DataViewPage(Program& program, services::MainFrame& main, platform::ui::Container& page);
 
     // Declared before what they hold: a control made later lies above one made earlier.
     platform::ui::Frame FraViewArray;
@@ -145,7 +145,7 @@ private:
     void commitEdit(const QString& typed);
 
     Program& program_;
-    shell::FrmMain& main_;
+    services::MainFrame& main_;
     std::optional<CustomerChoice> customerChoice_; // made once the combos are
 
     bool boxesQuiet_ = false; // box values set by the page itself: the box handler does nothing

@@ -6,7 +6,7 @@
 #include "program.h"
 #include "report/frm_report.h"
 #include "services/program_identity.h"
-#include "shell/main_window.h"
+#include "services/main_frame.h"
 
 namespace history {
 

@@ -12,7 +12,7 @@
 #include "received/move_to_history.h"
 #include "services/messages.h"
 #include "services/program_identity.h"
-#include "shell/main_window.h"
+#include "services/main_frame.h"
 
 namespace received {
 

@@ -34,7 +34,7 @@ constexpr int ChartBottom = 9600;
 
 } // namespace
 
-ReceivedPage::ReceivedPage(Program& program, shell::FrmMain& main, Container& page)
+ReceivedPage::ReceivedPage(Program& program, services::MainFrame& main, Container& page)
     : Frame2(page), Frame4(page), MfgForwardList(page), CmdDataForward(Frame2), CmdDataDelete(Frame4),
       ChkPV_VIEW_FWD(page), CmdFwdAll(page), program_(program), main_(main), transferProgress_(program)
 {

@@ -20,8 +20,8 @@
 
 class Program;
 
-namespace shell {
-class FrmMain;
+namespace services {
+class MainFrame;
 }
 
 namespace received {
@@ -31,7 +31,7 @@ inline constexpr int ForwardListBoxes = 14;
 
 class ReceivedPage {
 public:
-    ReceivedPage(Program& program, shell::FrmMain& main, platform::ui::Container& page);
+    ReceivedPage(Program& program, services::MainFrame& main, platform::ui::Container& page);
 
     // Declared before what they hold: a control made later lies above one made earlier.
     platform::ui::Frame Frame2; // reading and moving
@@ -103,7 +103,7 @@ private:
     void commitEdit(const QString& typed);
 
     Program& program_;
-    shell::FrmMain& main_;
+    services::MainFrame& main_;
     instrument::ProgressWindowTransfer transferProgress_;
     // The customer choice; it chooses the customer's first history as the destination.
     std::optional<history::CustomerChoice> customerChoice_; // made once the combos are

@@ -7,7 +7,7 @@
 #include "program.h"
 #include "received/received_page.h"
 #include "services/messages.h"
-#include "shell/main_window.h"
+#include "services/main_frame.h"
 
 namespace received {
 

@@ -5,7 +5,7 @@
 #include "program.h"
 #include "report/preview_columns.h"
 #include "report/report_sources.h"
-#include "shell/main_window.h"
+#include "services/main_frame.h"
 
 namespace report {
 
@@ -108,7 +108,7 @@ void FrmReport::CmdBack_Click()
 {
     if (printing_)
         return;
-    program_.windows.FrmMain->Show();
+    program_.windows.mainFrame().Show();
     Unload();
 }
 
@@ -121,7 +121,7 @@ void FrmReport::Form_QueryUnload(bool& cancel, CloseReason reason)
     }
     switch (reason) {
     case CloseReason::CloseBox:
-        program_.windows.FrmMain->Show();
+        program_.windows.mainFrame().Show();
         break;
     case CloseReason::Code:
         break;

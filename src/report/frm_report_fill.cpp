@@ -7,7 +7,7 @@
 #include "platform/error_box.h"
 #include "program.h"
 #include "report/site_picture_box.h"
-#include "shell/main_window.h"
+#include "services/main_frame.h"
 
 #include <QWidget>
 
@@ -19,7 +19,7 @@ void FrmReport::DataView()
 {
     platform::guarded(program_.dialogs(), QStringLiteral("DataView"), [&] {
         emptyTableRows();
-        const int history = program_.windows.FrmMain->dataViewPage().CmbHistorySel[0].ListIndex();
+        const int history = program_.windows.mainFrame().dataViewPage().CmbHistorySel[0].ListIndex();
         showCustomer();
         showHistory(history);
         showEquipment();

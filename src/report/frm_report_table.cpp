@@ -12,7 +12,7 @@
 #include "report/marked_chart.h"
 #include "report/preview_columns.h"
 #include "report/report_sources.h"
-#include "shell/main_window.h"
+#include "services/main_frame.h"
 
 namespace report {
 
@@ -31,7 +31,7 @@ void FrmReport::showTable()
     const std::vector<int> listed = listedRecords(set);
     LblMeasMachine.setVisible(false);
 
-    const history::DataViewPage& page = program_.windows.FrmMain->dataViewPage();
+    const history::DataViewPage& page = program_.windows.mainFrame().dataViewPage();
     const bool judgementShown = page.ChkJudgeOff.Value() == 0;
     const history::RowTexts rowTexts = history::rowTexts([this](int n) { return program_.langText(n); });
     InstrumentTally instruments;

@@ -6,13 +6,13 @@
 #include "plot/report_chart.h"
 #include "program.h"
 #include "report/report_sources.h"
-#include "shell/main_window.h"
+#include "services/main_frame.h"
 
 namespace report {
 
 bool pvCurvesShown(Program& program)
 {
-    return program.windows.FrmMain->dataViewPage().ChkPV_VIEW.Value() == platform::ui::CheckBox::Checked;
+    return program.windows.mainFrame().dataViewPage().ChkPV_VIEW.Value() == platform::ui::CheckBox::Checked;
 }
 
 void MarkedChart::drawFrame(platform::draw::Drawing& picture)

@@ -4,7 +4,7 @@
 #include "platform/files/folder_tree.h"
 #include "platform/files/path_map.h"
 #include "platform/files/text_file.h"
-#include "program.h"
+#include "services/program_basics.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -62,7 +62,7 @@ bool MkFol(const QString& path)
     return !FolderCheck(path).isEmpty();
 }
 
-std::int32_t DlFol(Program& program, const QString& path)
+std::int32_t DlFol(ProgramBasics& program, const QString& path)
 {
     try {
         files::removeFolderTree(withoutFinalSlash(path));
@@ -73,7 +73,7 @@ std::int32_t DlFol(Program& program, const QString& path)
     }
 }
 
-bool FolCopy(Program& program, const QString& source, const QString& destination, bool overwrite,
+bool FolCopy(ProgramBasics& program, const QString& source, const QString& destination, bool overwrite,
              const std::function<void()>& afterEach)
 {
     return guarded(program.dialogs(), QStringLiteral("FolCopy"), false, [&] {
@@ -83,7 +83,7 @@ bool FolCopy(Program& program, const QString& source, const QString& destination
     });
 }
 
-std::int32_t GetFileLine(Program& program, const QString& path)
+std::int32_t GetFileLine(ProgramBasics& program, const QString& path)
 {
     return guarded(program.dialogs(), QStringLiteral("GetFileLine"), std::int32_t(0), [&]() -> std::int32_t {
         for (;;) {
@@ -134,7 +134,7 @@ bool SubFolderExists(const QString& folder, const QString& name)
     return false;
 }
 
-void RunSubSystem(Program& program, const QString& file)
+void RunSubSystem(ProgramBasics& program, const QString& file)
 {
     if (FileCheck(file).isEmpty())
         return;

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <functional>
 
-class Program;
-
 namespace services {
+
+class ProgramBasics;
 
 // The file's name when a file exists at `path`; "" when not, for a folder, for a hidden
 // (dot-) file, and for an empty path or one of 256 characters or more.
@@ -20,20 +20,20 @@ QString FolderCheck(const QString& path);
 bool MkFol(const QString& path);
 // Deletes the folder with all it holds: 0, or the error number after the error box. A read-only
 // entry anywhere in it refuses the deletion before anything is deleted.
-std::int32_t DlFol(Program& program, const QString& path);
+std::int32_t DlFol(ProgramBasics& program, const QString& path);
 // Copies the content of `source` into `destination` itself; false after the error box.
 // `afterEach` runs after every copied entry.
-bool FolCopy(Program& program, const QString& source, const QString& destination, bool overwrite,
+bool FolCopy(ProgramBasics& program, const QString& source, const QString& destination, bool overwrite,
              const std::function<void()>& afterEach = {});
 // The line number at the end of a text file: its line ends plus one. A file that cannot be read
 // asks to retry or to end the program; a missing file shows the error box and gives 0.
-std::int32_t GetFileLine(Program& program, const QString& path);
+std::int32_t GetFileLine(ProgramBasics& program, const QString& path);
 // Last-write time as "YYYY/MM/DD HH:NN:SS" on this PC's clock; "" when there is no such file.
 QString FileTimeGet(const QString& path);
 // Whether `folder` holds a sub-folder named `name`, letter case aside. A missing folder throws
 // error 76 to the caller.
 bool SubFolderExists(const QString& folder, const QString& name);
 // Has the desktop open an existing file with its program, without waiting; nothing otherwise.
-void RunSubSystem(Program& program, const QString& file);
+void RunSubSystem(ProgramBasics& program, const QString& file);
 
 } // namespace services

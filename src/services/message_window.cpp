@@ -2,13 +2,14 @@
 
 #include "platform/ui/colour.h"
 #include "platform/ui/fonts.h"
-#include "program.h"
+#include "services/program_basics.h"
 
 namespace services {
 
 using namespace platform::ui;
 
-FrmMessWindow::FrmMessWindow(Program& program) : Form(program.runtime), program_(program)
+FrmMessWindow::FrmMessWindow(ProgramBasics& program, const QString& messText)
+    : Form(program.runtime), program_(program), messText_(messText)
 {
     setBorderStyle(BorderStyle::None);
     setStartUpPosition(StartUpPosition::CenterOwner);
@@ -25,7 +26,7 @@ FrmMessWindow::FrmMessWindow(Program& program) : Form(program.runtime), program_
 
 void FrmMessWindow::Form_Load()
 {
-    LblMess.setCaption(program_.shell.MessText);
+    LblMess.setCaption(messText_);
     setWidth(LblMess.Width() + 1000);
     TimClose.setInterval(1000);
     TimClose.setEnabled(true);

@@ -4,13 +4,14 @@
 #include "platform/ui/label.h"
 #include "platform/ui/timer.h"
 
-class Program;
-
 namespace services {
 
+class ProgramBasics;
+
+// Shows `messText` as it stands when the window loads (the shell keeps the text).
 class FrmMessWindow : public platform::ui::Form {
 public:
-    explicit FrmMessWindow(Program& program);
+    FrmMessWindow(ProgramBasics& program, const QString& messText);
 
     platform::ui::Label LblMess{*this};
     platform::ui::Timer TimClose{*this};
@@ -22,7 +23,8 @@ protected:
 private:
     void TimClose_Timer();
 
-    Program& program_;
+    ProgramBasics& program_;
+    const QString& messText_;
 };
 
 } // namespace services

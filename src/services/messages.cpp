@@ -1,6 +1,6 @@
 #include "services/messages.h"
 
-#include "program.h"
+#include "services/program_basics.h"
 #include "services/program_identity.h"
 
 #include <QDir>
@@ -15,24 +15,24 @@ constexpr int NotAPicture = 984;
 
 using namespace platform::dialogs;
 
-void showText(Program& program, int text, Icon icon, const QString& suffix)
+void showText(ProgramBasics& program, int text, Icon icon, const QString& suffix)
 {
     inform(program.dialogs(), program.langText(text) + suffix, ProgramTitle, icon);
 }
 
-void showTextAbout(Program& program, int text, Icon icon, const QString& subject)
+void showTextAbout(ProgramBasics& program, int text, Icon icon, const QString& subject)
 {
     showText(program, text, icon, subject.isEmpty() ? QString() : QStringLiteral("   [") + subject + u']');
 }
 
-void showNotAPicture(Program& program, const QString& path)
+void showNotAPicture(ProgramBasics& program, const QString& path)
 {
     showText(program, texts::NotAPicture, Icon::Warning, QStringLiteral("\n") + QDir::toNativeSeparators(path));
 }
 
-void showSettingNotSaved(Program& program) { showText(program, texts::SettingNotSaved, Icon::Warning); }
+void showSettingNotSaved(ProgramBasics& program) { showText(program, texts::SettingNotSaved, Icon::Warning); }
 
-bool askSaveQuestion(Program& program)
+bool askSaveQuestion(ProgramBasics& program)
 {
     return ask(program.dialogs(), program.langText(texts::SaveQuestion), ProgramTitle, Buttons::YesNo, Icon::Question)
         == Answer::Yes;

@@ -4,23 +4,23 @@
 
 #include <QString>
 
-class Program;
-
 namespace services {
 
+class ProgramBasics;
+
 // Text N, followed by `suffix`, with OK only.
-void showText(Program& program, int text, platform::dialogs::Icon icon, const QString& suffix = {});
+void showText(ProgramBasics& program, int text, platform::dialogs::Icon icon, const QString& suffix = {});
 // The text followed by what it concerns in brackets ("   [Address]"); nothing for no subject.
-void showTextAbout(Program& program, int text, platform::dialogs::Icon icon, const QString& subject);
+void showTextAbout(ProgramBasics& program, int text, platform::dialogs::Icon icon, const QString& subject);
 
 // A file chosen as a picture that is none this program can read: the user is told which.
-void showNotAPicture(Program& program, const QString& path);
+void showNotAPicture(ProgramBasics& program, const QString& path);
 
 // A setting that could not be written: the user is told once, and the program goes on.
-void showSettingNotSaved(Program& program);
+void showSettingNotSaved(ProgramBasics& program);
 
 // The one question before unsaved edits are left: Yes/No, question icon, Yes the default. True
 // when the user wants the edits saved.
-bool askSaveQuestion(Program& program);
+bool askSaveQuestion(ProgramBasics& program);
 
 } // namespace services

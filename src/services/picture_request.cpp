@@ -1,6 +1,6 @@
 #include "services/picture_request.h"
 
-#include "program.h"
+#include "services/program_basics.h"
 
 namespace services {
 
@@ -8,7 +8,7 @@ namespace texts {
 constexpr int PictureFilter = 539;
 } // namespace texts
 
-platform::dialogs::FileRequest pictureRequest(const Program& program)
+platform::dialogs::FileRequest pictureRequest(const ProgramBasics& program)
 {
     const QString filter = program.langText(texts::PictureFilter);
     return {{}, filter.isEmpty() ? QStringLiteral("* (*)") : filter, {}};

@@ -2,11 +2,11 @@
 // What the file chooser offers wherever the user picks a picture.
 #include "platform/dialogs/dialogs.h"
 
-class Program;
-
 namespace services {
 
+class ProgramBasics;
+
 // "Pictures (*.jpg *.bmp)" as the language gives it; a language without one offers every file.
-platform::dialogs::FileRequest pictureRequest(const Program& program);
+platform::dialogs::FileRequest pictureRequest(const ProgramBasics& program);
 
 } // namespace services

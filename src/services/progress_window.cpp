@@ -2,13 +2,13 @@
 
 #include "platform/ui/colour.h"
 #include "platform/ui/fonts.h"
-#include "program.h"
+#include "services/program_basics.h"
 
 namespace services {
 
 using namespace platform::ui;
 
-FrmLoading::FrmLoading(Program& program) : Form(program.runtime), program_(program)
+FrmLoading::FrmLoading(ProgramBasics& program) : Form(program.runtime), program_(program)
 {
     setBorderStyle(BorderStyle::None);
     setStartUpPosition(StartUpPosition::CenterOwner);

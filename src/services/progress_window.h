@@ -4,13 +4,13 @@
 #include "platform/ui/label.h"
 #include "platform/ui/progress_bar.h"
 
-class Program;
-
 namespace services {
+
+class ProgramBasics;
 
 class FrmLoading : public platform::ui::Form {
 public:
-    explicit FrmLoading(Program& program);
+    explicit FrmLoading(ProgramBasics& program);
 
     platform::ui::Label LblMess{*this};
     platform::ui::ProgressBar pBar{*this};
@@ -19,7 +19,7 @@ protected:
     void Form_QueryUnload(bool& cancel, platform::ui::CloseReason reason) override;
 
 private:
-    Program& program_;
+    ProgramBasics& program_;
 };
 
 } // namespace services

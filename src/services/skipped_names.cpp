@@ -1,6 +1,6 @@
 #include "services/skipped_names.h"
 
-#include "program.h"
+#include "services/program_basics.h"
 #include "services/messages.h"
 
 namespace services {
@@ -10,7 +10,7 @@ constexpr int NamesNotUtf8 = 970;
 constexpr int HowToConvertNames = 971;
 } // namespace texts
 
-void tellSkippedNames(Program& program, const std::vector<platform::files::SkippedName>& skipped,
+void tellSkippedNames(ProgramBasics& program, const std::vector<platform::files::SkippedName>& skipped,
                       const QString& folderToConvert)
 {
     if (skipped.empty())

@@ -5,13 +5,13 @@
 #include <QString>
 #include <vector>
 
-class Program;
-
 namespace services {
+
+class ProgramBasics;
 
 // Names each skipped name with its folder and gives the command that converts the names under
 // `folderToConvert`; nothing when none was skipped. Nothing is renamed here.
-void tellSkippedNames(Program& program, const std::vector<platform::files::SkippedName>& skipped,
+void tellSkippedNames(ProgramBasics& program, const std::vector<platform::files::SkippedName>& skipped,
                       const QString& folderToConvert);
 
 } // namespace services

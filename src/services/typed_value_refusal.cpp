@@ -1,6 +1,7 @@
 #include "services/typed_value_refusal.h"
 
 #include "services/messages.h"
+#include "services/program_basics.h"
 
 namespace services {
 
@@ -10,7 +11,7 @@ constexpr int NotANumber = 945;
 constexpr int NotASignedNumber = 946;
 } // namespace texts
 
-void showNotANumber(Program& program, platform::numbers::NumberForm form, const QString& caption)
+void showNotANumber(ProgramBasics& program, platform::numbers::NumberForm form, const QString& caption)
 {
     using platform::numbers::NumberForm;
     const int text = form == NumberForm::Whole     ? texts::NotAWholeNumber

@@ -5,10 +5,10 @@
 
 #include <QString>
 
-class Program;
-
 namespace services {
 
-void showNotANumber(Program& program, platform::numbers::NumberForm form, const QString& caption);
+class ProgramBasics;
+
+void showNotANumber(ProgramBasics& program, platform::numbers::NumberForm form, const QString& caption);
 
 } // namespace services

@@ -36,7 +36,7 @@ const QString DownloadPage = QStringLiteral("https://www.orvanta.example/support
 
 } // namespace
 
-FrmMain::FrmMain(Program& program) : Form(program.runtime), program_(program)
+FrmMain::FrmMain(Program& program) : MainFrame(program.runtime), program_(program)
 {
     setClientSize(15270, 10230);
     setFont(fonts::Gothic, 9);

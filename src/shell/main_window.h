@@ -3,67 +3,23 @@
 // lives here: load, initial state, menus, the page switch, the edit marking keys, the two ways
 // to end with their save questions, and the shell's menu commands. Each page is its
 // subsystem's own object.
-#include "platform/ui/command_button.h"
-#include "platform/ui/control_array.h"
-#include "platform/ui/form.h"
-#include "platform/ui/menu.h"
-#include "platform/ui/tab_control.h"
+#include "services/main_frame.h"
 
 #include <memory>
 
 class Program;
 
-namespace customers {
-class CustomerPage;
-}
-namespace history {
-class DataViewPage;
-}
-namespace received {
-class ReceivedPage;
-}
-namespace catalogue {
-class CataloguePage;
-}
-
 namespace shell {
 
-class FrmMain : public platform::ui::Form {
+class FrmMain : public services::MainFrame {
 public:
     explicit FrmMain(Program& program);
     ~FrmMain() override;
 
-    // The menus, with the captions they show when no language is applied.
-    platform::ui::MenuItem MnuSystem{*this, QStringLiteral("File(&F)")};
-    platform::ui::MenuItem MnuEnd{MnuSystem, QStringLiteral("End Program(&X)")};
-    platform::ui::MenuItem MnuTools{*this, QStringLiteral("Tools(&T)")};
-    platform::ui::MenuItem MnuSaveFolderSel{MnuTools, QStringLiteral("Change Save Folder(&S)")};
-    platform::ui::MenuItem MnuBar2{MnuTools, QStringLiteral("-")};
-    platform::ui::MenuItem MnuBackup{MnuTools, QStringLiteral("FullBackup(&B)")};
-    platform::ui::MenuItem MnuLanguage{MnuTools, QStringLiteral("Language(&L)")};
-    platform::ui::MenuArray MnuChangeLanguage{MnuLanguage, QStringLiteral("-")};
-    platform::ui::MenuItem MnuInportBar{MnuTools, QStringLiteral("-")};
-    platform::ui::MenuItem MnuInport{MnuTools, QStringLiteral("Import Data(&I)")};
-    platform::ui::MenuItem MnuWebBar{MnuTools, QStringLiteral("-")};
-    platform::ui::MenuItem MnuUpdate{MnuTools, QStringLiteral("Update Version")};
-    platform::ui::MenuItem MnuUpdateInternet{MnuUpdate, QStringLiteral("Check Internet Page")};
-    platform::ui::MenuItem MnuPicDel{*this, QStringLiteral("PicDelete")}; // popup only
-    platform::ui::MenuItem MnuPicDelete{MnuPicDel, QStringLiteral("Delete(&D)")};
-    platform::ui::MenuItem MnuCopyPasteMenu{*this, QStringLiteral("CopyPaste")}; // popup only
-    platform::ui::MenuArray MnuCopyPaste{MnuCopyPasteMenu, QStringLiteral("Copy(&C)")};
-
-    platform::ui::TabControl SSTab{*this, 4};
-    // The button array shared by the customer and catalogue pages.
-    platform::ui::ControlArray<platform::ui::CommandButton> CmdBtn;
-
-    customers::CustomerPage& customerPage() { return *customerPage_; }
-    history::DataViewPage& dataViewPage() { return *dataViewPage_; }
-    received::ReceivedPage& receivedPage() { return *receivedPage_; }
-    catalogue::CataloguePage& cataloguePage() { return *cataloguePage_; }
-
-    // Twips of the boxes pictures and catalogue photos are fitted into.
-    int PicBoxWidth = 3200, PicBoxHeight = 2400;
-    int PhotoBoxWidth = 4800, PhotoBoxHeight = 3600;
+    customers::CustomerPage& customerPage() override { return *customerPage_; }
+    history::DataViewPage& dataViewPage() override { return *dataViewPage_; }
+    received::ReceivedPage& receivedPage() override { return *receivedPage_; }
+    catalogue::CataloguePage& cataloguePage() override { return *cataloguePage_; }
 
     void FormInitial();
     // Puts the language of list row `row` on the window: every caption, then the first page.

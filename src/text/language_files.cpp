@@ -5,7 +5,7 @@
 #include "platform/files/listing.h"
 #include "platform/files/text_file.h"
 #include "platform/numbers/number_text.h"
-#include "program.h"
+#include "services/program_basics.h"
 #include "services/program_identity.h"
 #include "services/settings_store.h"
 #include "text/name_texts.h"
@@ -66,7 +66,7 @@ std::optional<std::int32_t> languageNumber(const QString& text)
 }
 
 // Told once a run, though the main window reads the file again for its captions.
-void settleNameTexts(Program& program, int index)
+void settleNameTexts(services::ProgramBasics& program, int index)
 {
     const std::vector<NameReplaced> replaced = replaceUnusableNames(program.lang, index);
     const QString warning = unusableNamesWarning(program.lang, index, replaced);
@@ -137,7 +137,7 @@ QString firstRunLanguage(const std::vector<LanguageEntry>& list, const QString& 
     return list.front().numberLine;
 }
 
-std::optional<int> chooseLanguage(Program& program)
+std::optional<int> chooseLanguage(services::ProgramBasics& program)
 {
     const auto& list = program.lang.LangList;
     const QString stored = program.settings.RegStrGet(services::SystemKeyPath, QStringLiteral("Language"));
@@ -153,7 +153,7 @@ std::optional<int> chooseLanguage(Program& program)
     return findLanguage(list, chosen);
 }
 
-void LanguageRead(Program& program, int index)
+void LanguageRead(services::ProgramBasics& program, int index)
 {
     TextTable& table = program.lang.LangText;
     table.reset();
@@ -175,6 +175,6 @@ void LanguageRead(Program& program, int index)
     settleNameTexts(program, index);
 }
 
-QString LanguageGet(const Program& program) { return program.system().country; }
+QString LanguageGet(const services::ProgramBasics& program) { return program.system().country; }
 
 } // namespace text

@@ -6,7 +6,9 @@
 
 #include <optional>
 
-class Program;
+namespace services {
+class ProgramBasics;
+}
 
 namespace text {
 
@@ -33,14 +35,14 @@ QString firstRunLanguage(const std::vector<LanguageEntry>& list, const QString& 
 // Settles the language row to load: applies the first-run rule when the stored "Language" is
 // empty or matches no listed file (storing its choice), and gives the row, or nullopt when the
 // list is empty or the chosen number could not be stored and matches nothing.
-std::optional<int> chooseLanguage(Program& program);
+std::optional<int> chooseLanguage(services::ProgramBasics& program);
 
 // Loads the texts of list row `index` into LangText: text N is line N + 1. Lines beyond text 999
 // are ignored after one error box titled "LanguageRead". The dialogs then speak the language.
 // Names for folders and files that cannot be used are replaced, and told once a run.
-void LanguageRead(Program& program, int index);
+void LanguageRead(services::ProgramBasics& program, int index);
 
 // English name of the system locale's country ("" when unknown).
-QString LanguageGet(const Program& program);
+QString LanguageGet(const services::ProgramBasics& program);
 
 } // namespace text

@@ -9,7 +9,7 @@
 #include "report/report_sources.h"
 #include "report/site_picture_box.h"
 #include "services/program_identity.h"
-#include "shell/main_window.h"
+#include "services/main_frame.h"
 
 namespace report::print {
 
@@ -21,7 +21,7 @@ constexpr qreal PrintPixelRatio = 300.0 / 96;
 void FrmPrintReport::DataView()
 {
     platform::guarded(program_.dialogs(), services::ProgramTitle, [&] {
-        const int history = program_.windows.FrmMain->dataViewPage().CmbHistorySel[0].ListIndex();
+        const int history = program_.windows.mainFrame().dataViewPage().CmbHistorySel[0].ListIndex();
         // No history chosen, or one outside the list, leaves the history's fields empty.
         const customers::WorkHistory& work = chosenHistory(program_.customers, history);
         showCustomer();

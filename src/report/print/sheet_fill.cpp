@@ -5,7 +5,7 @@
 #include "report/instrument_line.h"
 #include "report/judgement_columns.h"
 #include "report/report_row.h"
-#include "shell/main_window.h"
+#include "services/main_frame.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ void clearSheetRows(const SheetTable& table)
 void fillSheetRows(Program& program, const SheetTable& table, platform::ui::Label& judgementNote,
                    platform::ui::Label& instruments, const std::vector<int>& listed)
 {
-    const history::DataViewPage& page = program.windows.FrmMain->dataViewPage();
+    const history::DataViewPage& page = program.windows.mainFrame().dataViewPage();
     const history::RowTexts rowTexts = history::rowTexts([&program](int n) { return program.langText(n); });
     InstrumentTally tally;
     const int rows = std::min(int(listed.size()), SheetRows);

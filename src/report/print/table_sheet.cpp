@@ -10,7 +10,7 @@
 #include "report/print/sheet_fill.h"
 #include "report/print/sheet_look.h"
 #include "report/preview_columns.h"
-#include "shell/main_window.h"
+#include "services/main_frame.h"
 
 namespace report::print {
 
@@ -57,7 +57,7 @@ void TableSheet::captionTable()
         LblTitle[tableTitle(ReportColumn(c))].setCaption(program_.langText(sheetTitleText(ReportColumn(c))));
     LblJudgeView.setCaption(program_.langText(texts::JudgementNote));
     LblReportTitle.setCaption(program_.langText(texts::ReportTitle));
-    const int view = program_.windows.FrmMain->dataViewPage().SSTab3.Tab();
+    const int view = program_.windows.mainFrame().dataViewPage().SSTab3.Tab();
     if (view >= 0 && view < int(std::size(texts::ViewNames)))
         LblMeasType.setCaption(program_.langText(texts::ViewNames[view]));
 }

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Fails when an include under src/ runs upward. From the bottom:
+#   platform   src/platform/: includes only itself
+#   domain     the files of the kvt_domain library (given as arguments, relative to src/):
+#              only other domain files and the platform's files/, numbers/, sys/ and errors.h
+#   services   src/services/ and src/text/: platform, domain, services and text
+#   support    the other files of a subsystem: the above and other support files
+#   window     a subsystem file whose name says it is a window or page (see isWindow): anything
+#              but the shell; the only files below the shell that may include program.h
+#   shell      src/shell/, src/main.cpp, src/program.*: anything
+# usage: check-layers.sh SRC_DIR DOMAIN_FILE...
+set -euo pipefail
+src=$1
+shift
+declare -A domain=()
+for f in "$@"; do domain[${f#"$src"/}]=1; done
+
+isWindow() {
+  case ${1##*/} in
+    *_page* | *page_* | *_window* | *window_* | frm_* | *_dialog* | *_wizard* | data_view_*) return 0 ;;
+  esac
+  return 1
+}
+
+layerOf() {
+  local f=$1
+  if [[ -n ${domain[$f]:-} || -n ${domain[${f%.h}.cpp]:-} ]]; then echo domain; return; fi
+  case $f in
+    platform/*) echo platform ;;
+    shell/* | main.cpp | program.h | program.cpp) echo shell ;;
+    services/* | text/*) echo services ;;
+    *) if isWindow "$f"; then echo window; else echo support; fi ;;
+  esac
+}
+
+mayInclude() { # includer's layer, included file
+  local from=$1 target=$2 to
+  to=$(layerOf "$target")
+  case $from in
+    platform) [[ $to == platform ]] ;;
+    domain) [[ $to == domain ]] || [[ $target =~ ^platform/(files|numbers|sys)/|^platform/errors\.h$ ]] ;;
+    services) [[ $to == platform || $to == domain || $to == services ]] ;;
+    support) [[ $to == platform || $to == domain || $to == services || $to == support ]] ;;
+    window) [[ $to != shell || $target == program.h ]] ;;
+    shell) true ;;
+  esac
+}
+
+failures=0
+cd "$src"
+while IFS= read -r file; do
+  layer=$(layerOf "$file")
+  while IFS= read -r target; do
+    [[ -e $target ]] || continue # a header of a library, not ours
+    if ! mayInclude "$layer" "$target"; then
+      echo "$file ($layer) includes $target ($(layerOf "$target"))"
+      failures=$((failures + 1))
+    fi
+  done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
+done < <(find . -name '*.cpp' -o -name '*.h' | sed 's|^\./||' | sort)
+
+if ((failures)); then
+  echo "$failures include(s) run upward: see CONTRIBUTING.md, Layers"
+  exit 1
+fi

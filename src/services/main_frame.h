@@ -1,0 +1,63 @@
+#pragma once
+// The main window as its pages see it: the menus, the tab control that holds the four pages,
+// the command buttons the customer and catalogue pages share, the picture box sizes and each
+// page. The shell builds the window; a page reaches it through this and never includes the shell.
+#include "platform/ui/command_button.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/form.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/tab_control.h"
+
+namespace customers {
+class CustomerPage;
+}
+namespace history {
+class DataViewPage;
+}
+namespace received {
+class ReceivedPage;
+}
+namespace catalogue {
+class CataloguePage;
+}
+
+namespace services {
+
+class MainFrame : public platform::ui::Form {
+public:
+    using Form::Form;
+
+    // The menus, with the captions they show when no language is applied.
+    platform::ui::MenuItem MnuSystem{*this, QStringLiteral("File(&F)")};
+    platform::ui::MenuItem MnuEnd{MnuSystem, QStringLiteral("End Program(&X)")};
+    platform::ui::MenuItem MnuTools{*this, QStringLiteral("Tools(&T)")};
+    platform::ui::MenuItem MnuSaveFolderSel{MnuTools, QStringLiteral("Change Save Folder(&S)")};
+    platform::ui::MenuItem MnuBar2{MnuTools, QStringLiteral("-")};
+    platform::ui::MenuItem MnuBackup{MnuTools, QStringLiteral("FullBackup(&B)")};
+    platform::ui::MenuItem MnuLanguage{MnuTools, QStringLiteral("Language(&L)")};
+    platform::ui::MenuArray MnuChangeLanguage{MnuLanguage, QStringLiteral("-")};
+    platform::ui::MenuItem MnuInportBar{MnuTools, QStringLiteral("-")};
+    platform::ui::MenuItem MnuInport{MnuTools, QStringLiteral("Import Data(&I)")};
+    platform::ui::MenuItem MnuWebBar{MnuTools, QStringLiteral("-")};
+    platform::ui::MenuItem MnuUpdate{MnuTools, QStringLiteral("Update Version")};
+    platform::ui::MenuItem MnuUpdateInternet{MnuUpdate, QStringLiteral("Check Internet Page")};
+    platform::ui::MenuItem MnuPicDel{*this, QStringLiteral("PicDelete")}; // popup only
+    platform::ui::MenuItem MnuPicDelete{MnuPicDel, QStringLiteral("Delete(&D)")};
+    platform::ui::MenuItem MnuCopyPasteMenu{*this, QStringLiteral("CopyPaste")}; // popup only
+    platform::ui::MenuArray MnuCopyPaste{MnuCopyPasteMenu, QStringLiteral("Copy(&C)")};
+
+    platform::ui::TabControl SSTab{*this, 4};
+    // The button array shared by the customer and catalogue pages.
+    platform::ui::ControlArray<platform::ui::CommandButton> CmdBtn;
+
+    virtual customers::CustomerPage& customerPage() = 0;
+    virtual history::DataViewPage& dataViewPage() = 0;
+    virtual received::ReceivedPage& receivedPage() = 0;
+    virtual catalogue::CataloguePage& cataloguePage() = 0;
+
+    // Twips of the boxes pictures and catalogue photos are fitted into.
+    int PicBoxWidth = 3200, PicBoxHeight = 2400;
+    int PhotoBoxWidth = 4800, PhotoBoxHeight = 3600;
+};
+
+} // namespace services
