@@ -17,7 +17,7 @@ for f in "$@"; do domain[${f#"$src"/}]=1; done
 
 isWindow() {
   case ${1##*/} in
-    *_page* | *page_* | *_window* | *window_* | frm_* | *_dialog* | *_wizard* | data_view_*) return 0 ;;
+    *_page* | *_window* | frm_* | *_dialog* | *_wizard* | data_view_*) return 0 ;;
   esac
   return 1
 }

@@ -2,7 +2,7 @@
 
 #include "catalogue/catalogue_page.h"
 #include "customers/customer_page.h"
-#include "customers/main_buttons.h"
+#include "customers/main_window_buttons.h"
 #include "history/data_view_page.h"
 #include "platform/error_box.h"
 #include "platform/ui/fonts.h"

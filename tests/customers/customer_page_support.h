@@ -4,7 +4,7 @@
 #include "catalogue/catalogue_page.h"
 #include "customers/customer_files.h"
 #include "customers/customer_page.h"
-#include "customers/main_buttons.h"
+#include "customers/main_window_buttons.h"
 #include "services/message_window.h"
 #include "shell/main_window.h"
 #include "support/program_fixture.h"

@@ -1,4 +1,4 @@
-#include "customers/main_buttons.h"
+#include "customers/main_window_buttons.h"
 
 #include "catalogue/catalogue_files.h"
 #include "catalogue/catalogue_page.h"
