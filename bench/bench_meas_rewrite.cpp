@@ -1,8 +1,9 @@
 // Committing a corrected identity: rewriting a full 2,049-point measurement under its new name
 // and deleting the old one, against one plain write of the same bytes into a new file. The
 // rewrite syncs its file to the disk before the rename, as every data file of the program is
-// written, so a second figure sets it against the plain write followed by the same sync. They
-// take turns in the same folder; each figure is the median of its iterations.
+// written, so the figure with a target sets it against the plain write followed by the same
+// sync; the figure against the unsynced write is shown without one. They take turns in the
+// same folder; each figure is the median of its iterations.
 #include "bench_program.h"
 #include "bench_report.h"
 #include "history/meas_file_rewrite.h"
@@ -109,7 +110,8 @@ int main(int argc, char** argv)
     if (!ok || QFileInfo(paths[Iterations % 2]).size() != bytes.size())
         return 1;
 
-    bench::report("meas_rewrite", median(rewrites), median(plainWrites), 3.0);
+    // The plain write does not sync, so this ratio measures the disk's sync more than the rewrite.
+    bench::reportWithoutTarget("meas_rewrite_unsynced", median(rewrites), median(plainWrites));
     bench::report("meas_rewrite_synced", median(rewrites), median(syncedWrites), 3.0);
     return 0;
 }

@@ -26,4 +26,10 @@ inline void report(const char* name, double measured, double baseline, double ta
     std::printf("BENCH %s ratio=%.2f target=%.2f\n", name, measured / baseline, target);
 }
 
+// A figure shown for reading only: its baseline is not a fair match, so it has no target.
+inline void reportWithoutTarget(const char* name, double measured, double baseline)
+{
+    std::printf("BENCH %s ratio=%.2f\n", name, measured / baseline);
+}
+
 } // namespace bench
