@@ -2,6 +2,8 @@
 
 #include "customers/customer_names.h"
 
+#include <QStringList>
+
 namespace text {
 
 namespace texts {
