@@ -8,19 +8,12 @@
 #include "platform/files/listing.h"
 #include "program.h"
 #include "services/messages.h"
+#include "text/text_numbers.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace history {
-
-namespace texts {
-constexpr int LongName = 778;
-constexpr int NameTaken = 779;
-constexpr int BackupFailed = 793;
-constexpr int NameUnlisted = 794;
-constexpr int NotStorable = 955;
-} // namespace texts
 
 namespace {
 
@@ -91,7 +84,7 @@ IdentityCommit commitIdentityEdit(Program& program, const IdentityEditTarget& ta
         return {};
     }
     if (!rewrite.backupFailed.isEmpty())
-        services::showText(program, texts::BackupFailed, Icon::Warning, u'\n' + rewrite.backupFailed);
+        services::showText(program, texts::CommitBackupFailed, Icon::Warning, u'\n' + rewrite.backupFailed);
     return {std::move(committed), false};
 }
 

@@ -10,6 +10,7 @@
 #include "program.h"
 #include "services/file_helpers.h"
 #include "services/messages.h"
+#include "text/text_numbers.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,18 +23,6 @@
 namespace instrument {
 
 using platform::dialogs::Icon;
-
-namespace texts {
-constexpr int Receiving = 171;
-constexpr int FaultTitle = 563;
-constexpr int BadLength = 569;
-constexpr int Completed = 676;
-constexpr int TooManyFiles = 705;
-constexpr int NothingStored = 781;
-constexpr int SensorMissing = 787;
-constexpr int SensorMissingCheck = 788;
-constexpr int SensorMissingAdvice = 789;
-} // namespace texts
 
 namespace {
 
@@ -228,7 +217,7 @@ bool fileText(Program& program, const QByteArray& text)
                            QStringLiteral("\n\n") + program.langText(texts::SensorMissingCheck) + QStringLiteral("\n\n")
                                + program.langText(texts::SensorMissingAdvice));
     else
-        tell(program, texts::Completed, Icon::Information);
+        tell(program, texts::ReceiveCompleted, Icon::Information);
     return true;
 }
 

@@ -9,14 +9,11 @@
 #include "received/received_load.h"
 #include "services/messages.h"
 #include "services/skipped_names.h"
+#include "text/text_numbers.h"
 
 namespace received {
 
 using namespace platform::ui;
-
-namespace texts {
-constexpr int FilesUnreadable = 812;
-} // namespace texts
 
 void ReceivedPage::ForwardDataView()
 {

@@ -13,6 +13,7 @@
 #include "report/preview_columns.h"
 #include "report/report_sources.h"
 #include "shell/main_window.h"
+#include "text/text_numbers.h"
 
 namespace report {
 

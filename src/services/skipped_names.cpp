@@ -2,13 +2,9 @@
 
 #include "program.h"
 #include "services/messages.h"
+#include "text/text_numbers.h"
 
 namespace services {
-
-namespace texts {
-constexpr int NamesNotUtf8 = 970;
-constexpr int HowToConvertNames = 971;
-} // namespace texts
 
 void tellSkippedNames(Program& program, const std::vector<platform::files::SkippedName>& skipped,
                       const QString& folderToConvert)

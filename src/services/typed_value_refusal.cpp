@@ -1,14 +1,9 @@
 #include "services/typed_value_refusal.h"
 
 #include "services/messages.h"
+#include "text/text_numbers.h"
 
 namespace services {
-
-namespace texts {
-constexpr int NotAWholeNumber = 944;
-constexpr int NotANumber = 945;
-constexpr int NotASignedNumber = 946;
-} // namespace texts
 
 void showNotANumber(Program& program, platform::numbers::NumberForm form, const QString& caption)
 {

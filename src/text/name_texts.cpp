@@ -1,12 +1,9 @@
 #include "text/name_texts.h"
 
 #include "customers/customer_names.h"
+#include "text/text_numbers.h"
 
 namespace text {
-
-namespace texts {
-constexpr int UnusableNames = 979;
-} // namespace texts
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The data-view page's chart: what the show and clear buttons draw, and when the page redraws.
 #include "data_view_support.h"
-#include "plot/chart_texts.h"
 
 #include "support/drawing_log.h"
+#include "text/text_numbers.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ TEST_F(DataViewChartTest, ShowDrawsTheTickedCurvesUnderTheViewNameAndTicksAloneR
     EXPECT_EQ(chart().ScaleWidth(), 400 + 2 * 57);
     EXPECT_EQ(chart().ScaleHeight(), 800 + 2 * 143);
     EXPECT_FALSE(chartTexts().contains("(W)"));
-    EXPECT_TRUE(chartTexts().contains(text(plot::texts::ChartTitle)));
+    EXPECT_TRUE(chartTexts().contains(text(texts::ChartTitle)));
 
     const std::uint64_t drawn = page().Pic[2].drawing().revision();
     tick(2);

@@ -2,9 +2,9 @@
 // memory, only OK changes the table and the settings, and whatever the user did the preview
 // shows its chart and swatches again.
 #include "platform/ui/colour.h"
-#include "plot/chart_texts.h"
 #include "plot/frm_report_wave_color.h"
 #include "print_support.h"
+#include "text/text_numbers.h"
 
 #include <QFile>
 #include <QScreen>
@@ -77,7 +77,7 @@ protected:
     // chart holds its frame and each marked curve once.
     void expectRedrawn(int marked, int topRow = 0)
     {
-        EXPECT_TRUE(printedTexts(chart()).contains(T(plot::texts::ChartTitle)));
+        EXPECT_TRUE(printedTexts(chart()).contains(T(texts::ChartTitle)));
         const plot::WaveColorTable& table = program().plot.WaveColor;
         for (int row = 0; row < report::TableRows; ++row) {
             const int curveNo = topRow + row;
