@@ -62,7 +62,7 @@ IdentityCommit commitIdentityEdit(Program& program, const IdentityEditTarget& ta
     // A name is no part of the file name: editing it never renames.
     const bool renames = identityField(target.column) != instrument::MeasRecord::Position;
     const QFileInfo loaded(target.path);
-    const QString name = renames ? instrument::measFileName(committed.written) : loaded.fileName();
+    const QString name = renames ? instrument::RowFileName(committed.written) : loaded.fileName();
     // A date, time or number of another shape than the instrument's gives a name the lists pass over.
     if (!platform::files::matchesPattern(name, QString::fromLatin1(instrument::MeasFilePattern))) {
         services::showText(program, texts::NameUnlisted, Icon::Warning, u'\n' + name);

@@ -125,7 +125,7 @@ RowTexts rowTexts(const std::function<QString(int)>& langText)
             {langText(texts::JudgementGood), langText(texts::JudgementCaution), langText(texts::JudgementPoor)}};
 }
 
-RowCells measListRow(const FieldTexts& fields, const RowRules& rules, const RowTexts& texts)
+RowCells MeasListFill(const FieldTexts& fields, const RowRules& rules, const RowTexts& texts)
 {
     const RecordTerms terms(fields);
     RowCells cells;

@@ -197,7 +197,7 @@ bool fileText(Program& program, const QByteArray& text)
     std::vector<MeasFile> files;
     files.reserve(decoded.records.size());
     for (MeasRecord& record : decoded.records)
-        files.push_back({measFileName(record), measFileBytes(record, options, program.lang.LangText)});
+        files.push_back({RowFileName(record), measFileBytes(record, options, program.lang.LangText)});
     writeFiles(forward, files);
     const QString backup = backupDataFolder(program.shell.SaveFolder)
         + state.now().toString(QStringLiteral("yyyyMMdd_HHmmss")) + u'/';

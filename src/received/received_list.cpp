@@ -71,7 +71,7 @@ void ReceivedPage::fillRows()
     const history::RowTexts texts = history::rowTexts([this](int number) { return program_.langText(number); });
     for (int record = 0; record < set.ForwardCount; ++record)
         history::writeRow(MfgForwardList, record + 1,
-                          history::measListRow(set.ForwardData[std::size_t(record)].fields, rules, texts));
+                          history::MeasListFill(set.ForwardData[std::size_t(record)].fields, rules, texts));
 }
 
 } // namespace received

@@ -324,7 +324,7 @@ TEST_F(DataViewEditTest, ANameTheListWouldNotShowIsRefused)
     // The stored number has one digit too few for the name the file was given.
     MeasRecord odd = measurement(4, 1, "50", {{MeasRecord::Code, "0001-1-04"}});
     const QString path = folder() + "/250630_100400_0001-01-04.csv";
-    ASSERT_TRUE(instrument::writeMeasFile(path, odd, {instrument::MeasVariant::History}, program().lang.LangText));
+    ASSERT_TRUE(instrument::HistoryFileWrite(path, odd, {instrument::MeasVariant::History}, program().lang.LangText));
     openHistory(0, 0);
     ASSERT_EQ(set().MeasCount, 4);
     dialogs().answer(Answer::Ok, text(NameUnlisted));

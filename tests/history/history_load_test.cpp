@@ -43,7 +43,7 @@ protected:
     {
         MeasRecord record = DataViewTest::measurement(
             1, 1, pm, {{MeasRecord::Code, code}, {MeasRecord::Time, "10:00:00"}, {MeasRecord::ModelCode, model}});
-        ASSERT_TRUE(instrument::writeMeasFile(folder() + '/' + name, record, {instrument::MeasVariant::History},
+        ASSERT_TRUE(instrument::HistoryFileWrite(folder() + '/' + name, record, {instrument::MeasVariant::History},
                                               program().lang.LangText));
     }
     void writeStandardThree()

@@ -44,7 +44,7 @@ TEST_F(ReceivedCommandsTest, AMoveFilesTheTickedMeasurementsAndShowsTheCustomerA
     enterWithReceived(3);
     tickReceived(0);
     tickReceived(2);
-    const QStringList moved{instrument::measFileName(received().ForwardData[0]), instrument::measFileName(received().ForwardData[2])};
+    const QStringList moved{instrument::RowFileName(received().ForwardData[0]), instrument::RowFileName(received().ForwardData[2])};
     dialogs().answer(Answer::Yes, text(551));
     command(5);
 

@@ -170,10 +170,10 @@ TEST_F(ReceivedEditTest, AFileOfTheOlderLayoutIsRewrittenInTheKeyValueLayout)
 {
     MeasRecord record = measurement(1, 1, "50", {{MeasRecord::Version, ""}, {MeasRecord::Voc, "10"}, {MeasRecord::Isc, "1"}});
     QDir().mkpath(forwardFolder());
-    const QString old = forwardFolder() + instrument::measFileName(record);
+    const QString old = forwardFolder() + instrument::RowFileName(record);
     instrument::MeasWriteOptions lineC;
     lineC.layout = instrument::MeasLayout::LineC;
-    ASSERT_TRUE(instrument::writeMeasFile(old, record, lineC, program().lang.LangText));
+    ASSERT_TRUE(instrument::HistoryFileWrite(old, record, lineC, program().lang.LangText));
     enterReceived("0001");
 
     edit(1, 0, "25/7/1");

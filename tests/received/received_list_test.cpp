@@ -49,7 +49,7 @@ TEST_F(ReceivedListTest, FilesAreTakenByPatternInNameOrder)
                                "250601_090000_0001-01-02.csv"};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(set.ForwardFile[i], forwardFolder() + expected[i]);
-        EXPECT_EQ(instrument::measFileName(set.ForwardData[std::size_t(i)]), expected[i]);
+        EXPECT_EQ(instrument::RowFileName(set.ForwardData[std::size_t(i)]), expected[i]);
     }
     EXPECT_EQ(set.ForwardSel.size(), 4u);
 }
