@@ -48,18 +48,30 @@ inline constexpr int ViewIdentityCaptions = 71;
 inline constexpr int ViewArrayFrame = 75;
 inline constexpr int ViewRatedPm = 76;
 inline constexpr int ViewModuleFrame = 77;
+inline constexpr int ViewModuleMaker = 78;
+inline constexpr int ViewModuleModel = 79;
+inline constexpr int ViewModuleSeries = 80;
+inline constexpr int ViewModulePm = 81;
+inline constexpr int ViewModuleVoc = 82;
+inline constexpr int ViewModuleIsc = 83;
 inline constexpr int PowConFrame = 84;
+inline constexpr int ViewPowConGroup = 85;
+inline constexpr int ViewPowConMaker = 86;
+inline constexpr int ViewPowConModel = 87;
 inline constexpr int ViewOtherEquipmentFrame = 88;
 inline constexpr int ViewShowCurves = 89;
 inline constexpr int ViewClearCurves = 90;
 inline constexpr int DeleteMeasurements = 91;
 inline constexpr int MakeReport = 92;
+inline constexpr int ListDateHeader = 93;
+inline constexpr int ListFillFactorHeader = 108;
 inline constexpr int JudgementRating = 113;
 inline constexpr int JudgementPct = 117;
 inline constexpr int JudgementResult = 118;
 inline constexpr int ViewStringPm = 120;
 inline constexpr int ViewCoefficientFrame = 121;
 inline constexpr int PmTempCoefficient = 122;
+inline constexpr int ListStringHeader = 123;
 inline constexpr int ViewTabMeasured = 125;
 inline constexpr int ViewTabNormalised = 126;
 inline constexpr int Judgement = 127;
@@ -76,8 +88,12 @@ inline constexpr int MoveFiles = 138;
 inline constexpr int DeleteFiles = 139;
 inline constexpr int ReadInstrument = 140;
 inline constexpr int ClearInstrument = 141;
-inline constexpr int PositionHeader = 145;
-inline constexpr int FillFactorHeader = 157;
+inline constexpr int ReceivedDateHeader = 142;
+inline constexpr int ReceivedPositionHeader = 145;
+inline constexpr int ReceivedFillFactorHeader = 157;
+inline constexpr int ReceivedTiltHeader = 160;
+inline constexpr int ReceivedResultHeader = 167;
+inline constexpr int ReceivedStringHeader = 169;
 
 // Instrument
 inline constexpr int Receiving = 171;
@@ -434,6 +450,9 @@ inline constexpr int CannotCreate = 735;
 // Customer page and its commands
 inline constexpr int ModelExists = 736;
 
+// Catalogue page
+inline constexpr int PmTempCoefNotNegative = 737;
+
 // Charts and the curve-colour dialog
 inline constexpr int CurveLines11To20 = 738; // curves 11 to 20: 738 + (k - 10)
 
@@ -450,6 +469,9 @@ inline constexpr int FileInUseQuestion = 775;
 
 // Main window, data folder, backup and import
 inline constexpr int LoadingMessage = 776;
+
+// Catalogue page
+inline constexpr int NoModelChosen = 777;
 
 // Data-view page
 inline constexpr int LongName = 778;
@@ -543,9 +565,11 @@ inline constexpr int UnwritableTyped = 943; // shown at a text box that refused 
 inline constexpr int NotAWholeNumber = 944;
 inline constexpr int NotANumber = 945;
 inline constexpr int NotASignedNumber = 946;
-
-// Customer page and its commands
 inline constexpr int NotADate = 947;
+
+// Data-view page
+inline constexpr int NotATime = 948;
+inline constexpr int FirstPartRefused = 949;
 
 // Instrument
 inline constexpr int FirmwareIncomplete = 950;
@@ -554,6 +578,8 @@ inline constexpr int ClearUnsavedQuestion = 952;
 
 // Data-view page
 inline constexpr int NotStorable = 955;
+inline constexpr int SecondPartRefused = 956;
+inline constexpr int ThirdPartRefused = 957;
 
 // Language files
 inline constexpr int DiskFullCause = 960;
@@ -590,9 +616,10 @@ inline constexpr int CopiesSetAside = 987;
 // The judgement columns of the measurement list.
 inline constexpr int JudgementHeaders[] = {JudgementRating, JudgementPct, JudgementResult};
 // A string group's module rows on the data-view page.
-inline constexpr int ViewModuleCaptions[] = {78, 79, 80, InParallel, 81, 82, 83};
+inline constexpr int ViewModuleCaptions[] = {ViewModuleMaker, ViewModuleModel, ViewModuleSeries,
+    InParallel, ViewModulePm, ViewModuleVoc, ViewModuleIsc};
 // A string group's power-conditioner rows on the data-view page.
-inline constexpr int ViewPowConCaptions[] = {85, 86, 87};
+inline constexpr int ViewPowConCaptions[] = {ViewPowConGroup, ViewPowConMaker, ViewPowConModel};
 // The view tabs of the data-view page.
 inline constexpr int ViewTabs[] = {ViewTabMeasured, ViewTabNormalised, ViewTabStc};
 // One per view tab of the data-view page.

@@ -38,7 +38,7 @@ TEST_F(DataViewChartTest, ShowDrawsTheTickedCurvesUnderTheViewNameAndTicksAloneR
     tick(3);
     EXPECT_TRUE(chart().commands().empty()); // ticking draws nothing
     press(0);
-    EXPECT_EQ(page().LblMeasType.Caption(), text(505));
+    EXPECT_EQ(page().LblMeasType.Caption(), text(texts::ViewNameMeasured));
     EXPECT_EQ(curves(Blue), 2);
     EXPECT_EQ(curves(Red), 0);
     // 380 V and 7.2 A: 400 x 800 scaled units, side margins of 1/7, top and bottom of 1/5.6.
@@ -62,11 +62,11 @@ TEST_F(DataViewChartTest, ShowDrawsTheTickedCurvesUnderTheViewNameAndTicksAloneR
     // A change of view redraws under its name.
     asHandler([&] { page().SSTab3.setTab(history::Normalised); });
     ASSERT_EQ(page().SSTab3.Tab(), history::Normalised);
-    EXPECT_EQ(page().LblMeasType.Caption(), text(506));
+    EXPECT_EQ(page().LblMeasType.Caption(), text(texts::ViewNameNormalised));
     EXPECT_EQ(curves(Blue), 3);
     asHandler([&] { page().SSTab3.setTab(history::Standard); });
     ASSERT_EQ(page().SSTab3.Tab(), history::Standard);
-    EXPECT_EQ(page().LblMeasType.Caption(), text(508));
+    EXPECT_EQ(page().LblMeasType.Caption(), text(texts::ViewNameStc));
 
     press(1);
     EXPECT_TRUE(chart().commands().empty());
@@ -151,13 +151,13 @@ TEST_F(DataViewChartTest, AValueBeyondTheScaleEndsInOneBoxWithTheChartText)
     open({huge, measurement(2, 1, "101")});
     tick(1);
     tick(2);
-    dialogs().answer(platform::dialogs::Answer::Ok, text(780));
+    dialogs().answer(platform::dialogs::Answer::Ok, text(texts::ChartErrorTail));
     press(0);
     ASSERT_EQ(dialogs().log().size(), 1u);
     EXPECT_EQ(dialogs().log()[0].title, "CmdDataView_Click");
     EXPECT_TRUE(dialogs().log()[0].text.startsWith("ERROR No:6 "));
-    EXPECT_TRUE(dialogs().log()[0].text.endsWith(' ' + text(780)));
-    EXPECT_EQ(page().LblMeasType.Caption(), text(505));
+    EXPECT_TRUE(dialogs().log()[0].text.endsWith(' ' + text(texts::ChartErrorTail)));
+    EXPECT_EQ(page().LblMeasType.Caption(), text(texts::ViewNameMeasured));
 }
 
 TEST_F(DataViewChartTest, TheCombinedCurveOfLongMeasurementsIsDrawn)

@@ -111,11 +111,11 @@ TEST_F(CurveColourDialogTest, OpensFromAnySwatchFilledFromTheTable)
                 EXPECT_EQ(dialog.ScaleHeight(), 5565);
                 const QPoint centre = dialog.widget()->frameGeometry().center();
                 EXPECT_LE((centre - dialog.widget()->screen()->availableGeometry().center()).manhattanLength(), 4);
-                EXPECT_EQ(dialog.Caption(), T(688));
-                EXPECT_EQ(dialog.OKButton.Caption(), T(689));
-                EXPECT_EQ(dialog.CancelButton.Caption(), T(690));
-                EXPECT_EQ(dialog.Label1[10].Caption(), T(701));
-                EXPECT_EQ(dialog.Label1[11].Caption(), T(702));
+                EXPECT_EQ(dialog.Caption(), T(texts::ColoursCaption));
+                EXPECT_EQ(dialog.OKButton.Caption(), T(texts::ColoursOk));
+                EXPECT_EQ(dialog.CancelButton.Caption(), T(texts::ColoursCancel));
+                EXPECT_EQ(dialog.Label1[10].Caption(), T(texts::IvHeading));
+                EXPECT_EQ(dialog.Label1[11].Caption(), T(texts::PvHeading));
                 for (int k = 0; k < plot::CurveCount; ++k) {
                     EXPECT_EQ(dialog.lineLabel(k).Caption(), T(k < 10 ? 691 + k : 728 + k)) << k;
                     EXPECT_EQ(dialog.lineLabel(k).Top(), 300 + 255 * k) << k;
@@ -216,10 +216,10 @@ TEST_F(CurveColourDialogTest, AReadOnlySettingsFileIsToldOnce)
     ASSERT_TRUE(QFile::setPermissions(system().configFile, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     inDialog([&](FrmReportWaveColor& dialog) {
         chooseTwo(dialog);
-        dialogs().answer(Answer::Ok, T(802));
+        dialogs().answer(Answer::Ok, T(texts::SettingNotSaved));
         dialog.OKButton_Click();
     });
-    EXPECT_EQ(dialogs().texts().filter(T(802)).size(), 1);
+    EXPECT_EQ(dialogs().texts().filter(T(texts::SettingNotSaved)).size(), 1);
     EXPECT_FALSE(program().windows.FrmReportWaveColor.loaded());
     EXPECT_EQ(program().plot.WaveColor[plot::PvCurve][1], Green);
     EXPECT_EQ(settingsFile(), settings);
