@@ -37,7 +37,7 @@ bool writeHistory(const QString& folder, const text::TextTable& texts)
         const QString name = QString(record[MeasRecord::Date]).remove(u'/') + u'_'
                              + QString(record[MeasRecord::Time]).remove(u':') + u'_' + record[MeasRecord::Code]
                              + QStringLiteral(".csv");
-        if (!instrument::writeMeasFile(folder + u'/' + name, record, {instrument::MeasVariant::History}, texts))
+        if (!instrument::HistoryFileWrite(folder + u'/' + name, record, {instrument::MeasVariant::History}, texts))
             return false;
     }
     QByteArray memory;
@@ -56,7 +56,7 @@ std::vector<history::RowCells> listTexts(const history::MeasSet& set, const hist
         const history::RowRules rules{set.MeasLayoutA,
                                       combined ? history::ValueColumns::AsStored : history::ValueColumns::Formatted,
                                       true, combined};
-        rows.push_back(history::measListRow(history::RecordView(set, -1, element).fields(), rules, texts));
+        rows.push_back(history::MeasListFill(history::RecordView(set, -1, element).fields(), rules, texts));
     }
     return rows;
 }

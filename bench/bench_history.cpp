@@ -65,7 +65,7 @@ std::uintmax_t generate(const QString& folder)
                                  .arg(file / 60 % 60, 2, 10, QLatin1Char('0'))
                                  .arg(file % 60, 2, 10, QLatin1Char('0'))
                                  .arg(record[MeasRecord::Code]);
-        if (!instrument::writeMeasFile(folder + u'/' + name, record, {instrument::MeasVariant::History}, texts))
+        if (!instrument::HistoryFileWrite(folder + u'/' + name, record, {instrument::MeasVariant::History}, texts))
             std::exit(1);
         bytes += std::filesystem::file_size((folder + u'/' + name).toStdString());
     }

@@ -74,11 +74,11 @@ int main(int argc, char** argv)
     const text::TextTable texts = bench::measCaptions();
     const instrument::MeasWriteOptions options{instrument::MeasVariant::History};
     MeasRecord records[2] = {fullCurve(QStringLiteral("0001-01-01")), fullCurve(QStringLiteral("0001-01-02"))};
-    const QString paths[2] = {dir.filePath(instrument::measFileName(records[0])),
-                              dir.filePath(instrument::measFileName(records[1]))};
+    const QString paths[2] = {dir.filePath(instrument::RowFileName(records[0])),
+                              dir.filePath(instrument::RowFileName(records[1]))};
     const QByteArray bytes = instrument::measFileBytes(records[0], options, texts);
     const QString plainPath = dir.filePath(QStringLiteral("plain.csv"));
-    if (!instrument::writeMeasFile(paths[0], records[0], options, texts))
+    if (!instrument::HistoryFileWrite(paths[0], records[0], options, texts))
         return 1;
 
     std::vector<double> rewrites, plainWrites, syncedWrites;

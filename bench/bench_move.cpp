@@ -32,7 +32,7 @@ bool writeReceived(const QString& folder, const text::TextTable& texts)
         return false;
     for (int file = 0; file < Files; ++file) {
         MeasRecord record = bench::plainMeasurement(file);
-        if (!instrument::writeMeasFile(folder + u'/' + instrument::measFileName(record), record,
+        if (!instrument::HistoryFileWrite(folder + u'/' + instrument::RowFileName(record), record,
                                        {instrument::MeasVariant::Received}, texts))
             return false;
     }

@@ -35,8 +35,8 @@ int main(int argc, char** argv)
     QStringList paths;
     for (int file = 0; file < Files; ++file) {
         instrument::MeasRecord record = bench::plainMeasurement(file);
-        const QString path = folder + instrument::measFileName(record);
-        if (!instrument::writeMeasFile(path, record, {}, program.lang.LangText))
+        const QString path = folder + instrument::RowFileName(record);
+        if (!instrument::HistoryFileWrite(path, record, {}, program.lang.LangText))
             return 1;
         paths << path;
     }

@@ -65,7 +65,7 @@ void checkRecords(const QByteArray& text)
         std::abort();
     QSet<QString> names;
     for (const MeasRecord& record : decoded.records) {
-        const QString name = measFileName(record);
+        const QString name = RowFileName(record);
         if (name.isEmpty() || name.contains(u'/') || name.contains(QChar(0)) || name == QStringLiteral("..")
             || names.contains(name.toUpper()))
             std::abort();

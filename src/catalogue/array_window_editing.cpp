@@ -7,15 +7,12 @@
 #include "platform/ui/keys.h"
 #include "program.h"
 #include "services/program_identity.h"
+#include "text/text_numbers.h"
 
 namespace catalogue {
 
 using namespace platform::ui;
 using customers::RowsPerBlock;
-
-namespace texts {
-constexpr int ParallelCountTooLarge = 840;
-} // namespace texts
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The captions of the catalogue page: the module sheet, then the power-conditioner sheet.
 #include "catalogue/catalogue_page.h"
-#include "catalogue/catalogue_page_texts.h"
 #include "catalogue/model_details.h"
 #include "program.h"
 #include "services/main_frame.h"
+#include "text/text_numbers.h"
 
 namespace catalogue {
 
@@ -23,7 +23,7 @@ void CataloguePage::applyCaptions()
         LblModuleMess[i].setCaption(text(texts::ModuleCaptionsFirst + i));
     FraModulePic.setCaption(text(texts::ModulePhotoFrame));
     CmdPicReg[2].setCaption(text(texts::ModulePhotoButton));
-    FraCorrect.setCaption(text(texts::CoefficientFrame));
+    FraCorrect.setCaption(text(texts::ModuleCoefficientFrame));
     for (int i = 0; i <= texts::CoefficientCaptionsLast - texts::CoefficientCaptionsFirst; ++i)
         LblModuleMess[16 + i].setCaption(text(texts::CoefficientCaptionsFirst + i));
     CmdModuleReg[0].setCaption(text(texts::ModuleStore));

@@ -2,12 +2,12 @@
 #include "catalogue/catalogue_files.h"
 #include "catalogue/catalogue_page.h"
 #include "catalogue/catalogue_page_fields.h"
-#include "catalogue/catalogue_page_texts.h"
 #include "catalogue/model_details.h"
 #include "platform/error_box.h"
 #include "program.h"
 #include "services/main_frame.h"
 #include "text/folder_names.h"
+#include "text/text_numbers.h"
 
 #include <algorithm>
 

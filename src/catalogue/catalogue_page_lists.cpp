@@ -3,7 +3,6 @@
 #include "catalogue/catalogue_files.h"
 #include "catalogue/catalogue_page.h"
 #include "catalogue/catalogue_page_fields.h"
-#include "catalogue/catalogue_page_texts.h"
 #include "catalogue/model_details.h"
 #include "platform/error_box.h"
 #include "platform/ui/colour.h"
@@ -13,6 +12,7 @@
 #include "services/program_identity.h"
 #include "services/skipped_names.h"
 #include "shell/page_services.h"
+#include "text/text_numbers.h"
 
 namespace catalogue {
 

@@ -1,6 +1,5 @@
 // Storing the catalogue entry shown on a sheet.
 #include "catalogue/catalogue_page.h"
-#include "catalogue/catalogue_page_texts.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/model_numbers.h"
 #include "customers/customer_page.h"
@@ -11,6 +10,7 @@
 #include "services/program_identity.h"
 #include "services/typed_value_refusal.h"
 #include "services/main_frame.h"
+#include "text/text_numbers.h"
 
 namespace catalogue {
 
@@ -27,7 +27,7 @@ bool CataloguePage::refuseUnwritableEntry(int sheet)
     const std::optional<int> field =
         sheet == 0 ? fieldCodePage932CannotHold(moduleFields()) : fieldCodePage932CannotHold(powConFields());
     if (field)
-        services::showTextAbout(program_, texts::CharactersNotSaved, platform::dialogs::Icon::Warning,
+        services::showTextAbout(program_, texts::UnwritableText, platform::dialogs::Icon::Warning,
                                 entryCaption(sheet, *field));
     return field.has_value();
 }

@@ -2,6 +2,7 @@
 // Storing one model: its file is rewritten first, atomically, and only then the entry in memory,
 // so a failed write leaves both the old file and the old entry.
 #include "catalogue/catalogue_model.h"
+#include "text/text_numbers.h"
 
 #include <QString>
 #include <optional>
@@ -11,8 +12,8 @@ namespace catalogue {
 // Notices of the store, as text numbers.
 enum class StoreNotice {
     None = 0,
-    PmTempCoefNotNegative = 737, // a warning: the store goes on
-    NoModelChosen = 777,         // a refusal: nothing is stored
+    PmTempCoefNotNegative = texts::PmTempCoefNotNegative, // a warning: the store goes on
+    NoModelChosen = texts::NoModelChosen,                 // a refusal: nothing is stored
 };
 
 // NoModelChosen unless the slots name a model with a maker name and a model name.

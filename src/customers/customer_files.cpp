@@ -5,6 +5,7 @@
 #include "customers/customer_names.h"
 #include "customers/history_read.h"
 #include "customers/memo_box.h"
+#include "text/text_numbers.h"
 #include "text/text_table.h"
 
 namespace customers {
@@ -42,9 +43,10 @@ QString readWarning(const ReadReport& report, const text::TextTable& texts)
 {
     QStringList parts;
     if (report.faulty())
-        parts << (QStringList{texts[940]} + report.missing + report.damaged + report.notStored).join(u'\n');
+        parts << (QStringList{texts[texts::CustomerFilesDamaged]} + report.missing + report.damaged + report.notStored)
+                     .join(u'\n');
     if (!report.cutMemos.isEmpty())
-        parts << (QStringList{texts[978]} + report.cutMemos).join(u'\n');
+        parts << (QStringList{texts[texts::MemosCut]} + report.cutMemos).join(u'\n');
     return parts.join(QStringLiteral("\n\n"));
 }
 

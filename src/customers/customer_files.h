@@ -47,10 +47,6 @@ UserFileRead readUserFile(const QString& customerFolder);
 // the history's picture folder and the lines that named them emptied.
 ReadReport UserDataRead(CustomerState& state, const CustomerPlace& place, const QString& folderName);
 
-namespace texts {
-constexpr int UnwritableText = 942; // followed by the box or file that holds the text
-} // namespace texts
-
 // Why a save was refused before anything was written: the text to show and what it concerns.
 struct Refusal {
     int text;

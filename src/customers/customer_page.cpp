@@ -10,40 +10,11 @@
 #include "program.h"
 #include "services/messages.h"
 #include "services/main_frame.h"
+#include "text/text_numbers.h"
 
 namespace customers {
 
 using namespace platform::ui;
-
-namespace texts {
-constexpr int FrameData = 11;
-constexpr int FieldCaptions = 12; // 12 to 22, boxes 0 to 10
-constexpr int NewCustomer = 23;
-constexpr int SaveCustomer = 24;
-constexpr int SortList = 25;
-constexpr int DeleteCustomer = 26;
-constexpr int FrameSite = 27;
-constexpr int ArrayTotal = 28;
-constexpr int ArrayWindow = 29;
-constexpr int CustomerDocuments = 30;
-constexpr int FrameWork = 31;
-constexpr int DeleteHistory = 32;
-constexpr int HistoryName = 33;
-constexpr int TotalPm = 34;
-constexpr int TotalVoc = 35;
-constexpr int TotalIsc = 36;
-constexpr int HistoryMemo = 37;
-constexpr int RegisterPicture = 39;
-constexpr int FrameContractors = 40;
-constexpr int ContractorCompany = 41;
-constexpr int ContractorTel = 42;
-constexpr int ContractorCharge = 43;
-constexpr int ListHeaders = 44; // 44 to 51, columns 0 to 7
-constexpr int MeasurementDate = 52;
-constexpr int FrameList = 54;
-constexpr int PageCaption = 860;
-constexpr int PageOf = 861;
-} // namespace texts
 
 namespace {
 

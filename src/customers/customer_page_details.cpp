@@ -10,12 +10,9 @@
 #include "program.h"
 #include "services/file_helpers.h"
 #include "services/main_frame.h"
+#include "text/text_numbers.h"
 
 namespace customers {
-
-namespace texts {
-constexpr int PictureMissing = 571;
-} // namespace texts
 
 namespace {
 
@@ -125,7 +122,7 @@ void CustomerPage::showPicture(int slot, bool warnMissing)
         ImgPic[0].setWidth(shown.width());
         ImgPic[0].setHeight(shown.height());
     } else if (!path.isEmpty() && warnMissing) {
-        warn(texts::PictureMissing, path);
+        warn(texts::FileUnreadable, path);
     }
     ImgPic[0].setVisible(true);
 }

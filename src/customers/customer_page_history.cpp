@@ -10,6 +10,7 @@
 #include "services/file_helpers.h"
 #include "services/program_identity.h"
 #include "services/main_frame.h"
+#include "text/text_numbers.h"
 
 #include <algorithm>
 
@@ -18,13 +19,6 @@ namespace customers {
 using platform::dialogs::Answer;
 using platform::dialogs::Buttons;
 using platform::dialogs::Icon;
-
-namespace texts {
-constexpr int DeleteHistoryFirst = 553;
-constexpr int DeleteHistorySecond = 554;
-constexpr int RenameHistory = 588;
-constexpr int HistoryDeleted = 677;
-} // namespace texts
 
 namespace {
 
@@ -159,7 +153,7 @@ void CustomerPage::CmdDelete_Click()
         UserListIni(true);
         reselect(manageNo, name);
         if (result == FolderResult::Done)
-            platform::dialogs::inform(program_.dialogs(), program_.langText(texts::HistoryDeleted),
+            platform::dialogs::inform(program_.dialogs(), program_.langText(texts::DataDeleted),
                                       services::ProgramTitle, Icon::Information);
     });
 }

@@ -13,6 +13,7 @@
 #include "services/program_identity.h"
 #include "services/skipped_names.h"
 #include "services/main_frame.h"
+#include "text/text_numbers.h"
 
 #include <QScopeGuard>
 #include <algorithm>
@@ -21,10 +22,6 @@ namespace customers {
 
 using platform::ui::Alignment;
 using platform::ui::rgb;
-
-namespace texts {
-constexpr int FirstListHeader = 44;
-} // namespace texts
 
 namespace {
 
@@ -75,7 +72,7 @@ void CustomerPage::UserListIni(bool visible)
         MfgUserList.setFormatString(listLayout());
         MfgUserList.setRow(0);
         for (int col = 0; col < ListColumns; ++col) {
-            MfgUserList.setTextMatrix(0, col, program_.langText(texts::FirstListHeader + col));
+            MfgUserList.setTextMatrix(0, col, program_.langText(texts::ListHeaders + col));
             MfgUserList.setCol(col);
             MfgUserList.setCellAlignment(Alignment::Center);
         }

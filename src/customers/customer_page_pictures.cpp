@@ -18,16 +18,11 @@
 #include "services/picture_request.h"
 #include "services/main_frame.h"
 #include "text/folder_names.h"
+#include "text/text_numbers.h"
 
 #include <QFileInfo>
 
 namespace customers {
-
-namespace texts {
-constexpr int ModulePhotoFolder = 541;
-constexpr int PowConPhotoFolder = 542;
-constexpr int DamagedFile = 941;
-} // namespace texts
 
 namespace {
 

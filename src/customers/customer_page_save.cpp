@@ -12,6 +12,7 @@
 #include "services/messages.h"
 #include "services/program_identity.h"
 #include "services/main_frame.h"
+#include "text/text_numbers.h"
 
 namespace customers {
 
@@ -59,7 +60,7 @@ bool CustomerPage::CmdBtn0_Click(bool OK_WINDOW)
         if (const auto box = unwritableText(textsToSave()))
             return warn(texts::UnwritableText, *box), false;
         if (const auto slot = unnamedHistoryWithContent(state))
-            return warn(texts::HistoryNameFirst, pageName(*slot)), false;
+            return warn(texts::NoHistoryName, pageName(*slot)), false;
 
         const bool saved = !state.CurUser.ManageNo.isEmpty() || !state.CurUser.Name.isEmpty();
         const QString oldName = saved ? state.CurUser.ManageNo + u'_' + state.CurUser.Name : QString();

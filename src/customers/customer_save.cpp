@@ -9,6 +9,7 @@
 #include "platform/files/file_fault.h"
 #include "platform/files/folder_tree.h"
 #include "platform/files/text_file.h"
+#include "text/text_numbers.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,15 +18,6 @@
 #include <vector>
 
 namespace customers {
-
-namespace texts {
-constexpr int BadName = 575;
-constexpr int BadHistoryName = 558;
-constexpr int PathTooLong = 586;
-constexpr int FolderExists = 687;
-constexpr int FolderInUse = 774;
-constexpr int DamagedFile = 941;
-} // namespace texts
 
 namespace {
 
@@ -116,7 +108,7 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
             continue;
         // The folder's name too: its number makes it longer than the title.
         if (!isSafeFolderName(title) || !isSafeFolderName(historyFolderName(slot + 1, title)))
-            return Refusal{texts::BadHistoryName, title};
+            return Refusal{texts::HistoryNameForbiddenCharacter, title};
         if (historyPathTooLong(place.SaveFolder, folderName, title))
             return Refusal{texts::PathTooLong, title};
         const HistoryPlan history{slot, historiesOnDisk[std::size_t(slot)], historyFolderName(slot + 1, title)};

@@ -3,6 +3,7 @@
 #include "customers/customer_tree.h"
 #include "platform/files/cp932.h"
 #include "services/text_helpers.h"
+#include "text/text_numbers.h"
 
 namespace customers {
 

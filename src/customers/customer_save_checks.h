@@ -9,22 +9,6 @@
 
 namespace customers {
 
-namespace texts {
-constexpr int NumberOrNameEmpty = 555;
-constexpr int NumberNotSingleByte = 675;
-constexpr int NumberForbiddenCharacter = 556;
-constexpr int NameForbiddenCharacter = 557;
-constexpr int HistoryNameForbiddenCharacter = 558;
-constexpr int HistoryNameTwice = 559;
-constexpr int HistoryDateWithoutName = 560;
-constexpr int HistoryNameFirst = 576;
-constexpr int PathTooLong = 586;
-constexpr int RuleForbiddenCharacter = 842;
-constexpr int RuleLeadingPeriod = 843;
-constexpr int RuleTrailingPeriodOrBlank = 844;
-constexpr int NotADate = 947;
-} // namespace texts
-
 // The customer box that holds the registration date (TxtIn index, in UserRecord order).
 inline constexpr int RegDateBox = 9;
 

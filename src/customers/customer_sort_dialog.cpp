@@ -7,21 +7,11 @@
 #include "program.h"
 #include "services/settings_store.h"
 #include "services/main_frame.h"
+#include "text/text_numbers.h"
 
 namespace customers {
 
 using platform::ui::CloseReason;
-
-namespace texts {
-constexpr int Caption = 310;
-constexpr int SortBy = 311;
-constexpr int FirstColumnOption = 312; // 312 to 316
-constexpr int Order = 317;
-constexpr int Ascending = 319;
-constexpr int Descending = 320;
-constexpr int RunSort = 321;
-constexpr int Close = 322;
-} // namespace texts
 
 FrmCustomerSort::FrmCustomerSort(Program& program) : Form(program.runtime), program_(program)
 {
@@ -60,15 +50,15 @@ void FrmCustomerSort::Form_Load()
 void FrmCustomerSort::LanguageInitial()
 {
     platform::guarded(program_.dialogs(), QStringLiteral("LanguageInitial"), [&] {
-        setCaption(program_.langText(texts::Caption));
+        setCaption(program_.langText(texts::SortCaption));
         FraObject.setCaption(program_.langText(texts::SortBy));
         for (int option = 0; option < int(SortOptionColumns.size()); ++option)
             Op1[option].setCaption(program_.langText(texts::FirstColumnOption + option));
-        FraCondition.setCaption(program_.langText(texts::Order));
+        FraCondition.setCaption(program_.langText(texts::SortOrder));
         Op2[0].setCaption(program_.langText(texts::Ascending));
         Op2[1].setCaption(program_.langText(texts::Descending));
         CmdBtn[0].setCaption(program_.langText(texts::RunSort));
-        CmdBtn[1].setCaption(program_.langText(texts::Close));
+        CmdBtn[1].setCaption(program_.langText(texts::SortClose));
     });
 }
 

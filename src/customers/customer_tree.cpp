@@ -3,6 +3,7 @@
 #include "customers/customer_names.h"
 #include "platform/files/listing.h"
 #include "text/folder_names.h"
+#include "text/text_numbers.h"
 
 namespace customers {
 
@@ -15,7 +16,8 @@ const QString MeasurementFileSample = QStringLiteral("000000_000000_0000-00-00.c
 
 TreeNames TreeNames::fromTexts(const text::TextState& texts)
 {
-    return {text::folderNameSpellings(texts, 520), texts.LangText[521], text::folderNameSpellings(texts, 540)};
+    return {text::folderNameSpellings(texts, texts::CustomerDocumentsFolder),
+            texts.LangText[texts::CustomerDocumentsMarker], text::folderNameSpellings(texts, texts::PicturesFolder)};
 }
 
 bool TreeNames::isDocumentsFolder(const QString& name) const

@@ -18,6 +18,7 @@
 #include "services/program_identity.h"
 #include "services/main_frame.h"
 #include "text/folder_names.h"
+#include "text/text_numbers.h"
 
 #include <QFile>
 #include <cerrno>
@@ -28,25 +29,6 @@ using catalogue::Kind;
 using platform::dialogs::Answer;
 using platform::dialogs::Buttons;
 using platform::dialogs::Icon;
-
-namespace texts {
-constexpr int DeleteCustomerFirst = 517;
-constexpr int DeleteCustomerSecond = 518;
-constexpr int NumberAndNameNeeded = 519;
-constexpr int CustomerDocumentsFolder = 520;
-constexpr int CustomerDocumentsMarker = 521;
-constexpr int NewMakerPrompt = 522;
-constexpr int DeleteModuleMaker[] = {523, 524, 525};
-constexpr int DeletePowConMaker[] = {526, 527, 528};
-constexpr int NewModulePrompt = 529;
-constexpr int NewPowConPrompt = 530;
-constexpr int DeleteModuleModel[] = {531, 532};
-constexpr int DeletePowConModel[] = {533, 534};
-constexpr int BadName = 575;
-constexpr int Deleted = 677;
-constexpr int ModelExists = 736;
-constexpr int ChooseMakerFirst = 810;
-} // namespace texts
 
 namespace {
 
@@ -130,7 +112,7 @@ private:
         state.UserGridRow = 0;
         page().UserListIni(true);
         if (deleted)
-            services::showText(program_, texts::Deleted, Icon::Information);
+            services::showText(program_, texts::DataDeleted, Icon::Information);
     }
 
     void sortDialog()

@@ -3,15 +3,11 @@
 
 #include "platform/draw/drawing.h"
 #include "plot/chart_error.h"
-#include "plot/chart_texts.h"
 #include "plot/page_chart.h"
 #include "program.h"
+#include "text/text_numbers.h"
 
 namespace history {
-
-namespace texts {
-constexpr int ViewCaptions[] = {505, 506, 508}; // one per view tab
-} // namespace texts
 
 namespace {
 
@@ -42,7 +38,7 @@ void DataViewPage::CmdDataView_Click(int index)
             return;
         const int view = SSTab3.Tab();
         if (view >= 0 && view < ViewCount)
-            LblMeasType.setCaption(program_.langText(texts::ViewCaptions[view]));
+            LblMeasType.setCaption(program_.langText(texts::ViewNames[view]));
         std::vector<plot::ChartCurve> curves;
         for (int element = 0; element <= set.MeasCount; ++element)
             if (set.MeasSel[std::size_t(element)] == 1)
@@ -50,7 +46,7 @@ void DataViewPage::CmdDataView_Click(int index)
                                                   element == 0 ? plot::CurrentClip::None : plot::CurrentClip::MeasuredRange));
         plot::drawPageChart(picture, program_.plot.MeasScale, program_.plot.frame, curves,
                             ChkPV_VIEW.Value() == platform::ui::CheckBox::Checked,
-                            program_.langText(plot::texts::ChartTitle));
+                            program_.langText(texts::ChartTitle));
         curvesShown_ = true;
     });
 }

@@ -6,6 +6,7 @@
 #include "history/history_folder.h"
 #include "platform/error_box.h"
 #include "program.h"
+#include "text/text_numbers.h"
 
 namespace history {
 

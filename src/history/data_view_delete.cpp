@@ -7,6 +7,7 @@
 #include "platform/error_box.h"
 #include "program.h"
 #include "services/program_identity.h"
+#include "text/text_numbers.h"
 
 #include <QFileInfo>
 
@@ -15,10 +16,6 @@ namespace history {
 using namespace platform::ui;
 
 using platform::dialogs::Icon;
-
-namespace texts {
-constexpr int DeleteQuestion = 549;
-} // namespace texts
 
 void DataViewPage::CmdDataControl_Click(int index)
 {
@@ -31,8 +28,8 @@ void DataViewPage::CmdDataControl_Click(int index)
         const QString folder = set.historyFolder;
         if (!anyTicked || folder.isEmpty() || !QFileInfo(folder).isDir())
             return;
-        if (platform::dialogs::ask(program_.dialogs(), program_.langText(texts::DeleteQuestion), services::ProgramTitle,
-                                   platform::dialogs::Buttons::YesNo, Icon::Warning, 1)
+        if (platform::dialogs::ask(program_.dialogs(), program_.langText(texts::DeleteMeasurementsQuestion),
+                                   services::ProgramTitle, platform::dialogs::Buttons::YesNo, Icon::Warning, 1)
             != platform::dialogs::Answer::Yes)
             return;
         // The files the ticked rows were loaded from; never a name made up from the cells.

@@ -5,32 +5,11 @@
 #include "history/meas_list_colours.h"
 #include "plot/chart_picture.h"
 #include "program.h"
+#include "text/text_numbers.h"
 
 namespace history {
 
 using namespace platform::ui;
-
-namespace texts {
-constexpr int IdentityCaptions = 71; // 71 to 74
-constexpr int ArrayFrame = 75;
-constexpr int RatedPm = 76;
-constexpr int ModuleFrame = 77;
-constexpr int ModuleCaptions[] = {78, 79, 80, 300, 81, 82, 83};
-constexpr int PowConFrame = 84;
-constexpr int PowConCaptions[] = {85, 86, 87};
-constexpr int StringPm = 120;
-constexpr int CoefficientFrame = 121;
-constexpr int PmTempCoefficient = 122;
-constexpr int Alpha = 683, Beta = 684, Rs = 685, K = 686;
-constexpr int OtherEquipmentFrame = 88;
-constexpr int ShowCurves = 89, ClearCurves = 90;
-constexpr int DeleteMeasurements = 91;
-constexpr int MakeReport = 92;
-constexpr int PvCurves = 786;
-constexpr int ViewTabs[] = {125, 126, 708};
-constexpr int Judgement = 127;
-constexpr int JudgementOff = 128;
-} // namespace texts
 
 namespace {
 
@@ -235,28 +214,28 @@ void DataViewPage::applyCaptions()
 {
     const auto text = [this](int number) { return program_.langText(number); };
     for (int i = 0; i < 4; ++i)
-        LblViewMess[i].setCaption(text(texts::IdentityCaptions + i));
-    FraViewArray.setCaption(text(texts::ArrayFrame));
-    LblViewMess[4].setCaption(text(texts::RatedPm));
+        LblViewMess[i].setCaption(text(texts::ViewIdentityCaptions + i));
+    FraViewArray.setCaption(text(texts::ViewArrayFrame));
+    LblViewMess[4].setCaption(text(texts::ViewRatedPm));
     for (int group = 0; group < StringGroups; ++group) {
         FraStringSel[group].setCaption(text(texts::StringGroupFrame));
-        FraViewModule[group].setCaption(text(texts::ModuleFrame));
+        FraViewModule[group].setCaption(text(texts::ViewModuleFrame));
         for (int i = 0; i < 7; ++i)
-            LblViewMess[10 * group + 5 + i].setCaption(text(texts::ModuleCaptions[i]));
+            LblViewMess[10 * group + 5 + i].setCaption(text(texts::ViewModuleCaptions[i]));
         FraViewPowCon[group].setCaption(text(texts::PowConFrame));
         for (int i = 0; i < 3; ++i)
-            LblViewMess[10 * group + 12 + i].setCaption(text(texts::PowConCaptions[i]));
-        LblStringPm[group].setCaption(text(texts::StringPm));
-        FraViewPmCorrect[group].setCaption(text(texts::CoefficientFrame));
+            LblViewMess[10 * group + 12 + i].setCaption(text(texts::ViewPowConCaptions[i]));
+        LblStringPm[group].setCaption(text(texts::ViewStringPm));
+        FraViewPmCorrect[group].setCaption(text(texts::ViewCoefficientFrame));
         LblPmTempCorrectTitle[group].setCaption(text(texts::PmTempCoefficient));
         LblAlphaTitle[group].setCaption(text(texts::Alpha));
         LblBetaTitle[group].setCaption(text(texts::Beta));
         LblRsTitle[group].setCaption(text(texts::Rs));
         LblKTitle[group].setCaption(text(texts::K));
     }
-    FraViewExt.setCaption(text(texts::OtherEquipmentFrame));
-    CmdDataView[0].setCaption(text(texts::ShowCurves));
-    CmdDataView[1].setCaption(text(texts::ClearCurves));
+    FraViewExt.setCaption(text(texts::ViewOtherEquipmentFrame));
+    CmdDataView[0].setCaption(text(texts::ViewShowCurves));
+    CmdDataView[1].setCaption(text(texts::ViewClearCurves));
     CmdDataControl[0].setCaption(text(texts::DeleteMeasurements));
     CmdReportMake.setCaption(text(texts::MakeReport));
     std::vector<QString> headers;

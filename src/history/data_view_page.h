@@ -32,11 +32,6 @@ inline constexpr int StringGroups = 10;
 // Rows of the measurement list that have a check box beside them.
 inline constexpr int MeasListBoxes = 11;
 
-namespace texts {
-// The caption of each string group's frame: the page's captions and every customer choice set it.
-inline constexpr int StringGroupFrame = 296;
-} // namespace texts
-
 class DataViewPage {
 public:
     DataViewPage(Program& program, services::MainFrame& main, platform::ui::Container& page);

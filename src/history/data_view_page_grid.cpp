@@ -78,7 +78,7 @@ void fillMeasRow(platform::grid::ListGrid& grid, const MeasSet& set, int element
     const bool combined = element == 0;
     const RowRules rules{set.MeasLayoutA, combined && values == ValueColumns::Formatted ? ValueColumns::AsStored : values,
                          judgementShown, combined};
-    writeRow(grid, element + 1, measListRow(RecordView(set, -1, element).fields(), rules, texts));
+    writeRow(grid, element + 1, MeasListFill(RecordView(set, -1, element).fields(), rules, texts));
 }
 
 void fillMeasRows(platform::grid::ListGrid& grid, const MeasSet& set, ValueColumns values, bool judgementShown,

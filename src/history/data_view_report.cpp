@@ -7,12 +7,9 @@
 #include "report/frm_report.h"
 #include "services/program_identity.h"
 #include "services/main_frame.h"
+#include "text/text_numbers.h"
 
 namespace history {
-
-namespace texts {
-constexpr int TooManyForReport = 577;
-} // namespace texts
 
 void DataViewPage::CmdReportMake_Click()
 {

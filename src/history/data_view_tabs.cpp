@@ -8,6 +8,7 @@
 #include "platform/error_box.h"
 #include "program.h"
 #include "services/messages.h"
+#include "text/text_numbers.h"
 
 #include <QScopedValueRollback>
 
@@ -16,15 +17,6 @@ namespace history {
 using namespace platform::ui;
 
 using platform::dialogs::Icon;
-
-namespace texts {
-constexpr int PmTempCoefficientMissing = 785;
-constexpr int StcCoefficientsMissing = 784;
-constexpr int IrradianceOrTemperatureMissing = 790;
-constexpr int ArrayModelMissing = 791;
-constexpr int ArrayModelsMixed = 792;
-constexpr int JudgementHeaders[] = {113, 117, 118};
-} // namespace texts
 
 namespace {
 

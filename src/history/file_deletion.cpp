@@ -5,16 +5,12 @@
 #include "platform/files/file_fault.h"
 #include "program.h"
 #include "services/program_identity.h"
+#include "text/text_numbers.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 namespace history {
-
-namespace texts {
-constexpr int Deleted = 677;
-constexpr int PassedOver = 814;
-} // namespace texts
 
 Deletion deleteFiles(const QStringList& paths)
 {
@@ -39,7 +35,7 @@ void reportDeletion(Program& program, const Deletion& deletion, const QString& p
         platform::showErrorBox(program.dialogs(), procedure, platform::fileError(deletion.failedFault, deletion.failed));
     QStringList lines;
     if (deletion.deleted > 0)
-        lines << program.langText(texts::Deleted);
+        lines << program.langText(texts::DataDeleted);
     if (!deletion.passedOver.isEmpty())
         lines << program.langText(texts::PassedOver) << deletion.passedOver;
     if (!lines.isEmpty())

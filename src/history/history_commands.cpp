@@ -6,15 +6,9 @@
 #include "program.h"
 #include "services/messages.h"
 #include "services/skipped_names.h"
+#include "text/text_numbers.h"
 
 namespace history {
-
-namespace texts {
-constexpr int FilesLeftOut = 811;
-constexpr int FilesUnreadable = 812;
-constexpr int ValuesOutOfRange = 813;
-constexpr int CopiesSetAside = 987;
-} // namespace texts
 
 namespace {
 

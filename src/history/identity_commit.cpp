@@ -8,19 +8,12 @@
 #include "platform/files/listing.h"
 #include "program.h"
 #include "services/messages.h"
+#include "text/text_numbers.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace history {
-
-namespace texts {
-constexpr int LongName = 778;
-constexpr int NameTaken = 779;
-constexpr int BackupFailed = 793;
-constexpr int NameUnlisted = 794;
-constexpr int NotStorable = 955;
-} // namespace texts
 
 namespace {
 
@@ -69,7 +62,7 @@ IdentityCommit commitIdentityEdit(Program& program, const IdentityEditTarget& ta
     // A name is no part of the file name: editing it never renames.
     const bool renames = identityField(target.column) != instrument::MeasRecord::Position;
     const QFileInfo loaded(target.path);
-    const QString name = renames ? instrument::measFileName(committed.written) : loaded.fileName();
+    const QString name = renames ? instrument::RowFileName(committed.written) : loaded.fileName();
     // A date, time or number of another shape than the instrument's gives a name the lists pass over.
     if (!platform::files::matchesPattern(name, QString::fromLatin1(instrument::MeasFilePattern))) {
         services::showText(program, texts::NameUnlisted, Icon::Warning, u'\n' + name);
@@ -91,7 +84,7 @@ IdentityCommit commitIdentityEdit(Program& program, const IdentityEditTarget& ta
         return {};
     }
     if (!rewrite.backupFailed.isEmpty())
-        services::showText(program, texts::BackupFailed, Icon::Warning, u'\n' + rewrite.backupFailed);
+        services::showText(program, texts::CommitBackupFailed, Icon::Warning, u'\n' + rewrite.backupFailed);
     return {std::move(committed), false};
 }
 

@@ -3,6 +3,7 @@
 #include "platform/files/cp932.h"
 #include "platform/numbers/number_text.h"
 #include "platform/numbers/typed_values.h"
+#include "text/text_numbers.h"
 
 namespace history {
 
@@ -54,14 +55,14 @@ QString partPattern(double number) { return num::fixed(number, 0).rightJustified
 IdentityEdit firstPartEdit(const QString& typed, const QString& code)
 {
     const auto part = typedFirstPart(typed);
-    return part ? newValue(joinCode(*part, secondPart(code), thirdPart(code))) : refused(refusals::FirstPart);
+    return part ? newValue(joinCode(*part, secondPart(code), thirdPart(code))) : refused(texts::FirstPartRefused);
 }
 
 IdentityEdit secondPartEdit(const QString& typed, const QString& code)
 {
     const double number = num::val(typed);
     if (!num::isTypedNumber(typed, num::NumberForm::Decimal) || !(number >= 1 && number <= 10))
-        return refused(refusals::SecondPart);
+        return refused(texts::SecondPartRefused);
     return newValue(joinCode(firstPart(code), partPattern(number), thirdPart(code)));
 }
 
@@ -69,13 +70,13 @@ IdentityEdit thirdPartEdit(const QString& typed, const QString& code, const QStr
 {
     // An empty part is taken as 0, as it always was.
     if (!typed.trimmed().isEmpty() && !num::isTypedNumber(typed, num::NumberForm::Decimal))
-        return refused(refusals::ThirdPart);
+        return refused(texts::ThirdPartRefused);
     const double number = num::val(typed);
     if (number == 0) {
         if (num::val(cellText) != 0)
             return unchanged();
     } else if (!(number >= 1 && number <= 99)) {
-        return refused(refusals::ThirdPart);
+        return refused(texts::ThirdPartRefused);
     }
     return newValue(joinCode(firstPart(code), secondPart(code), partPattern(number)));
 }
@@ -148,9 +149,9 @@ IdentityEdit applyIdentityEdit(int column, const QString& typed, const MeasRecor
         return unchanged();
     switch (column) {
     case 0:
-        return stampEdit(typed, readDate, refusals::Date);
+        return stampEdit(typed, readDate, texts::NotADate);
     case 1:
-        return stampEdit(typed, readTime, refusals::Time);
+        return stampEdit(typed, readTime, texts::NotATime);
     case 2:
         return firstPartEdit(typed, code);
     case 3:

@@ -20,15 +20,6 @@ enum class EditOutcome {
     NewValue,
 };
 
-// The texts that tell why a typed value was refused; the column's header follows them.
-namespace refusals {
-constexpr int Date = 947;
-constexpr int Time = 948;
-constexpr int FirstPart = 949;
-constexpr int SecondPart = 956;
-constexpr int ThirdPart = 957;
-} // namespace refusals
-
 struct IdentityEdit {
     EditOutcome outcome = EditOutcome::Refused;
     int refusal = 0; // Refused: the text that says why; 0 for a column no list edits

@@ -33,7 +33,7 @@ struct Rewrite {
 // differs and still exists, deletes it, by the steps of RenameSteps; when one of them fails, the
 // steps before it are taken back. With a `backupFolder`, the same bytes then go there
 // under the new file name, the folder made with its parents when missing; a copy of that name
-// is replaced. The record may take a computed fill factor on the way, as writeMeasFile gives it.
+// is replaced. The record may take a computed fill factor on the way, as HistoryFileWrite gives it.
 // Paths are compared exactly: on a disk that ignores letter case, a new name differing from the
 // old one in case only counts as a collision, which keeps the file rather than deleting it.
 Rewrite rewriteMeasFile(const QString& oldPath, const QString& newPath, instrument::MeasRecord& record,

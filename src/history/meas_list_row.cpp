@@ -1,6 +1,7 @@
 #include "history/meas_list_row.h"
 
 #include "platform/numbers/number_text.h"
+#include "text/text_numbers.h"
 
 #include <QStringBuilder>
 #include <algorithm>
@@ -118,10 +119,13 @@ const QString* soilingText(const QString& soiling, const RowTexts& texts)
 
 RowTexts rowTexts(const std::function<QString(int)>& langText)
 {
-    return {langText(511), langText(512), langText(547), {langText(580), langText(581), langText(582)}};
+    return {langText(texts::SoilingYes),
+            langText(texts::SoilingNo),
+            langText(texts::CombinedLabel),
+            {langText(texts::JudgementGood), langText(texts::JudgementCaution), langText(texts::JudgementPoor)}};
 }
 
-RowCells measListRow(const FieldTexts& fields, const RowRules& rules, const RowTexts& texts)
+RowCells MeasListFill(const FieldTexts& fields, const RowRules& rules, const RowTexts& texts)
 {
     const RecordTerms terms(fields);
     RowCells cells;

@@ -46,7 +46,7 @@ struct RowTexts {
 // From a text lookup (number -> text): 511, 512, 547, 580, 581, 582.
 RowTexts rowTexts(const std::function<QString(int)>& langText);
 
-RowCells measListRow(const FieldTexts& fields, const RowRules& rules, const RowTexts& texts);
+RowCells MeasListFill(const FieldTexts& fields, const RowRules& rules, const RowTexts& texts);
 
 // The cell of a value the record does not have.
 inline QString dashes() { return QStringLiteral("--"); } // a literal: filling a cell allocates nothing

@@ -42,7 +42,7 @@ std::vector<int> measurementCopies(const QStringList& names, const std::vector<c
             alike[contentKey(*records[std::size_t(i)])].push_back(i);
 
     std::vector<bool> leftOut(records.size(), false);
-    const auto recordName = [&](int i) { return instrument::measFileName(*records[std::size_t(i)]); };
+    const auto recordName = [&](int i) { return instrument::RowFileName(*records[std::size_t(i)]); };
     const auto namedByItself = [&](int i) { return recordName(i) == names[i]; };
     for (const std::vector<int>& group : std::as_const(alike)) {
         for (std::size_t a = 0; a < group.size(); ++a) {

@@ -4,21 +4,12 @@
 #include "platform/numbers/number_text.h"
 #include "platform/sys/clock.h"
 #include "program.h"
+#include "text/text_numbers.h"
 
 #include <QFileInfo>
 #include <algorithm>
 
 namespace instrument {
-
-namespace texts {
-constexpr int ReadFailed = 568;
-constexpr int RecordRefused = 570;
-constexpr int ImageRefused = 571;
-constexpr int FlashRefused = 572;
-constexpr int EraseRefused = 573;
-constexpr int EraseStepRefused = 574;
-constexpr int FirmwareIncomplete = 950;
-} // namespace texts
 
 namespace {
 
@@ -124,7 +115,7 @@ FirmwareTransfer::Outcome FirmwareTransfer::FirmwareWrite(const QString& imagePa
 {
     const SRecordReading reading = readSRecordImageFile(imagePath);
     if (const auto* fault = std::get_if<SRecordFault>(&reading)) {
-        link_.showFault(texts::ImageRefused, imageFaultPlace(imagePath, *fault));
+        link_.showFault(texts::FileUnreadable, imageFaultPlace(imagePath, *fault));
         return Outcome::ImageRefused;
     }
     FirmwareFlash();

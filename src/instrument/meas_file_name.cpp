@@ -18,7 +18,7 @@ QString slCoCut(QStringView text)
     return cut;
 }
 
-QString measFileName(const MeasRecord& record)
+QString RowFileName(const MeasRecord& record)
 {
     return slCoCut(record[MeasRecord::Date]) + u'_' + slCoCut(record[MeasRecord::Time]) + u'_'
         + record[MeasRecord::Code] + QStringLiteral(".csv");

@@ -15,7 +15,7 @@ inline constexpr char MeasFilePattern[] = "??????_??????_???\?-?\?-??.csv"; // e
 QString slCoCut(QStringView text);
 
 // The file name of a record from its date, time and measurement number.
-QString measFileName(const MeasRecord& record);
+QString RowFileName(const MeasRecord& record);
 
 // True when every byte may stand in a file name on every system the data folder may travel to:
 // printable ASCII other than \ / : * ? " < > |. With `separators`, "/" and ":" are allowed too,

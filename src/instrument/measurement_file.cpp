@@ -590,7 +590,8 @@ QByteArray measFileBytes(MeasRecord& record, const MeasWriteOptions& options, co
     return platform::files::encodeCp932(text);
 }
 
-bool writeMeasFile(const QString& path, MeasRecord& record, const MeasWriteOptions& options, const text::TextTable& texts)
+bool HistoryFileWrite(const QString& path, MeasRecord& record, const MeasWriteOptions& options,
+    const text::TextTable& texts)
 {
     return platform::files::writeBytesAtomically(path, measFileBytes(record, options, texts));
 }

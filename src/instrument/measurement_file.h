@@ -41,7 +41,7 @@ QStringList measFileLines(MeasRecord& record, const MeasWriteOptions& options, c
 // The same lines as the file's bytes.
 QByteArray measFileBytes(MeasRecord& record, const MeasWriteOptions& options, const text::TextTable& texts);
 // Replaces the file as a whole (through a temporary file); false when it could not be written.
-[[nodiscard]] bool writeMeasFile(const QString& path, MeasRecord& record, const MeasWriteOptions& options,
+[[nodiscard]] bool HistoryFileWrite(const QString& path, MeasRecord& record, const MeasWriteOptions& options,
     const text::TextTable& texts);
 
 // Why a file gave no record. The record of a failed read is left empty, never half filled.

@@ -6,18 +6,11 @@
 #include "program.h"
 #include "services/messages.h"
 #include "services/program_identity.h"
+#include "text/text_numbers.h"
 
 namespace instrument {
 
 using platform::dialogs::Icon;
-
-namespace texts {
-constexpr int ClearQuestion = 548;
-constexpr int InstrumentNotOpened = 564;
-constexpr int MemoryCleared = 677;
-constexpr int ClearUnconfirmed = 951;
-constexpr int ClearUnsavedQuestion = 952;
-} // namespace texts
 
 namespace {
 
@@ -47,7 +40,7 @@ ClearOutcome askAndClear(Program& program, UsbLink& link)
         services::showText(program, texts::ClearUnconfirmed, Icon::Warning);
         return ClearOutcome::Unconfirmed;
     }
-    services::showText(program, texts::MemoryCleared, Icon::Information);
+    services::showText(program, texts::DataDeleted, Icon::Information);
     return ClearOutcome::Cleared;
 }
 

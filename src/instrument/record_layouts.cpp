@@ -441,13 +441,13 @@ void separateSameNames(std::vector<MeasRecord>& records, DecodeState& state)
 {
     QSet<QString> used;
     for (MeasRecord& record : records) {
-        QString name = measFileName(record).toCaseFolded();
+        QString name = RowFileName(record).toCaseFolded();
         while (used.contains(name)) {
             if (!takesPcClock(record[R::ModelCode]) || !advanceOneSecond(record)) {
                 state.warnOnce(TextBadNumber);
                 record[R::Code] = state.takeErrorName();
             }
-            name = measFileName(record).toCaseFolded();
+            name = RowFileName(record).toCaseFolded();
         }
         used.insert(name);
     }

@@ -10,6 +10,7 @@
 #include "program.h"
 #include "services/file_helpers.h"
 #include "services/messages.h"
+#include "text/text_numbers.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,18 +23,6 @@
 namespace instrument {
 
 using platform::dialogs::Icon;
-
-namespace texts {
-constexpr int Receiving = 171;
-constexpr int FaultTitle = 563;
-constexpr int BadLength = 569;
-constexpr int Completed = 676;
-constexpr int TooManyFiles = 705;
-constexpr int NothingStored = 781;
-constexpr int SensorMissing = 787;
-constexpr int SensorMissingCheck = 788;
-constexpr int SensorMissingAdvice = 789;
-} // namespace texts
 
 namespace {
 
@@ -208,7 +197,7 @@ bool fileText(Program& program, const QByteArray& text)
     std::vector<MeasFile> files;
     files.reserve(decoded.records.size());
     for (MeasRecord& record : decoded.records)
-        files.push_back({measFileName(record), measFileBytes(record, options, program.lang.LangText)});
+        files.push_back({RowFileName(record), measFileBytes(record, options, program.lang.LangText)});
     writeFiles(forward, files);
     const QString backup = backupDataFolder(program.shell.SaveFolder)
         + state.now().toString(QStringLiteral("yyyyMMdd_HHmmss")) + u'/';
@@ -228,7 +217,7 @@ bool fileText(Program& program, const QByteArray& text)
                            QStringLiteral("\n\n") + program.langText(texts::SensorMissingCheck) + QStringLiteral("\n\n")
                                + program.langText(texts::SensorMissingAdvice));
     else
-        tell(program, texts::Completed, Icon::Information);
+        tell(program, texts::ReceiveCompleted, Icon::Information);
     return true;
 }
 

@@ -3,19 +3,12 @@
 #include "platform/error_box.h"
 #include "platform/files/cp932.h"
 #include "program.h"
+#include "text/text_numbers.h"
 
 namespace instrument {
 
 using platform::dialogs::Icon;
 using platform::usb::Pipe;
-
-namespace texts {
-constexpr int FaultTitle = 563;
-constexpr int ReplyPipeFailed = 565;
-constexpr int CommandPipeFailed = 566;
-constexpr int WriteFailed = 567;
-constexpr int ReadFailed = 568;
-} // namespace texts
 
 QByteArray replyText(QByteArrayView packet, ReplyRule rule)
 {

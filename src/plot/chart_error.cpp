@@ -1,8 +1,8 @@
 #include "plot/chart_error.h"
 
 #include "platform/error_box.h"
-#include "plot/chart_texts.h"
 #include "program.h"
+#include "text/text_numbers.h"
 
 namespace plot {
 

@@ -4,16 +4,11 @@
 #include "plot/curve_colours.h"
 #include "program.h"
 #include "services/messages.h"
+#include "text/text_numbers.h"
 
 namespace plot {
 
 using namespace platform::ui;
-
-namespace texts {
-constexpr int Caption = 688, Ok = 689, Cancel = 690;
-constexpr int FirstLines = 691, LaterLines = 728; // curves 0-9: 691 + k; curves 10-19: 728 + k
-constexpr int IvHeading = 701, PvHeading = 702;
-} // namespace texts
 
 namespace {
 
@@ -58,14 +53,14 @@ Label& FrmReportWaveColor::lineLabel(int curveNo) { return Label1[curveNo < 10 ?
 void FrmReportWaveColor::Form_Load()
 {
     const auto text = [this](int n) { return program_.langText(n); };
-    setCaption(text(texts::Caption));
-    OKButton.setCaption(text(texts::Ok));
-    CancelButton.setCaption(text(texts::Cancel));
+    setCaption(text(texts::ColoursCaption));
+    OKButton.setCaption(text(texts::ColoursOk));
+    CancelButton.setCaption(text(texts::ColoursCancel));
     Label1[IvHeadingLabel].setCaption(text(texts::IvHeading));
     Label1[PvHeadingLabel].setCaption(text(texts::PvHeading));
     const WaveColorTable& table = program_.plot.WaveColor;
     for (int k = 0; k < CurveCount; ++k) {
-        lineLabel(k).setCaption(text((k < 10 ? texts::FirstLines : texts::LaterLines) + k));
+        lineLabel(k).setCaption(text(k < 10 ? texts::CurveLines1To10 + k : texts::CurveLines11To20 + (k - 10)));
         PivPV[k].setBackColor(table[PvCurve][std::size_t(k)]);
         PivIV[k].setBackColor(table[IvCurve][std::size_t(k)]);
     }

@@ -47,7 +47,7 @@ MoveOutcome moveTicked(ReceivedSet& set, const QString& historyFolder, const tex
         }
         const QString target = historyFolder + u'/' + sourceInfo.fileName();
         instrument::MeasRecord& record = set.ForwardData[std::size_t(i)];
-        if (!instrument::writeMeasFile(target, record, {instrument::MeasVariant::History}, texts)) {
+        if (!instrument::HistoryFileWrite(target, record, {instrument::MeasVariant::History}, texts)) {
             outcome.failedFault = platform::files::lastFaultNumber();
             outcome.failed = target;
             break;

@@ -6,23 +6,11 @@
 #include "plot/chart_picture.h"
 #include "program.h"
 #include "services/pic_text_write.h"
+#include "text/text_numbers.h"
 
 namespace received {
 
 using namespace platform::ui;
-
-namespace texts {
-constexpr int IdentityCaptions = 131; // 131 to 134
-constexpr int ShowCurves = 136, ClearCurves = 137;
-constexpr int MoveFiles = 138, DeleteFiles = 139;
-constexpr int ReadInstrument = 140;
-constexpr int ClearInstrument = 141;
-constexpr int ReadAndMoveFrame = 769;
-constexpr int StepCaptions[] = {770, 771};
-constexpr int ClearFrame = 772;
-constexpr int Destination = 773;
-constexpr int PvCurves = 786;
-} // namespace texts
 
 namespace {
 
@@ -115,9 +103,9 @@ void ReceivedPage::applyCaptions()
 {
     const auto text = [this](int number) { return program_.langText(number); };
     for (int i = 0; i < 4; ++i)
-        LblFrdMess[i].setCaption(text(texts::IdentityCaptions + i));
-    CmdDataView[3].setCaption(text(texts::ShowCurves));
-    CmdDataView[5].setCaption(text(texts::ClearCurves));
+        LblFrdMess[i].setCaption(text(texts::ReceivedIdentityCaptions + i));
+    CmdDataView[3].setCaption(text(texts::ReceivedShowCurves));
+    CmdDataView[5].setCaption(text(texts::ReceivedClearCurves));
     CmdDataControl[5].setCaption(text(texts::MoveFiles));
     CmdDataControl[6].setCaption(text(texts::DeleteFiles));
     CmdDataForward.setCaption(text(texts::ReadInstrument));
@@ -129,7 +117,7 @@ void ReceivedPage::applyCaptions()
     MfgForwardList.setCol(0);
     Frame2.setCaption(text(texts::ReadAndMoveFrame));
     for (int step = 0; step < 2; ++step)
-        services::PicTextWrite(program_.dialogs(), PicText[step], text(texts::StepCaptions[step]), 0,
+        services::PicTextWrite(program_.dialogs(), PicText[step], text(texts::ReceivedStepCaptions[step]), 0,
                             services::SystemButtonFace, 9);
     Frame4.setCaption(text(texts::ClearFrame));
     for (int step = 0; step < 2; ++step)

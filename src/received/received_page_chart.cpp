@@ -4,9 +4,9 @@
 
 #include "platform/draw/drawing.h"
 #include "plot/chart_error.h"
-#include "plot/chart_texts.h"
 #include "plot/page_chart.h"
 #include "program.h"
+#include "text/text_numbers.h"
 
 namespace received {
 
@@ -14,7 +14,7 @@ void ReceivedPage::CmdDataView_Click(int index)
 {
     platform::draw::Drawing& picture = Pic[3].drawing();
     const ReceivedSet& set = program_.received;
-    const QString title = program_.langText(plot::texts::ChartTitle);
+    const QString title = program_.langText(texts::ChartTitle);
     plot::guardedChart(program_, QStringLiteral("CmdDataView_Click"), [&] {
         if (index != 3 && index != 5)
             return;

@@ -13,21 +13,13 @@
 #include "services/messages.h"
 #include "services/program_identity.h"
 #include "services/main_frame.h"
+#include "text/text_numbers.h"
 
 namespace received {
 
 using platform::dialogs::Answer;
 using platform::dialogs::Buttons;
 using platform::dialogs::Icon;
-
-namespace texts {
-constexpr int NoHistoryChosen = 550;
-constexpr int MoveQuestion = 551;
-constexpr int DeleteQuestion = 552;
-constexpr int HistoryFull = 585;
-constexpr int NotMovedVanished = 972;
-constexpr int NotMovedUnreadable = 815;
-} // namespace texts
 
 namespace {
 
@@ -124,8 +116,8 @@ void ReceivedPage::deleteTicked()
     MfgForwardList.SetFocus();
     if (tickedCount() == 0)
         return;
-    if (platform::dialogs::ask(program_.dialogs(), program_.langText(texts::DeleteQuestion), services::ProgramTitle,
-                               Buttons::YesNo, Icon::Warning, 1)
+    if (platform::dialogs::ask(program_.dialogs(), program_.langText(texts::DeleteReceivedQuestion),
+                               services::ProgramTitle, Buttons::YesNo, Icon::Warning, 1)
         != Answer::Yes)
         return;
     // The files the ticked rows were loaded from; never a name made up from the cells.

@@ -8,12 +8,9 @@
 #include "received/received_page.h"
 #include "services/messages.h"
 #include "services/main_frame.h"
+#include "text/text_numbers.h"
 
 namespace received {
-
-namespace texts {
-constexpr int InstrumentNotOpened = 564;
-} // namespace texts
 
 void ReceivedPage::setInstrumentButtons(bool enabled)
 {

@@ -9,14 +9,11 @@
 #include "received/received_load.h"
 #include "services/messages.h"
 #include "services/skipped_names.h"
+#include "text/text_numbers.h"
 
 namespace received {
 
 using namespace platform::ui;
-
-namespace texts {
-constexpr int FilesUnreadable = 812;
-} // namespace texts
 
 void ReceivedPage::ForwardDataView()
 {
@@ -74,7 +71,7 @@ void ReceivedPage::fillRows()
     const history::RowTexts texts = history::rowTexts([this](int number) { return program_.langText(number); });
     for (int record = 0; record < set.ForwardCount; ++record)
         history::writeRow(MfgForwardList, record + 1,
-                          history::measListRow(set.ForwardData[std::size_t(record)].fields, rules, texts));
+                          history::MeasListFill(set.ForwardData[std::size_t(record)].fields, rules, texts));
 }
 
 } // namespace received

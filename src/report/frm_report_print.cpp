@@ -12,13 +12,9 @@
 #include "platform/print/printer.h"
 #include "services/message_window.h"
 #include "services/messages.h"
+#include "text/text_numbers.h"
 
 namespace report {
-
-namespace texts {
-constexpr int FirstPage = 375, SecondPage = 412;
-constexpr int SavedAsPdf = 964;
-} // namespace texts
 
 namespace {
 
@@ -85,10 +81,10 @@ void FrmReport::Command1_Click(int index)
             if (index != 0 && index != 1)
                 return;
             const QString pages = index == 0 ? QStringLiteral(":1/1") : QStringLiteral(":1/2");
-            printPage(program_.windows.FrmPrintReport, program_.langText(texts::FirstPage) + pages);
+            printPage(program_.windows.FrmPrintReport, program_.langText(texts::Page1Word) + pages);
             if (index == 1)
                 printPage(program_.windows.FrmPrintReportPage2,
-                          program_.langText(texts::SecondPage) + QStringLiteral(":2/2"));
+                          program_.langText(texts::Page2Word) + QStringLiteral(":2/2"));
         });
     }
     tellPdfFiles(program_);

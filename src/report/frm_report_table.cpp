@@ -13,6 +13,7 @@
 #include "report/preview_columns.h"
 #include "report/report_sources.h"
 #include "services/main_frame.h"
+#include "text/text_numbers.h"
 
 namespace report {
 

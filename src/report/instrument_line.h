@@ -6,10 +6,6 @@
 
 namespace report {
 
-namespace texts {
-constexpr int InstrumentsHead = 816; // the line's head
-} // namespace texts
-
 class InstrumentTally {
 public:
     // Counts the code by its first character; an empty code counts nothing.

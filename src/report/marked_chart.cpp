@@ -2,11 +2,11 @@
 
 #include "history/data_view_page.h"
 #include "platform/errors.h"
-#include "plot/chart_texts.h"
 #include "plot/report_chart.h"
 #include "program.h"
 #include "report/report_sources.h"
 #include "services/main_frame.h"
+#include "text/text_numbers.h"
 
 namespace report {
 
@@ -27,7 +27,7 @@ void MarkedChart::drawFrame(platform::draw::Drawing& picture)
         elements_.push_back(element);
     }
     plot::drawReportFrame(picture, program_.plot.MeasScale, program_.plot.frame, curves_, pvCurvesShown(program_),
-                          program_.langText(plot::texts::ChartTitle));
+                          program_.langText(texts::ChartTitle));
 }
 
 void MarkedChart::drawCurve(platform::draw::Drawing& picture, int recordIndex, int curveNo)

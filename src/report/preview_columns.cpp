@@ -1,17 +1,15 @@
 #include "report/preview_columns.h"
 
+#include "text/text_numbers.h"
+
 #include <algorithm>
 #include <array>
 
 namespace report {
 
-namespace texts {
-// In the order of the columns.
-constexpr std::array<int, ReportColumns> ColumnTitles{457, 458, 459, 460, 461, 462, 463, 465, 466, 467,
-                                                     474, 475, 492, 496, 497, 507, 706, 707, 172};
-} // namespace texts
+static_assert(std::size(texts::PreviewColumnTitles) == ReportColumns);
 
-int tableTitleText(ReportColumn column) { return texts::ColumnTitles[std::size_t(column)]; }
+int tableTitleText(ReportColumn column) { return texts::PreviewColumnTitles[std::size_t(column)]; }
 
 const std::vector<TableColumn>& previewColumns(bool columnSetA)
 {

@@ -5,6 +5,7 @@
 #include "platform/files/path_map.h"
 #include "platform/files/text_file.h"
 #include "services/program_basics.h"
+#include "text/text_numbers.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,10 +16,6 @@
 namespace services {
 
 using namespace platform;
-
-namespace texts {
-constexpr int FileInUseQuestion = 775;
-} // namespace texts
 
 namespace {
 

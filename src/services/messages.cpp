@@ -2,16 +2,11 @@
 
 #include "services/program_basics.h"
 #include "services/program_identity.h"
+#include "text/text_numbers.h"
 
 #include <QDir>
 
 namespace services {
-
-namespace texts {
-constexpr int SaveQuestion = 578;
-constexpr int SettingNotSaved = 802;
-constexpr int NotAPicture = 984;
-} // namespace texts
 
 using namespace platform::dialogs;
 

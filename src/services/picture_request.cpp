@@ -1,12 +1,9 @@
 #include "services/picture_request.h"
 
 #include "services/program_basics.h"
+#include "text/text_numbers.h"
 
 namespace services {
-
-namespace texts {
-constexpr int PictureFilter = 539;
-} // namespace texts
 
 platform::dialogs::FileRequest pictureRequest(const ProgramBasics& program)
 {

@@ -1,14 +1,10 @@
 #include "services/skipped_names.h"
 
-#include "services/program_basics.h"
 #include "services/messages.h"
+#include "services/program_basics.h"
+#include "text/text_numbers.h"
 
 namespace services {
-
-namespace texts {
-constexpr int NamesNotUtf8 = 970;
-constexpr int HowToConvertNames = 971;
-} // namespace texts
 
 void tellSkippedNames(ProgramBasics& program, const std::vector<platform::files::SkippedName>& skipped,
                       const QString& folderToConvert)

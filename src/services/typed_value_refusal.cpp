@@ -2,14 +2,9 @@
 
 #include "services/messages.h"
 #include "services/program_basics.h"
+#include "text/text_numbers.h"
 
 namespace services {
-
-namespace texts {
-constexpr int NotAWholeNumber = 944;
-constexpr int NotANumber = 945;
-constexpr int NotASignedNumber = 946;
-} // namespace texts
 
 void showNotANumber(ProgramBasics& program, platform::numbers::NumberForm form, const QString& caption)
 {

@@ -6,17 +6,12 @@
 #include "platform/sys/event_pump.h"
 #include "program.h"
 #include "services/program_identity.h"
+#include "text/text_numbers.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace shell {
-
-namespace texts {
-constexpr int OwnCatalogueFolder = 804;
-constexpr int MergeQuestion = 805;
-constexpr int ReplaceQuestion = 806;
-} // namespace texts
 
 using platform::dialogs::Answer;
 using platform::dialogs::Buttons;

@@ -1,17 +1,11 @@
 #include "shell/data_folder_choice.h"
 
 #include "platform/files/path_map.h"
+#include "text/text_numbers.h"
 
 #include <QDir>
 
 namespace shell {
-
-namespace texts {
-constexpr int NoFolderGiven = 589;
-constexpr int FolderNotUsable = 594;
-constexpr int FolderNotAbsolute = 800;
-constexpr int FolderPathTooLong = 801;
-} // namespace texts
 
 namespace {
 

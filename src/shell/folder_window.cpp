@@ -7,23 +7,12 @@
 #include "services/messages.h"
 #include "shell/data_folder_choice.h"
 #include "shell/main_window.h"
+#include "text/text_numbers.h"
 
 namespace shell {
 
 using namespace platform::ui;
 using platform::dialogs::Icon;
-
-namespace texts {
-constexpr int NoFolderGiven = 589;
-constexpr int WindowTitle = 590;
-constexpr int Ok = 591;
-constexpr int Cancel = 592;
-constexpr int FolderChanged = 595;
-constexpr int CurrentFolder = 669;
-constexpr int Browse = 727;
-constexpr int NewFolder = 728;
-constexpr int CannotCreate = 735;
-} // namespace texts
 
 FrmFolderList::FrmFolderList(Program& program) : Form(program.runtime), program_(program)
 {
@@ -47,9 +36,9 @@ FrmFolderList::FrmFolderList(Program& program) : Form(program.runtime), program_
 
 void FrmFolderList::Form_Load()
 {
-    setCaption(program_.langText(texts::WindowTitle));
-    cmdOK.setCaption(program_.langText(texts::Ok));
-    cmdCancel.setCaption(program_.langText(texts::Cancel));
+    setCaption(program_.langText(texts::FolderWindowTitle));
+    cmdOK.setCaption(program_.langText(texts::FolderOk));
+    cmdCancel.setCaption(program_.langText(texts::FolderCancel));
     LblFolder[0].setCaption(program_.langText(texts::CurrentFolder));
     TxtDefaultFolder.setText(program_.shell.SaveFolder);
     CmdFolChange.setCaption(program_.langText(texts::Browse));
@@ -59,7 +48,8 @@ void FrmFolderList::Form_Load()
 
 void FrmFolderList::CmdFolChange_Click()
 {
-    const auto chosen = program_.dialogs().browseFolder(program_.langText(texts::WindowTitle), program_.shell.SaveFolder);
+    const auto chosen =
+        program_.dialogs().browseFolder(program_.langText(texts::FolderWindowTitle), program_.shell.SaveFolder);
     if (chosen && !chosen->isEmpty())
         TxtFolderIn.setText(*chosen);
 }

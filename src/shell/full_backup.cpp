@@ -4,15 +4,12 @@
 #include "program.h"
 #include "services/data_root.h"
 #include "services/file_helpers.h"
+#include "text/text_numbers.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace shell {
-
-namespace texts {
-constexpr int BackupInsideData = 807;
-} // namespace texts
 
 namespace {
 

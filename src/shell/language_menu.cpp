@@ -10,30 +10,11 @@
 #include "services/program_identity.h"
 #include "shell/main_window.h"
 #include "text/language_files.h"
+#include "text/text_numbers.h"
 
 namespace shell {
 
 using platform::dialogs::Icon;
-
-namespace texts {
-constexpr int MenuFile = 4;
-constexpr int MenuSaveFolder = 6;
-constexpr int MenuTools = 7;
-constexpr int MenuBackup = 8;
-constexpr int MenuEnd = 9;
-constexpr int PageCustomersCaption = 10;
-constexpr int MenuUpdate = 55;
-constexpr int MenuUpdateInternet = 56;
-constexpr int PageDataViewCaption = 70;
-constexpr int PageReceivedCaption = 130;
-constexpr int PageCatalogueCaption = 180;
-constexpr int LanguageChanged = 583;
-constexpr int MenuPicDelete = 724;
-constexpr int MenuCopy = 725;
-constexpr int MenuPaste = 726;
-constexpr int MenuImport = 733;
-constexpr int MenuLanguage = 809;
-} // namespace texts
 
 void FrmMain::loadLanguageMenu()
 {
@@ -90,7 +71,7 @@ void FrmMain::LanguageSetup(int row)
         caption(MnuTools, texts::MenuTools);
         caption(MnuBackup, texts::MenuBackup);
         caption(MnuLanguage, texts::MenuLanguage);
-        caption(MnuPicDelete, texts::MenuPicDelete);
+        caption(MnuPicDelete, texts::MenuDelete);
         caption(MnuCopyPaste[0], texts::MenuCopy);
         caption(MnuCopyPaste[1], texts::MenuPaste);
         MnuCopyPaste[1].setEnabled(false);

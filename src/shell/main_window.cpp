@@ -15,6 +15,7 @@
 #include "shell/folder_window.h"
 #include "shell/page_services.h"
 #include "text/language_files.h"
+#include "text/text_numbers.h"
 
 namespace shell {
 
@@ -22,12 +23,6 @@ using namespace platform::ui;
 using platform::dialogs::Answer;
 using platform::dialogs::Buttons;
 using platform::dialogs::Icon;
-
-namespace texts {
-constexpr int EndQuestion = 516;
-constexpr int ProductDescription = 510;
-constexpr int PageCannotOpen = 803;
-} // namespace texts
 
 namespace {
 

@@ -10,23 +10,13 @@
 #include "shell/full_backup.h"
 #include "shell/main_window.h"
 #include "shell/page_services.h"
+#include "text/text_numbers.h"
 
 #include <QDir>
 
 namespace shell {
 
 using platform::dialogs::Icon;
-
-namespace texts {
-constexpr int BackupTitle = 561;
-constexpr int BackupDone = 680;
-constexpr int ImportModulesTitle = 729;
-constexpr int ImportPowConTitle = 730;
-constexpr int NotModuleFolder = 731;
-constexpr int NotPowConFolder = 732;
-constexpr int ImportDone = 734;
-constexpr int BackupFailed = 808;
-} // namespace texts
 
 void FrmMain::MnuBackup_Click()
 {

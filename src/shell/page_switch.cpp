@@ -7,16 +7,11 @@
 #include "received/received_page.h"
 #include "services/messages.h"
 #include "shell/main_window.h"
+#include "text/text_numbers.h"
 
 namespace shell {
 
 using platform::dialogs::Icon;
-
-namespace texts {
-constexpr int NoCustomerOpen = 545;
-constexpr int CustomerLost = 546;
-constexpr int NoHistoryName = 576;
-} // namespace texts
 
 namespace {
 

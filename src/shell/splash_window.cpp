@@ -4,6 +4,7 @@
 #include "platform/ui/fonts.h"
 #include "program.h"
 #include "services/program_identity.h"
+#include "text/text_numbers.h"
 
 namespace shell {
 
@@ -48,9 +49,9 @@ FrmSplash::FrmSplash(Program& program) : Form(program.runtime), program_(program
 
 void FrmSplash::Form_Load()
 {
-    lblCompanyProduct.setCaption(program_.langText(510));
+    lblCompanyProduct.setCaption(program_.langText(texts::ProductDescription));
     lblProductName.setCaption(services::ProgramTitle);
-    LblLoadingMess.setCaption(program_.langText(776));
+    LblLoadingMess.setCaption(program_.langText(texts::LoadingMessage));
     lblVersion.setCaption(services::versionTag());
 }
 

@@ -13,12 +13,9 @@
 #include "shell/main_window.h"
 #include "shell/splash_window.h"
 #include "text/language_files.h"
+#include "text/text_numbers.h"
 
 namespace shell {
-
-namespace texts {
-constexpr int DataFolderMissing = 679;
-} // namespace texts
 
 namespace {
 

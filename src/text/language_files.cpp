@@ -9,26 +9,11 @@
 #include "services/program_identity.h"
 #include "services/settings_store.h"
 #include "text/name_texts.h"
+#include "text/text_numbers.h"
 
 #include <QFile>
 
 namespace text {
-
-namespace texts {
-constexpr int ButtonOk = 870;
-constexpr int ButtonCancel = 871;
-constexpr int ButtonYes = 872;
-constexpr int ButtonNo = 873;
-constexpr int ButtonRetry = 874;
-constexpr int ButtonAbort = 875;
-constexpr int ButtonIgnore = 876;
-constexpr int QtLocale = 877;
-constexpr int UnwritableTyped = 943; // shown at a text box that refused such characters
-constexpr int DiskFullCause = 960;
-constexpr int ReadOnlyCause = 961;
-constexpr int PathNotFoundCause = 962;
-constexpr int FileNotFoundCause = 963;
-} // namespace texts
 
 namespace {
 

@@ -1,14 +1,11 @@
 #include "text/name_texts.h"
 
 #include "customers/customer_names.h"
+#include "text/text_numbers.h"
 
 #include <QStringList>
 
 namespace text {
-
-namespace texts {
-constexpr int UnusableNames = 979;
-} // namespace texts
 
 namespace {
 

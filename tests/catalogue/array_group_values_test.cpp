@@ -5,6 +5,7 @@
 #include "shell/main_window.h"
 #include "named_module.h"
 #include "support/program_fixture.h"
+#include "text/text_numbers.h"
 
 #include <QDir>
 
@@ -13,8 +14,6 @@ using customers::BlockCount;
 using platform::dialogs::Answer;
 
 namespace {
-
-constexpr int ParallelTooLarge = 840;
 
 catalogue::ModuleModel module(const QString& name, const QString& pm) { return namedModule(name, pm, name + "-pmtemp"); }
 
@@ -97,7 +96,7 @@ protected:
         program().windows.FrmMain.get();
         program().catalogue.ModuleCatalog = sampleCatalogue();
         program().lang.LangText.reset();
-        program().lang.LangText.set(ParallelTooLarge, "Too many strings in parallel.");
+        program().lang.LangText.set(texts::ParallelCountTooLarge, "Too many strings in parallel.");
         catalogue::FrmArraySet& window = program().windows.FrmArraySet.get();
         window.fillMakerLists(catalogue::Kind::Module, program().catalogue.ModuleCatalog.makerNames());
         window.customerPage.setModulePmMax = [](Program&, const QString&) {};

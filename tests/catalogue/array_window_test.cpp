@@ -5,6 +5,7 @@
 #include "platform/ui/keys.h"
 #include "shell/main_window.h"
 #include "support/program_fixture.h"
+#include "text/text_numbers.h"
 
 #include <QDir>
 
@@ -32,9 +33,6 @@ catalogue::PowConMaker powConMaker(const QString& name, const QStringList& model
     return maker;
 }
 
-constexpr int SaveQuestion = 578;
-constexpr int ParallelTooLarge = 840;
-
 class ArrayWindowTest : public ProgramFixture {
 protected:
     // Makers "Sunrise" (SR-200, SR-250, and Legacy-1 read from a file without the Pm temperature
@@ -53,8 +51,8 @@ protected:
             catalogue.PowConCatalog.addMaker(powConMaker("Inverto", {"IV-4", "IV-5"}));
             catalogue.PowConCatalog.addMaker(powConMaker("Grid Co", {"GC-1"}));
             program().lang.LangText.reset();
-            program().lang.LangText.set(SaveQuestion, "Save the changes?");
-            program().lang.LangText.set(ParallelTooLarge, "Too many strings in parallel.");
+            program().lang.LangText.set(texts::SaveQuestion, "Save the changes?");
+            program().lang.LangText.set(texts::ParallelCountTooLarge, "Too many strings in parallel.");
             window_ = &program().windows.FrmArraySet.get();
             fillMakerLists();
             // As the customer save: it writes the layout, then chooses the customer again, which

@@ -1,8 +1,10 @@
 #include "catalogue_page_support.h"
+#include "catalogue/model_details.h"
 #include "platform/ui/colour.h"
 #include "services/message_window.h"
 #include "services/program_identity.h"
 #include "support/file_size_limit.h"
+#include "text/text_numbers.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,7 +54,8 @@ TEST_F(CataloguePageTest, AGridThatNamesNoMakerSelectsNothing)
 
     // Whatever the maker and model buttons do, they get no maker to act on; a new maker asks
     // for its name, which is cancelled here, and a new model says a maker must be chosen.
-    dialogs().answerInput(std::nullopt).answer(platform::dialogs::Answer::Ok, program().langText(810));
+    dialogs().answerInput(std::nullopt).answer(platform::dialogs::Answer::Ok,
+                                               program().langText(texts::ChooseMakerFirst));
     for (int button : {4, 6, 7, 9, 17})
         asHandler([&] { mainWindow().CmdBtn[button].Click(); });
     EXPECT_TRUE(QDir(modules()).exists());
@@ -200,10 +203,11 @@ TEST_F(CataloguePageStoreTest, APmCoefficientOfZeroOrMoreIsWarnedAboutAndStoredA
     for (const auto& c : cases) {
         dialogs().clear();
         if (c.warned)
-            dialogs().answer(Answer::Ok, program().langText(737));
+            dialogs().answer(Answer::Ok, program().langText(texts::PmTempCoefNotNegative));
         page().TxtIn[13].setText(c.typed);
         store(0);
-        EXPECT_EQ(dialogs().texts().contains(program().langText(737)), c.warned) << c.typed.toStdString();
+        EXPECT_EQ(dialogs().texts().contains(program().langText(texts::PmTempCoefNotNegative)), c.warned)
+            << c.typed.toStdString();
         EXPECT_EQ(program().catalogue.ModuleCatalog.model(0, 0).PmTempCoef, c.typed);
     }
 }
@@ -215,7 +219,7 @@ TEST_F(CataloguePageStoreTest, StoringWithoutAChosenModelIsRefused)
     const QByteArray before = readFile(modelFile());
     for (int sheet : {0, 1}) {
         dialogs().clear();
-        dialogs().answer(Answer::Ok, program().langText(777));
+        dialogs().answer(Answer::Ok, program().langText(texts::NoModelChosen));
         edited() = true;
         store(sheet);
         EXPECT_EQ(dialogs().log().at(0).icon, Icon::Warning);
@@ -271,7 +275,7 @@ TEST_F(CataloguePageStoreTest, AFailedWriteIsReportedWithItsCauseAndNothingChang
 TEST_F(CataloguePageStoreTest, TheSaveQuestionComesOnlyWithAChosenModel)
 {
     chooseModel();
-    const QString question = program().langText(578);
+    const QString question = program().langText(texts::SaveQuestion);
     const struct {
         const char* action;
         bool onMaker;
@@ -303,11 +307,11 @@ TEST_F(CataloguePageStoreTest, LeavingASheetWithEditsAsksAboutItsModel)
     page().TxtIn[17].setText("300");
     page().TxtIn[13].setText("-0.4");
     edited() = true;
-    dialogs().answer(Answer::Yes, program().langText(578));
+    dialogs().answer(Answer::Yes, program().langText(texts::SaveQuestion));
     asHandler([&] { page().SSTab2.setTab(1); });
     EXPECT_EQ(page().SSTab2.Tab(), 1);
     EXPECT_EQ(program().catalogue.ModuleCatalog.model(0, 0).Pm, "300");
-    EXPECT_EQ(dialogs().texts(), QStringList{program().langText(578)});
+    EXPECT_EQ(dialogs().texts(), QStringList{program().langText(texts::SaveQuestion)});
 
     // No model chosen on the power-conditioner sheet: no question.
     edited() = true;
@@ -325,7 +329,10 @@ TEST_F(CataloguePageTest, CaptionsComeFromTheTextTable)
     EXPECT_EQ(page().SSTab2.TabCaption(1), "text 230");
     const struct {
         int button, text;
-    } buttons[] = {{6, 182}, {4, 183}, {9, 184}, {7, 185}, {17, 210}, {13, 231}, {12, 232}, {15, 233}, {14, 234}, {16, 263}};
+    } buttons[] = {{6, texts::ModuleNewMaker},      {4, texts::ModuleDeleteMaker}, {9, texts::ModuleNewModel},
+                   {7, texts::ModuleDeleteModel},   {17, texts::ModuleDocuments},  {13, texts::PowConNewMaker},
+                   {12, texts::PowConDeleteMaker},  {15, texts::PowConNewModel},   {14, texts::PowConDeleteModel},
+                   {16, texts::PowConDocuments}};
     for (const auto& b : buttons)
         EXPECT_EQ(mainWindow().CmdBtn[b.button].Caption(), program().langText(b.text)) << b.button;
     EXPECT_EQ(page().LblModuleMess[0].Caption(), "text 186");
@@ -336,8 +343,8 @@ TEST_F(CataloguePageTest, CaptionsComeFromTheTextTable)
     EXPECT_EQ(page().CmdModuleReg[1].Caption(), "text 262");
     EXPECT_EQ(page().MfgMakerList[1].TextMatrix(0, 0), "text 264");
     ASSERT_EQ(page().CmbCel.ListCount(), 6);
-    EXPECT_EQ(page().CmbCel.List(0), program().langText(213));
-    EXPECT_EQ(page().CmbCel.List(5), program().langText(682));
+    EXPECT_EQ(page().CmbCel.List(0), program().langText(catalogue::CellTypeTexts[0]));
+    EXPECT_EQ(page().CmbCel.List(5), program().langText(catalogue::CellTypeTexts[5]));
 }
 
 // The name boxes are the program's own: titled with its name, never with the executable's.

@@ -4,6 +4,7 @@
 // before anything is written.
 #include "catalogue/catalogue_files.h"
 #include "catalogue_page_support.h"
+#include "text/text_numbers.h"
 
 #include <QDir>
 #include <QImage>
@@ -15,9 +16,6 @@ namespace {
 using platform::dialogs::Answer;
 using platform::dialogs::Icon;
 using platform::dialogs::ScriptedDialogs;
-
-constexpr int SaveQuestion = 578;
-constexpr int CharactersNotSaved = 942;
 
 class CatalogueEditsTest : public CataloguePageTest {
 protected:
@@ -84,9 +82,11 @@ struct Command {
 
 const Command commands[] = {
     {"NewMaker", 6, [](ScriptedDialogs& d, Program&) { d.answerInput(std::nullopt); }},
-    {"DeleteMaker", 4, [](ScriptedDialogs& d, Program& p) { d.answer(Answer::No, p.langText(523)); }},
+    {"DeleteMaker", 4,
+     [](ScriptedDialogs& d, Program& p) { d.answer(Answer::No, p.langText(texts::DeleteModuleMakerQuestion)); }},
     {"NewModel", 9, [](ScriptedDialogs& d, Program&) { d.answerInput(std::nullopt); }},
-    {"DeleteModel", 7, [](ScriptedDialogs& d, Program& p) { d.answer(Answer::No, p.langText(531)); }},
+    {"DeleteModel", 7,
+     [](ScriptedDialogs& d, Program& p) { d.answer(Answer::No, p.langText(texts::DeleteModuleModelQuestion)); }},
     {"Import", -1, [](ScriptedDialogs& d, Program&) { d.answerFolder(std::nullopt); }},
 };
 
@@ -132,10 +132,10 @@ TEST_P(EditBeforeACommandTest, IsAskedAboutFirstAndYesStoresIt)
     make(edit);
     ASSERT_TRUE(edited());
     dialogs().clear();
-    dialogs().answer(Answer::Yes, text(SaveQuestion));
+    dialogs().answer(Answer::Yes, text(texts::SaveQuestion));
     command.cancel(dialogs(), program());
     run(command);
-    EXPECT_EQ(dialogs().texts().value(0), text(SaveQuestion));
+    EXPECT_EQ(dialogs().texts().value(0), text(texts::SaveQuestion));
     EXPECT_TRUE(stored(edit));
     EXPECT_FALSE(edited());
 }
@@ -165,10 +165,10 @@ TEST_P(EditBeforeACancelledCommandTest, StaysOnScreenAfterNo)
     showModule();
     type(17, "250");
     const QByteArray before = readFile(modelFile());
-    dialogs().answer(Answer::No, text(SaveQuestion));
+    dialogs().answer(Answer::No, text(texts::SaveQuestion));
     GetParam().cancel(dialogs(), program());
     run(GetParam());
-    EXPECT_EQ(dialogs().texts().value(0), text(SaveQuestion));
+    EXPECT_EQ(dialogs().texts().value(0), text(texts::SaveQuestion));
     EXPECT_EQ(page().TxtIn[17].Text(), "250");
     EXPECT_EQ(readFile(modelFile()), before);
 }
@@ -181,7 +181,7 @@ TEST_P(EditBeforeACancelledCommandTest, ThatCannotBeStoredStopsTheCommand)
     type(17, "250");
     page().TxtIn[33].setText(QStringLiteral("café"));
     const QByteArray before = readFile(modelFile());
-    dialogs().answer(Answer::Yes, text(SaveQuestion)).answer(Answer::Ok, text(CharactersNotSaved));
+    dialogs().answer(Answer::Yes, text(texts::SaveQuestion)).answer(Answer::Ok, text(texts::UnwritableText));
     run(GetParam());
     EXPECT_EQ(dialogs().log().size(), 2u);
     EXPECT_EQ(readFile(modelFile()), before);
@@ -209,11 +209,14 @@ TEST_F(CommandTest, NoModelLooksChosenAfterTheCatalogueIsListedAgain)
     } cases[] = {
         {"import", commands[4],
          [&] {
-             dialogs().answerFolder(source).answer(Answer::Yes, text(805)).answer(Answer::Ok, text(734));
+             dialogs().answerFolder(source)
+                 .answer(Answer::Yes, text(texts::MergeQuestion))
+                 .answer(Answer::Ok, text(texts::ImportDone));
          }},
         {"delete maker", commands[1],
          [&] {
-             for (int question : {523, 524, 525})
+             for (int question :
+                  {texts::DeleteModuleMakerQuestion, texts::DeleteModuleMakerModels, texts::DeleteModuleMakerFinal})
                  dialogs().answer(Answer::Yes, text(question));
          }},
     };
@@ -240,7 +243,7 @@ TEST_F(CatalogueEditsTest, ACellTypeChosenInTheListIsAnEditAndShowingOneIsNot)
     EXPECT_FALSE(edited());
     chooseNextCellType();
     EXPECT_TRUE(edited());
-    dialogs().answer(Answer::Yes, text(SaveQuestion));
+    dialogs().answer(Answer::Yes, text(texts::SaveQuestion));
     clickModel(0, 1);
     EXPECT_EQ(storedModule().CellType, "1");
     EXPECT_EQ(page().CmbCel.ListIndex(), 1);
@@ -326,7 +329,7 @@ TEST_F(CatalogueEditsTest, AnEntryWithTextCodePage932CannotHoldIsNotStored)
         const QByteArray before = readFile(file);
         page().TxtIn[c.box].setText(c.typed);
         dialogs().clear();
-        dialogs().answer(Answer::Ok, text(CharactersNotSaved));
+        dialogs().answer(Answer::Ok, text(texts::UnwritableText));
         bool stored = true;
         asHandler([&] { stored = page().CmdModuleReg_Click(c.sheet); });
         EXPECT_FALSE(stored);
@@ -361,9 +364,17 @@ TEST_F(CatalogueEditsTest, ANumberEntryThatHoldsNoNumberIsNotStored)
         const char* typed;
         int refusal;
     } cases[] = {
-        {0, 17, 187, "abc", 945},  {0, 17, 187, "1O", 945},    {0, 17, 187, "-180", 945},   {0, 17, 187, "1e3", 945},
-        {0, 27, 199, "6.5", 944},  {0, 29, 205, "0.05A", 946}, {0, 13, 218, "abc", 946},    {0, 13, 218, "--0.4", 946},
-        {1, 60, 235, "two", 944},  {1, 34, 236, "250V", 945},  {1, 56, 258, "1,200", 945},
+        {0, 17, 187, "abc", texts::NotANumber},
+        {0, 17, 187, "1O", texts::NotANumber},
+        {0, 17, 187, "-180", texts::NotANumber},
+        {0, 17, 187, "1e3", texts::NotANumber},
+        {0, 27, 199, "6.5", texts::NotAWholeNumber},
+        {0, 29, 205, "0.05A", texts::NotASignedNumber},
+        {0, 13, 218, "abc", texts::NotASignedNumber},
+        {0, 13, 218, "--0.4", texts::NotASignedNumber},
+        {1, 60, 235, "two", texts::NotAWholeNumber},
+        {1, 34, 236, "250V", texts::NotANumber},
+        {1, 56, 258, "1,200", texts::NotANumber},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -4,6 +4,7 @@
 #include "catalogue_page_support.h"
 
 #include "support/names_by_bytes.h"
+#include "text/text_numbers.h"
 
 using platform::dialogs::Answer;
 
@@ -18,9 +19,9 @@ TEST_F(CataloguePageTest, NamesNotUtf8AreLeftOutAndToldOncePerCatalogue)
     writeFile(powCons() + "/Grid Co/P-1.dat", QByteArray("\r\n").repeated(25));
 
     const QString message = skippedNamesMessage(
-        program().langText(970),
+        program().langText(texts::NamesNotUtf8),
         {modules() + QString::fromUtf8("/日本"), modules() + QString::fromUtf8("/Sun Works/屋根.dat")},
-        program().langText(971), modules());
+        program().langText(texts::HowToConvertNames), modules());
     dialogs().answer(Answer::Ok, message);
     mainWindow(); // both catalogues are read as the window loads
     EXPECT_EQ(gridTexts(page().MfgMakerList[0]), QStringList{"Sun Works"});

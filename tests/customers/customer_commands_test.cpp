@@ -1,6 +1,7 @@
 #include "customer_page_support.h"
 
 #include "support/read_only_folders.h"
+#include "text/text_numbers.h"
 
 #include <QFile>
 #include <QImage>
@@ -86,12 +87,17 @@ TEST_F(CustomerCommandsTest, DeleteRemovesOnlyTheOpenCustomerWhateverTheBoxesSay
     open("1");
     page().TxtIn[0].setText("2");
     page().TxtIn[1].setText("b");
-    dialogs().answer(Answer::Yes, text(517)).answer(Answer::No, text(518));
+    dialogs()
+        .answer(Answer::Yes, text(texts::DeleteCustomerFirst))
+        .answer(Answer::No, text(texts::DeleteCustomerSecond));
     click(1);
     EXPECT_EQ(folders(users()), (QStringList{"1_a", "2_b"}));
     dialogs().clear();
     page().MfgUserList.setRow(rowOf("1"));
-    dialogs().answer(Answer::Yes, text(517)).answer(Answer::Yes, text(518)).answer(Answer::Ok, text(677));
+    dialogs()
+        .answer(Answer::Yes, text(texts::DeleteCustomerFirst))
+        .answer(Answer::Yes, text(texts::DeleteCustomerSecond))
+        .answer(Answer::Ok, text(texts::DataDeleted));
     click(1);
     EXPECT_EQ(folders(users()), QStringList{"2_b"});
     EXPECT_EQ(state().UserGridRow, 0);
@@ -102,9 +108,9 @@ TEST_F(CustomerCommandsTest, DeleteRemovesOnlyTheOpenCustomerWhateverTheBoxesSay
 TEST_F(CustomerCommandsTest, NewMakersAndModelsAreCheckedMadeEmptyAndChosen)
 {
     mainWindow();
-    dialogs().answer(Answer::Ok, text(810));
+    dialogs().answer(Answer::Ok, text(texts::ChooseMakerFirst));
     click(9);
-    dialogs().answerInput("Bad?").answer(Answer::Ok, text(575)).answerInput("Maker");
+    dialogs().answerInput("Bad?").answer(Answer::Ok, text(texts::BadName)).answerInput("Maker");
     click(6);
     click(6);
     EXPECT_TRUE(QFileInfo(dataRoot() + "/MODULE_DATA/Maker").isDir());
@@ -115,7 +121,7 @@ TEST_F(CustomerCommandsTest, NewMakersAndModelsAreCheckedMadeEmptyAndChosen)
     EXPECT_EQ(program().catalogue.ModuleModelCur, 0);
     const auto& models = mainWindow().cataloguePage().MfgSerialNoList[0];
     EXPECT_EQ(models.TextMatrix(models.Row(), 0), "M1");
-    dialogs().answerInput("M1").answer(Answer::Ok, text(736));
+    dialogs().answerInput("M1").answer(Answer::Ok, text(texts::ModelExists));
     click(9);
 
     dialogs().answerInput("PcMaker");
@@ -133,15 +139,23 @@ TEST_F(CustomerCommandsTest, DeletingMakersAndModelsAsksThreeAndTwoTimes)
     mainWindow();
     chooseModuleMaker("Maker");
     program().catalogue.ModuleModelCur = 0;
-    dialogs().answer(Answer::Yes, text(531)).answer(Answer::Yes, text(532));
+    dialogs()
+        .answer(Answer::Yes, text(texts::DeleteModuleModelQuestion))
+        .answer(Answer::Yes, text(texts::DeleteModuleModelFinal));
     click(7);
     EXPECT_FALSE(QFile::exists(dataRoot() + "/MODULE_DATA/Maker/M1.dat"));
     EXPECT_EQ(program().catalogue.ModuleMakerCur, 0);
 
-    dialogs().answer(Answer::Yes, text(523)).answer(Answer::Yes, text(524)).answer(Answer::No, text(525));
+    dialogs()
+        .answer(Answer::Yes, text(texts::DeleteModuleMakerQuestion))
+        .answer(Answer::Yes, text(texts::DeleteModuleMakerModels))
+        .answer(Answer::No, text(texts::DeleteModuleMakerFinal));
     click(4);
     EXPECT_TRUE(QFileInfo(dataRoot() + "/MODULE_DATA/Maker").isDir());
-    dialogs().answer(Answer::Yes, text(523)).answer(Answer::Yes, text(524)).answer(Answer::Yes, text(525));
+    dialogs()
+        .answer(Answer::Yes, text(texts::DeleteModuleMakerQuestion))
+        .answer(Answer::Yes, text(texts::DeleteModuleMakerModels))
+        .answer(Answer::Yes, text(texts::DeleteModuleMakerFinal));
     click(4);
     EXPECT_FALSE(QFileInfo(dataRoot() + "/MODULE_DATA/Maker").exists());
     EXPECT_EQ(program().catalogue.ModuleMakerCur, -1);
@@ -153,12 +167,12 @@ TEST_F(CustomerCommandsTest, DocumentsFoldersAreMadeWithTheirMarkerAndOpened)
     mainWindow();
     chooseModuleMaker("Maker");
     click(17);
-    const QString folder = dataRoot() + "/MODULE_DATA/Maker/" + text(535);
-    EXPECT_EQ(readFile(folder + "/" + text(536)), QByteArray("\r\n"));
+    const QString folder = dataRoot() + "/MODULE_DATA/Maker/" + text(texts::ModuleDocumentsFolder);
+    EXPECT_EQ(readFile(folder + "/" + text(texts::ModuleDocumentsMarker)), QByteArray("\r\n"));
     EXPECT_EQ(shellOpened(), QStringList{folder});
 
     click(3);
-    dialogs().answer(Answer::Ok, text(519));
+    dialogs().answer(Answer::Ok, text(texts::NumberAndNameNeeded));
     click(11);
     page().TxtIn[0].setText("5");
     page().TxtIn[1].setText("new");
@@ -207,8 +221,8 @@ TEST_F(CustomerCommandsTest, OnAReadOnlyDataFolderNewMakerAndNewCustomerSayWhyTh
 {
     mainWindow();
     QDir().mkpath(dataRoot() + "/MODULE_DATA");
-    const QString readOnlyLine = "\n" + text(961);
-    ASSERT_TRUE(text(961).contains("read-only"));
+    const QString readOnlyLine = "\n" + text(texts::ReadOnlyCause);
+    ASSERT_TRUE(text(texts::ReadOnlyCause).contains("read-only"));
     const ReadOnlyFolders readOnly({dataRoot(), users(), dataRoot() + "/MODULE_DATA"});
 
     dialogs().answerInput("Maker").answer(Answer::Ok, "ERROR No:70");

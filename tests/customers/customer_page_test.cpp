@@ -6,6 +6,7 @@
 #include "platform/ui/colour.h"
 #include "services/settings_store.h"
 #include "support/read_only_folders.h"
+#include "text/text_numbers.h"
 
 #include <QFile>
 
@@ -75,7 +76,7 @@ TEST_F(CustomerPageTest, RowClickHighlightsAndShowsTheCustomerWithItsFirstHistor
     customers::ArrayLayout layout;
     layout.PmMaxText = "1234";
     customers::writeCustomerLines(users() + "/2_Yamada/MakerData.csv", customers::formats::makerDataLines(layout));
-    dialogs().answer(Answer::Ok, text(571));
+    dialogs().answer(Answer::Ok, text(texts::FileUnreadable));
     open("2");
     const int row = rowOf("2");
     EXPECT_EQ(state().UserGridRow, row);
@@ -131,17 +132,17 @@ TEST_F(CustomerPageTest, SaveChecksComeInTheirOrderAndRefuseWithoutWriting)
     };
     const QString longName(240, u'n');
     const Case cases[] = {
-        {"", "", ":", {}, {}, 555},
-        {"\uFF11", "a/b", {}, {}, {}, 675},
-        {"1?", "a/b", {}, {}, {}, 556, 842},
-        {".1", "a", {}, {}, {}, 556, 843},
-        {"1", "a/b", {}, {}, {}, 557, 842},
-        {"1", "Tanaka.", {}, {}, {}, 557, 844},
-        {"1", "\u5C71\u7530", "x:y", {}, {}, 558, 842},
-        {"1", "a", "roof ", {}, {}, 558, 844},
-        {"1", "a", "same", {"x", "same"}, {}, 559},
-        {"1", "a", "", {}, "24/01/01", 560},
-        {"1", longName, "", {}, {}, 586},
+        {"", "", ":", {}, {}, texts::NumberOrNameEmpty},
+        {"\uFF11", "a/b", {}, {}, {}, texts::NumberNotSingleByte},
+        {"1?", "a/b", {}, {}, {}, texts::NumberForbiddenCharacter, texts::RuleForbiddenCharacter},
+        {".1", "a", {}, {}, {}, texts::NumberForbiddenCharacter, texts::RuleLeadingPeriod},
+        {"1", "a/b", {}, {}, {}, texts::NameForbiddenCharacter, texts::RuleForbiddenCharacter},
+        {"1", "Tanaka.", {}, {}, {}, texts::NameForbiddenCharacter, texts::RuleTrailingPeriodOrBlank},
+        {"1", "\u5C71\u7530", "x:y", {}, {}, texts::HistoryNameForbiddenCharacter, texts::RuleForbiddenCharacter},
+        {"1", "a", "roof ", {}, {}, texts::HistoryNameForbiddenCharacter, texts::RuleTrailingPeriodOrBlank},
+        {"1", "a", "same", {"x", "same"}, {}, texts::HistoryNameTwice},
+        {"1", "a", "", {}, "24/01/01", texts::HistoryDateWithoutName},
+        {"1", longName, "", {}, {}, texts::PathTooLong},
     };
     mainWindow();
     for (const Case& c : cases) {
@@ -189,7 +190,7 @@ TEST_F(CustomerPageTest, ANewCustomerOntoAnExistingCustomersFolderIsRefused)
     page().TxtIn[0].setText("1");
     page().TxtIn[1].setText("a");
     page().TxtIn[6].setText("new phone");
-    dialogs().answer(Answer::Ok, text(687));
+    dialogs().answer(Answer::Ok, text(texts::FolderExists));
     bool saved = true;
     asHandler([&] { saved = page().CmdBtn0_Click(true); });
     EXPECT_FALSE(saved);
@@ -204,7 +205,7 @@ TEST_F(CustomerPageTest, RenamingMovesTheFolderAndRefusesATakenName)
     open("1");
     page().TxtIn[1].setText("b");
     page().TxtIn[0].setText("2");
-    dialogs().answer(Answer::Ok, text(687));
+    dialogs().answer(Answer::Ok, text(texts::FolderExists));
     asHandler([&] { page().CmdBtn0_Click(true); });
     EXPECT_EQ(folders(users()), (QStringList{"1_a", "2_b"}));
     page().TxtIn[0].setText("3");
@@ -225,7 +226,7 @@ TEST_F(CustomerPageTest, PagingStopsAtBothEndsAndKeepsEditsInMemory)
     EXPECT_EQ(page().LblPage.Caption(), "1");
     page().TxtIn[12].setText("edited memo");
     program().shell.EditFlags[shell::PageCustomers] = true;
-    dialogs().answer(Answer::No, text(578));
+    dialogs().answer(Answer::No, text(texts::SaveQuestion));
     asHandler([&] { page().CmdScl_Click(1); });
     EXPECT_FALSE(program().shell.EditFlags[shell::PageCustomers]);
     EXPECT_EQ(page().TxtIn[11].Text(), "h2");
@@ -249,16 +250,16 @@ TEST_F(CustomerPageTest, TheRenameQuestionComesAsTheNameBoxIsLeft)
                           Case{Answer::Yes, "roof2", {"1_roof2", "Documents"}}}) {
         storeCustomer("1", "a", {"roof"});
         open("1");
-        dialogs().answer(c.answer, text(588));
+        dialogs().answer(c.answer, text(texts::RenameHistory));
         asHandler([&] {
             page().historyNameEntered();
             page().TxtIn[11].setText("roof2");
             page().historyNameLeft();
         });
-        EXPECT_EQ(asked(), QStringList{text(588)});
+        EXPECT_EQ(asked(), QStringList{text(texts::RenameHistory)});
         EXPECT_EQ(folders(users() + "/1_a"), c.foldersAfter);
         asHandler([&] { page().CmdScl_Click(1); });
-        EXPECT_EQ(asked(), QStringList{text(588)});
+        EXPECT_EQ(asked(), QStringList{text(texts::RenameHistory)});
         EXPECT_EQ(page().LblPage.Caption(), "2");
         asHandler([&] { page().CmdScl_Click(0); });
         EXPECT_EQ(page().TxtIn[11].Text(), c.boxAfter);
@@ -273,12 +274,15 @@ TEST_F(CustomerPageTest, DeletingAHistoryRenumbersTheRestAfterTwoQuestions)
     storeCustomer("1", "a", {"h1", "h2", "h3"});
     open("1");
     asHandler([&] { page().CmdScl_Click(1); });
-    dialogs().answer(Answer::Yes, text(553)).answer(Answer::No, text(554));
+    dialogs().answer(Answer::Yes, text(texts::DeleteHistoryFirst)).answer(Answer::No, text(texts::DeleteHistorySecond));
     asHandler([&] { page().CmdDelete_Click(); });
     EXPECT_EQ(folders(users() + "/1_a"), (QStringList{"1_h1", "2_h2", "3_h3", "Documents"}));
 
     dialogs().clear();
-    dialogs().answer(Answer::Yes, text(553)).answer(Answer::Yes, text(554)).answer(Answer::Ok, text(677));
+    dialogs()
+        .answer(Answer::Yes, text(texts::DeleteHistoryFirst))
+        .answer(Answer::Yes, text(texts::DeleteHistorySecond))
+        .answer(Answer::Ok, text(texts::DataDeleted));
     asHandler([&] { page().CmdDelete_Click(); });
     EXPECT_EQ(folders(users() + "/1_a"), (QStringList{"1_h1", "2_h3", "Documents"}));
     EXPECT_EQ(page().TxtIn[0].Text(), "1");
@@ -294,8 +298,8 @@ TEST_F(CustomerPageTest, AHistoryTheDiskWillNotDeleteStaysAndTheBoxSaysWhy)
     open("1");
     asHandler([&] { page().CmdScl_Click(1); });
     dialogs()
-        .answer(Answer::Yes, text(553))
-        .answer(Answer::Yes, text(554))
+        .answer(Answer::Yes, text(texts::DeleteHistoryFirst))
+        .answer(Answer::Yes, text(texts::DeleteHistorySecond))
         .answer(Answer::Ok, "ERROR No:70 Permission denied: " + users() + "/1_a/2_h2");
     {
         const ReadOnlyFolders readOnly({users() + "/1_a"});

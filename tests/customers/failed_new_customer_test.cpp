@@ -3,6 +3,7 @@
 #include "customer_page_support.h"
 
 #include "support/file_size_limit.h"
+#include "text/text_numbers.h"
 
 #include <QDirIterator>
 #include <functional>
@@ -111,7 +112,7 @@ TEST_F(FailedNewCustomerTest, AHistoryNameTheDiskWouldRefuseIsRefusedBeforeAnyFo
     QDir(users()).removeRecursively();
     typeNewCustomer(title);
     const QStringList before = entriesBelow(dataRoot());
-    dialogs().answer(Answer::Ok, text(558));
+    dialogs().answer(Answer::Ok, text(texts::HistoryNameForbiddenCharacter));
     EXPECT_FALSE(save());
     ASSERT_EQ(asked().size(), 1);
     EXPECT_TRUE(asked()[0].endsWith("[" + title + "]")) << asked()[0].toStdString();

@@ -1,5 +1,7 @@
 #include "customer_page_support.h"
 
+#include "text/text_numbers.h"
+
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
@@ -41,7 +43,7 @@ TEST_F(LanguageFoldersTest, PicturesAndDocumentsMadeInOneLanguageAreFoundInAnoth
     ASSERT_EQ(folders(customer), (QStringList{"1_roof", "Documents"}));
 
     switchLanguage(1);
-    ASSERT_EQ(text(540), QString::fromUtf8("写真"));
+    ASSERT_EQ(text(texts::PicturesFolder), QString::fromUtf8("写真"));
     asHandler([&] { page().UserListIni(true); });
     open("1");
     EXPECT_EQ(state().WorkHistoryList[0].Picture[0], stored);
@@ -120,7 +122,7 @@ TEST_P(UnusableNamesTest, SafeNamesStandInTheUserIsToldOnceAndNothingIsMadeOutsi
     text::LanguageRead(program(), english); // the main window reads its captions again
     ASSERT_EQ(asked().size(), 1);
     const QString warning = asked()[0];
-    EXPECT_TRUE(warning.startsWith(text(979)));
+    EXPECT_TRUE(warning.startsWith(text(texts::UnusableNames)));
     EXPECT_TRUE(warning.contains(programFolder() + "/LANGUAGE/English.txt"));
     for (const auto& [number, used] : {std::pair{520, c.documents}, {521, c.marker}, {540, c.pictures}}) {
         EXPECT_TRUE(warning.contains(QString::number(number) + ": \"../../../x\" \u2192 \"" + used + "\"")) << number;

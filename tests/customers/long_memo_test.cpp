@@ -4,6 +4,7 @@
 #include "customer_page_support.h"
 
 #include "customers/memo_box.h"
+#include "text/text_numbers.h"
 
 using platform::dialogs::Answer;
 
@@ -42,11 +43,11 @@ TEST_F(LongMemoTest, TheMemoBoxesShowTheBeginningTheUserIsToldAndASaveKeepsWhatW
         storeWithLongMemos(c.number);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.road);
-        dialogs().answer(Answer::Ok, text(978));
+        dialogs().answer(Answer::Ok, text(texts::MemosCut));
         asHandler([&] { page().UserListIni(true); });
         open(c.number);
         ASSERT_EQ(asked().size(), 1);
-        EXPECT_TRUE(asked()[0].startsWith(text(978)));
+        EXPECT_TRUE(asked()[0].startsWith(text(texts::MemosCut)));
         EXPECT_TRUE(asked()[0].contains(userFile(c.number)));
         EXPECT_TRUE(asked()[0].contains(historyFile(c.number)));
         for (int box : {10, 12}) {
@@ -60,7 +61,7 @@ TEST_F(LongMemoTest, TheMemoBoxesShowTheBeginningTheUserIsToldAndASaveKeepsWhatW
                 page().TxtIn[box].setText(c.typed);
         // The save opens the customer again: still long memos are told again.
         if (c.typed.isEmpty())
-            dialogs().answer(Answer::Ok, text(978));
+            dialogs().answer(Answer::Ok, text(texts::MemosCut));
         asHandler([&] { EXPECT_TRUE(page().CmdBtn0_Click(true)); });
         EXPECT_EQ(asked().size(), c.typed.isEmpty() ? 2 : 1);
         EXPECT_TRUE(dialogs().unexpected().isEmpty());

@@ -4,6 +4,7 @@
 #include "customer_page_support.h"
 
 #include "support/names_by_bytes.h"
+#include "text/text_numbers.h"
 
 using platform::dialogs::Answer;
 
@@ -34,7 +35,7 @@ protected:
     QString alpha() const { return users() + "/1_Alpha"; }
     QString message(const QStringList& names, const QString& folder)
     {
-        return skippedNamesMessage(text(970), names, text(971), folder);
+        return skippedNamesMessage(text(texts::NamesNotUtf8), names, text(texts::HowToConvertNames), folder);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "customer_page_support.h"
 
 #include "services/program_identity.h"
+#include "text/text_numbers.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -59,7 +60,7 @@ protected:
     {
         const QString file = refused();
         dialogs().clear();
-        dialogs().answerFile(file).answer(Answer::Ok, text(984));
+        dialogs().answerFile(file).answer(Answer::Ok, text(texts::NotAPicture));
         asHandler([&] { page().CmdPicReg_Click(button); });
         ASSERT_EQ(dialogs().log().size(), 2u);
         EXPECT_EQ(dialogs().log()[1].title, services::ProgramTitle);

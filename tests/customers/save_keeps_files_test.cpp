@@ -3,6 +3,7 @@
 #include "customer_page_support.h"
 
 #include "support/file_size_limit.h"
+#include "text/text_numbers.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -65,25 +66,25 @@ TEST_F(SaveKeepsFilesTest, ARefusedSaveAfterARenameLeavesEveryFileAsItWas)
              page().TxtIn[11].setText("x:y");
              asHandler([&] { page().CmdScl_Click(0); });
          },
-         558, "x:y"},
-        {"the new name taken", [this] { storeCustomer("1", "Gamma"); }, 687, {}},
+         texts::HistoryNameForbiddenCharacter, "x:y"},
+        {"the new name taken", [this] { storeCustomer("1", "Gamma"); }, texts::FolderExists, {}},
         {"a damaged customer file",
          [this] { state().DamagedFiles.insert(customers::damagedFileKey(-1, "MakerData.csv")); },
-         941, {}},
+         texts::DamagedFile, {}},
         {"an address code page 932 cannot hold",
          [this] { page().TxtIn[5].setText(QString::fromUtf8("M\u00FCllerstra\u00DFe 1")); },
-         942, "Address"},
-        {"a registration date that is no date", [this] { page().TxtIn[9].setText("25/13/45"); }, 947,
+         texts::UnwritableText, "Address"},
+        {"a registration date that is no date", [this] { page().TxtIn[9].setText("25/13/45"); }, texts::NotADate,
          "Registration date"},
         {"a contractor code page 932 cannot hold",
-         [this] { page().TxtCompanyCharge[2].setText(QString::fromUtf8("caf\u00E9")); }, 942,
+         [this] { page().TxtCompanyCharge[2].setText(QString::fromUtf8("caf\u00E9")); }, texts::UnwritableText,
          "Person in charge 3 (Page 1)"},
         {"a memo on the new page without a history name",
          [this] {
              asHandler([&] { page().CmdScl_Click(1); });
              page().TxtIn[12].setText("typed on the new page");
          },
-         576, "Page 2"},
+         texts::NoHistoryName, "Page 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.road);

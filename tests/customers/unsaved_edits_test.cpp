@@ -4,6 +4,7 @@
 #include "customer_page_support.h"
 
 #include "catalogue/array_window.h"
+#include "text/text_numbers.h"
 
 using platform::dialogs::Answer;
 using platform::ui::CloseReason;
@@ -63,12 +64,12 @@ TEST_F(UnsavedEditsTest, YesOnEveryRoadSavesWhatIsOnTheScreen)
     for (const Road& road : roads()) {
         SCOPED_TRACE(road.name);
         typeOnCustomerOne(6, "555-0100");
-        dialogs().answer(Answer::Yes, text(578));
+        dialogs().answer(Answer::Yes, text(texts::SaveQuestion));
         for (const auto& [answer, question] : road.answersAfterTheSave)
             dialogs().answer(answer, text(question));
         road.take();
         EXPECT_TRUE(readFile(users() + "/1_Alpha/UserData.csv").contains("555-0100"));
-        EXPECT_EQ(asked().value(0), text(578));
+        EXPECT_EQ(asked().value(0), text(texts::SaveQuestion));
         EXPECT_FALSE(ended());
     }
 }
@@ -80,11 +81,11 @@ TEST_F(UnsavedEditsTest, ARefusedSaveKeepsTheEditsMarkedAndStopsTheRoad)
         SCOPED_TRACE(road.name);
         typeOnCustomerOne(10, unwritable);
         const QByteArray stored = readFile(users() + "/1_Alpha/UserData.csv");
-        dialogs().answer(Answer::Yes, text(578)).answer(Answer::Ok, text(942));
+        dialogs().answer(Answer::Yes, text(texts::SaveQuestion)).answer(Answer::Ok, text(texts::UnwritableText));
         road.take();
         // Nothing after the refusal: no question of the road, no other customer, no other page.
         ASSERT_EQ(asked().size(), 2);
-        EXPECT_TRUE(asked()[1].startsWith(text(942)));
+        EXPECT_TRUE(asked()[1].startsWith(text(texts::UnwritableText)));
         EXPECT_EQ(mainWindow().SSTab.Tab(), PageCustomers);
         EXPECT_TRUE(program().shell.EditFlags[PageCustomers]);
         EXPECT_EQ(page().TxtIn[10].Text(), unwritable);
@@ -107,7 +108,7 @@ TEST_F(UnsavedEditsTest, TheArrayWindowStaysOpenWhenTheCustomerSaveIsRefused)
     ASSERT_TRUE(window.Visible());
     window.TxtExData.setText("other equipment");
     window.ArraySetEdited = true;
-    dialogs().answer(Answer::Ok, text(942));
+    dialogs().answer(Answer::Ok, text(texts::UnwritableText));
     asHandler([&] { window.CmdBtn_Click(0); });
     EXPECT_TRUE(window.Visible());
     EXPECT_TRUE(window.ArraySetEdited);
@@ -120,16 +121,16 @@ TEST_F(UnsavedEditsTest, AChangedHistoryNameIsAskedAboutWhenTheBoxIsLeftAndBefor
     typeOnCustomerOne(11, "roof2");
     program().shell.EditFlags[PageCustomers] = false;
     state().WorkNameEdited = true;
-    dialogs().answer(Answer::No, text(588));
+    dialogs().answer(Answer::No, text(texts::RenameHistory));
     asHandler([&] { page().historyNameLeft(); });
-    EXPECT_EQ(asked(), QStringList{text(588)});
+    EXPECT_EQ(asked(), QStringList{text(texts::RenameHistory)});
     EXPECT_EQ(page().TxtIn[11].Text(), "roof");
 
     // The menu takes no focus: the name is still in its box when the program is ended.
     dialogs().clear();
     page().TxtIn[11].setText("roof2");
-    dialogs().answer(Answer::Yes, text(588)).answer(Answer::No, text(516));
+    dialogs().answer(Answer::Yes, text(texts::RenameHistory)).answer(Answer::No, text(texts::EndQuestion));
     asHandler([&] { mainWindow().MnuEnd_Click(); });
-    EXPECT_EQ(asked(), (QStringList{text(588), text(516)}));
+    EXPECT_EQ(asked(), (QStringList{text(texts::RenameHistory), text(texts::EndQuestion)}));
     EXPECT_EQ(folders(users() + "/1_Alpha"), (QStringList{"1_roof2", "2_wall", "Documents"}));
 }

@@ -1,8 +1,8 @@
 // The data-view page's chart: what the show and clear buttons draw, and when the page redraws.
 #include "data_view_support.h"
-#include "plot/chart_texts.h"
 
 #include "support/drawing_log.h"
+#include "text/text_numbers.h"
 
 namespace {
 
@@ -38,14 +38,14 @@ TEST_F(DataViewChartTest, ShowDrawsTheTickedCurvesUnderTheViewNameAndTicksAloneR
     tick(3);
     EXPECT_TRUE(chart().commands().empty()); // ticking draws nothing
     press(0);
-    EXPECT_EQ(page().LblMeasType.Caption(), text(505));
+    EXPECT_EQ(page().LblMeasType.Caption(), text(texts::ViewNameMeasured));
     EXPECT_EQ(curves(Blue), 2);
     EXPECT_EQ(curves(Red), 0);
     // 380 V and 7.2 A: 400 x 800 scaled units, side margins of 1/7, top and bottom of 1/5.6.
     EXPECT_EQ(chart().ScaleWidth(), 400 + 2 * 57);
     EXPECT_EQ(chart().ScaleHeight(), 800 + 2 * 143);
     EXPECT_FALSE(chartTexts().contains("(W)"));
-    EXPECT_TRUE(chartTexts().contains(text(plot::texts::ChartTitle)));
+    EXPECT_TRUE(chartTexts().contains(text(texts::ChartTitle)));
 
     const std::uint64_t drawn = page().Pic[2].drawing().revision();
     tick(2);
@@ -62,11 +62,11 @@ TEST_F(DataViewChartTest, ShowDrawsTheTickedCurvesUnderTheViewNameAndTicksAloneR
     // A change of view redraws under its name.
     asHandler([&] { page().SSTab3.setTab(history::Normalised); });
     ASSERT_EQ(page().SSTab3.Tab(), history::Normalised);
-    EXPECT_EQ(page().LblMeasType.Caption(), text(506));
+    EXPECT_EQ(page().LblMeasType.Caption(), text(texts::ViewNameNormalised));
     EXPECT_EQ(curves(Blue), 3);
     asHandler([&] { page().SSTab3.setTab(history::Standard); });
     ASSERT_EQ(page().SSTab3.Tab(), history::Standard);
-    EXPECT_EQ(page().LblMeasType.Caption(), text(508));
+    EXPECT_EQ(page().LblMeasType.Caption(), text(texts::ViewNameStc));
 
     press(1);
     EXPECT_TRUE(chart().commands().empty());
@@ -151,13 +151,13 @@ TEST_F(DataViewChartTest, AValueBeyondTheScaleEndsInOneBoxWithTheChartText)
     open({huge, measurement(2, 1, "101")});
     tick(1);
     tick(2);
-    dialogs().answer(platform::dialogs::Answer::Ok, text(780));
+    dialogs().answer(platform::dialogs::Answer::Ok, text(texts::ChartErrorTail));
     press(0);
     ASSERT_EQ(dialogs().log().size(), 1u);
     EXPECT_EQ(dialogs().log()[0].title, "CmdDataView_Click");
     EXPECT_TRUE(dialogs().log()[0].text.startsWith("ERROR No:6 "));
-    EXPECT_TRUE(dialogs().log()[0].text.endsWith(' ' + text(780)));
-    EXPECT_EQ(page().LblMeasType.Caption(), text(505));
+    EXPECT_TRUE(dialogs().log()[0].text.endsWith(' ' + text(texts::ChartErrorTail)));
+    EXPECT_EQ(page().LblMeasType.Caption(), text(texts::ViewNameMeasured));
 }
 
 TEST_F(DataViewChartTest, TheCombinedCurveOfLongMeasurementsIsDrawn)

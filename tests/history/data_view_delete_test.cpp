@@ -2,13 +2,11 @@
 // were loaded from, and the list of what is left.
 #include "data_view_support.h"
 
+#include "text/text_numbers.h"
+
 namespace {
 
 using platform::dialogs::Answer;
-
-constexpr int DeleteQuestion = 549;
-constexpr int Deleted = 677;
-constexpr int PassedOver = 814;
 
 class DataViewDeleteTest : public RoofHistoryTest {
 protected:
@@ -30,7 +28,7 @@ TEST_F(DataViewDeleteTest, OnlyTheCombinedRowTickedAsksNothing)
 TEST_F(DataViewDeleteTest, NoDeletesNothing)
 {
     tick(1);
-    dialogs().answer(Answer::No, text(DeleteQuestion));
+    dialogs().answer(Answer::No, text(texts::DeleteMeasurementsQuestion));
     deleteTicked();
     EXPECT_EQ(files().size(), 3);
     EXPECT_EQ(set().MeasCount, 3);
@@ -42,8 +40,8 @@ TEST_F(DataViewDeleteTest, YesDeletesTheTickedFilesAndListsTheRest)
     tick(3);
     // The cells of a row no longer name its file: the file it was loaded from goes all the same.
     list().setTextMatrix(2, 2, "9999");
-    dialogs().answer(Answer::Yes, text(DeleteQuestion));
-    dialogs().answer(Answer::Ok, text(Deleted));
+    dialogs().answer(Answer::Yes, text(texts::DeleteMeasurementsQuestion));
+    dialogs().answer(Answer::Ok, text(texts::DataDeleted));
     deleteTicked();
     EXPECT_FALSE(dialogs().pending());
     EXPECT_EQ(files(), QStringList{"250630_100200_0001-01-02.csv"});
@@ -58,8 +56,9 @@ TEST_F(DataViewDeleteTest, AFileAlreadyGoneIsNamedAndTheOthersAreDeleted)
     tick(1);
     tick(2);
     QFile::remove(folder() + "/250630_100100_0001-01-01.csv");
-    dialogs().answer(Answer::Yes, text(DeleteQuestion));
-    dialogs().answer(Answer::Ok, text(Deleted) + '\n' + text(PassedOver) + "\n250630_100100_0001-01-01.csv");
+    dialogs().answer(Answer::Yes, text(texts::DeleteMeasurementsQuestion));
+    dialogs().answer(Answer::Ok,
+                     text(texts::DataDeleted) + '\n' + text(texts::PassedOver) + "\n250630_100100_0001-01-01.csv");
     deleteTicked();
     EXPECT_FALSE(dialogs().pending());
     EXPECT_EQ(files(), QStringList{"250630_100300_0001-01-03.csv"});
@@ -67,8 +66,8 @@ TEST_F(DataViewDeleteTest, AFileAlreadyGoneIsNamedAndTheOthersAreDeleted)
     // Nothing left to delete: no word of a deletion.
     tick(1);
     QFile::remove(folder() + "/250630_100300_0001-01-03.csv");
-    dialogs().answer(Answer::Yes, text(DeleteQuestion));
-    dialogs().answer(Answer::Ok, text(PassedOver) + "\n250630_100300_0001-01-03.csv");
+    dialogs().answer(Answer::Yes, text(texts::DeleteMeasurementsQuestion));
+    dialogs().answer(Answer::Ok, text(texts::PassedOver) + "\n250630_100300_0001-01-03.csv");
     deleteTicked();
     EXPECT_FALSE(dialogs().pending());
 }
@@ -83,9 +82,9 @@ TEST_F(DataViewDeleteTest, AFailurePartOfTheWayShowsTheListOfWhatIsLeft)
     const QString blocked = folder() + "/250630_100200_0001-01-02.csv";
     QFile::remove(blocked);
     QDir().mkpath(blocked + "/inside");
-    dialogs().answer(Answer::Yes, text(DeleteQuestion));
+    dialogs().answer(Answer::Yes, text(texts::DeleteMeasurementsQuestion));
     dialogs().answer(Answer::Ok, "250630_100200_0001-01-02.csv");
-    dialogs().answer(Answer::Ok, text(Deleted));
+    dialogs().answer(Answer::Ok, text(texts::DataDeleted));
     deleteTicked();
     EXPECT_FALSE(dialogs().pending());
     EXPECT_EQ(files(), QStringList{"250630_100300_0001-01-03.csv"});
@@ -101,8 +100,8 @@ TEST_F(DataViewDeleteTest, TheCombinedRowKeepsItsTick)
 {
     tick(0);
     tick(2);
-    dialogs().answer(Answer::Yes, text(DeleteQuestion));
-    dialogs().answer(Answer::Ok, text(Deleted));
+    dialogs().answer(Answer::Yes, text(texts::DeleteMeasurementsQuestion));
+    dialogs().answer(Answer::Ok, text(texts::DataDeleted));
     deleteTicked();
     EXPECT_EQ(files(), (QStringList{"250630_100100_0001-01-01.csv", "250630_100300_0001-01-03.csv"}));
     EXPECT_EQ(set().MeasSel, (std::vector<std::uint8_t>{1, 0, 0}));
@@ -149,12 +148,12 @@ TEST_F(DataViewDeleteTest, TheStoredTotalsFollowWhatIsLeft)
         if (c.secondStuck) {
             QFile::remove(folder() + '/' + second);
             QDir().mkpath(folder() + '/' + second + "/inside");
-            dialogs().answer(Answer::Yes, text(DeleteQuestion));
+            dialogs().answer(Answer::Yes, text(texts::DeleteMeasurementsQuestion));
             dialogs().answer(Answer::Ok, second);
         } else {
-            dialogs().answer(Answer::Yes, text(DeleteQuestion));
+            dialogs().answer(Answer::Yes, text(texts::DeleteMeasurementsQuestion));
         }
-        dialogs().answer(Answer::Ok, text(Deleted));
+        dialogs().answer(Answer::Ok, text(texts::DataDeleted));
         deleteTicked();
         EXPECT_FALSE(dialogs().pending());
         EXPECT_EQ(files(), c.left);

@@ -6,17 +6,12 @@
 #include "history/selection_memory.h"
 #include "platform/ui/keys.h"
 #include "support/file_size_limit.h"
+#include "text/text_numbers.h"
 
 namespace {
 
 using platform::dialogs::Answer;
 namespace key = platform::ui::key;
-
-constexpr int LongName = 778;
-constexpr int NameTaken = 779;
-constexpr int NameUnlisted = 794;
-constexpr int NotStorable = 955;
-constexpr int CopiesSetAside = 987;
 
 class DataViewEditTest : public RoofHistoryTest {
 protected:
@@ -156,14 +151,14 @@ TEST_F(DataViewEditTest, ANameChangeRewritesTheFileUnderItsOwnName)
     EXPECT_EQ(list().TextMatrix(3, 5), "East string");
 
     // A long name is told about, then taken; a comma would cut it when read back.
-    dialogs().answer(Answer::Ok, text(LongName));
+    dialogs().answer(Answer::Ok, text(texts::LongName));
     edit(3, 5, "Roof, south side");
     EXPECT_FALSE(dialogs().pending());
     EXPECT_EQ(stored("250630_100200_0001-01-02.csv")[MeasRecord::Position], "Roof  south side");
 
     // A name the file's code page cannot hold is refused, naming the column; the file stays.
     const QByteArray before = bytes("250630_100200_0001-01-02.csv");
-    dialogs().answer(Answer::Ok, text(NotStorable) + '\n' + list().TextMatrix(0, 5));
+    dialogs().answer(Answer::Ok, text(texts::NotStorable) + '\n' + list().TextMatrix(0, 5));
     edit(3, 5, QString::fromUtf8("Caf\u00E9 roof"));
     EXPECT_FALSE(dialogs().pending());
     EXPECT_EQ(bytes("250630_100200_0001-01-02.csv"), before);
@@ -205,10 +200,19 @@ TEST_F(DataViewEditTest, RefusedValuesAreToldAndStayInTheEditor)
         const char* typed;
         int refusal;
     } cases[] = {
-        {0, "25/13/45", 947}, {0, "99/99/99", 947}, {0, "2025/07/01", 947}, {1, "25:00:00", 948},
-        {1, "0930", 948},     {2, "zzzz", 949},     {2, "12345", 949},      {2, "1/23", 949},
-        {2, "1*23", 949},     {3, "11", 956},       {3, "1O", 956},         {4, "abc", 957},
-        {4, "100", 957},
+        {0, "25/13/45", texts::NotADate},
+        {0, "99/99/99", texts::NotADate},
+        {0, "2025/07/01", texts::NotADate},
+        {1, "25:00:00", texts::NotATime},
+        {1, "0930", texts::NotATime},
+        {2, "zzzz", texts::FirstPartRefused},
+        {2, "12345", texts::FirstPartRefused},
+        {2, "1/23", texts::FirstPartRefused},
+        {2, "1*23", texts::FirstPartRefused},
+        {3, "11", texts::SecondPartRefused},
+        {3, "1O", texts::SecondPartRefused},
+        {4, "abc", texts::ThirdPartRefused},
+        {4, "100", texts::ThirdPartRefused},
     };
     const QByteArray before = bytes("250630_100100_0001-01-01.csv");
     for (const auto& c : cases) {
@@ -227,7 +231,7 @@ TEST_F(DataViewEditTest, RefusedValuesAreToldAndStayInTheEditor)
     EXPECT_EQ(bytes("250630_100100_0001-01-01.csv"), before);
 
     // Corrected, it is taken.
-    dialogs().answer(Answer::Ok, text(949));
+    dialogs().answer(Answer::Ok, text(texts::FirstPartRefused));
     edit(2, 2, "zzzz");
     editor().setText("42");
     press(key::Return);
@@ -242,7 +246,7 @@ TEST_F(DataViewEditTest, ANameOfAnotherMeasurementIsRefusedAndBothFilesStay)
     const QByteArray mine = bytes("250630_100200_0001-01-01.csv"), other = bytes("250630_100200_0001-01-02.csv");
     ASSERT_FALSE(mine.isEmpty());
     // A third number part "02" would give it the second measurement's name.
-    dialogs().answer(Answer::Ok, text(NameTaken));
+    dialogs().answer(Answer::Ok, text(texts::NameTaken));
     edit(2, 4, "2");
     EXPECT_FALSE(dialogs().pending());
     EXPECT_EQ(bytes("250630_100200_0001-01-01.csv"), mine);
@@ -324,10 +328,10 @@ TEST_F(DataViewEditTest, ANameTheListWouldNotShowIsRefused)
     // The stored number has one digit too few for the name the file was given.
     MeasRecord odd = measurement(4, 1, "50", {{MeasRecord::Code, "0001-1-04"}});
     const QString path = folder() + "/250630_100400_0001-01-04.csv";
-    ASSERT_TRUE(instrument::writeMeasFile(path, odd, {instrument::MeasVariant::History}, program().lang.LangText));
+    ASSERT_TRUE(instrument::HistoryFileWrite(path, odd, {instrument::MeasVariant::History}, program().lang.LangText));
     openHistory(0, 0);
     ASSERT_EQ(set().MeasCount, 4);
-    dialogs().answer(Answer::Ok, text(NameUnlisted));
+    dialogs().answer(Answer::Ok, text(texts::NameUnlisted));
     edit(5, 1, "11:00:00");
     EXPECT_FALSE(dialogs().pending());
     EXPECT_EQ(files().size(), 4);
@@ -367,7 +371,7 @@ TEST_F(DataViewEditTest, ACopyLeftByAnEditCutShortIsSetAsideAndNamed)
     const QString memory = readFile(history::selectionFilePath(folder()));
     ASSERT_TRUE(QFile::copy(folder() + "/250630_100100_0001-01-01.csv", folder() + "/250701_100100_0001-01-01.csv"));
 
-    dialogs().answer(Answer::Ok, text(CopiesSetAside));
+    dialogs().answer(Answer::Ok, text(texts::CopiesSetAside));
     openHistory(0, 0);
     EXPECT_FALSE(dialogs().pending());
     EXPECT_TRUE(dialogs().texts().last().endsWith("\n250701_100100_0001-01-01.set-aside.csv"));

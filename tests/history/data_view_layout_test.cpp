@@ -5,6 +5,7 @@
 #include "shell/main_window.h"
 #include "support/program_fixture.h"
 #include "text/language_files.h"
+#include "text/text_numbers.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -73,7 +74,7 @@ TEST_P(DataViewLayoutTest, EachStringGroupHasItsFrameAroundItsThreeFrames)
     for (int group = 0; group < history::StringGroups; ++group) {
         ASSERT_TRUE(p.FraStringSel.contains(group)) << group;
         const platform::ui::Frame& outer = p.FraStringSel[group];
-        EXPECT_EQ(outer.Caption(), program().langText(296)) << group;
+        EXPECT_EQ(outer.Caption(), program().langText(texts::StringGroupFrame)) << group;
         const auto* box = qobject_cast<const QGroupBox*>(outer.widget());
         EXPECT_LE(box->fontMetrics().horizontalAdvance(box->title()), box->width()) << group;
         // The frame lies whole in the tab control, below its strip of tabs.

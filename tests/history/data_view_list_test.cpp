@@ -3,6 +3,7 @@
 #include "data_view_support.h"
 
 #include "history/data_view_page_grid.h"
+#include "text/text_numbers.h"
 
 
 namespace {
@@ -30,7 +31,7 @@ TEST_F(DataViewListTest, EnteringThePageListsTheCurrentHistoryWithItsCombinedRow
     EXPECT_EQ(list().Rows(), 5);
     // Nothing stored selected: the combined row is all dashes but its label and the judgement.
     QStringList combined(18, "--");
-    combined[3] = text(547);
+    combined[3] = text(texts::CombinedLabel);
     combined[16] = "--/--";
     EXPECT_EQ(row(1), combined);
     for (int col = 0; col < 18; ++col)

@@ -2,6 +2,7 @@
 #include "numbered_language.h"
 
 #include "history/data_view_page.h"
+#include "text/text_numbers.h"
 
 #include <functional>
 
@@ -26,43 +27,45 @@ TEST_F(DataViewPageTest, CaptionsComeFromTheLoadedLanguage)
 {
     putNumberedLanguage();
     const CaptionCase cases[] = {
-        {"LblViewMess(0)", [](DataViewPage& p) { return p.LblViewMess[0].Caption(); }, 71},
-        {"LblViewMess(3)", [](DataViewPage& p) { return p.LblViewMess[3].Caption(); }, 74},
-        {"FraViewArray", [](DataViewPage& p) { return p.FraViewArray.Caption(); }, 75},
-        {"LblViewMess(4)", [](DataViewPage& p) { return p.LblViewMess[4].Caption(); }, 76},
-        {"FraViewModule(0)", [](DataViewPage& p) { return p.FraViewModule[0].Caption(); }, 77},
-        {"LblViewMess(8)", [](DataViewPage& p) { return p.LblViewMess[8].Caption(); }, 300},
-        {"LblViewMess(95)", [](DataViewPage& p) { return p.LblViewMess[95].Caption(); }, 78},
-        {"LblViewMess(101)", [](DataViewPage& p) { return p.LblViewMess[101].Caption(); }, 83},
-        {"FraViewPowCon(9)", [](DataViewPage& p) { return p.FraViewPowCon[9].Caption(); }, 84},
-        {"LblViewMess(104)", [](DataViewPage& p) { return p.LblViewMess[104].Caption(); }, 87},
-        {"LblStringPm(9)", [](DataViewPage& p) { return p.LblStringPm[9].Caption(); }, 120},
-        {"FraViewPmCorrect(5)", [](DataViewPage& p) { return p.FraViewPmCorrect[5].Caption(); }, 121},
-        {"LblPmTempCorrectTitle(5)", [](DataViewPage& p) { return p.LblPmTempCorrectTitle[5].Caption(); }, 122},
-        {"LblAlphaTitle(9)", [](DataViewPage& p) { return p.LblAlphaTitle[9].Caption(); }, 683},
-        {"LblKTitle(9)", [](DataViewPage& p) { return p.LblKTitle[9].Caption(); }, 686},
-        {"FraViewExt", [](DataViewPage& p) { return p.FraViewExt.Caption(); }, 88},
-        {"CmdDataView(0)", [](DataViewPage& p) { return p.CmdDataView[0].Caption(); }, 89},
-        {"CmdDataView(1)", [](DataViewPage& p) { return p.CmdDataView[1].Caption(); }, 90},
-        {"CmdDataControl(0)", [](DataViewPage& p) { return p.CmdDataControl[0].Caption(); }, 91},
-        {"CmdReportMake", [](DataViewPage& p) { return p.CmdReportMake.Caption(); }, 92},
-        {"header 0", [](DataViewPage& p) { return p.MfgMeasList.TextMatrix(0, 0); }, 93},
-        {"header 3", [](DataViewPage& p) { return p.MfgMeasList.TextMatrix(0, 3); }, 123},
-        {"header 9", [](DataViewPage& p) { return p.MfgMeasList.TextMatrix(0, 9); }, 108},
-        {"header 17", [](DataViewPage& p) { return p.MfgMeasList.TextMatrix(0, 17); }, 118},
-        {"ChkPV_VIEW", [](DataViewPage& p) { return p.ChkPV_VIEW.Caption(); }, 786},
-        {"SSTab3 tab 0", [](DataViewPage& p) { return p.SSTab3.TabCaption(0); }, 125},
-        {"SSTab3 tab 1", [](DataViewPage& p) { return p.SSTab3.TabCaption(1); }, 126},
-        {"SSTab3 tab 2", [](DataViewPage& p) { return p.SSTab3.TabCaption(2); }, 708},
-        {"LblJudgeView(0)", [](DataViewPage& p) { return p.LblJudgeView[0].Caption(); }, 127},
-        {"LblJudgeView(1)", [](DataViewPage& p) { return p.LblJudgeView[1].Caption(); }, 127},
-        {"LblJudgeView(2)", [](DataViewPage& p) { return p.LblJudgeView[2].Caption(); }, 127},
-        {"ChkJudgeOff", [](DataViewPage& p) { return p.ChkJudgeOff.Caption(); }, 128},
+        {"LblViewMess(0)", [](DataViewPage& p) { return p.LblViewMess[0].Caption(); }, texts::ViewIdentityCaptions},
+        {"LblViewMess(3)", [](DataViewPage& p) { return p.LblViewMess[3].Caption(); }, texts::ViewIdentityCaptions + 3},
+        {"FraViewArray", [](DataViewPage& p) { return p.FraViewArray.Caption(); }, texts::ViewArrayFrame},
+        {"LblViewMess(4)", [](DataViewPage& p) { return p.LblViewMess[4].Caption(); }, texts::ViewRatedPm},
+        {"FraViewModule(0)", [](DataViewPage& p) { return p.FraViewModule[0].Caption(); }, texts::ViewModuleFrame},
+        {"LblViewMess(8)", [](DataViewPage& p) { return p.LblViewMess[8].Caption(); }, texts::InParallel},
+        {"LblViewMess(95)", [](DataViewPage& p) { return p.LblViewMess[95].Caption(); }, texts::ViewModuleMaker},
+        {"LblViewMess(101)", [](DataViewPage& p) { return p.LblViewMess[101].Caption(); }, texts::ViewModuleIsc},
+        {"FraViewPowCon(9)", [](DataViewPage& p) { return p.FraViewPowCon[9].Caption(); }, texts::PowConFrame},
+        {"LblViewMess(104)", [](DataViewPage& p) { return p.LblViewMess[104].Caption(); }, texts::ViewPowConModel},
+        {"LblStringPm(9)", [](DataViewPage& p) { return p.LblStringPm[9].Caption(); }, texts::ViewStringPm},
+        {"FraViewPmCorrect(5)", [](DataViewPage& p) { return p.FraViewPmCorrect[5].Caption(); },
+         texts::ViewCoefficientFrame},
+        {"LblPmTempCorrectTitle(5)", [](DataViewPage& p) { return p.LblPmTempCorrectTitle[5].Caption(); },
+         texts::PmTempCoefficient},
+        {"LblAlphaTitle(9)", [](DataViewPage& p) { return p.LblAlphaTitle[9].Caption(); }, texts::Alpha},
+        {"LblKTitle(9)", [](DataViewPage& p) { return p.LblKTitle[9].Caption(); }, texts::K},
+        {"FraViewExt", [](DataViewPage& p) { return p.FraViewExt.Caption(); }, texts::ViewOtherEquipmentFrame},
+        {"CmdDataView(0)", [](DataViewPage& p) { return p.CmdDataView[0].Caption(); }, texts::ViewShowCurves},
+        {"CmdDataView(1)", [](DataViewPage& p) { return p.CmdDataView[1].Caption(); }, texts::ViewClearCurves},
+        {"CmdDataControl(0)", [](DataViewPage& p) { return p.CmdDataControl[0].Caption(); }, texts::DeleteMeasurements},
+        {"CmdReportMake", [](DataViewPage& p) { return p.CmdReportMake.Caption(); }, texts::MakeReport},
+        {"header 0", [](DataViewPage& p) { return p.MfgMeasList.TextMatrix(0, 0); }, texts::ListDateHeader},
+        {"header 3", [](DataViewPage& p) { return p.MfgMeasList.TextMatrix(0, 3); }, texts::ListStringHeader},
+        {"header 9", [](DataViewPage& p) { return p.MfgMeasList.TextMatrix(0, 9); }, texts::ListFillFactorHeader},
+        {"header 17", [](DataViewPage& p) { return p.MfgMeasList.TextMatrix(0, 17); }, texts::JudgementResult},
+        {"ChkPV_VIEW", [](DataViewPage& p) { return p.ChkPV_VIEW.Caption(); }, texts::PvCurves},
+        {"SSTab3 tab 0", [](DataViewPage& p) { return p.SSTab3.TabCaption(0); }, texts::ViewTabMeasured},
+        {"SSTab3 tab 1", [](DataViewPage& p) { return p.SSTab3.TabCaption(1); }, texts::ViewTabNormalised},
+        {"SSTab3 tab 2", [](DataViewPage& p) { return p.SSTab3.TabCaption(2); }, texts::ViewTabStc},
+        {"LblJudgeView(0)", [](DataViewPage& p) { return p.LblJudgeView[0].Caption(); }, texts::Judgement},
+        {"LblJudgeView(1)", [](DataViewPage& p) { return p.LblJudgeView[1].Caption(); }, texts::Judgement},
+        {"LblJudgeView(2)", [](DataViewPage& p) { return p.LblJudgeView[2].Caption(); }, texts::Judgement},
+        {"ChkJudgeOff", [](DataViewPage& p) { return p.ChkJudgeOff.Caption(); }, texts::JudgementOff},
     };
     for (const CaptionCase& c : cases)
         EXPECT_EQ(c.caption(page()), T(c.text)) << c.control;
 
-    EXPECT_EQ(mainWindow().SSTab.TabCaption(1), T(70));
+    EXPECT_EQ(mainWindow().SSTab.TabCaption(1), T(texts::PageDataViewCaption));
     EXPECT_EQ(page().LblMeasType.Caption(), QString());
     EXPECT_EQ(page().SSTab3.Tab(), 0);
     EXPECT_EQ(page().MfgMeasList.Col(), 0);

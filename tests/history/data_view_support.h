@@ -125,8 +125,9 @@ protected:
     // Writes `record` into `folder` under the name its identity gives.
     QString writeMeasurement(const QString& folder, MeasRecord record)
     {
-        const QString path = folder + '/' + instrument::measFileName(record);
-        EXPECT_TRUE(instrument::writeMeasFile(path, record, {instrument::MeasVariant::History}, program().lang.LangText));
+        const QString path = folder + '/' + instrument::RowFileName(record);
+        EXPECT_TRUE(
+            instrument::HistoryFileWrite(path, record, {instrument::MeasVariant::History}, program().lang.LangText));
         return path;
     }
 

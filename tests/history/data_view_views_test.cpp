@@ -2,14 +2,12 @@
 // columns shown or hidden.
 #include "data_view_support.h"
 
+#include "text/text_numbers.h"
+
 namespace {
 
 using platform::dialogs::Answer;
 using platform::ui::CheckBox;
-
-constexpr int StcCoefficientsMissing = 784;
-constexpr int IrradianceMissing = 790;
-constexpr int ModelsMixed = 792;
 
 class DataViewViewsTest : public DataViewTest {
 protected:
@@ -29,7 +27,7 @@ TEST_F(DataViewViewsTest, AMeasurementWithoutIrradianceKeepsTheMeasuredView)
     writeFile(folder() + "/CheckMemory.csv", "False\r\nTrue\r\nTrue\r\n");
     openHistory(0, 0);
     for (const int view : {1, 2}) {
-        dialogs().answer(Answer::Ok, text(IrradianceMissing));
+        dialogs().answer(Answer::Ok, text(texts::IrradianceOrTemperatureMissing));
         pickView(view);
         EXPECT_FALSE(dialogs().pending()) << view;
         EXPECT_EQ(page().SSTab3.Tab(), 0) << view;
@@ -45,8 +43,8 @@ TEST_F(DataViewViewsTest, StandardConditionsWarnThenRefuseInTheirOrder)
     writeMeasurement(folder(), measurement(1, 1, "100"));
     writeMeasurement(folder(), measurement(2, 2, "101"));
     openHistory(0, 0);
-    dialogs().answer(Answer::Ok, text(StcCoefficientsMissing));
-    dialogs().answer(Answer::Ok, text(ModelsMixed));
+    dialogs().answer(Answer::Ok, text(texts::StcCoefficientsMissing));
+    dialogs().answer(Answer::Ok, text(texts::ArrayModelsMixed));
     pickView(2);
     EXPECT_FALSE(dialogs().pending());
     EXPECT_EQ(page().SSTab3.Tab(), 0);
@@ -54,7 +52,7 @@ TEST_F(DataViewViewsTest, StandardConditionsWarnThenRefuseInTheirOrder)
     // With the irradiance missing as well, only that is said.
     writeMeasurement(folder(), measurement(3, 1, "102", {{MeasRecord::Irradiance, "-----"}}));
     openHistory(0, 0);
-    dialogs().answer(Answer::Ok, text(IrradianceMissing));
+    dialogs().answer(Answer::Ok, text(texts::IrradianceOrTemperatureMissing));
     pickView(2);
     EXPECT_FALSE(dialogs().pending());
     EXPECT_EQ(page().SSTab3.Tab(), 0);
@@ -126,16 +124,16 @@ TEST_F(DataViewViewsTest, JudgementOffBlanksTheJudgementCellsAfterAReload)
                                                           {MeasRecord::JudgePct1, "95"}, {MeasRecord::JudgePct2, "90"},
                                                           {MeasRecord::JudgeResult, "1"}}));
     openHistory(0, 0);
-    EXPECT_EQ(row(2).mid(15), (QStringList{"250", "95/90", text(580)}));
+    EXPECT_EQ(row(2).mid(15), (QStringList{"250", "95/90", text(texts::JudgementGood)}));
     asHandler([&] { page().ChkJudgeOff.setValue(CheckBox::Checked); });
     EXPECT_EQ(page().ChkJudgeOff.BackColor(), history::JudgementHiddenBack);
     for (const int r : {1, 2})
         EXPECT_EQ(row(r).mid(15), (QStringList{"", "", ""})) << r;
     // The reload set the list up with its headers again.
-    EXPECT_EQ(list().TextMatrix(0, 17), text(118));
+    EXPECT_EQ(list().TextMatrix(0, 17), text(texts::JudgementResult));
     asHandler([&] { page().ChkJudgeOff.setValue(CheckBox::Unchecked); });
     EXPECT_EQ(page().ChkJudgeOff.BackColor(), history::JudgementShownBack);
-    EXPECT_EQ(row(2).mid(15), (QStringList{"250", "95/90", text(580)}));
+    EXPECT_EQ(row(2).mid(15), (QStringList{"250", "95/90", text(texts::JudgementGood)}));
 }
 
 TEST_F(DataViewViewsTest, JudgementToggleReturnsToTheViewWithItsWarnings)
@@ -143,10 +141,10 @@ TEST_F(DataViewViewsTest, JudgementToggleReturnsToTheViewWithItsWarnings)
     storeCustomer("0001", "Alpha", {"roof"}, {{0, "SR-NA"}});
     writeMeasurements(folder(), 2);
     openHistory(0, 0);
-    dialogs().answer(Answer::Ok, text(StcCoefficientsMissing));
+    dialogs().answer(Answer::Ok, text(texts::StcCoefficientsMissing));
     pickView(2);
     ASSERT_EQ(page().SSTab3.Tab(), 2);
-    dialogs().answer(Answer::Ok, text(StcCoefficientsMissing));
+    dialogs().answer(Answer::Ok, text(texts::StcCoefficientsMissing));
     asHandler([&] { page().ChkJudgeOff.setValue(CheckBox::Checked); });
     EXPECT_FALSE(dialogs().pending());
     EXPECT_EQ(page().SSTab3.Tab(), 2);
@@ -180,8 +178,8 @@ TEST_F(DataViewViewsTest, ALanguageChangeKeepsTheViewAndTheColumnSet)
     asHandler([&] { mainWindow().LanguageSetup(*english); });
     EXPECT_EQ(page().SSTab3.Tab(), 1);
     EXPECT_EQ(set().shown, history::Normalised);
-    EXPECT_EQ(list().TextMatrix(0, 9), program().langText(706));
-    EXPECT_EQ(page().SSTab3.TabCaption(2), program().langText(708));
+    EXPECT_EQ(list().TextMatrix(0, 9), program().langText(texts::VpmHeader));
+    EXPECT_EQ(page().SSTab3.TabCaption(2), program().langText(texts::ViewTabStc));
     EXPECT_TRUE(shown().isEmpty());
 }
 

@@ -6,6 +6,7 @@
 #include "instrument/measurement_file.h"
 #include "platform/numbers/number_text.h"
 #include "support/program_fixture.h"
+#include "text/text_numbers.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +44,7 @@ protected:
     {
         MeasRecord record = DataViewTest::measurement(
             1, 1, pm, {{MeasRecord::Code, code}, {MeasRecord::Time, "10:00:00"}, {MeasRecord::ModelCode, model}});
-        ASSERT_TRUE(instrument::writeMeasFile(folder() + '/' + name, record, {instrument::MeasVariant::History},
+        ASSERT_TRUE(instrument::HistoryFileWrite(folder() + '/' + name, record, {instrument::MeasVariant::History},
                                               program().lang.LangText));
     }
     void writeStandardThree()
@@ -102,7 +103,7 @@ TEST_F(HistoryLoadTest, FilesThatCannotBeReadBecomeEmptyRecordsAndTheLoadGoesOn)
     // A key/value file cut short in the middle of its curve, after 100 lines.
     writeMeasurement("250630_090003_0001-01-01.csv", "0001-01-01", "1500");
     writeFile(folder() + "/250630_090003_0001-01-01.csv", file("250630_090003_0001-01-01.csv").split('\n').mid(0, 100).join('\n'));
-    dialogs().answer(Answer::Ok, program().langText(812));
+    dialogs().answer(Answer::Ok, program().langText(texts::FilesUnreadable));
     history::LoadHistory(program(), folder());
 
     EXPECT_EQ(set().MeasCount, 7);
@@ -129,7 +130,7 @@ TEST_F(HistoryLoadTest, MoreThan800FilesLoadTheFirst800ByNameWithOneWarning)
     const QByteArray small = instrument::measFileBytes(none, {instrument::MeasVariant::History}, program().lang.LangText);
     for (int n = 0; n <= 800; ++n)
         writeFile(folder() + QString("/250630_1%1_0001-01-01.csv").arg(n, 5, 10, QChar('0')), small);
-    dialogs().answer(Answer::Ok, program().langText(811));
+    dialogs().answer(Answer::Ok, program().langText(texts::FilesLeftOut));
     history::LoadHistory(program(), folder());
     EXPECT_EQ(set().MeasCount, 800);
     EXPECT_TRUE(set().HistoryFileList.last().endsWith("250630_100799_0001-01-01.csv"));

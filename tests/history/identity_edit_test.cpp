@@ -1,6 +1,7 @@
 // Editing a measurement's identity in place, history/identity_edit.h.
 #include "history/identity_edit.h"
 #include "support/qstring_printer.h"
+#include "text/text_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -49,12 +50,6 @@ void expectEdits(int column, const std::vector<Case>& cases, const MeasRecord& r
     }
 }
 
-constexpr int BadDate = 947;
-constexpr int BadTime = 948;
-constexpr int BadFirstPart = 949;
-constexpr int BadSecondPart = 956;
-constexpr int BadThirdPart = 957;
-
 TEST(IdentityEdit, DatesAreRealDatesReadYearMonthDayInAFixedWindow)
 {
     const QString arabicIndic = QString::fromUtf8("\u0662\u0664/01/05"); // digits, but not ASCII ones
@@ -70,19 +65,19 @@ TEST(IdentityEdit, DatesAreRealDatesReadYearMonthDayInAFixedWindow)
                     {"00/02/29", NewValue, "00/02/29"}, // 2000: leap
                     {"24/02/29", NewValue, "24/02/29"},
                     {"25/06/30", Unchanged},            // as it is stored
-                    {"23/02/29", Refused, {}, BadDate},
-                    {"30/02/29", Refused, {}, BadDate}, // 1930: no leap year
-                    {"24/02/30", Refused, {}, BadDate},
-                    {"25/13/45", Refused, {}, BadDate},
-                    {"99/99/99", Refused, {}, BadDate},
-                    {"ab/cd/ef", Refused, {}, BadDate},
-                    {arabicIndic, Refused, {}, BadDate},
-                    {"2024/2/29", Refused, {}, BadDate}, // 9 characters
-                    {"2024/01/05", Refused, {}, BadDate},
-                    {"24-01-05", Refused, {}, BadDate},
-                    {"24/0105", Refused, {}, BadDate},
-                    {"24/1/", Refused, {}, BadDate},
-                    {"", Refused, {}, BadDate},
+                    {"23/02/29", Refused, {}, texts::NotADate},
+                    {"30/02/29", Refused, {}, texts::NotADate}, // 1930: no leap year
+                    {"24/02/30", Refused, {}, texts::NotADate},
+                    {"25/13/45", Refused, {}, texts::NotADate},
+                    {"99/99/99", Refused, {}, texts::NotADate},
+                    {"ab/cd/ef", Refused, {}, texts::NotADate},
+                    {arabicIndic, Refused, {}, texts::NotADate},
+                    {"2024/2/29", Refused, {}, texts::NotADate}, // 9 characters
+                    {"2024/01/05", Refused, {}, texts::NotADate},
+                    {"24-01-05", Refused, {}, texts::NotADate},
+                    {"24/0105", Refused, {}, texts::NotADate},
+                    {"24/1/", Refused, {}, texts::NotADate},
+                    {"", Refused, {}, texts::NotADate},
                 },
                 record);
 }
@@ -93,13 +88,13 @@ TEST(IdentityEdit, TimesAreRealTimesOfDay)
                        {"9:5:3", NewValue, "09:05:03"},
                        {"0:0:0", NewValue, "00:00:00"},
                        {"23:59:59", NewValue, "23:59:59"},
-                       {"25:00:00", Refused, {}, BadTime},
-                       {"12:60:00", Refused, {}, BadTime},
-                       {"12:00:60", Refused, {}, BadTime},
-                       {"123:4:5", Refused, {}, BadTime},
-                       {"0930", Refused, {}, BadTime},
-                       {"09:30", Refused, {}, BadTime},
-                       {"24/01/05", Refused, {}, BadTime},
+                       {"25:00:00", Refused, {}, texts::NotATime},
+                       {"12:60:00", Refused, {}, texts::NotATime},
+                       {"12:00:60", Refused, {}, texts::NotATime},
+                       {"123:4:5", Refused, {}, texts::NotATime},
+                       {"0930", Refused, {}, texts::NotATime},
+                       {"09:30", Refused, {}, texts::NotATime},
+                       {"24/01/05", Refused, {}, texts::NotATime},
                    });
 }
 
@@ -111,18 +106,21 @@ TEST(IdentityEdit, FirstPartTakesUpToFourDigitsAndKeepsTheOtherParts)
                        {"9876", NewValue, "9876-04-56"},
                        {"", NewValue, "0000-04-56"},
                        {"0123", Unchanged},
-                       {"zzzz", Refused, {}, BadFirstPart},
-                       {"12345", Refused, {}, BadFirstPart},
-                       {"A-b9", Refused, {}, BadFirstPart},
-                       {" 12", Refused, {}, BadFirstPart},
-                       {"1.5", Refused, {}, BadFirstPart},
-                       {"-12", Refused, {}, BadFirstPart},
+                       {"zzzz", Refused, {}, texts::FirstPartRefused},
+                       {"12345", Refused, {}, texts::FirstPartRefused},
+                       {"A-b9", Refused, {}, texts::FirstPartRefused},
+                       {" 12", Refused, {}, texts::FirstPartRefused},
+                       {"1.5", Refused, {}, texts::FirstPartRefused},
+                       {"-12", Refused, {}, texts::FirstPartRefused},
                    },
                 record);
     for (const QString bad : {"/", ":", "\\", "*", "?", "\"", "<", ">", "|", ",", "\t", "\x7f", "\u00e9", "\u3042"})
-        expectEdits(2, {{"1" + bad, Refused, {}, BadFirstPart}, {bad + "12", Refused, {}, BadFirstPart}}, record);
+        expectEdits(2,
+                    {{"1" + bad, Refused, {}, texts::FirstPartRefused},
+                     {bad + "12", Refused, {}, texts::FirstPartRefused}},
+                    record);
     // The error name the transfer gives a malformed number stays when typed again.
-    expectEdits(2, {{"ERR0", Unchanged}, {"ERR1", Refused, {}, BadFirstPart}}, recordWithCode("ERR0-01-01"));
+    expectEdits(2, {{"ERR0", Unchanged}, {"ERR1", Refused, {}, texts::FirstPartRefused}}, recordWithCode("ERR0-01-01"));
 }
 
 TEST(IdentityEdit, SecondAndThirdPartsAreNumbersRoundedHalfAwayFromZero)
@@ -134,31 +132,31 @@ TEST(IdentityEdit, SecondAndThirdPartsAreNumbersRoundedHalfAwayFromZero)
                        {"3.6", NewValue, "0123-04-56"},
                        {"2.5", NewValue, "0123-03-56"},
                        {"9.6", NewValue, "0123-10-56"},
-                       {"11", Refused, {}, BadSecondPart},
-                       {"10.1", Refused, {}, BadSecondPart},
-                       {"0.9", Refused, {}, BadSecondPart},
-                       {"0", Refused, {}, BadSecondPart},
-                       {"abc", Refused, {}, BadSecondPart},
-                       {"1O", Refused, {}, BadSecondPart},
-                       {"", Refused, {}, BadSecondPart},
+                       {"11", Refused, {}, texts::SecondPartRefused},
+                       {"10.1", Refused, {}, texts::SecondPartRefused},
+                       {"0.9", Refused, {}, texts::SecondPartRefused},
+                       {"0", Refused, {}, texts::SecondPartRefused},
+                       {"abc", Refused, {}, texts::SecondPartRefused},
+                       {"1O", Refused, {}, texts::SecondPartRefused},
+                       {"", Refused, {}, texts::SecondPartRefused},
                    },
                 record);
     expectEdits(4, {
                        {"99", NewValue, "0123-04-99"},
                        {"1", NewValue, "0123-04-01"},
                        {"98.5", NewValue, "0123-04-99"},
-                       {"100", Refused, {}, BadThirdPart},
-                       {"99.6", Refused, {}, BadThirdPart},
-                       {"-3", Refused, {}, BadThirdPart},
-                       {"0.4", Refused, {}, BadThirdPart},
-                       {"abc", Refused, {}, BadThirdPart},
-                       {"5x", Refused, {}, BadThirdPart},
+                       {"100", Refused, {}, texts::ThirdPartRefused},
+                       {"99.6", Refused, {}, texts::ThirdPartRefused},
+                       {"-3", Refused, {}, texts::ThirdPartRefused},
+                       {"0.4", Refused, {}, texts::ThirdPartRefused},
+                       {"abc", Refused, {}, texts::ThirdPartRefused},
+                       {"5x", Refused, {}, texts::ThirdPartRefused},
                        {"0", Unchanged}, // over "56"
                        {"", Unchanged},
                    },
                 record);
     // The string number "--" of the models that take the PC's clock stays when typed again.
-    expectEdits(3, {{"--", Unchanged}, {"-", Refused, {}, BadSecondPart}}, recordWithCode("0012----45"));
+    expectEdits(3, {{"--", Unchanged}, {"-", Refused, {}, texts::SecondPartRefused}}, recordWithCode("0012----45"));
 }
 
 TEST(IdentityEdit, ThirdPartOfZeroIsTakenOnlyOverACellThatReadsAsZero)

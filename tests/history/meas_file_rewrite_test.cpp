@@ -59,14 +59,14 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         ASSERT_TRUE(QDir().mkpath(folder()));
         MeasRecord old = old_;
-        ASSERT_TRUE(instrument::writeMeasFile(oldPath(), old, options_, texts_));
+        ASSERT_TRUE(instrument::HistoryFileWrite(oldPath(), old, options_, texts_));
         oldBytes_ = bytesOf(oldPath());
         ASSERT_FALSE(oldBytes_.isEmpty());
     }
     QString save() const { return dir_.path(); }
     QString folder() const { return save() + "/USER_DATA/0001_Roof/1_East"; }
-    QString oldPath() const { return folder() + '/' + instrument::measFileName(old_); }
-    QString newPath() const { return folder() + '/' + instrument::measFileName(edited_); }
+    QString oldPath() const { return folder() + '/' + instrument::RowFileName(old_); }
+    QString newPath() const { return folder() + '/' + instrument::RowFileName(edited_); }
     QString backup() const { return history::commitBackupFolder(save(), QDateTime(QDate(2025, 7, 1), QTime(9, 8, 7))); }
 
     history::Rewrite rewrite(const QString& from, const QString& to, const QString& backupFolder = {})
@@ -131,7 +131,7 @@ TEST_F(MeasFileRewrite, AVanishedOldFileLeavesNothingToDelete)
 TEST_F(MeasFileRewrite, AnotherMeasurementUnderTheNewNameIsNeitherOverwrittenNorIsTheOldDeleted)
 {
     MeasRecord other = measurement("0001-01-02", 50);
-    ASSERT_TRUE(instrument::writeMeasFile(newPath(), other, options_, texts_));
+    ASSERT_TRUE(instrument::HistoryFileWrite(newPath(), other, options_, texts_));
     const QByteArray otherBytes = bytesOf(newPath());
 
     const auto result = rewrite(oldPath(), newPath(), backup());

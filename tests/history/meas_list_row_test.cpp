@@ -10,7 +10,7 @@
 namespace {
 
 using history::FieldTexts;
-using history::measListRow;
+using history::MeasListFill;
 using history::RowCells;
 using history::RowRules;
 using history::ValueColumns;
@@ -27,7 +27,7 @@ FieldTexts record(const Fields& fields)
     return f;
 }
 
-RowCells row(const Fields& fields, const RowRules& rules) { return measListRow(record(fields), rules, texts); }
+RowCells row(const Fields& fields, const RowRules& rules) { return MeasListFill(record(fields), rules, texts); }
 
 constexpr RowRules setB{.columnSetA = false};
 
@@ -184,11 +184,11 @@ TEST(MeasListRow, CombinedRecordOfNothingSelected)
     for (bool columnSetA : {true, false}) {
         SCOPED_TRACE(columnSetA ? "set A" : "set B");
         const RowRules rules{.columnSetA = columnSetA, .values = ValueColumns::AsStored, .combinedRow = true};
-        EXPECT_EQ(measListRow(f, rules, texts), expected);
+        EXPECT_EQ(MeasListFill(f, rules, texts), expected);
     }
 
     // A view change shows the dashes as they are too.
-    EXPECT_EQ(measListRow(f, {.columnSetA = false, .values = ValueColumns::FormattedUnlessDashes, .combinedRow = true},
+    EXPECT_EQ(MeasListFill(f, {.columnSetA = false, .values = ValueColumns::FormattedUnlessDashes, .combinedRow = true},
                           texts),
               expected);
 }
@@ -196,7 +196,7 @@ TEST(MeasListRow, CombinedRecordOfNothingSelected)
 TEST(MeasListRow, EmptyRecordInTheReceivedList)
 {
     const RowCells expected{"", "", "", "", "", "", "", "0", "0.00", "", "", "", "", "--", "--", "", "/", "--"};
-    EXPECT_EQ(measListRow(FieldTexts{}, {.values = ValueColumns::FormattedUncut}, texts), expected);
+    EXPECT_EQ(MeasListFill(FieldTexts{}, {.values = ValueColumns::FormattedUncut}, texts), expected);
 }
 
 TEST(MeasListRow, ColumnSetsDifferOnlyWhereTheirContentDoes)

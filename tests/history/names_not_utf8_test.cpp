@@ -3,6 +3,7 @@
 #include "data_view_support.h"
 
 #include "support/names_by_bytes.h"
+#include "text/text_numbers.h"
 
 using platform::dialogs::Answer;
 
@@ -20,7 +21,8 @@ TEST_F(HistoryNamesNotUtf8Test, TheLoadLeavesThemOutAndTellsThemOnce)
     writeFileBytes(pathBytes(folder, copied), readFile(folder + "/250630_100100_0001-01-01.csv"));
 
     const QString message = skippedNamesMessage(
-        text(970), {folder + QString::fromUtf8("/屋根0630_100300_0001-01-03.csv")}, text(971), folder);
+        text(texts::NamesNotUtf8), {folder + QString::fromUtf8("/屋根0630_100300_0001-01-03.csv")},
+        text(texts::HowToConvertNames), folder);
     dialogs().answer(Answer::Ok, message);
     enterDataView("0001");
 

@@ -62,7 +62,7 @@ TEST(RenameStopped, EveryStepLeavesEachMeasurementOnceWithItsOwnTick)
         const QString folder = dir.path();
         for (const auto& [k, pmax] : {std::pair{1, "100"}, {2, "101"}, {3, "102"}, {4, "100"}}) {
             MeasRecord record = DataViewTest::measurement(k, 1, pmax);
-            ASSERT_TRUE(instrument::writeMeasFile(folder + '/' + instrument::measFileName(record), record,
+            ASSERT_TRUE(instrument::HistoryFileWrite(folder + '/' + instrument::RowFileName(record), record,
                                                   {instrument::MeasVariant::History}, texts));
         }
         QFile memory(history::selectionFilePath(folder));

@@ -11,6 +11,7 @@
 #include "data_view_support.h"
 #include "history/combined_totals.h"
 #include "history/history_load.h"
+#include "text/text_numbers.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,8 +21,6 @@ namespace {
 
 using history::MeasSet;
 using platform::dialogs::Answer;
-
-constexpr int FilesUnreadable = 812;
 
 void copyTotalsFixture(const QString& folder)
 {
@@ -84,7 +83,7 @@ TEST_F(DataViewTest, AllTicksARowWithoutDataThatTheTotalsLeaveOut)
     const QString folder = historyFolder("0001", "Alpha", 1, "roof");
     copyTotalsFixture(folder);
     mainWindow().Show();
-    dialogs().answer(Answer::Ok, text(FilesUnreadable));
+    dialogs().answer(Answer::Ok, text(texts::FilesUnreadable));
     openHistory(0, 0);
     asHandler([&] { page().CmdDspAll_Click(); });
     EXPECT_FALSE(dialogs().pending());

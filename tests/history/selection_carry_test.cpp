@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(folder()));
         for (int k = 1; k <= 3; ++k) {
             auto record = DataViewTest::measurement(k, 1, QString::number(99 + k));
-            ASSERT_TRUE(instrument::writeMeasFile(folder() + '/' + instrument::measFileName(record), record,
+            ASSERT_TRUE(instrument::HistoryFileWrite(folder() + '/' + instrument::RowFileName(record), record,
                                                   {instrument::MeasVariant::History}, program().lang.LangText));
         }
     }

@@ -11,6 +11,7 @@
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "support/program_fixture.h"
+#include "text/text_numbers.h"
 
 #include <QDir>
 #include <QProgressBar>
@@ -204,7 +205,7 @@ TEST_F(WizardTest, RefusedFlashEndsTheProgramBeforeTheMainWindow)
     EXPECT_FALSE(runMain({on(&ProgramWindows::WMenuS, startUpdate), on(&ProgramWindows::WMenu1, next),
                           on(&ProgramWindows::WMenu2, update)}));
     EXPECT_TRUE(ended());
-    EXPECT_EQ(dialogs().log().back().text, program().langText(572));
+    EXPECT_EQ(dialogs().log().back().text, program().langText(texts::FlashRefused));
     EXPECT_FALSE(program().windows.FrmMain.isLoaded());
     EXPECT_FALSE(program().windows.WMenu4.isLoaded());
 }
@@ -212,7 +213,7 @@ TEST_F(WizardTest, RefusedFlashEndsTheProgramBeforeTheMainWindow)
 TEST_F(WizardTest, AnImageThatIsNoImageIsReportedAndStartUpGoesOn)
 {
     serve({}, "S1 is not a record\r\n");
-    dialogs().answer(platform::dialogs::Answer::Ok, program().langText(571) + "\n\n[QTA.MOT: 1]");
+    dialogs().answer(platform::dialogs::Answer::Ok, program().langText(texts::FileUnreadable) + "\n\n[QTA.MOT: 1]");
     // The closing screens, should they come, are noted and passed.
     bool closingScreensShown = false;
     QTimer watcher;

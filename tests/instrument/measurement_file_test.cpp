@@ -316,7 +316,7 @@ TEST(MeasFile, WrittenAndReadOnDisk)
     const QString path = dir.filePath(QStringLiteral("250630_101112_0012-03-45.csv"));
     MeasRecord record = sampleRecord("8.6");
     record[R::Trailer] = QStringLiteral("東側");
-    ASSERT_TRUE(instrument::writeMeasFile(path, record, {}, captions()));
+    ASSERT_TRUE(instrument::HistoryFileWrite(path, record, {}, captions()));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -327,7 +327,8 @@ TEST(MeasFile, WrittenAndReadOnDisk)
     const MeasFileContent back = instrument::readMeasFile(path, MeasVariant::Received);
     EXPECT_EQ(back.error, MeasReadError::None);
     EXPECT_EQ(back.record[R::Trailer], "東側");
-    EXPECT_FALSE(instrument::writeMeasFile(dir.filePath(QStringLiteral("no/such/folder.csv")), record, {}, captions()));
+    EXPECT_FALSE(
+        instrument::HistoryFileWrite(dir.filePath(QStringLiteral("no/such/folder.csv")), record, {}, captions()));
 
     // Unreadable: missing, a folder, larger than any measurement file (never read into memory).
     const QString large = dir.filePath(QStringLiteral("large.csv"));

@@ -306,7 +306,7 @@ TEST(DecodeRecords, SameNamesAreKeptApart)
     ASSERT_EQ(decoded.records.size(), 5u);
     QStringList names;
     for (const MeasRecord& r : decoded.records)
-        names << instrument::measFileName(r);
+        names << instrument::RowFileName(r);
     EXPECT_EQ(names,
         (QStringList{"251231_235959_0001----05.csv", "260101_000000_0001----05.csv",
             "250630_101112_0012-03-45.csv", "250630_101112_ERR0-01-01.csv", "250630_101112_ERR0-01-02.csv"}));

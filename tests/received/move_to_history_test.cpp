@@ -59,7 +59,7 @@ protected:
 
     void writeReceived(const QString& name, MeasRecord record)
     {
-        ASSERT_TRUE(instrument::writeMeasFile(received() + '/' + name, record, {MeasVariant::Received}, texts_));
+        ASSERT_TRUE(instrument::HistoryFileWrite(received() + '/' + name, record, {MeasVariant::Received}, texts_));
     }
     // Loads the received folder and ticks the given rows.
     void loadAndTick(std::initializer_list<int> rows)
@@ -227,7 +227,7 @@ TEST_F(MoveToHistory, TheHistoryKeepsItsTicksAndTheMovedFilesComeInUnticked)
     const QString nameD = "250703_101112_0001-01-04.csv";
     for (const auto& [name, code] : {std::pair{NameA, "0001-01-01"}, std::pair{NameC, "0001-01-03"}}) {
         MeasRecord record = measurement(code, "25/06/30");
-        ASSERT_TRUE(instrument::writeMeasFile(history() + '/' + name, record, {MeasVariant::History}, texts_));
+        ASSERT_TRUE(instrument::HistoryFileWrite(history() + '/' + name, record, {MeasVariant::History}, texts_));
     }
     writeFile(history() + "/CheckMemory.csv", "True\r\nFalse\r\nTrue\r\n"); // the totals row and C ticked
     writeReceived(NameB, measurement("0001-01-02", "25/07/01"));

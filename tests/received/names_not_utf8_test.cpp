@@ -4,6 +4,7 @@
 #include "received_support.h"
 
 #include "support/names_by_bytes.h"
+#include "text/text_numbers.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ TEST_F(ReceivedNamesNotUtf8Test, TheListLeavesThemOutAndTellsThemOnce)
     QString folder = forwardFolder();
     folder.chop(1); // the name below follows one "/"
     const QString message = skippedNamesMessage(
-        text(970), {folder + QString::fromUtf8("/屋根0630_100300_0001-01-03.csv")}, text(971), forwardFolder());
+        text(texts::NamesNotUtf8), {folder + QString::fromUtf8("/屋根0630_100300_0001-01-03.csv")},
+        text(texts::HowToConvertNames), forwardFolder());
     dialogs().answer(Answer::Ok, message);
     enterReceived("0001");
 

@@ -4,6 +4,7 @@
 #include "received/move_to_history.h"
 #include "support/file_size_limit.h"
 #include "support/read_only_folders.h"
+#include "text/text_numbers.h"
 
 #include <QFile>
 
@@ -44,8 +45,8 @@ TEST_F(ReceivedCommandsTest, AMoveFilesTheTickedMeasurementsAndShowsTheCustomerA
     enterWithReceived(3);
     tickReceived(0);
     tickReceived(2);
-    const QStringList moved{instrument::measFileName(received().ForwardData[0]), instrument::measFileName(received().ForwardData[2])};
-    dialogs().answer(Answer::Yes, text(551));
+    const QStringList moved{instrument::RowFileName(received().ForwardData[0]), instrument::RowFileName(received().ForwardData[2])};
+    dialogs().answer(Answer::Yes, text(texts::MoveQuestion));
     command(5);
 
     EXPECT_EQ(measurementsIn(roof()), moved);
@@ -74,7 +75,7 @@ TEST_F(ReceivedCommandsTest, AMoveIntoAnotherCustomerLeavesTheCustomerPageOnItsO
     });
     ASSERT_EQ(receivedPage().CmbUserName[1].Text(), "Sato");
     tickReceived(0);
-    dialogs().answer(Answer::Yes, text(551));
+    dialogs().answer(Answer::Yes, text(texts::MoveQuestion));
     command(5);
     EXPECT_EQ(measurementsIn(historyFolder("0002", "Sato", 1, "Yard")).size(), 1);
     EXPECT_EQ(mainWindow().customerPage().MfgUserList.TextMatrix(program().customers.UserGridRow, 0), "0001");
@@ -138,7 +139,7 @@ TEST_F(ReceivedCommandsTest, AMoveOfVanishedFilesLeavesTheHistoryAsItWas)
     tickReceived(1);
     QFile::remove(received().ForwardFile[1]);
     const QByteArray totals = readFile(roof() + "/MeasData.csv");
-    dialogs().answer(Answer::Yes, text(551)).answer(Answer::Ok, "250630_100200_0001-01-02.csv");
+    dialogs().answer(Answer::Yes, text(texts::MoveQuestion)).answer(Answer::Ok, "250630_100200_0001-01-02.csv");
     command(5);
     // The notice speaks of a move, not of the deletion's "not deleted".
     EXPECT_EQ(dialogs().texts().back(), "These selected measurements had no file any more and were not moved:\n"
@@ -157,7 +158,7 @@ TEST_F(ReceivedCommandsTest, AMoveThatFailsShowsTheListAsTheFolderNowIs)
     const QString blocked = roof() + '/' + QFileInfo(received().ForwardFile[0]).fileName();
     writeFile(blocked + "/inside.txt", "x");
     const QByteArray totals = readFile(roof() + "/MeasData.csv");
-    dialogs().answer(Answer::Yes, text(551)).answer(Answer::Ok, "ERROR No:75");
+    dialogs().answer(Answer::Yes, text(texts::MoveQuestion)).answer(Answer::Ok, "ERROR No:75");
     command(5);
     EXPECT_EQ(forwardNames().size(), 2);
     EXPECT_TRUE(measurementsIn(roof()).isEmpty());
@@ -190,7 +191,7 @@ TEST_F(ReceivedCommandsTest, AMoveTheDiskRefusesSaysWhyAndNamesTheFile)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         tickReceived(0);
-        dialogs().answer(Answer::Yes, text(551)).answer(Answer::Ok, c.shown);
+        dialogs().answer(Answer::Yes, text(texts::MoveQuestion)).answer(Answer::Ok, c.shown);
         {
             const ReadOnlyFolders readOnly(c.readOnly);
             const FileSizeLimit limit(c.sizeLimit);
@@ -208,7 +209,9 @@ TEST_F(ReceivedCommandsTest, ADeleteTheDiskRefusesSaysWhyAndNamesTheFile)
     enterWithReceived(2);
     tickReceived(0);
     const QString first = received().ForwardFile[0];
-    dialogs().answer(Answer::Yes, text(552)).answer(Answer::Ok, "ERROR No:70 Permission denied: " + first);
+    dialogs()
+        .answer(Answer::Yes, text(texts::DeleteReceivedQuestion))
+        .answer(Answer::Ok, "ERROR No:70 Permission denied: " + first);
     {
         const ReadOnlyFolders readOnly({forwardFolder()});
         command(6);
@@ -265,7 +268,7 @@ TEST_F(ReceivedCommandsTest, FilesCutShortAreNamedListedEmptyAndNotMoved)
         cutBytes << bytes;
     }
 
-    dialogs().answer(Answer::Ok, text(812));
+    dialogs().answer(Answer::Ok, text(texts::FilesUnreadable));
     enterReceived("0001", 1);
     ASSERT_EQ(dialogs().texts().size(), 1);
     for (const QString& name : cutNames)
@@ -279,7 +282,10 @@ TEST_F(ReceivedCommandsTest, FilesCutShortAreNamedListedEmptyAndNotMoved)
     for (int box = 0; box <= int(std::size(cuts)); ++box)
         tickReceived(box);
     // The list read again names them again, then the move says they stayed.
-    dialogs().answer(Answer::Yes, text(551)).answer(Answer::Ok, text(812)).answer(Answer::Ok, text(815));
+    dialogs()
+        .answer(Answer::Yes, text(texts::MoveQuestion))
+        .answer(Answer::Ok, text(texts::FilesUnreadable))
+        .answer(Answer::Ok, text(texts::NotMovedUnreadable));
     command(5);
     for (const QString& name : cutNames)
         EXPECT_TRUE(dialogs().texts().last().contains(name)) << name.toStdString();
@@ -295,11 +301,11 @@ TEST_F(ReceivedCommandsTest, DeleteRemovesTheTickedFilesAndSaysWhatWasPassedOver
     tickReceived(1);
     tickReceived(4);
     const QStringList deleted{received().ForwardFile[1], received().ForwardFile[4]};
-    dialogs().answer(Answer::No, text(552));
+    dialogs().answer(Answer::No, text(texts::DeleteReceivedQuestion));
     command(6);
     EXPECT_EQ(forwardNames().size(), 5);
 
-    dialogs().answer(Answer::Yes, text(552)).answer(Answer::Ok, text(677));
+    dialogs().answer(Answer::Yes, text(texts::DeleteReceivedQuestion)).answer(Answer::Ok, text(texts::DataDeleted));
     command(6);
     EXPECT_FALSE(QFileInfo::exists(deleted[0]) || QFileInfo::exists(deleted[1]));
     EXPECT_EQ(forwardNames().size(), 3);
@@ -310,9 +316,9 @@ TEST_F(ReceivedCommandsTest, DeleteRemovesTheTickedFilesAndSaysWhatWasPassedOver
     tickReceived(0);
     const QString gone = received().ForwardFile[0];
     QFile::remove(gone);
-    dialogs().answer(Answer::Yes, text(552)).answer(Answer::Ok, text(814));
+    dialogs().answer(Answer::Yes, text(texts::DeleteReceivedQuestion)).answer(Answer::Ok, text(texts::PassedOver));
     command(6);
-    EXPECT_FALSE(dialogs().texts().last().contains(text(677)));
+    EXPECT_FALSE(dialogs().texts().last().contains(text(texts::DataDeleted)));
     EXPECT_TRUE(dialogs().texts().last().contains(QFileInfo(gone).fileName()));
     EXPECT_EQ(receivedList().Rows(), 3);
 }

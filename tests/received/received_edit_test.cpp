@@ -3,13 +3,12 @@
 #include "received_support.h"
 
 #include "platform/ui/keys.h"
+#include "text/text_numbers.h"
 
 namespace {
 
 using platform::dialogs::Answer;
 namespace key = platform::ui::key;
-
-constexpr int BackupFailed = 793;
 
 class ReceivedEditTest : public ReceivedTest {
 protected:
@@ -97,7 +96,7 @@ TEST_F(ReceivedEditTest, ATypedNameOutlivesAReloadAndTravelsIntoTheHistory)
     EXPECT_EQ(receivedRow(1), named);
 
     tickReceived(0);
-    dialogs().answer(Answer::Yes, text(551));
+    dialogs().answer(Answer::Yes, text(texts::MoveQuestion));
     asHandler([&] { receivedPage().CmdDataControl_Click(5); });
     const auto moved = instrument::readMeasFile(historyFolder("0001", "Tanaka", 1, "Roof") + "/250630_100100_0001-01-01.csv",
                                                 instrument::MeasVariant::History);
@@ -120,7 +119,7 @@ TEST_F(ReceivedEditTest, ANameTheFileCannotHoldIsRefusedWithAWarning)
     const QByteArray stored = bytesOf(file);
     QDir(backupRoot()).removeRecursively();
 
-    dialogs().answer(Answer::Ok, text(955) + '\n' + text(145));
+    dialogs().answer(Answer::Ok, text(texts::NotStorable) + '\n' + text(texts::ReceivedPositionHeader));
     edit(1, 5, QString::fromUtf8("café"));
     EXPECT_FALSE(dialogs().pending());
     EXPECT_EQ(bytesOf(file), stored);
@@ -144,7 +143,8 @@ TEST_F(ReceivedEditTest, ATextTheColumnDoesNotTakeStaysInTheEditor)
         int col;
         const char* typed;
         int refusal;
-    } cases[] = {{2, "zzzz", 949}, {0, "25/13/45", 947}, {3, "1O", 956}};
+    } cases[] = {
+        {2, "zzzz", texts::FirstPartRefused}, {0, "25/13/45", texts::NotADate}, {3, "1O", texts::SecondPartRefused}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         dialogs().answer(Answer::Ok, text(c.refusal) + "   [" + receivedList().TextMatrix(0, c.col) + ']');
@@ -170,10 +170,10 @@ TEST_F(ReceivedEditTest, AFileOfTheOlderLayoutIsRewrittenInTheKeyValueLayout)
 {
     MeasRecord record = measurement(1, 1, "50", {{MeasRecord::Version, ""}, {MeasRecord::Voc, "10"}, {MeasRecord::Isc, "1"}});
     QDir().mkpath(forwardFolder());
-    const QString old = forwardFolder() + instrument::measFileName(record);
+    const QString old = forwardFolder() + instrument::RowFileName(record);
     instrument::MeasWriteOptions lineC;
     lineC.layout = instrument::MeasLayout::LineC;
-    ASSERT_TRUE(instrument::writeMeasFile(old, record, lineC, program().lang.LangText));
+    ASSERT_TRUE(instrument::HistoryFileWrite(old, record, lineC, program().lang.LangText));
     enterReceived("0001");
 
     edit(1, 0, "25/7/1");
@@ -209,7 +209,7 @@ TEST_F(ReceivedEditTest, ABackupThatCannotBeMadeIsToldAndTheEditStands)
     QFile blocker(backupRoot());
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the backup folders go
     blocker.close();
-    dialogs().answer(Answer::Ok, text(BackupFailed));
+    dialogs().answer(Answer::Ok, text(texts::CommitBackupFailed));
     edit(1, 4, "5");
     EXPECT_FALSE(dialogs().pending());
     EXPECT_EQ(forwardNames(), QStringList{"250630_100100_0001-01-05.csv"});

@@ -4,6 +4,7 @@
 
 #include "platform/usb/fake_transport.h"
 #include "record_encoder.h"
+#include "text/text_numbers.h"
 
 #include <QTest>
 
@@ -32,7 +33,7 @@ protected:
 TEST_F(ReceivedInstrumentTest, ReadRecordsAreListed)
 {
     serve("[record]\ncode = 0001-01-01\nversion = 8.6\n\n[record]\ncode = 0001-02-01\nversion = 8.5\n");
-    dialogs().answer(Answer::Ok, text(676));
+    dialogs().answer(Answer::Ok, text(texts::ReceiveCompleted));
     read();
     EXPECT_EQ(server_->hostLog().first(), "#E2P_READ");
     ASSERT_EQ(receivedList().Rows(), 3);
@@ -50,15 +51,15 @@ TEST_F(ReceivedInstrumentTest, EveryWayATransferEndsRebuildsTheList)
         int message;
     };
     const Case cases[] = {
-        {"absent", [&] { useEmulatorSocket(); }, 564},
-        {"holding nothing", [&] { serve("[instrument]\nfamily = 1\n"); }, 781},
+        {"absent", [&] { useEmulatorSocket(); }, texts::InstrumentNotOpened},
+        {"holding nothing", [&] { serve("[instrument]\nfamily = 1\n"); }, texts::NothingStored},
         {"folder full",
          [&] {
              for (int i = 0; i < instrument::MaxReceivedFiles - 2; ++i)
                  writeFile(forwardFolder() + QStringLiteral("old%1.txt").arg(i), "x");
              serve("[record]\nrepeat = 2\n");
          },
-         705},
+         texts::TooManyFiles},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,7 +85,7 @@ TEST_F(ReceivedInstrumentTest, AClockStepThatCannotOpenStillListsTheNewFiles)
     auto transport = std::make_unique<OpensTwice>();
     transport->reply(emulator::encodeRecord({{"model", "H"}, {"code", "0001-01-01"}})).reply("#END");
     program().instrument.useTransport(std::move(transport), [](int) {});
-    dialogs().answer(Answer::Ok, text(564));
+    dialogs().answer(Answer::Ok, text(texts::InstrumentNotOpened));
     read();
     EXPECT_TRUE(program().instrument.ForwardOpenFailed);
     EXPECT_EQ(receivedList().Rows(), 2);
@@ -115,7 +116,7 @@ TEST_F(ReceivedInstrumentTest, TheWindowIgnoresTheUserDuringATransfer)
     };
     transport->reply("#END");
     program().instrument.useTransport(std::move(transport), [](int) {});
-    dialogs().answer(Answer::Ok, text(781));
+    dialogs().answer(Answer::Ok, text(texts::NothingStored));
     read();
     EXPECT_TRUE(buttonsOff);
     EXPECT_FALSE(received().ticked(0));
@@ -128,9 +129,9 @@ TEST_F(ReceivedInstrumentTest, TheWindowIgnoresTheUserDuringATransfer)
 TEST_F(ReceivedInstrumentTest, ClearingAfterAReadEmptiesTheInstrumentAndKeepsTheFiles)
 {
     serve("[record]\ncode = 0001-01-01\n");
-    dialogs().answer(Answer::Ok, text(676));
+    dialogs().answer(Answer::Ok, text(texts::ReceiveCompleted));
     read();
-    dialogs().answer(Answer::Yes, text(548)).answer(Answer::Ok, text(677));
+    dialogs().answer(Answer::Yes, text(texts::ClearQuestion)).answer(Answer::Ok, text(texts::DataDeleted));
     asHandler([&] { receivedPage().CmdDataDelete_Click(); });
     EXPECT_FALSE(dialogs().pending());
     ASSERT_TRUE(server_->waitForHostMessages(3, 5s));

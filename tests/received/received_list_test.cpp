@@ -3,6 +3,7 @@
 #include "received_support.h"
 
 #include "received/received_load.h"
+#include "text/text_numbers.h"
 
 #include <QFile>
 
@@ -19,7 +20,7 @@ TEST_F(ReceivedListTest, AnEmptyFolderShowsTheHeaderAlone)
     EXPECT_TRUE(QFileInfo(forwardFolder()).isDir()); // made on the way
     EXPECT_EQ(receivedList().Rows(), 1);
     EXPECT_EQ(receivedList().Cols(), 18);
-    EXPECT_EQ(receivedList().TextMatrix(0, 9), text(157));
+    EXPECT_EQ(receivedList().TextMatrix(0, 9), text(texts::ReceivedFillFactorHeader));
     EXPECT_EQ(visibleBoxes(), 0);
     EXPECT_FALSE(receivedPage().CmdFwdAll.Visible());
     EXPECT_EQ(received().ForwardCount, 0);
@@ -49,7 +50,7 @@ TEST_F(ReceivedListTest, FilesAreTakenByPatternInNameOrder)
                                "250601_090000_0001-01-02.csv"};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(set.ForwardFile[i], forwardFolder() + expected[i]);
-        EXPECT_EQ(instrument::measFileName(set.ForwardData[std::size_t(i)]), expected[i]);
+        EXPECT_EQ(instrument::RowFileName(set.ForwardData[std::size_t(i)]), expected[i]);
     }
     EXPECT_EQ(set.ForwardSel.size(), 4u);
 }
@@ -61,15 +62,15 @@ TEST_F(ReceivedListTest, OneRecordOfModelJTurnsTheWholeListToColumnSetB)
     writeReceived(measurement(2, 1, "101", {{MeasRecord::ModelCode, "j"}, {MeasRecord::Rs, "350"}}));
     enterReceived("0001");
     EXPECT_FALSE(received().ForwardLayoutA);
-    EXPECT_EQ(receivedList().TextMatrix(0, 9), text(706));
-    EXPECT_EQ(receivedList().TextMatrix(0, 14), text(172));
+    EXPECT_EQ(receivedList().TextMatrix(0, 9), text(texts::VpmHeader));
+    EXPECT_EQ(receivedList().TextMatrix(0, 14), text(texts::RsHeader));
     EXPECT_EQ(receivedList().TextMatrix(1, 9), "300.0"); // Vpm of the other record too
     EXPECT_EQ(receivedList().TextMatrix(2, 14), "OVER");
 
     QFile::remove(received().ForwardFile[1]);
     reloadReceived();
     EXPECT_TRUE(received().ForwardLayoutA);
-    EXPECT_EQ(receivedList().TextMatrix(0, 9), text(157));
+    EXPECT_EQ(receivedList().TextMatrix(0, 9), text(texts::ReceivedFillFactorHeader));
 }
 
 // The received list never cuts its values and always shows the judgement; position is empty.
@@ -83,7 +84,7 @@ TEST_F(ReceivedListTest, RowsFollowTheListRuleOfReceivedData)
     enterReceived("0001");
     const QStringList row = receivedRow(1);
     EXPECT_EQ(row.mid(0, 9), (QStringList{"25/06/30", "10:01:00", "0001", "01", "01", "", "457", "12345.7", "8.123"}));
-    EXPECT_EQ(row.mid(15), (QStringList{"500", "91/95", text(581)}));
+    EXPECT_EQ(row.mid(15), (QStringList{"500", "91/95", text(texts::JudgementCaution)}));
 }
 
 TEST_F(ReceivedListTest, AnUnreadableFileIsAnEmptyRowNamedInOneWarning)
@@ -97,7 +98,7 @@ TEST_F(ReceivedListTest, AnUnreadableFileIsAnEmptyRowNamedInOneWarning)
     writeReceived(measurement(3, 1, "102"));
     dialogs().answer(Answer::Ok, "250630_100200_0001-01-02.csv");
     enterReceived("0001");
-    EXPECT_EQ(dialogs().texts().filter(text(812)).size(), 1);
+    EXPECT_EQ(dialogs().texts().filter(text(texts::FilesUnreadable)).size(), 1);
     ASSERT_EQ(receivedList().Rows(), 4);
     EXPECT_EQ(receivedList().TextMatrix(1, 6), "100");
     EXPECT_EQ(receivedList().TextMatrix(2, 0), "");

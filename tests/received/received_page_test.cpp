@@ -2,6 +2,7 @@
 #include "../history/numbered_language.h"
 
 #include "received/received_page.h"
+#include "text/text_numbers.h"
 
 #include <QApplication>
 #include <QImage>
@@ -40,27 +41,29 @@ TEST_F(ReceivedPageTest, CaptionsComeFromTheLoadedLanguage)
 {
     putNumberedLanguage();
     const CaptionCase cases[] = {
-        {"LblFrdMess(0)", [](ReceivedPage& p) { return p.LblFrdMess[0].Caption(); }, 131},
-        {"LblFrdMess(3)", [](ReceivedPage& p) { return p.LblFrdMess[3].Caption(); }, 134},
-        {"CmdDataView(3)", [](ReceivedPage& p) { return p.CmdDataView[3].Caption(); }, 136},
-        {"CmdDataView(5)", [](ReceivedPage& p) { return p.CmdDataView[5].Caption(); }, 137},
-        {"CmdDataControl(5)", [](ReceivedPage& p) { return p.CmdDataControl[5].Caption(); }, 138},
-        {"CmdDataControl(6)", [](ReceivedPage& p) { return p.CmdDataControl[6].Caption(); }, 139},
-        {"CmdDataForward", [](ReceivedPage& p) { return p.CmdDataForward.Caption(); }, 140},
-        {"CmdDataDelete", [](ReceivedPage& p) { return p.CmdDataDelete.Caption(); }, 141},
-        {"header 0", [](ReceivedPage& p) { return p.MfgForwardList.TextMatrix(0, 0); }, 142},
-        {"header 3", [](ReceivedPage& p) { return p.MfgForwardList.TextMatrix(0, 3); }, 169},
-        {"header 9", [](ReceivedPage& p) { return p.MfgForwardList.TextMatrix(0, 9); }, 157},
-        {"header 14", [](ReceivedPage& p) { return p.MfgForwardList.TextMatrix(0, 14); }, 160},
-        {"header 17", [](ReceivedPage& p) { return p.MfgForwardList.TextMatrix(0, 17); }, 167},
-        {"Frame2", [](ReceivedPage& p) { return p.Frame2.Caption(); }, 769},
-        {"Frame4", [](ReceivedPage& p) { return p.Frame4.Caption(); }, 772},
-        {"LblFrdMess(4)", [](ReceivedPage& p) { return p.LblFrdMess[4].Caption(); }, 773},
-        {"ChkPV_VIEW_FWD", [](ReceivedPage& p) { return p.ChkPV_VIEW_FWD.Caption(); }, 786},
+        {"LblFrdMess(0)", [](ReceivedPage& p) { return p.LblFrdMess[0].Caption(); }, texts::ReceivedIdentityCaptions},
+        {"LblFrdMess(3)", [](ReceivedPage& p) { return p.LblFrdMess[3].Caption(); },
+         texts::ReceivedIdentityCaptions + 3},
+        {"CmdDataView(3)", [](ReceivedPage& p) { return p.CmdDataView[3].Caption(); }, texts::ReceivedShowCurves},
+        {"CmdDataView(5)", [](ReceivedPage& p) { return p.CmdDataView[5].Caption(); }, texts::ReceivedClearCurves},
+        {"CmdDataControl(5)", [](ReceivedPage& p) { return p.CmdDataControl[5].Caption(); }, texts::MoveFiles},
+        {"CmdDataControl(6)", [](ReceivedPage& p) { return p.CmdDataControl[6].Caption(); }, texts::DeleteFiles},
+        {"CmdDataForward", [](ReceivedPage& p) { return p.CmdDataForward.Caption(); }, texts::ReadInstrument},
+        {"CmdDataDelete", [](ReceivedPage& p) { return p.CmdDataDelete.Caption(); }, texts::ClearInstrument},
+        {"header 0", [](ReceivedPage& p) { return p.MfgForwardList.TextMatrix(0, 0); }, texts::ReceivedDateHeader},
+        {"header 3", [](ReceivedPage& p) { return p.MfgForwardList.TextMatrix(0, 3); }, texts::ReceivedStringHeader},
+        {"header 9", [](ReceivedPage& p) { return p.MfgForwardList.TextMatrix(0, 9); },
+         texts::ReceivedFillFactorHeader},
+        {"header 14", [](ReceivedPage& p) { return p.MfgForwardList.TextMatrix(0, 14); }, texts::ReceivedTiltHeader},
+        {"header 17", [](ReceivedPage& p) { return p.MfgForwardList.TextMatrix(0, 17); }, texts::ReceivedResultHeader},
+        {"Frame2", [](ReceivedPage& p) { return p.Frame2.Caption(); }, texts::ReadAndMoveFrame},
+        {"Frame4", [](ReceivedPage& p) { return p.Frame4.Caption(); }, texts::ClearFrame},
+        {"LblFrdMess(4)", [](ReceivedPage& p) { return p.LblFrdMess[4].Caption(); }, texts::Destination},
+        {"ChkPV_VIEW_FWD", [](ReceivedPage& p) { return p.ChkPV_VIEW_FWD.Caption(); }, texts::PvCurves},
     };
     for (const CaptionCase& c : cases)
         EXPECT_EQ(c.caption(page()), T(c.text)) << c.control;
-    EXPECT_EQ(mainWindow().SSTab.TabCaption(2), T(130));
+    EXPECT_EQ(mainWindow().SSTab.TabCaption(2), T(texts::PageReceivedCaption));
     EXPECT_EQ(page().MfgForwardList.Cols(), 18);
     for (int col = 0; col < page().MfgForwardList.Cols(); ++col) {
         page().MfgForwardList.setCol(col);

@@ -1,6 +1,8 @@
 // The road from the instrument to a construction history, through the handlers a user runs.
 #include "received_support.h"
 
+#include "text/text_numbers.h"
+
 namespace {
 
 using platform::dialogs::Answer;
@@ -14,7 +16,7 @@ TEST_F(ReceivedRoadTest, ReadTickMoveAndSeeTheMeasurementsInTheHistory)
     storeCustomer("0007", "Sato", {"Commissioning"});
     enterReceived("0007");
 
-    dialogs().answer(Answer::Ok, text(676));
+    dialogs().answer(Answer::Ok, text(texts::ReceiveCompleted));
     asHandler([&] { receivedPage().CmdDataForward_Click(); });
     ASSERT_EQ(received().ForwardCount, 30);
 
@@ -23,7 +25,7 @@ TEST_F(ReceivedRoadTest, ReadTickMoveAndSeeTheMeasurementsInTheHistory)
     for (int box = 0; box < 10; ++box)
         tickReceived(box, CheckBox::Unchecked);
     std::vector<MeasRecord> expected(received().ForwardData.begin() + 10, received().ForwardData.end());
-    dialogs().answer(Answer::Yes, text(551));
+    dialogs().answer(Answer::Yes, text(texts::MoveQuestion));
     asHandler([&] { receivedPage().CmdDataControl_Click(5); });
     EXPECT_EQ(received().ForwardCount, 10);
     EXPECT_EQ(mainWindow().SSTab.Tab(), shell::PageCustomers);

@@ -26,8 +26,9 @@ protected:
     QString writeReceived(MeasRecord record, const QString& name = {})
     {
         QDir().mkpath(forwardFolder());
-        const QString path = forwardFolder() + (name.isEmpty() ? instrument::measFileName(record) : name);
-        EXPECT_TRUE(instrument::writeMeasFile(path, record, {instrument::MeasVariant::Received}, program().lang.LangText));
+        const QString path = forwardFolder() + (name.isEmpty() ? instrument::RowFileName(record) : name);
+        EXPECT_TRUE(
+            instrument::HistoryFileWrite(path, record, {instrument::MeasVariant::Received}, program().lang.LangText));
         return path;
     }
     // `count` received measurements of string 1, Pmax 100, 101, ...

@@ -2,9 +2,9 @@
 // memory, only OK changes the table and the settings, and whatever the user did the preview
 // shows its chart and swatches again.
 #include "platform/ui/colour.h"
-#include "plot/chart_texts.h"
 #include "plot/frm_report_wave_color.h"
 #include "print_support.h"
+#include "text/text_numbers.h"
 
 #include <QFile>
 #include <QScreen>
@@ -77,7 +77,7 @@ protected:
     // chart holds its frame and each marked curve once.
     void expectRedrawn(int marked, int topRow = 0)
     {
-        EXPECT_TRUE(printedTexts(chart()).contains(T(plot::texts::ChartTitle)));
+        EXPECT_TRUE(printedTexts(chart()).contains(T(texts::ChartTitle)));
         const plot::WaveColorTable& table = program().plot.WaveColor;
         for (int row = 0; row < report::TableRows; ++row) {
             const int curveNo = topRow + row;
@@ -111,11 +111,11 @@ TEST_F(CurveColourDialogTest, OpensFromAnySwatchFilledFromTheTable)
                 EXPECT_EQ(dialog.ScaleHeight(), 5565);
                 const QPoint centre = dialog.widget()->frameGeometry().center();
                 EXPECT_LE((centre - dialog.widget()->screen()->availableGeometry().center()).manhattanLength(), 4);
-                EXPECT_EQ(dialog.Caption(), T(688));
-                EXPECT_EQ(dialog.OKButton.Caption(), T(689));
-                EXPECT_EQ(dialog.CancelButton.Caption(), T(690));
-                EXPECT_EQ(dialog.Label1[10].Caption(), T(701));
-                EXPECT_EQ(dialog.Label1[11].Caption(), T(702));
+                EXPECT_EQ(dialog.Caption(), T(texts::ColoursCaption));
+                EXPECT_EQ(dialog.OKButton.Caption(), T(texts::ColoursOk));
+                EXPECT_EQ(dialog.CancelButton.Caption(), T(texts::ColoursCancel));
+                EXPECT_EQ(dialog.Label1[10].Caption(), T(texts::IvHeading));
+                EXPECT_EQ(dialog.Label1[11].Caption(), T(texts::PvHeading));
                 for (int k = 0; k < plot::CurveCount; ++k) {
                     EXPECT_EQ(dialog.lineLabel(k).Caption(), T(k < 10 ? 691 + k : 728 + k)) << k;
                     EXPECT_EQ(dialog.lineLabel(k).Top(), 300 + 255 * k) << k;
@@ -216,10 +216,10 @@ TEST_F(CurveColourDialogTest, AReadOnlySettingsFileIsToldOnce)
     ASSERT_TRUE(QFile::setPermissions(system().configFile, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     inDialog([&](FrmReportWaveColor& dialog) {
         chooseTwo(dialog);
-        dialogs().answer(Answer::Ok, T(802));
+        dialogs().answer(Answer::Ok, T(texts::SettingNotSaved));
         dialog.OKButton_Click();
     });
-    EXPECT_EQ(dialogs().texts().filter(T(802)).size(), 1);
+    EXPECT_EQ(dialogs().texts().filter(T(texts::SettingNotSaved)).size(), 1);
     EXPECT_FALSE(program().windows.FrmReportWaveColor.loaded());
     EXPECT_EQ(program().plot.WaveColor[plot::PvCurve][1], Green);
     EXPECT_EQ(settingsFile(), settings);

@@ -5,6 +5,7 @@
 #include "history/data_view_page.h"
 #include "shell/main_window.h"
 #include "support/pdf_tools.h"
+#include "text/text_numbers.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ TEST_F(FrmPrintReportFillTest, RowsTakeTheFirstTwentyMarkedRecordsAndTheChartAll
         const int element = row < 2 ? row + 1 : row + 2;
         EXPECT_EQ(cell(sheet, Code, row), records[std::size_t(element - 1)][R::Code]) << row;
     }
-    EXPECT_EQ(sheet.LblMeasMachine.Caption(), T(816) + "QTA-600");
+    EXPECT_EQ(sheet.LblMeasMachine.Caption(), T(texts::InstrumentsHead) + "QTA-600");
     for (int n = 0; n <= 20; ++n)
         EXPECT_EQ(curvesOn(sheet, ivColour(n)), 1) << n;
     EXPECT_TRUE(dialogs().log().empty());

@@ -3,6 +3,7 @@
 #include "platform/ui/fonts.h"
 #include "report/print/frm_print_report_page2.h"
 #include "support/program_fixture.h"
+#include "text/text_numbers.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -127,10 +128,10 @@ TEST_F(FrmPrintReportPage2Test, CaptionsComeFromTheLanguageAndNothingElseIsWritt
         texts.set(n, T(n));
     FrmPrintReportPage2& w = sheet();
 
-    EXPECT_EQ(w.FraArray.Caption(), T(391));
-    EXPECT_EQ(w.LblRepoMess[0].Caption(), T(392));
-    EXPECT_EQ(w.FraRepoExt.Caption(), T(393));
-    EXPECT_EQ(w.LblReportTitle.Caption(), T(504));
+    EXPECT_EQ(w.FraArray.Caption(), T(texts::PrintArrayFrame));
+    EXPECT_EQ(w.LblRepoMess[0].Caption(), T(texts::CombinedPm));
+    EXPECT_EQ(w.FraRepoExt.Caption(), T(texts::PrintOtherEquipmentFrame));
+    EXPECT_EQ(w.LblReportTitle.Caption(), T(texts::ReportTitle));
     const int groupCaptions[] = {395, 396, 397, 300, 398, 399, 400, 402, 403, 404}; // LblRepoMess 10g + 1 on
     const std::pair<Cells, int> perGroup[] = {
         {&FrmPrintReportPage2::LblStringPm, 420},   {&FrmPrintReportPage2::LblPmTempCorrectTitle, 422},
@@ -139,8 +140,8 @@ TEST_F(FrmPrintReportPage2Test, CaptionsComeFromTheLanguageAndNothingElseIsWritt
     for (int g = 0; g < BlockCount; ++g) {
         SCOPED_TRACE(testing::Message() << "group " << g);
         EXPECT_EQ(w.FraGroup[g].Caption(), QStringLiteral("%1 T394").arg(g + 1, 2, 10, QLatin1Char('0')));
-        EXPECT_EQ(w.FraPmCorrect[g].Caption(), T(298));
-        EXPECT_EQ(w.FraPowCon[g].Caption(), T(401));
+        EXPECT_EQ(w.FraPmCorrect[g].Caption(), T(texts::GroupCoefficientFrame));
+        EXPECT_EQ(w.FraPowCon[g].Caption(), T(texts::PrintPowerConditionerFrame));
         for (int k = 0; k < 10; ++k)
             EXPECT_EQ(w.LblRepoMess[10 * g + 1 + k].Caption(), T(groupCaptions[k])) << k;
         for (const auto& [labels, number] : perGroup)

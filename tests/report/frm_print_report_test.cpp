@@ -4,6 +4,7 @@
 
 #include "history/data_view_page.h"
 #include "shell/main_window.h"
+#include "text/text_numbers.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ TEST_F(FrmPrintReportTest, CaptionsComeFromTheLanguage)
 {
     openPreview();
     FrmPrintReport& sheet = loadPage1();
-    EXPECT_EQ(sheet.FraData.Caption(), T(341));
-    EXPECT_EQ(sheet.FraJob.Caption(), T(352));
+    EXPECT_EQ(sheet.FraData.Caption(), T(texts::PrintCustomerFrame));
+    EXPECT_EQ(sheet.FraJob.Caption(), T(texts::PrintHistoryFrame));
     for (int k = 0; k < 16; ++k)
         EXPECT_EQ(sheet.LblRepoMess[k].Caption(), T(k < 10 ? 342 + k : 343 + k)) << k;
     const std::pair<int, int> headers[] = {{0, 405}, {1, 406}, {2, 407}, {3, 363}, {6, 366}, {7, 368},
@@ -26,11 +27,11 @@ TEST_F(FrmPrintReportTest, CaptionsComeFromTheLanguage)
     for (auto [header, number] : headers)
         EXPECT_EQ(sheet.LblTitle[header].Caption(), T(number)) << header;
     EXPECT_FALSE(sheet.LblTitle.contains(12));
-    EXPECT_EQ(sheet.LblJudgeView.Caption(), T(127));
-    EXPECT_EQ(sheet.LblReportTitle.Caption(), T(504));
-    EXPECT_EQ(sheet.LblStamp[0].Caption(), T(380));
-    EXPECT_EQ(sheet.LblStamp[1].Caption(), T(381));
-    EXPECT_EQ(sheet.LblMemo.Caption(), T(382));
+    EXPECT_EQ(sheet.LblJudgeView.Caption(), T(texts::Judgement));
+    EXPECT_EQ(sheet.LblReportTitle.Caption(), T(texts::ReportTitle));
+    EXPECT_EQ(sheet.LblStamp[0].Caption(), T(texts::InspectedStamp));
+    EXPECT_EQ(sheet.LblStamp[1].Caption(), T(texts::ApprovedStamp));
+    EXPECT_EQ(sheet.LblMemo.Caption(), T(texts::PrintMemo));
     EXPECT_EQ(sheet.LblLineTitle[0].Caption(), "IV");
     EXPECT_EQ(sheet.LblLineTitle[1].Caption(), "PV");
 }

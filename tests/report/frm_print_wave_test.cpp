@@ -6,6 +6,7 @@
 #include "platform/print/printer.h"
 #include "support/pdf_tools.h"
 #include "text/language_files.h"
+#include "text/text_numbers.h"
 
 #include <QFile>
 
@@ -43,8 +44,8 @@ TEST_F(FrmPrintWaveTest, CaptionsComeFromTheLanguageAndTheViewOfTheDataViewPage)
         for (auto [header, text] : headers)
             EXPECT_EQ(sheet.LblTitle[header].Caption(), T(text)) << header;
         EXPECT_FALSE(sheet.LblTitle.contains(12));
-        EXPECT_EQ(sheet.LblJudgeView.Caption(), T(127));
-        EXPECT_EQ(sheet.LblReportTitle.Caption(), T(504));
+        EXPECT_EQ(sheet.LblJudgeView.Caption(), T(texts::Judgement));
+        EXPECT_EQ(sheet.LblReportTitle.Caption(), T(texts::ReportTitle));
         EXPECT_EQ(sheet.LblLineTitle[0].Caption(), "IV");
         EXPECT_EQ(sheet.LblLineTitle[1].Caption(), "PV");
     }
@@ -80,7 +81,7 @@ TEST_F(FrmPrintWaveTest, ThePowerPointHeadersReadTheSameInEveryLanguage)
             }
         }
     }
-    EXPECT_EQ(program().langText(172), QString::fromUtf8("Rs(\u03a9)")); // the Japanese file's
+    EXPECT_EQ(program().langText(texts::RsHeader), QString::fromUtf8("Rs(\u03a9)")); // the Japanese file's
 }
 
 class FrmPrintWaveFillTest : public FrmPrintWaveTest, public testing::WithParamInterface<int> {};
@@ -158,7 +159,8 @@ TEST_F(FrmPrintWaveTest, TheCommandPrintsOneLandscapeSheetAndTheReportStaysPortr
 
     print(0);
     ASSERT_EQ(printedFiles().size(), 2);
-    const QStringList reports = printedFiles().filter(program().langText(504) + u' ' + program().langText(375) + u'1');
+    const QStringList reports = printedFiles().filter(program().langText(texts::ReportTitle) + u' '
+                                                      + program().langText(texts::Page1Word) + u'1');
     ASSERT_EQ(reports.size(), 1);
     const QSizeF report = pdfPageSize(reports[0]);
     EXPECT_NEAR(report.width(), 595.28, 0.5);
@@ -176,7 +178,7 @@ TEST_F(FrmPrintWaveTest, WithoutAChosenHistoryTheSheetIsFilledInFull)
         EXPECT_FALSE(cell(sheet, Code, row).isEmpty()) << row;
         EXPECT_EQ(curvesOn(sheet, ivColour(row)), 1) << row;
     }
-    EXPECT_EQ(sheet.LblMeasMachine.Caption(), T(816) + "QTA-600");
+    EXPECT_EQ(sheet.LblMeasMachine.Caption(), T(texts::InstrumentsHead) + "QTA-600");
     const QString lastCode = cell(sheet, Code, 2);
     printCurveSheet(); // a window of its own
     ASSERT_EQ(printedFiles().size(), 1);

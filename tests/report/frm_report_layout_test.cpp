@@ -3,6 +3,7 @@
 #include "report_window_support.h"
 
 #include "services/settings_store.h"
+#include "text/text_numbers.h"
 
 #include <map>
 
@@ -171,26 +172,26 @@ TEST_F(FrmReportCaptionTest, EveryCaptionIsItsNumberedText)
         QString shown;
         int text;
     };
-    std::vector<Caption> captions{{w.Caption(), 430},
-                                  {w.Command1[0].Caption(), 431},
-                                  {w.Command1[1].Caption(), 432},
-                                  {w.SSTab1.TabCaption(0), 433},
-                                  {w.SSTab1.TabCaption(1), 456},
-                                  {w.SSTab1.TabCaption(2), 476},
-                                  {w.LblRepoMess[19].Caption(), 478},
-                                  {w.LblJudgeView.Caption(), 127},
-                                  {w.LblReportTitle.Caption(), 504},
-                                  {w.LblWaveTitle[0].Caption(), 703},
-                                  {w.LblWaveTitle[1].Caption(), 704},
-                                  {w.CmdBack.Caption(), 678},
-                                  {w.CmdWavePrint.Caption(), 509},
-                                  {w.MnuPicDelete.Caption(), 724},
-                                  {w.LblMeasType.Caption(), 505},
-                                  {w.FraData.Caption(), 434},
-                                  {w.FraJob.Caption(), 445},
-                                  {w.FraMakers.Caption(), 452},
-                                  {w.FraArray.Caption(), 477},
-                                  {w.FraRepoExt.Caption(), 479}};
+    std::vector<Caption> captions{{w.Caption(), texts::ReportWindowTitle},
+                                  {w.Command1[0].Caption(), texts::StandardPrint},
+                                  {w.Command1[1].Caption(), texts::DetailedPrint},
+                                  {w.SSTab1.TabCaption(0), texts::SiteTab},
+                                  {w.SSTab1.TabCaption(1), texts::TableTab},
+                                  {w.SSTab1.TabCaption(2), texts::EquipmentTab},
+                                  {w.LblRepoMess[19].Caption(), texts::ArrayPmMax},
+                                  {w.LblJudgeView.Caption(), texts::Judgement},
+                                  {w.LblReportTitle.Caption(), texts::ReportTitle},
+                                  {w.LblWaveTitle[0].Caption(), texts::IvColumn},
+                                  {w.LblWaveTitle[1].Caption(), texts::PvColumn},
+                                  {w.CmdBack.Caption(), texts::BackToMain},
+                                  {w.CmdWavePrint.Caption(), texts::CurveSheet},
+                                  {w.MnuPicDelete.Caption(), texts::MenuDelete},
+                                  {w.LblMeasType.Caption(), texts::ViewNameMeasured},
+                                  {w.FraData.Caption(), texts::ReportCustomerFrame},
+                                  {w.FraJob.Caption(), texts::ReportHistoryFrame},
+                                  {w.FraMakers.Caption(), texts::ContractorFrame},
+                                  {w.FraArray.Caption(), texts::ReportArrayFrame},
+                                  {w.FraRepoExt.Caption(), texts::ReportOtherEquipmentFrame}};
     for (int k = 0; k < 10; ++k)
         captions.push_back({w.LblRepoMess[k].Caption(), 435 + k});
     for (int k = 10; k < 16; ++k)
@@ -203,11 +204,15 @@ TEST_F(FrmReportCaptionTest, EveryCaptionIsItsNumberedText)
             captions.push_back({w.LblRepoMess[20 + 10 * g + k].Caption(), groupTexts[k]});
     for (int g = 0; g < report::Groups; ++g) {
         const std::pair<QString, int> group[] = {
-            {w.FraPowConGroup[g].Caption(), 487},        {w.LblStringPm[g].Caption(), 501},
-            {w.FraPmCorrect[g].Caption(), 298},          {w.LblPmTempCorrectTitle[g].Caption(), 503},
-            {w.LblAlphaTitle[g].Caption(), 683},         {w.LblBetaTitle[g].Caption(), 684},
-            {w.LblRsTitle[g].Caption(), 685},            {w.LblKTitle[g].Caption(), 686},
-            {w.FraGroup[g].Caption(), 281}};
+            {w.FraPowConGroup[g].Caption(), texts::ReportPowerConditionerFrame},
+            {w.LblStringPm[g].Caption(), texts::ReportStringPm},
+            {w.FraPmCorrect[g].Caption(), texts::GroupCoefficientFrame},
+            {w.LblPmTempCorrectTitle[g].Caption(), texts::ReportPmTempCoef},
+            {w.LblAlphaTitle[g].Caption(), texts::Alpha},
+            {w.LblBetaTitle[g].Caption(), texts::Beta},
+            {w.LblRsTitle[g].Caption(), texts::Rs},
+            {w.LblKTitle[g].Caption(), texts::K},
+            {w.FraGroup[g].Caption(), texts::GroupModuleFrame}};
         for (const auto& [shown, number] : group)
             captions.push_back({shown, number});
     }
@@ -234,7 +239,9 @@ TEST_F(FrmReportCaptionTest, TheMeasurementTypeNamesTheDataViewsTab)
     enterMarked(2);
     numberTexts();
     const std::pair<int, int> views[] = {
-        {history::Normalised, 506}, {history::Standard, 508}, {history::Measured, 505}};
+        {history::Normalised, texts::ViewNameNormalised},
+        {history::Standard, texts::ViewNameStc},
+        {history::Measured, texts::ViewNameMeasured}};
     for (const auto& [view, number] : views) {
         asHandler([&] { page().SSTab3.setTab(view); });
         ASSERT_EQ(page().SSTab3.Tab(), view);

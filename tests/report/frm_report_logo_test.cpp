@@ -2,6 +2,7 @@
 // is stored, what is shown, where it stands, and what the printed pages take.
 #include "platform/ui/keys.h"
 #include "print_support.h"
+#include "text/text_numbers.h"
 
 #include "services/program_identity.h"
 
@@ -98,7 +99,7 @@ TEST_P(FrmReportBadLogoTest, ChangesNothingButWhatTheChoiceSays)
 
     dialogs().answerFile(c.file ? std::optional(path(c.file)) : std::nullopt);
     if (c.toldNoPicture)
-        dialogs().answer(Answer::Ok, T(984));
+        dialogs().answer(Answer::Ok, T(texts::NotAPicture));
     asHandler([&] { preview().Image1_DblClick(0); });
     if (c.builtInAfter) {
         EXPECT_EQ(storedLogo(), "");
@@ -182,7 +183,7 @@ TEST_F(FrmReportLogoTest, ThePopupIsOfferedOnlyWhileALogoIsStored)
 TEST_F(FrmReportLogoTest, RemovingTheLogoKeepsItsFile)
 {
     openPreview();
-    EXPECT_EQ(preview().MnuPicDelete.Caption(), T(724));
+    EXPECT_EQ(preview().MnuPicDelete.Caption(), T(texts::MenuDelete));
     choose(custom());
     const QByteArray file = readFile(custom());
     asHandler([&] { preview().MnuPicDelete_Click(); });
@@ -200,9 +201,9 @@ TEST_F(FrmReportLogoTest, ASettingsFileThatCannotBeWrittenIsToldOnce)
     const QString settings = system().configFile;
     const QByteArray before = readFile(settings);
     ASSERT_TRUE(QFile::setPermissions(settings, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    dialogs().answerFile(custom()).answer(Answer::Ok, T(802));
+    dialogs().answerFile(custom()).answer(Answer::Ok, T(texts::SettingNotSaved));
     asHandler([&] { preview().Image1_DblClick(0); });
-    EXPECT_EQ(dialogs().texts(), (QStringList{QString(), T(802)}));
+    EXPECT_EQ(dialogs().texts(), (QStringList{QString(), T(texts::SettingNotSaved)}));
     EXPECT_EQ(preview().Image1[0].Picture().size(), QSize(240, 50));
     EXPECT_EQ(readFile(settings), before);
 }

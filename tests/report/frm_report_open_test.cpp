@@ -2,6 +2,7 @@
 #include "report_window_support.h"
 
 #include "services/program_identity.h"
+#include "text/text_numbers.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST_P(FrmReportCountTest, OpensForUpTo20RowsWithTheMeasurementsCounted)
     mainWindow().Show();
     program().report.totals = {"stale", "stale", "stale"};
     if (!c.opens)
-        dialogs().answer(Answer::Ok, text(577));
+        dialogs().answer(Answer::Ok, text(texts::TooManyForReport));
     openReport();
 
     if (c.opens) {
@@ -48,7 +49,7 @@ TEST_P(FrmReportCountTest, OpensForUpTo20RowsWithTheMeasurementsCounted)
         EXPECT_EQ(program().report.ReportSelCount, 0);
         EXPECT_EQ(program().report.totals.Pm, "stale");
         ASSERT_EQ(dialogs().log().size(), 1u);
-        EXPECT_EQ(dialogs().log()[0].text, text(577));
+        EXPECT_EQ(dialogs().log()[0].text, text(texts::TooManyForReport));
         EXPECT_EQ(dialogs().log()[0].title, services::ProgramTitle);
         EXPECT_EQ(dialogs().log()[0].icon, Icon::Information);
     }

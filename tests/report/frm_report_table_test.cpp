@@ -2,6 +2,8 @@
 // swatches and curves, the instrument line and the scroll bar.
 #include "report_window_support.h"
 
+#include "text/text_numbers.h"
+
 namespace {
 
 using platform::ui::CheckBox;
@@ -236,7 +238,7 @@ TEST_F(FrmReportTableTest, AScrollStepShiftsTheRowsAndRebuildsTheInstrumentLine)
     asHandler([&] { page().ChkPV_VIEW.setValue(CheckBox::Checked); });
     openReport();
     FrmReport& w = preview();
-    EXPECT_EQ(w.LblMeasMachine.Caption(), text(816) + "QTA-600 QTA-1000");
+    EXPECT_EQ(w.LblMeasMachine.Caption(), text(texts::InstrumentsHead) + "QTA-600 QTA-1000");
     const report::ReportTotals totals = program().report.totals;
     const QStringList captions{w.LblData[12].Caption(), w.LblData[13].Caption(), w.LblData[14].Caption()};
     const std::vector<platform::draw::Command> drawn = chart().commands();
@@ -251,7 +253,7 @@ TEST_F(FrmReportTableTest, AScrollStepShiftsTheRowsAndRebuildsTheInstrumentLine)
         EXPECT_EQ(w.PicIV[r].BackColor(), ivColour(r + 1));
         EXPECT_EQ(w.PicPV[r].BackColor(), pvColour(r + 1));
     }
-    EXPECT_EQ(w.LblMeasMachine.Caption(), text(816) + "QTA-600");
+    EXPECT_EQ(w.LblMeasMachine.Caption(), text(texts::InstrumentsHead) + "QTA-600");
     EXPECT_EQ(program().report.totals.Pm, totals.Pm);
     EXPECT_EQ(program().report.totals.Voc, totals.Voc);
     EXPECT_EQ(program().report.totals.Isc, totals.Isc);
@@ -281,7 +283,7 @@ TEST_P(FrmReportInstrumentTest, TheInstrumentLineNamesTheModelsOfTheVisibleRows)
     enter(records, marked);
     openReport();
     EXPECT_TRUE(preview().LblMeasMachine.Visible());
-    EXPECT_EQ(preview().LblMeasMachine.Caption(), text(816) + c.names);
+    EXPECT_EQ(preview().LblMeasMachine.Caption(), text(texts::InstrumentsHead) + c.names);
 }
 
 std::vector<QString> zerosThen(int zeros, const QString& last)

@@ -11,6 +11,7 @@
 #include "services/program_identity.h"
 #include "support/failing_print_target.h"
 #include "support/pdf_tools.h"
+#include "text/text_numbers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -169,25 +170,27 @@ TEST_F(PrintCommandsTest, TheUserIsToldWhichPdfFilesWereWritten)
                                                       [] { return QDateTime::currentDateTime(); }));
     openPreview();
     useShippedLanguage(QStringLiteral("Japanese.txt"));
-    const QString pageName = program().langText(504) + u' ' + program().langText(375) + u'1';
-    const QString page2Name = program().langText(504) + u' ' + program().langText(412) + u'2';
+    const QString pageName =
+        program().langText(texts::ReportTitle) + u' ' + program().langText(texts::Page1Word) + u'1';
+    const QString page2Name =
+        program().langText(texts::ReportTitle) + u' ' + program().langText(texts::Page2Word) + u'2';
     const struct {
         std::function<void()> command;
         QStringList sheetNames;
     } commands[] = {{[&] { print(0); }, {pageName}},
                     {[&] { print(1); }, {pageName, page2Name}},
-                    {[&] { printCurveSheet(); }, {program().langText(965)}}};
+                    {[&] { printCurveSheet(); }, {program().langText(texts::SheetName)}}};
     for (const auto& c : commands) {
         const QStringList before = printedFiles();
         const std::size_t seen = dialogs().log().size();
-        dialogs().answer(Answer::Ok, program().langText(964));
+        dialogs().answer(Answer::Ok, program().langText(texts::SavedAsPdf));
         c.command();
         QStringList files = printedFiles();
         files.removeIf([&](const QString& file) { return before.contains(file); });
         ASSERT_EQ(files.size(), c.sheetNames.size());
         ASSERT_EQ(dialogs().log().size(), seen + 1);
         const QString told = dialogs().log()[seen].text;
-        EXPECT_TRUE(told.startsWith(program().langText(964))) << told.toStdString();
+        EXPECT_TRUE(told.startsWith(program().langText(texts::SavedAsPdf))) << told.toStdString();
         EXPECT_EQ(dialogs().log()[seen].title, services::ProgramTitle);
         for (int k = 0; k < files.size(); ++k) {
             EXPECT_TRUE(told.contains(files[k])) << told.toStdString() << files[k].toStdString();
@@ -212,7 +215,7 @@ TEST_F(PrintCommandsTest, TheUserIsToldWhichPdfFilesWereWritten)
     };
     setPrintTarget(std::make_unique<SecondJobFails>(path("partly")));
     std::size_t seen = dialogs().log().size();
-    dialogs().answer(Answer::Ok, "ERROR No:482").answer(Answer::Ok, program().langText(964));
+    dialogs().answer(Answer::Ok, "ERROR No:482").answer(Answer::Ok, program().langText(texts::SavedAsPdf));
     print(1);
     const QStringList written = QDir(path("partly")).entryList({"*.pdf"});
     ASSERT_EQ(written.size(), 1);

@@ -5,6 +5,7 @@
 
 #include "platform/print/pdf_folder_target.h"
 #include "support/pdf_tools.h"
+#include "text/text_numbers.h"
 
 #include <QPixmap>
 #include <ostream>
@@ -231,7 +232,8 @@ TEST_F(PrintedSheetLayoutTest, PageTwoCaptionsStandApartFromTheirBoxes)
             {page.FraPmCorrect[0].Caption(), inWindow(page.FraPmCorrect[0], {&page.FraArray})},
             {page.FraPowCon[0].Caption(), inWindow(page.FraPowCon[0], {&page.FraArray})},
         };
-        EXPECT_NE(page.FraPmCorrect[0].Caption(), program().langText(421)) << "it holds more than the Pm correction";
+        EXPECT_NE(page.FraPmCorrect[0].Caption(), program().langText(texts::PmCorrectionFrame))
+            << "it holds more than the Pm correction";
 
         const QStringList files = printedBy([&] { print(1); });
         ASSERT_EQ(files.size(), 2);

@@ -6,6 +6,7 @@
 #include "history/data_view_page.h"
 #include "support/failing_print_target.h"
 #include "support/pdf_tools.h"
+#include "text/text_numbers.h"
 
 #include <QPixmap>
 #include <QPoint>
@@ -264,7 +265,7 @@ TYPED_TEST(TableSheetsTest, ThePrintsSecondFillGivesTheSameSheet)
     EXPECT_EQ(cells(*sheet), firstFill);
     for (int n = 0; n < 3; ++n)
         EXPECT_EQ(this->curvesOn(*sheet, this->ivColour(n)), 1) << n;
-    EXPECT_EQ(printedTexts(sheet->PicWave.drawing()).count(this->T(513)), 1);
+    EXPECT_EQ(printedTexts(sheet->PicWave.drawing()).count(this->T(texts::ChartTitle)), 1);
     EXPECT_TRUE(sheet->PicWave.drawing().commands().empty()); // all frozen
 }
 

@@ -5,6 +5,7 @@
 #include "platform/print/pdf_folder_target.h"
 #include "report/print/sheet_columns.h"
 #include "support/pdf_tools.h"
+#include "text/text_numbers.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -105,7 +106,8 @@ TEST_P(WholeCellsTest, PageOneAndTheCurveSheetPrintEveryCellWhole)
     print(0);
     printCurveSheet();
     ASSERT_EQ(printedFiles().size(), 2);
-    const QStringList page1 = printedFiles().filter(program().langText(504) + u' ' + program().langText(375) + u'1');
+    const QStringList page1 = printedFiles().filter(program().langText(texts::ReportTitle) + u' '
+                                                    + program().langText(texts::Page1Word) + u'1');
     ASSERT_EQ(page1.size(), 1);
     // The printed areas: the sheets' outer sizes less the window's frame.
     expectWholeOnPaper(page1[0], QSizeF(11340 - 45, 16125 - 330), QPoint(510, 11460));

@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 #include "support/file_size_limit.h"
 #include "support/program_fixture.h"
+#include "text/text_numbers.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -83,10 +84,10 @@ TEST_F(BackupImportTest, FailedBackupNeverSaysItIsComplete)
     backupInto(path(""), {Answer::Ok, Answer::Ok});
     QFile::setPermissions(unreadable, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_TRUE(dialogs().texts().at(1).startsWith("ERROR No:70 Permission denied: " + unreadable));
-    EXPECT_EQ(lastMessage(), program().langText(808));
+    EXPECT_EQ(lastMessage(), program().langText(texts::BackupFailed));
     dialogs().clear();
     backupInto(path("no/such/place"), {Answer::Ok});
-    EXPECT_NE(lastMessage(), program().langText(680));
+    EXPECT_NE(lastMessage(), program().langText(texts::BackupDone));
 }
 
 // A disk that fills up: no empty copies, a box naming the file and saying the disk is full, and
@@ -101,10 +102,10 @@ TEST_F(BackupImportTest, BackupOntoAFullDiskSaysWhichFileAndWhy)
     const QStringList made = QDir(path("backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(made.size(), 1);
     const QString copy = path("backups/" + made[0] + "/MODULE_DATA/Maker");
-    EXPECT_EQ(dialogs().texts(), (QStringList{program().langText(561),
+    EXPECT_EQ(dialogs().texts(), (QStringList{program().langText(texts::BackupTitle),
                                               "ERROR No:61 Disk full: " + copy + "/M1.dat\nThe disk is full. "
                                                                                  "Free some space on it, then try again.",
-                                              program().langText(808)}));
+                                              program().langText(texts::BackupFailed)}));
     EXPECT_EQ(QDir(copy).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
 }
 
@@ -120,15 +121,15 @@ TEST_F(BackupImportTest, ImportOntoAFullDiskKeepsTheModelFileAndSaysWhy)
     }
     EXPECT_EQ(readFile(dataRoot() + "/MODULE_DATA/Maker/M1.dat"), model);
     EXPECT_EQ(lastMessage(), "ERROR No:61 Disk full: " + dataRoot() + "/MODULE_DATA/Maker/M1.dat\n"
-                             + program().langText(960));
-    EXPECT_FALSE(dialogs().texts().contains(program().langText(734)));
+                             + program().langText(texts::DiskFullCause));
+    EXPECT_FALSE(dialogs().texts().contains(program().langText(texts::ImportDone)));
     EXPECT_EQ(QDir(dataRoot() + "/MODULE_DATA/Maker").entryList(QDir::Files | QDir::Hidden), QStringList{"M1.dat"});
 }
 
 TEST_F(BackupImportTest, BackupInsideACopiedFolderIsRefused)
 {
     backupInto(dataRoot() + "/USER_DATA/1_A", {Answer::Ok});
-    EXPECT_EQ(lastMessage(), program().langText(807));
+    EXPECT_EQ(lastMessage(), program().langText(texts::BackupInsideData));
     EXPECT_EQ(QDir(dataRoot() + "/USER_DATA/1_A").entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{});
 }
 
@@ -136,7 +137,7 @@ TEST_F(BackupImportTest, ImportTakesAFolderNamedLikeTheCatalogueInAnyCase)
 {
     writeFile(path("other/module_data/NewMaker/N1.dat"), "VER.8\r\n");
     importFrom(path("other/module_data"), {Answer::Yes /* add to the existing catalogue */, Answer::Ok});
-    EXPECT_EQ(lastMessage(), program().langText(734));
+    EXPECT_EQ(lastMessage(), program().langText(texts::ImportDone));
     EXPECT_TRUE(QFile::exists(dataRoot() + "/MODULE_DATA/NewMaker/N1.dat"));
     EXPECT_EQ(program().catalogue.ModuleCatalog.makerNames(), (QStringList{"Maker", "NewMaker"}));
 }
@@ -156,10 +157,12 @@ TEST_F(BackupImportTest, CancelledImportSaysNothingAndKeepsExistingFiles)
 {
     writeFile(path("other/MODULE_DATA/Maker/M1.dat"), "imported\r\n");
     importFrom(path("other/MODULE_DATA"), {Answer::No /* no merge */});
-    EXPECT_EQ(dialogs().texts(), (QStringList{program().langText(729), program().langText(805)}));
+    EXPECT_EQ(dialogs().texts(),
+              (QStringList{program().langText(texts::ImportModulesTitle), program().langText(texts::MergeQuestion)}));
     dialogs().clear();
     importFrom(path("other/MODULE_DATA"), {Answer::Yes, Answer::No /* keep existing files */, Answer::Ok});
-    EXPECT_EQ(dialogs().texts(), (QStringList{program().langText(729), program().langText(805),
-                                              program().langText(806), program().langText(734)}));
+    EXPECT_EQ(dialogs().texts(),
+              (QStringList{program().langText(texts::ImportModulesTitle), program().langText(texts::MergeQuestion),
+                           program().langText(texts::ReplaceQuestion), program().langText(texts::ImportDone)}));
     EXPECT_EQ(readFile(dataRoot() + "/MODULE_DATA/Maker/M1.dat"), "VER.8\r\n");
 }

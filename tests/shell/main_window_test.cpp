@@ -1,6 +1,7 @@
 #include "shell/folder_window.h"
 #include "shell/main_window.h"
 #include "support/program_fixture.h"
+#include "text/text_numbers.h"
 
 #include <QTest>
 #include <QWidget>
@@ -25,7 +26,7 @@ protected:
 
 TEST_F(MainWindowTest, TitleIsTheProductDescriptionAndVersion)
 {
-    EXPECT_EQ(mainWindow().Caption(), program().langText(510) + "    [Version.1.0.0]");
+    EXPECT_EQ(mainWindow().Caption(), program().langText(texts::ProductDescription) + "    [Version.1.0.0]");
 }
 
 TEST_F(MainWindowTest, DefaultCurveColoursAreWrittenWhenTheFirstIsMissing)
@@ -69,11 +70,12 @@ TEST_F(MainWindowTest, ClosingAsksCustomerThenCatalogueThenEndAndNoKeepsItOpen)
     asHandler([&] { closed = mainWindow().requestClose(CloseReason::CloseBox); });
     EXPECT_FALSE(closed);
     EXPECT_FALSE(ended());
-    EXPECT_EQ(asked(), (QStringList{program().langText(578), program().langText(578), program().langText(516)}));
+    EXPECT_EQ(asked(), (QStringList{program().langText(texts::SaveQuestion), program().langText(texts::SaveQuestion),
+                                    program().langText(texts::EndQuestion)}));
     dialogs().clear();
     dialogs().answer(Answer::Yes);
     asHandler([&] { mainWindow().requestClose(CloseReason::CloseBox); });
-    EXPECT_EQ(asked(), QStringList{program().langText(516)});
+    EXPECT_EQ(asked(), QStringList{program().langText(texts::EndQuestion)});
     EXPECT_TRUE(ended());
 }
 
@@ -82,7 +84,7 @@ TEST_F(MainWindowTest, CatalogueEditsWithoutAChosenModelAskOnlyTheEndQuestion)
     program().shell.EditFlags[shell::PageCatalogue] = true;
     dialogs().answer(Answer::No);
     asHandler([&] { mainWindow().MnuEnd_Click(); });
-    EXPECT_EQ(asked(), QStringList{program().langText(516)});
+    EXPECT_EQ(asked(), QStringList{program().langText(texts::EndQuestion)});
     EXPECT_FALSE(program().shell.EditFlags[shell::PageCatalogue]);
 }
 

@@ -4,6 +4,7 @@
 #include "shell/main_window.h"
 #include "support/program_fixture.h"
 #include "text/language_files.h"
+#include "text/text_numbers.h"
 
 #include <QDir>
 #include <QWidget>
@@ -37,11 +38,11 @@ protected:
 TEST_F(MainWindowPagesTest, CaptionsOfTheFramePagesAndMenus)
 {
     FrmMain& main = mainWindow();
-    EXPECT_EQ(main.Caption(), program().langText(510) + "    [Version.1.0.0]");
+    EXPECT_EQ(main.Caption(), program().langText(texts::ProductDescription) + "    [Version.1.0.0]");
     for (const auto& [page, text] : {std::pair{0, 10}, std::pair{1, 70}, std::pair{2, 130}, std::pair{3, 180}})
         EXPECT_EQ(main.SSTab.TabCaption(page), program().langText(text));
     EXPECT_EQ(main.MnuSystem.Caption(), program().langText(4));
-    EXPECT_EQ(main.MnuLanguage.Caption(), program().langText(809));
+    EXPECT_EQ(main.MnuLanguage.Caption(), program().langText(texts::MenuLanguage));
     EXPECT_FALSE(main.MnuCopyPaste[1].Enabled());
     EXPECT_EQ(main.SSTab.Tab(), PageCustomers);
     EXPECT_FALSE(program().lang.LanguageSetupBusy);
@@ -68,14 +69,14 @@ TEST_F(MainWindowPagesTest, MeasurementPagesNeedAnOpenCustomerWithANamedHistory)
         dialogs().answer(Answer::Ok);
         choosePage(page);
         EXPECT_EQ(main.SSTab.Tab(), PageCustomers);
-        EXPECT_EQ(dialogs().log().back().text, program().langText(545));
+        EXPECT_EQ(dialogs().log().back().text, program().langText(texts::NoCustomerOpen));
         EXPECT_EQ(dialogs().log().back().icon, Icon::Information);
     }
     program().customers.UserGridRow = 1;
     dialogs().answer(Answer::Ok);
     choosePage(PageDataView);
     EXPECT_EQ(main.SSTab.Tab(), PageCustomers);
-    EXPECT_EQ(dialogs().log().back().text, program().langText(576));
+    EXPECT_EQ(dialogs().log().back().text, program().langText(texts::NoHistoryName));
 }
 
 TEST_F(MainWindowPagesTest, LeavingTheCatalogueWithEditsAsksOnItsPageWhenAModelIsChosen)
@@ -89,7 +90,7 @@ TEST_F(MainWindowPagesTest, LeavingTheCatalogueWithEditsAsksOnItsPageWhenAModelI
         pages.push_back(main.SSTab.Tab());
         inner(previous);
     };
-    dialogs().answer(Answer::No, program().langText(578));
+    dialogs().answer(Answer::No, program().langText(texts::SaveQuestion));
     choosePage(PageCustomers);
     // The catalogue is shown again for the question, then the customer page.
     EXPECT_EQ(pages, (std::vector<int>{PageCustomers, PageCatalogue, PageCustomers}));
@@ -136,7 +137,9 @@ TEST_F(MainWindowPagesTest, ChoosingALanguageStoresItsNumberLineAsItStandsAndEnd
     text::buildLanguageList(program().lang);
     FrmMain& main = mainWindow();
     program().shell.EditFlags[PageCustomers] = true;
-    dialogs().answer(Answer::No, program().langText(578)).answer(Answer::Ok, program().langText(583));
+    dialogs()
+        .answer(Answer::No, program().langText(texts::SaveQuestion))
+        .answer(Answer::Ok, program().langText(texts::LanguageChanged));
     const int deutsch = 1; // the listing order: Deutsch, English, Japanese
     asHandler([&] { main.MnuChangeLanguage_Click(deutsch); });
     EXPECT_EQ(program().settings.RegStrGet(services::SystemKeyPath, "Language"), "049");

@@ -3,6 +3,7 @@
 #include "shell/main_window.h"
 #include "shell/splash_window.h"
 #include "shell/startup.h"
+#include "text/text_numbers.h"
 
 #include <QWidget>
 #include "support/program_fixture.h"
@@ -100,7 +101,7 @@ protected:
         EXPECT_TRUE(program().settings.RegStrSet(services::SystemKeyPath, "SaveFolder", dataRoot()));
         dialogs().answer(Answer::Ok);
         EXPECT_TRUE(runMain());
-        EXPECT_EQ(dialogs().log().at(0).text, program().langText(679));
+        EXPECT_EQ(dialogs().log().at(0).text, program().langText(texts::DataFolderMissing));
         EXPECT_EQ(dialogs().log().at(0).icon, Icon::Warning);
         EXPECT_FALSE(program().windows.FrmMain.loaded());
         return program().windows.FrmFolderList.get();
@@ -128,7 +129,7 @@ TEST_F(DataFolderWindowTest, AcceptedFolderIsStoredAndEndsTheProgram)
     EXPECT_TRUE(ended());
     EXPECT_EQ(storedFolder(), chosen);
     EXPECT_TRUE(QDir(chosen).exists());
-    EXPECT_EQ(dialogs().log().back().text, program().langText(595));
+    EXPECT_EQ(dialogs().log().back().text, program().langText(texts::FolderChanged));
 }
 
 TEST_F(DataFolderWindowTest, RefusedEntriesCreateNothing)
@@ -139,8 +140,9 @@ TEST_F(DataFolderWindowTest, RefusedEntriesCreateNothing)
         QString entry;
         int text;
     };
-    for (const Case& c : {Case{"", 589}, Case{"/", 594}, Case{"relative/data", 800}, Case{tooLong, 801},
-                          Case{"/usr/local/data", 594}}) {
+    for (const Case& c : {Case{"", texts::NoFolderGiven}, Case{"/", texts::FolderNotUsable},
+                          Case{"relative/data", texts::FolderNotAbsolute}, Case{tooLong, texts::FolderPathTooLong},
+                          Case{"/usr/local/data", texts::FolderNotUsable}}) {
         window.TxtFolderIn.setText(c.entry);
         dialogs().answer(Answer::Ok);
         asHandler([&] { window.cmdOK.Click(); });

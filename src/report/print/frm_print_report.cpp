@@ -5,18 +5,11 @@
 #include "program.h"
 #include "report/print/sheet_look.h"
 #include "services/program_identity.h"
+#include "text/text_numbers.h"
 
 namespace report::print {
 
 using namespace platform::ui;
-
-namespace texts {
-constexpr int CustomerFrame = 341, FirstCustomerField = 342; // LblRepoMess k: 342 + k
-constexpr int HistoryFrame = 352, FirstHistoryField = 353;   // LblRepoMess 10 + k: 353 + k
-constexpr int Stamps[] = {380, 381};
-constexpr int Memo = 382;
-constexpr int PageWord = 375;
-} // namespace texts
 
 namespace {
 constexpr int PictureWidth = 2560, PictureHeight = 1920;
@@ -44,22 +37,22 @@ void FrmPrintReport::LanguageInitial()
 {
     platform::guarded(program_.dialogs(), services::ProgramTitle, [&] {
         const auto text = [this](int n) { return program_.langText(n); };
-        FraData.setCaption(text(texts::CustomerFrame));
+        FraData.setCaption(text(texts::PrintCustomerFrame));
         for (int k = 0; k < 10; ++k)
-            LblRepoMess[k].setCaption(text(texts::FirstCustomerField + k));
-        FraJob.setCaption(text(texts::HistoryFrame));
+            LblRepoMess[k].setCaption(text(texts::PrintFirstCustomerField + k));
+        FraJob.setCaption(text(texts::PrintHistoryFrame));
         for (int k = 0; k < 6; ++k)
-            LblRepoMess[10 + k].setCaption(text(texts::FirstHistoryField + k));
+            LblRepoMess[10 + k].setCaption(text(texts::PrintFirstHistoryField + k));
         captionTable();
         for (int k = 0; k < 2; ++k)
             LblStamp[k].setCaption(text(texts::Stamps[k]));
-        LblMemo.setCaption(text(texts::Memo));
+        LblMemo.setCaption(text(texts::PrintMemo));
     });
 }
 
 QString FrmPrintReport::sheetName() const
 {
-    return LblReportTitle.Caption() + u' ' + program_.langText(texts::PageWord) + u'1';
+    return LblReportTitle.Caption() + u' ' + program_.langText(texts::Page1Word) + u'1';
 }
 
 void FrmPrintReport::whitenFrames()

@@ -8,12 +8,9 @@
 #include "report/built_in_logo.h"
 #include "report/preview_columns.h"
 #include "services/program_identity.h"
+#include "text/text_numbers.h"
 
 namespace report::print {
-
-namespace texts {
-constexpr int SheetName = 965;
-} // namespace texts
 
 FrmPrintWave::FrmPrintWave(Program& program)
     : TableSheet(program, {15990, 11010, platform::print::Landscape, 340, QString()},

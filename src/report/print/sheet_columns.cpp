@@ -1,16 +1,14 @@
 #include "report/print/sheet_columns.h"
 
+#include "text/text_numbers.h"
+
 #include <array>
 
 namespace report::print {
 
-namespace texts {
-// In the order of the columns.
-constexpr std::array<int, ReportColumns> ColumnTitles{405, 406, 407, 363, 364, 365, 366, 368, 369, 370,
-                                                     373, 374, 377, 378, 379, 507, 706, 707, 172};
-} // namespace texts
+static_assert(std::size(texts::SheetColumnTitles) == ReportColumns);
 
-int sheetTitleText(ReportColumn column) { return texts::ColumnTitles[std::size_t(column)]; }
+int sheetTitleText(ReportColumn column) { return texts::SheetColumnTitles[std::size_t(column)]; }
 
 const std::vector<TableColumn>& sheetColumns(bool columnSetA)
 {

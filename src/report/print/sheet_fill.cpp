@@ -6,6 +6,7 @@
 #include "report/judgement_columns.h"
 #include "report/report_row.h"
 #include "services/main_frame.h"
+#include "text/text_numbers.h"
 
 #include <algorithm>
 

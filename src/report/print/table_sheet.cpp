@@ -11,15 +11,11 @@
 #include "report/print/sheet_look.h"
 #include "report/preview_columns.h"
 #include "services/main_frame.h"
+#include "text/text_numbers.h"
 
 namespace report::print {
 
 using namespace platform::ui;
-
-namespace texts {
-constexpr int JudgementNote = 127, ReportTitle = 504;
-constexpr int ViewNames[] = {505, 506, 508}; // one per view tab of the data-view page
-} // namespace texts
 
 TableSheet::TableSheet(Program& program, PageSetup setup, const TableSheetDesign& design)
     : PageWindow(program, std::move(setup)),
@@ -55,7 +51,7 @@ void TableSheet::captionTable()
 {
     for (int c = 0; c < ReportColumns; ++c)
         LblTitle[tableTitle(ReportColumn(c))].setCaption(program_.langText(sheetTitleText(ReportColumn(c))));
-    LblJudgeView.setCaption(program_.langText(texts::JudgementNote));
+    LblJudgeView.setCaption(program_.langText(texts::Judgement));
     LblReportTitle.setCaption(program_.langText(texts::ReportTitle));
     const int view = program_.windows.mainFrame().dataViewPage().SSTab3.Tab();
     if (view >= 0 && view < int(std::size(texts::ViewNames)))
