@@ -30,7 +30,7 @@ set(DOMAIN_SOURCES
   src/instrument/measurement_file.cpp src/instrument/measurement_file.h
   src/instrument/record_layouts.cpp src/instrument/record_layouts.h
   src/instrument/srecord_image.cpp src/instrument/srecord_image.h
-  src/plot/chart_curve.cpp src/plot/chart_curve.h src/plot/chart_texts.h src/plot/plot_scale.h
+  src/plot/chart_curve.cpp src/plot/chart_curve.h src/plot/plot_scale.h
   src/received/move_to_history.cpp src/received/move_to_history.h src/received/received_load.cpp
   src/received/received_load.h src/received/received_set.h
   src/report/instrument_line.cpp src/report/instrument_line.h src/report/preview_columns.cpp
@@ -40,6 +40,6 @@ set(DOMAIN_SOURCES
   src/report/report_totals.h
   src/services/program_identity.h src/services/text_helpers.cpp src/services/text_helpers.h
   src/text/folder_names.cpp src/text/folder_names.h src/text/name_texts.cpp src/text/name_texts.h
-  src/text/text_state.h src/text/text_table.h
+  src/text/text_state.h src/text/text_numbers.h src/text/text_table.h
 )
 list(TRANSFORM DOMAIN_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)

@@ -50,7 +50,7 @@ QByteArray pngWithLongText()
     return bytes;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
+void writePictureBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -73,7 +73,7 @@ TEST(PictureFile, AFewBytesStatingAHugePngChunkAreNoPictureToAnyReader)
 {
     QTemporaryDir dir;
     const QString cut = dir.filePath("site.jpg");
-    writeFile(cut, cutPng());
+    writePictureBytes(cut, cutPng());
     ASSERT_EQ(QFileInfo(cut).size(), 46);
 
     platform::ui::ScaledPictures pictures;
@@ -98,7 +98,7 @@ TEST(PictureFile, AFewBytesStatingAHugePngChunkAreNoPictureToAnyReader)
     EXPECT_LT(peakMemoryKb() - peakBefore, 64 * 1024); // kilobytes
 
     const QString sound = dir.filePath("site.png");
-    writeFile(sound, pngWithLongText());
+    writePictureBytes(sound, pngWithLongText());
     EXPECT_EQ(platform::ui::ScaledPictures::naturalSize(sound), QSize(4, 3));
     EXPECT_EQ(platform::ui::loadPicture(sound).size(), QSize(4, 3));
 }

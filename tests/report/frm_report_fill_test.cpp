@@ -130,19 +130,19 @@ TEST_F(FrmReportFillTest, TheEquipmentIsShownAsStoredAndOnlyNonZeroStringTotals)
         EXPECT_EQ(w.LblStringTotalPm[g].Caption(), shownTotals[g]) << g;
 }
 
-struct PictureCase {
+struct PreviewPictureCase {
     const char* name;
     int width, height;           // pixels of the file; 0: no file, -1: no picture, -2: its data cut off
     int shownWidth, shownHeight; // twips
 };
 
-class FrmReportPictureTest : public FrmReportFillTest, public testing::WithParamInterface<PictureCase> {};
+class FrmReportPictureTest : public FrmReportFillTest, public testing::WithParamInterface<PreviewPictureCase> {};
 
 // 15 twips a pixel; the box is 3600 x 2700 twips, 240 x 180 pixels. Reduced to fit with its
 // proportions, never enlarged, from the box's top left corner.
 TEST_P(FrmReportPictureTest, SitePicturesAreFittedIntoTheirBoxes)
 {
-    const PictureCase& c = GetParam();
+    const PreviewPictureCase& c = GetParam();
     enterYard();
     QString picture = path(QStringLiteral("pictures/site.jpg"));
     if (c.width > 0)
@@ -182,15 +182,15 @@ TEST_P(FrmReportPictureTest, SitePicturesAreFittedIntoTheirBoxes)
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, FrmReportPictureTest,
-    testing::Values(PictureCase{"twice as wide as the box", 480, 180, 3600, 1350},
-                    PictureCase{"as wide and one and a half times as high", 240, 270, 2400, 2700},
-                    PictureCase{"two thirds as wide and one and a half times as high", 160, 270, 1600, 2700},
-                    PictureCase{"half as wide and half as high", 120, 90, 1800, 1350},
-                    PictureCase{"the box's size", 240, 180, 3600, 2700},
-                    PictureCase{"missing", 0, 0, 3600, 2700},
-                    PictureCase{"no picture", -1, 0, 3600, 2700},
-                    PictureCase{"a picture cut off after its header", -2, 0, 3600, 2700}),
-    caseName<PictureCase>);
+    testing::Values(PreviewPictureCase{"twice as wide as the box", 480, 180, 3600, 1350},
+                    PreviewPictureCase{"as wide and one and a half times as high", 240, 270, 2400, 2700},
+                    PreviewPictureCase{"two thirds as wide and one and a half times as high", 160, 270, 1600, 2700},
+                    PreviewPictureCase{"half as wide and half as high", 120, 90, 1800, 1350},
+                    PreviewPictureCase{"the box's size", 240, 180, 3600, 2700},
+                    PreviewPictureCase{"missing", 0, 0, 3600, 2700},
+                    PreviewPictureCase{"no picture", -1, 0, 3600, 2700},
+                    PreviewPictureCase{"a picture cut off after its header", -2, 0, 3600, 2700}),
+    caseName<PreviewPictureCase>);
 
 // Whole, the picture would take over a gigabyte.
 TEST_F(FrmReportFillTest, AHugePictureIsDecodedAtTheSizeItIsShown)

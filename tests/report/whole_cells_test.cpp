@@ -25,7 +25,7 @@ const ReportWindowTest::Fields longest{
     {R::JudgeType, "1"},        {R::Rating, "12.345"},    {R::JudgePct1, "100.0"},
     {R::JudgePct2, "100.0"},    {R::JudgeResult, "1"}};
 // Model 6 gives currents to one decimal; its position is 14 bytes of double-byte characters.
-const ReportWindowTest::Fields model6{
+const ReportWindowTest::Fields model6Cells{
     {R::ModelCode, "6"},   {R::Position, "\u5C4B\u6839\u5357\u9762\u6771\u5074\uFF11"},
     {R::Voc, "1000.0"},    {R::Isc, "123.4"},    {R::Ipm, "111.1"},     {R::JudgeType, "1"},
     {R::Rating, "99.999"}, {R::JudgePct1, "99.9"}, {R::JudgePct2, "100.0"}, {R::JudgeResult, "3"}};
@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         PrintTest::SetUp();
-        Records records{measurement(1, 1, "100", longest), measurement(2, 1, "100", model6)};
+        Records records{measurement(1, 1, "100", longest), measurement(2, 1, "100", model6Cells)};
         enter(records, {1, 2});
         holdAsMade(records);
         set().MeasLayoutA = GetParam();

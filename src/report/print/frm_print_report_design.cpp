@@ -36,7 +36,7 @@ constexpr ValueRow ValueRows[] = {
 constexpr int CustomerRows = 10;
 // The two columns of site pictures, under the two stamp boxes; the memo box spans both.
 constexpr int PictureLefts[] = {6000, 8610};
-constexpr int PictureWidth = 2565;
+constexpr int PictureColumnWidth = 2565;
 constexpr int AddressRow = 5, SecondPhoneRow = 7, MemoRow = 15;
 
 } // namespace
@@ -66,8 +66,8 @@ void FrmPrintReport::designHeading()
     LblPrintDate.Move(9510, 780, 1620, 180);
     // The stamp boxes stand over the site pictures' columns, edge to edge.
     for (int k = 0; k < 2; ++k) {
-        sheetValue(LblStamp.add(k, *this), PictureLefts[k], 1020, PictureWidth, 195).setAlignment(Alignment::Center);
-        sheetValue(Label1.add(k, *this), PictureLefts[k], 1200, PictureWidth, 855);
+        sheetValue(LblStamp.add(k, *this), PictureLefts[k], 1020, PictureColumnWidth, 195).setAlignment(Alignment::Center);
+        sheetValue(Label1.add(k, *this), PictureLefts[k], 1200, PictureColumnWidth, 855);
     }
 }
 
@@ -95,7 +95,7 @@ void FrmPrintReport::designBlocks()
     for (int n = 0; n < 4; ++n) {
         Image& picture = ImgPic.add(n, *this);
         picture.setStretch(true);
-        picture.Move(PictureLefts[n % 2], pictureTops[n], PictureWidth, 1920);
+        picture.Move(PictureLefts[n % 2], pictureTops[n], PictureColumnWidth, 1920);
     }
     Shape2.Move(6000, 6000, 5175, 555);
     Shape2.setBorderColor(SheetBlack);
