@@ -4,6 +4,7 @@
 #include "catalogue/catalogue_model.h"
 #include "customers/customer_model.h"
 #include "history/meas_set.h"
+#include "history/view_state.h"
 #include "instrument/firmware_update_state.h"
 #include "instrument/instrument_state.h"
 #include "platform/ui/window_slot.h"
@@ -90,6 +91,7 @@ public:
     catalogue::CatalogueState catalogue;
     customers::CustomerState customers;
     history::MeasSet history;
+    history::DataViewState dataView; // the data-view page keeps it; the report reads it
     received::ReceivedSet received;
     instrument::FirmwareUpdateState firmware;
     plot::PlotState plot;

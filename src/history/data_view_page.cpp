@@ -81,6 +81,7 @@ DataViewPage::DataViewPage(Program& program, services::MainFrame& main, Containe
     customerChoice_.emplace(program_, CmbCodeName[0], CmbUserName[0], LblUserName[0], LblSiteName[0], CmbHistorySel[0]);
     customerChoice_->chosen = [this] { customerChosen(); };
     wireHandlers();
+    publishState();
 }
 
 void DataViewPage::layoutIdentity(Container& page)
@@ -91,6 +92,9 @@ void DataViewPage::layoutIdentity(Container& page)
 
 void DataViewPage::wireHandlers()
 {
+    // Every change of a choice a report follows is published before its handler runs: the
+    // handler may open the report, and a cleared history list runs no handler at all.
+    CmbHistorySel[0].ListIndexChanged = [this] { publishState(); };
     CmbHistorySel[0].Click = [this] { CmbHistorySel_Click(0); };
     MfgMeasList.MouseDown = [this](int button, int shift, float x, float y) { MfgMeasList_MouseDown(button, shift, x, y); };
     MfgMeasList.MouseMove = [this](int button, int shift, float x, float y) { MfgMeasList_MouseMove(button, shift, x, y); };
@@ -101,11 +105,26 @@ void DataViewPage::wireHandlers()
     ChkDspSel.on(&CheckBox::Click, [this](int index) { ChkDspSel_Click(index); });
     CmdDspAll.Click = [this] { CmdDspAll_Click(); };
     CmdReportMake.Click = [this] { CmdReportMake_Click(); };
-    SSTab3.Click = [this](int previousTab) { SSTab3_Click(previousTab); };
-    ChkJudgeOff.Click = [this] { ChkJudgeOff_Click(); };
+    SSTab3.Click = [this](int previousTab) {
+        publishState();
+        SSTab3_Click(previousTab);
+    };
+    ChkJudgeOff.Click = [this] {
+        publishState();
+        ChkJudgeOff_Click();
+    };
     CmdDataControl.on(&CommandButton::Click, [this](int index) { CmdDataControl_Click(index); });
     CmdDataView.on(&CommandButton::Click, [this](int index) { CmdDataView_Click(index); });
-    ChkPV_VIEW.Click = [this] { ChkPV_VIEW_Click(); };
+    ChkPV_VIEW.Click = [this] {
+        publishState();
+        ChkPV_VIEW_Click();
+    };
+}
+
+void DataViewPage::publishState()
+{
+    program_.dataView = {CmbHistorySel[0].ListIndex(), SSTab3.Tab(), ChkPV_VIEW.Value() == CheckBox::Checked,
+                         ChkJudgeOff.Value() == CheckBox::Unchecked};
 }
 
 void DataViewPage::layoutStringGroup(int group)

@@ -123,6 +123,8 @@ private:
     void layoutChart(platform::ui::Container& page);
     void layoutList(platform::ui::Container& page);
     void wireHandlers();
+    // Copies the choices a report follows into the program's DataViewState.
+    void publishState();
 
     void customerChosen();
     void showArrayLayout();

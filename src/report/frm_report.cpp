@@ -32,7 +32,7 @@ void FrmReport::Form_Load()
         placeLogo();
         Move(0, 0);
         setUpScrollBar();
-        const bool pvColumn = pvCurvesShown(program_);
+        const bool pvColumn = program_.dataView.pvCurves;
         LblWaveTitle[1].setVisible(pvColumn);
         for (int i = 0; i < TableRows; ++i)
             PicPV[i].setVisible(pvColumn);

@@ -148,7 +148,7 @@ private:
 
     Program& program_;
     platform::ui::ScaledPictures pictures_; // the site pictures and the logo, as shown
-    MarkedChart chart_{program_};
+    MarkedChart chart_;
 
     class PrintRun;
     void announcePrint();

@@ -1,11 +1,9 @@
 // The preview's captions from the loaded language.
 #include "report/frm_report.h"
 
-#include "history/data_view_page.h"
 #include "platform/error_box.h"
 #include "program.h"
 #include "report/preview_columns.h"
-#include "services/main_frame.h"
 #include "text/text_numbers.h"
 
 namespace report {
@@ -63,7 +61,7 @@ void FrmReport::LanguageInitial()
         LblJudgeView.setCaption(text(texts::Judgement));
         LblReportTitle.setCaption(text(texts::ReportTitle));
         // The view tab is read as it stands now: the preview shows the variant the list showed.
-        const int view = program_.windows.mainFrame().dataViewPage().SSTab3.Tab();
+        const int view = program_.dataView.view;
         for (int tab = 0; tab < 3; ++tab)
             if (view == tab)
                 LblMeasType.setCaption(text(texts::ViewNames[tab]));

@@ -55,7 +55,8 @@ Label& captionLabel(Label& label, int left, int top, int width)
 }
 } // namespace
 
-FrmReport::FrmReport(Program& program) : Form(program.runtime), program_(program)
+FrmReport::FrmReport(Program& program)
+    : Form(program.runtime), program_(program), chart_({program, program.history, program.plot, program.dataView})
 {
     designWindow();
     designSiteTab();

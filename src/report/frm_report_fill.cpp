@@ -3,11 +3,9 @@
 #include "report/frm_report.h"
 
 #include "customers/memo_box.h"
-#include "history/data_view_page.h"
 #include "platform/error_box.h"
 #include "program.h"
 #include "report/site_picture_box.h"
-#include "services/main_frame.h"
 
 #include <QWidget>
 
@@ -19,7 +17,7 @@ void FrmReport::DataView()
 {
     platform::guarded(program_.dialogs(), QStringLiteral("DataView"), [&] {
         emptyTableRows();
-        const int history = program_.windows.mainFrame().dataViewPage().CmbHistorySel[0].ListIndex();
+        const int history = program_.dataView.history;
         showCustomer();
         showHistory(history);
         showEquipment();

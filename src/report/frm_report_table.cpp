@@ -2,7 +2,6 @@
 // those rows, the combined record's totals and the curves of every listed record.
 #include "report/frm_report.h"
 
-#include "history/data_view_page.h"
 #include "platform/error_box.h"
 #include "plot/chart_error.h"
 #include "plot/frm_report_wave_color.h"
@@ -12,7 +11,6 @@
 #include "report/marked_chart.h"
 #include "report/preview_columns.h"
 #include "report/report_sources.h"
-#include "services/main_frame.h"
 #include "text/text_numbers.h"
 
 namespace report {
@@ -32,8 +30,7 @@ void FrmReport::showTable()
     const std::vector<int> listed = listedRecords(set);
     LblMeasMachine.setVisible(false);
 
-    const history::DataViewPage& page = program_.windows.mainFrame().dataViewPage();
-    const bool judgementShown = page.ChkJudgeOff.Value() == 0;
+    const bool judgementShown = program_.dataView.judgementShown;
     const history::RowTexts rowTexts = history::rowTexts([this](int n) { return program_.langText(n); });
     InstrumentTally instruments;
     for (int row = 0; row < TableRows; ++row) {

@@ -1,11 +1,13 @@
 #pragma once
 // The report's chart of the listed records, as the preview and the printed pages draw it: the
 // frame scaled for every listed record, then their curves one at a time in their colour pairs.
+#include "history/meas_set.h"
+#include "history/view_state.h"
 #include "plot/chart_curve.h"
+#include "plot/curve_colours.h"
+#include "services/program_basics.h"
 
 #include <vector>
-
-class Program;
 
 namespace platform::draw {
 class Drawing;
@@ -13,12 +15,18 @@ class Drawing;
 
 namespace report {
 
-// The P-V curves are on when the data-view page's check box is ticked (not greyed).
-bool pvCurvesShown(Program& program);
+// What the chart reads of the program: the texts, the measurements, the scale, frame and colours,
+// and the data view's P-V box.
+struct ChartSources {
+    services::ProgramBasics& basics;
+    const history::MeasSet& set;
+    plot::PlotState& plot;
+    const history::DataViewState& view;
+};
 
 class MarkedChart {
 public:
-    explicit MarkedChart(Program& program) : program_(program) {}
+    explicit MarkedChart(const ChartSources& sources) : sources_(sources) {}
 
     // Nothing at all without measurements. Raises the chart's run-time errors.
     void drawFrame(platform::draw::Drawing& picture);
@@ -27,7 +35,7 @@ public:
     void drawCurve(platform::draw::Drawing& picture, int recordIndex, int curveNo);
 
 private:
-    Program& program_;
+    ChartSources sources_;
     // The curves of the last frame, with the record each was read from.
     std::vector<plot::ChartCurve> curves_;
     std::vector<int> elements_;

@@ -135,6 +135,45 @@ TEST_F(UiTest, AddingItemsSelectsNothingAndClearingFiresNothing)
     EXPECT_EQ(clicks, 2);
 }
 
+// Whoever follows the chosen item hears of every road that moves it, before any Click, and of
+// no other road.
+TEST_F(UiTest, EveryMoveOfTheChosenItemIsTold)
+{
+    const struct {
+        const char* name;
+        void (*road)(TestForm&); // from "one", "two" with "two" chosen
+        std::vector<QString> heard;
+    } cases[] = {
+        {"store", [](TestForm& f) { f.combo.setListIndex(0); }, {"moved to 0", "click"}},
+        {"store of none", [](TestForm& f) { f.combo.setListIndex(-1); }, {"moved to -1", "click"}},
+        {"store by text", [](TestForm& f) { f.combo.setText("one"); }, {"moved to 0", "click"}},
+        {"the user's choice", [](TestForm& f) { QTest::keyClick(f.combo.widget(), Qt::Key_Up); }, {"moved to 0", "click"}},
+        {"clear", [](TestForm& f) { f.combo.Clear(); }, {"moved to -1"}},
+        {"removing the chosen item", [](TestForm& f) { f.combo.RemoveItem(1); }, {"moved to -1"}},
+        {"removing an item above it", [](TestForm& f) { f.combo.RemoveItem(0); }, {"moved to 0"}},
+        {"adding an item above it", [](TestForm& f) { f.combo.AddItem("zero", 0); }, {"moved to 2"}},
+        {"the same store again", [](TestForm& f) { f.combo.setListIndex(1); }, {}},
+        {"adding an item below it", [](TestForm& f) { f.combo.AddItem("three"); }, {}},
+        {"renaming it", [](TestForm& f) { f.combo.setList(1, "deux"); }, {}},
+    };
+    form().Show();
+    ComboBox& combo = form().combo;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        combo.ListIndexChanged = {};
+        combo.Click = {};
+        combo.Clear();
+        combo.AddItem("one");
+        combo.AddItem("two");
+        combo.setListIndex(1);
+        log().clear();
+        combo.ListIndexChanged = [&] { log().push_back(QStringLiteral("moved to %1").arg(combo.ListIndex())); };
+        combo.Click = [&] { log().push_back("click"); };
+        c.road(form());
+        EXPECT_EQ(log(), c.heard);
+    }
+}
+
 TEST_F(UiTest, BadStoresRaiseTheClassicErrors)
 {
     const struct {

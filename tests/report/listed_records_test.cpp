@@ -3,7 +3,7 @@
 // chart and of both printed sheets, its totals standing in the totals block.
 #include "print_support.h"
 
-#include "report/print/table_sheet.h"
+#include "report/print/table_sheet_window.h"
 
 namespace {
 

@@ -14,6 +14,7 @@ ComboBox::ComboBox(Container& parent, ComboStyle style) : Control(parent, new QC
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setMaxVisibleItems(8);
     QObject::connect(combo_, &QComboBox::activated, [this] {
+        fire(ListIndexChanged);
         fireFromUser(Click);
         fireFromUser(UserChoice);
     });
@@ -25,35 +26,51 @@ void ComboBox::AddItem(const QString& item, int index)
 {
     if (index > ListCount())
         raiseError(error::InvalidCall);
-    const QSignalBlocker blocker(combo_);
     const int chosen = combo_->currentIndex();
-    const QString editText = combo_->currentText();
-    combo_->insertItem(index < 0 ? ListCount() : index, item);
-    // Qt chooses the first item added to an empty list; the program never expects that.
-    if (chosen < 0) {
-        combo_->setCurrentIndex(-1);
-        if (combo_->isEditable())
-            combo_->setEditText(editText);
+    {
+        const QSignalBlocker blocker(combo_);
+        const QString editText = combo_->currentText();
+        combo_->insertItem(index < 0 ? ListCount() : index, item);
+        // Qt chooses the first item added to an empty list; the program never expects that.
+        if (chosen < 0) {
+            combo_->setCurrentIndex(-1);
+            if (combo_->isEditable())
+                combo_->setEditText(editText);
+        }
     }
+    noteIndexMove(chosen);
 }
 
 void ComboBox::RemoveItem(int index)
 {
     if (index < 0 || index >= ListCount())
         raiseError(error::InvalidCall);
-    const QSignalBlocker blocker(combo_);
-    const bool wasChosen = index == combo_->currentIndex();
-    combo_->removeItem(index);
-    if (wasChosen)
-        combo_->setCurrentIndex(-1);
+    const int chosen = combo_->currentIndex();
+    {
+        const QSignalBlocker blocker(combo_);
+        combo_->removeItem(index);
+        if (index == chosen)
+            combo_->setCurrentIndex(-1);
+    }
+    noteIndexMove(chosen);
 }
 
 void ComboBox::Clear()
 {
-    const QSignalBlocker blocker(combo_);
-    combo_->clear();
-    if (combo_->isEditable())
-        combo_->setEditText({});
+    const int chosen = combo_->currentIndex();
+    {
+        const QSignalBlocker blocker(combo_);
+        combo_->clear();
+        if (combo_->isEditable())
+            combo_->setEditText({});
+    }
+    noteIndexMove(chosen);
+}
+
+void ComboBox::noteIndexMove(int before)
+{
+    if (ListIndex() != before)
+        fire(ListIndexChanged);
 }
 
 int ComboBox::ListCount() const { return combo_->count(); }
@@ -79,6 +96,7 @@ void ComboBox::setListIndex(int index)
         const QSignalBlocker blocker(combo_);
         combo_->setCurrentIndex(index);
     }
+    fire(ListIndexChanged);
     fire(Click);
 }
 

@@ -2,6 +2,7 @@
 // A combo box: a drop-down list, or a drop-down with an editable text. A store into ListIndex by
 // code runs Click at once, only when the index changes; so does a store into an editable
 // combo's Text for Change. Adding items never selects one; Clear and RemoveItem run nothing.
+// ListIndexChanged alone follows every move of the chosen item, whatever made it.
 #include "platform/ui/control.h"
 
 class QComboBox;
@@ -33,8 +34,13 @@ public:
     std::function<void()> Change; // the edit text was changed
     // The user chose an item (after Click); never for a store by code, so it can mark an edit.
     std::function<void()> UserChoice;
+    // ListIndex moved: a store (before Click), Clear, RemoveItem, an item added above the chosen
+    // one; and every choice by the user, even of the item already chosen. Runs nested, at once.
+    std::function<void()> ListIndexChanged;
 
 private:
+    void noteIndexMove(int before);
+
     QComboBox* combo_;
 };
 

@@ -7,7 +7,7 @@
 #include "platform/ui/line.h"
 #include "platform/ui/scaled_pictures.h"
 #include "platform/ui/shape.h"
-#include "report/print/table_sheet.h"
+#include "report/print/table_sheet_window.h"
 
 #include <cstdint>
 

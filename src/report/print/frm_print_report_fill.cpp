@@ -3,13 +3,11 @@
 #include "report/print/frm_print_report.h"
 
 #include "customers/memo_box.h"
-#include "history/data_view_page.h"
 #include "platform/error_box.h"
 #include "program.h"
 #include "report/report_sources.h"
 #include "report/site_picture_box.h"
 #include "services/program_identity.h"
-#include "services/main_frame.h"
 
 namespace report::print {
 
@@ -21,7 +19,7 @@ constexpr qreal PrintPixelRatio = 300.0 / 96;
 void FrmPrintReport::DataView()
 {
     platform::guarded(program_.dialogs(), services::ProgramTitle, [&] {
-        const int history = program_.windows.mainFrame().dataViewPage().CmbHistorySel[0].ListIndex();
+        const int history = program_.dataView.history;
         // No history chosen, or one outside the list, leaves the history's fields empty.
         const customers::WorkHistory& work = chosenHistory(program_.customers, history);
         showCustomer();

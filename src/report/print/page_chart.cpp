@@ -1,27 +1,25 @@
 #include "report/print/page_chart.h"
 
 #include "platform/error_box.h"
-#include "plot/chart_error.h"
-#include "program.h"
 #include "services/program_identity.h"
 
 namespace report::print {
 
-void PageChart::WaveClear()
+void PageChart::clear()
 {
     // The print fills the page a second time over the frozen first fill: that chart goes, or
     // every curve would be drawn twice.
     picture_.drawing().clearBackground();
-    plot::guardedChart(program_, QStringLiteral("WaveClear"), [&] { chart_.drawFrame(picture_.drawing()); });
+    chart_.drawFrame(picture_.drawing());
 }
 
 void PageChart::WaveDraw(int recordIndex, int curveNo)
 {
     if (recordIndex < 0)
         return;
-    platform::guarded(program_.dialogs(), services::ProgramTitle, [&] {
+    platform::guarded(sources_.basics.dialogs(), services::ProgramTitle, [&] {
         if (curveNo >= 0 && curveNo < SheetRows) {
-            const plot::WaveColorTable& colours = program_.plot.WaveColor;
+            const plot::WaveColorTable& colours = sources_.plot.WaveColor;
             table_.PicIV[curveNo].setBackColor(colours[plot::IvCurve][std::size_t(curveNo)]);
             table_.PicPV[curveNo].setBackColor(colours[plot::PvCurve][std::size_t(curveNo)]);
         }

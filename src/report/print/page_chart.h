@@ -4,19 +4,18 @@
 #include "report/marked_chart.h"
 #include "report/print/sheet_table.h"
 
-class Program;
-
 namespace report::print {
 
 class PageChart {
 public:
-    PageChart(Program& program, platform::ui::PictureBox& picture, const SheetTable& table)
-        : program_(program), picture_(picture), table_(table), chart_(program)
+    PageChart(const ChartSources& sources, platform::ui::PictureBox& picture, const SheetTable& table)
+        : sources_(sources), picture_(picture), table_(table), chart_(sources)
     {
     }
 
-    // Clears the chart, an earlier frozen drawing too, and draws the empty chart.
-    void WaveClear();
+    // Clears the chart, an earlier frozen drawing too, and draws the empty chart. Raises the
+    // chart's run-time errors: the sheet shows them in the chart's own box.
+    void clear();
     // Curve `curveNo` of record `recordIndex`; nothing for a negative index. A curve beyond the
     // table's rows (more marks than rows, set under an open preview) is drawn without a swatch.
     void WaveDraw(int recordIndex, int curveNo);
@@ -24,7 +23,7 @@ public:
     void freeze();
 
 private:
-    Program& program_;
+    ChartSources sources_;
     platform::ui::PictureBox& picture_;
     SheetTable table_;
     MarkedChart chart_;

@@ -1,16 +1,14 @@
-#include "report/print/table_sheet.h"
+#include "report/print/table_sheet_window.h"
 
-#include "history/data_view_page.h"
 #include "platform/sys/event_pump.h"
 #include "platform/ui/fonts.h"
+#include "plot/chart_error.h"
 #include "program.h"
-#include "report/marked_chart.h"
 #include "report/report_sources.h"
 #include "report/print/sheet_columns.h"
 #include "report/print/sheet_fill.h"
 #include "report/print/sheet_look.h"
 #include "report/preview_columns.h"
-#include "services/main_frame.h"
 #include "text/text_numbers.h"
 
 namespace report::print {
@@ -26,7 +24,7 @@ TableSheet::TableSheet(Program& program, PageSetup setup, const TableSheetDesign
              PicIV,
              PicPV,
              LblLineTitle},
-      chart_(program, PicWave, table_)
+      chart_({program, program.history, program.plot, program.dataView}, PicWave, table_)
 {
     const QRect& title = design.title;
     sheetCaption(LblReportTitle, title.x(), title.y(), title.width(), title.height()).setAlignment(Alignment::Center);
@@ -53,7 +51,7 @@ void TableSheet::captionTable()
         LblTitle[tableTitle(ReportColumn(c))].setCaption(program_.langText(sheetTitleText(ReportColumn(c))));
     LblJudgeView.setCaption(program_.langText(texts::Judgement));
     LblReportTitle.setCaption(program_.langText(texts::ReportTitle));
-    const int view = program_.windows.mainFrame().dataViewPage().SSTab3.Tab();
+    const int view = program_.dataView.view;
     if (view >= 0 && view < int(std::size(texts::ViewNames)))
         LblMeasType.setCaption(program_.langText(texts::ViewNames[view]));
 }
@@ -72,13 +70,22 @@ void TableSheet::fillTableAndChart()
 {
     clearSheetRows(table_);
     const std::vector<int> listed = listedRecords(program_.history);
-    fillSheetRows(program_, table_, LblJudgeView, LblMeasMachine, listed);
-    drawSheetChart(chart_, listed);
+    fillSheetRows(program_, program_.history, program_.dataView.judgementShown, table_, LblJudgeView, LblMeasMachine,
+                  listed);
+    WaveClear();
+    for (std::size_t curveNo = 0; curveNo < listed.size(); ++curveNo)
+        WaveDraw(listed[curveNo], int(curveNo));
+    chart_.freeze();
+}
+
+void TableSheet::WaveClear()
+{
+    plot::guardedChart(program_, QStringLiteral("WaveClear"), [&] { chart_.clear(); });
 }
 
 void TableSheet::showPvLegend()
 {
-    const bool pv = pvCurvesShown(program_);
+    const bool pv = program_.dataView.pvCurves;
     LblLineTitle[1].setVisible(pv);
     for (int k = 0; k < SheetRows; ++k)
         PicPV[k].setVisible(pv);

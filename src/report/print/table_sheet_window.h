@@ -41,7 +41,8 @@ public:
     Labels LblLineTitle;
 
     const SheetTable& table() const { return table_; }
-    void WaveClear() { chart_.WaveClear(); }
+    // The empty chart; a chart error shows its box and leaves the chart as drawn.
+    void WaveClear();
     void WaveDraw(int recordIndex, int curveNo) { chart_.WaveDraw(recordIndex, curveNo); }
 
 protected:
