@@ -10,6 +10,7 @@
 #include "platform/usb/emulator_socket.h"
 #include "platform/usb/emulator_transport.h"
 #include "program.h"
+#include "received/received_page_instrument.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -98,7 +99,7 @@ int main(int argc, char* argv[])
     instrument::NoProgress progress;
     QByteArray received;
     const double viaLink = bench::bestSeconds([&] {
-        link.IV_TRACER_DEVICE_OPEN(false);
+        link.open();
         received = instrument::receiveStoredRecords(link, progress).text;
         link.IV_TRACER_DEVICE_CLOSE();
     });
@@ -114,7 +115,7 @@ int main(int argc, char* argv[])
     int round = 0;
     const double filing = bench::bestSeconds([&] {
         program.shell.SaveFolder = dir.path() + QStringLiteral("/filed%1").arg(round++);
-        instrument::fileReceivedText(program, received);
+        received::fileReceivedText(program, received);
     });
     const QString forward = instrument::forwardDataFolder(dir.path() + "/filed0");
     const QStringList names = QDir(forward).entryList(QDir::Files, QDir::Name);

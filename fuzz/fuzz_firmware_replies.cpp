@@ -7,6 +7,8 @@
 
 #include "instrument/firmware_check.h"
 #include "instrument/firmware_transfer.h"
+#include "instrument/firmware_wizard.h"
+#include "instrument/startup_update_window.h"
 #include "platform/files/path_map.h"
 #include "platform/usb/fake_transport.h"
 
@@ -49,7 +51,7 @@ void checkStartUp(Program& program, UsbLink& link, const platform::usb::FakeTran
 {
     std::optional<FirmwareDecision> decision;
     try {
-        decision = checkFirmwareDate(program, link);
+        decision = checkFirmwareTelling(program, link);
     } catch (const platform::sys::ProgramEnded&) {
     }
     const qsizetype dates = instrument.writes.count("#DATE");
@@ -75,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first file of the input is the check's replies, the second the rewrite's.
     const QByteArrayList files = fuzz::inputFiles(fuzz::inputBytes(data, size), 2);
     platform::usb::FakeTransport instrument;
-    UsbLink link(fuzzing.program(), instrument, [](int) {});
+    UsbLink link(instrument, [](int) {});
     for (const QByteArray& packet : fuzz::inputPackets(files[0]))
         instrument.reply(packet);
     checkStartUp(fuzzing.program(), link, instrument);
@@ -86,13 +88,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArrayList packets = fuzz::inputPackets(files.value(1));
     for (const QByteArray& packet : packets)
         instrument.reply(packet);
-    if (!link.IV_TRACER_DEVICE_OPEN(false))
+    if (link.open() != OpenOutcome::Opened)
         std::abort();
     QList<int> progress;
-    FirmwareTransfer transfer(fuzzing.program(), link, [&](int percent) { progress << percent; }, [] {});
+    FirmwareTransfer transfer(link, [&](int percent) { progress << percent; }, [] {});
     bool ended = false;
     try {
-        if (transfer.FirmwareWrite(image) != FirmwareTransfer::Outcome::Written)
+        if (writeFirmwareTelling(fuzzing.program(), transfer, image) != FirmwareTransfer::Outcome::Written)
             std::abort(); // the image is sound
     } catch (const platform::sys::ProgramEnded&) {
         ended = true;

@@ -82,8 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::usb::FakeTransport instrument;
     for (const QByteArray& packet : packets)
         instrument.reply(packet);
-    UsbLink link(fuzz::fuzzProgram().program(), instrument, [](int) {});
-    if (!link.IV_TRACER_DEVICE_OPEN(false))
+    UsbLink link(instrument, [](int) {});
+    if (link.open() != OpenOutcome::Opened)
         std::abort();
     CountedProgress progress;
     const Reception reception = receiveStoredRecords(link, progress);

@@ -96,6 +96,6 @@ public:
     instrument::FirmwareUpdateState firmware;
     plot::PlotState plot;
     report::ReportState report;
-    instrument::InstrumentState instrument{*this};
+    instrument::InstrumentState instrument{system()};
     ProgramWindows windows; // last: windows go before the state they show
 };

@@ -2,7 +2,7 @@
 
 #include "history/history_folder.h"
 #include "history/selection_memory.h"
-#include "instrument/record_transfer.h"
+#include "instrument/data_folders.h"
 #include "platform/files/file_fault.h"
 #include "platform/files/text_file.h"
 

@@ -4,11 +4,11 @@
 #include "platform/files/cp932.h"
 #include "platform/files/path_map.h"
 #include "platform/numbers/number_text.h"
-#include "program.h"
 #include "services/file_helpers.h"
 
 #include <QRegularExpression>
 #include <array>
+#include <variant>
 
 namespace instrument {
 
@@ -27,28 +27,28 @@ constexpr std::array<BoardImage, 4> boardImages{{
     {QLatin1StringView("T926"), QLatin1StringView("C:\\QTC2000.MOT")},
 }};
 
-// The answer to a query that may be busy; nullopt when the link failed and start-up goes on.
-std::optional<QString> ask(Program& program, UsbLink& link, const QString& command)
-{
-    const BusyQuery query = link.askWhileBusy(command);
-    switch (query.outcome) {
-    case BusyQuery::Outcome::Answered:
-        return platform::files::decodeCp932(query.reply);
-    case BusyQuery::Outcome::SendFailed:
-        return std::nullopt; // already reported by the send
-    case BusyQuery::Outcome::ReadFailed:
-    case BusyQuery::Outcome::StillBusy:
-        break;
-    }
-    link.showReadFailure();
-    program.end();
-}
-
 FirmwareDecision noUpdate(UsbLink& link, int family = 0)
 {
     link.IV_TRACER_DEVICE_CLOSE();
     FirmwareDecision decision;
     decision.FamilyFlag = family;
+    return decision;
+}
+
+// The query's answer, or why there is none.
+std::variant<QString, FirmwareDecision> ask(UsbLink& link, const QString& command, int family)
+{
+    const BusyQuery query = link.askWhileBusy(command);
+    if (query.outcome == BusyQuery::Outcome::Answered)
+        return platform::files::decodeCp932(query.reply);
+    if (query.outcome == BusyQuery::Outcome::SendFailed) {
+        FirmwareDecision decision = noUpdate(link, family);
+        decision.outcome = FirmwareDecision::Outcome::SendFailed;
+        decision.send = query.send;
+        return decision;
+    }
+    FirmwareDecision decision;
+    decision.outcome = FirmwareDecision::Outcome::ReadFailed;
     return decision;
 }
 
@@ -99,31 +99,40 @@ bool imageIsNewer(const QString& fileTime, const QString& instrumentDate)
     return file && date && *file > date->addSecs(60);
 }
 
-FirmwareDecision checkFirmwareDate(Program& program, UsbLink& link)
+FirmwareDecision checkFirmwareDate(const platform::sys::SystemInfo& system, UsbLink& link)
 {
-    if (!link.IV_TRACER_DEVICE_OPEN(false))
+    if (link.open() != OpenOutcome::Opened)
         return noUpdate(link);
-    const std::optional<QString> dateReply = ask(program, link, QStringLiteral("#DATE"));
-    if (!dateReply)
-        return noUpdate(link);
-    const DateReply date = parseDateReply(*dateReply);
+    const std::variant<QString, FirmwareDecision> dateReply = ask(link, QStringLiteral("#DATE"), 0);
+    if (const auto* failed = std::get_if<FirmwareDecision>(&dateReply))
+        return *failed;
+    const DateReply date = parseDateReply(std::get<QString>(dateReply));
     QString boardCode;
     if (date.family == 1) {
-        const std::optional<QString> information = ask(program, link, QStringLiteral("#INFORMATION_READ"));
-        if (!information)
-            return noUpdate(link, date.family);
-        if (!information->contains(',')) {
-            link.showReadFailure(*information);
-            program.end();
+        const std::variant<QString, FirmwareDecision> information =
+            ask(link, QStringLiteral("#INFORMATION_READ"), date.family);
+        if (const auto* failed = std::get_if<FirmwareDecision>(&information))
+            return *failed;
+        const QString& board = std::get<QString>(information);
+        if (!board.contains(',')) {
+            FirmwareDecision decision;
+            decision.outcome = FirmwareDecision::Outcome::BoardUnreadable;
+            decision.reply = board;
+            return decision;
         }
-        boardCode = information->section(',', 0, 0);
+        boardCode = board.section(',', 0, 0);
     }
     const QString firmwareFile = firmwareFileFor(date.family, boardCode);
-    const QString imagePath = platform::files::PathMap(program.system()).toNative(firmwareFile);
+    const QString imagePath = platform::files::PathMap(system).toNative(firmwareFile);
     if (firmwareFile.isEmpty() || services::FileCheck(imagePath).isEmpty() ||
         !imageIsNewer(services::FileTimeGet(imagePath), date.dateText))
         return noUpdate(link, date.family);
-    return {true, date.family, firmwareFile, imagePath};
+    FirmwareDecision decision;
+    decision.update = true;
+    decision.FamilyFlag = date.family;
+    decision.FirmwareFile = firmwareFile;
+    decision.imagePath = imagePath;
+    return decision;
 }
 
 } // namespace instrument

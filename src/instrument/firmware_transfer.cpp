@@ -3,7 +3,6 @@
 #include "instrument/srecord_image.h"
 #include "platform/numbers/number_text.h"
 #include "platform/sys/clock.h"
-#include "program.h"
 #include "text/text_numbers.h"
 
 #include <QFileInfo>
@@ -26,28 +25,34 @@ QString imageFaultPlace(const QString& imagePath, const SRecordFault& fault)
 
 } // namespace
 
-FirmwareTransfer::FirmwareTransfer(Program& program, UsbLink& link, ProgressFunction progress, PumpFunction pump,
-                                   FirmwareTimeouts timeouts)
-    : program_(program), link_(link), progress_(std::move(progress)), pump_(std::move(pump)), timeouts_(timeouts)
-{
-}
+struct FirmwareTransfer::Stopped {
+    Result result;
+};
 
-QString FirmwareTransfer::incompleteNote() const
+FirmwareTransfer::FirmwareTransfer(UsbLink& link, ProgressFunction progress, PumpFunction pump, FirmwareTimeouts timeouts)
+    : link_(link), progress_(std::move(progress)), pump_(std::move(pump)), timeouts_(timeouts)
 {
-    return memoryTouched_ ? program_.langText(texts::FirmwareIncomplete) : QString();
 }
 
 void FirmwareTransfer::fail(int text)
 {
-    link_.showFault(text, incompleteNote());
-    program_.end();
+    Result result;
+    result.outcome = Outcome::Failed;
+    result.fault = text;
+    result.memoryTouched = memoryTouched_;
+    throw Stopped{result};
 }
 
 void FirmwareTransfer::send(const QByteArray& bytes)
 {
-    // SolarSend reports a failed write itself.
-    if (!link_.SolarSend(QString::fromLatin1(bytes), incompleteNote()))
-        program_.end();
+    const SendOutcome sent = link_.send(QString::fromLatin1(bytes));
+    if (sent == SendOutcome::Sent)
+        return;
+    Result result;
+    result.outcome = Outcome::Failed;
+    result.send = sent;
+    result.memoryTouched = memoryTouched_;
+    throw Stopped{result};
 }
 
 std::optional<QByteArray> FirmwareTransfer::readPacketPumping(std::chrono::milliseconds timeout)
@@ -111,19 +116,25 @@ void FirmwareTransfer::FirmwareErase()
     send("0");
 }
 
-FirmwareTransfer::Outcome FirmwareTransfer::FirmwareWrite(const QString& imagePath)
+FirmwareTransfer::Result FirmwareTransfer::FirmwareWrite(const QString& imagePath)
 {
     const SRecordReading reading = readSRecordImageFile(imagePath);
     if (const auto* fault = std::get_if<SRecordFault>(&reading)) {
-        link_.showFault(texts::FileUnreadable, imageFaultPlace(imagePath, *fault));
-        return Outcome::ImageRefused;
+        Result refused;
+        refused.outcome = Outcome::ImageRefused;
+        refused.imagePlace = imageFaultPlace(imagePath, *fault);
+        return refused;
     }
-    FirmwareFlash();
-    FirmwareErase();
-    send("#WRITE");
-    awaitWriteReady();
-    writeImage(std::get<SRecordImage>(reading));
-    return Outcome::Written;
+    try {
+        FirmwareFlash();
+        FirmwareErase();
+        send("#WRITE");
+        awaitWriteReady();
+        writeImage(std::get<SRecordImage>(reading));
+    } catch (const Stopped& stopped) {
+        return stopped.result;
+    }
+    return {};
 }
 
 void FirmwareTransfer::awaitWriteReady()

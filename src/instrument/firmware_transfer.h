@@ -2,16 +2,13 @@
 // Rewriting the instrument's firmware over an open link: "#FLASH", "#ERASE" with its fourteen
 // steps, "#WRITE" and the image one S-record per write, each confirmed before the next. The image
 // is read and checked before anything is sent, so a bad file never leaves the instrument erased.
-// A refusal or a link fault during the exchange is reported and ends the program; once the
-// erase has begun, the report also says that the firmware is incomplete and the update must be
-// run again.
+// A refusal or a link fault stops the exchange where it happened, and the outcome says which;
+// once the erase has begun, the firmware is incomplete and the update must be run again.
 #include "instrument/usb_link.h"
 
 #include <QString>
 #include <chrono>
 #include <functional>
-
-class Program;
 
 namespace instrument {
 
@@ -42,6 +39,14 @@ public:
     enum class Outcome {
         Written,      // every record up to the termination record was confirmed
         ImageRefused, // the image could not be read or is not a sound image; nothing was sent
+        Failed,       // the instrument refused, fell silent or could not be written to
+    };
+    struct Result {
+        Outcome outcome = Outcome::Written;
+        QString imagePlace;                   // ImageRefused: "[file: line]", or "[file]"
+        int fault = 0;                        // Failed: the text of the refusal or missing reply
+        SendOutcome send = SendOutcome::Sent; // Failed by a send: why (then no fault text)
+        bool memoryTouched = false;           // Failed after an erase step went out
     };
 
     using ProgressFunction = std::function<void(int percent)>;
@@ -49,27 +54,26 @@ public:
 
     // `pump` keeps the screen alive: it runs after each record and, every PumpIntervalMs, while a
     // reply is awaited.
-    FirmwareTransfer(Program& program, UsbLink& link, ProgressFunction progress, PumpFunction pump,
-                     FirmwareTimeouts timeouts = {});
+    FirmwareTransfer(UsbLink& link, ProgressFunction progress, PumpFunction pump, FirmwareTimeouts timeouts = {});
     static constexpr int PumpIntervalMs = 100;
 
     // The whole transfer of the image at `imagePath` (a native path).
-    Outcome FirmwareWrite(const QString& imagePath);
+    Result FirmwareWrite(const QString& imagePath);
+
+private:
+    struct Stopped; // thrown from the step that failed to FirmwareWrite
+
     // Each returns only on success.
     void FirmwareFlash();
     void FirmwareErase();
-
-private:
     void writeImage(const SRecordImage& image);
     void awaitWriteReady();
     void awaitRecordConfirmed();
     void send(const QByteArray& bytes);
     QByteArray readReply(ReplyRule rule, std::chrono::milliseconds timeout);
     std::optional<QByteArray> readPacketPumping(std::chrono::milliseconds timeout);
-    QString incompleteNote() const;
     [[noreturn]] void fail(int text);
 
-    Program& program_;
     UsbLink& link_;
     ProgressFunction progress_;
     PumpFunction pump_;

@@ -1,9 +1,11 @@
 #include "instrument/firmware_wizard.h"
 
+#include "instrument/link_report.h"
 #include "instrument/usb_link.h"
 #include "platform/numbers/number_text.h"
 #include "platform/sys/event_pump.h"
 #include "program.h"
+#include "text/text_numbers.h"
 
 namespace instrument {
 
@@ -29,10 +31,32 @@ void leaveWizard(Program& program)
     program.firmware.UpdateRunning = false;
 }
 
+FirmwareTransfer::Outcome writeFirmwareTelling(services::ProgramBasics& program, FirmwareTransfer& transfer,
+                                               const QString& imagePath)
+{
+    const FirmwareTransfer::Result result = transfer.FirmwareWrite(imagePath);
+    switch (result.outcome) {
+    case FirmwareTransfer::Outcome::Written:
+        break;
+    case FirmwareTransfer::Outcome::ImageRefused:
+        showFault(program, texts::FileUnreadable, result.imagePlace);
+        break;
+    case FirmwareTransfer::Outcome::Failed: {
+        const QString incomplete = result.memoryTouched ? program.langText(texts::FirmwareIncomplete) : QString();
+        if (result.send != SendOutcome::Sent)
+            reportSend(program, result.send, incomplete);
+        else
+            showFault(program, result.fault, incomplete);
+        program.end();
+    }
+    }
+    return result.outcome;
+}
+
 FirmwareTransfer::Outcome runWizardTransfer(Program& program, FirmwareTransfer::ProgressFunction progress)
 {
-    FirmwareTransfer transfer(program, program.instrument.link(), std::move(progress), [] { platform::sys::pumpEvents(); });
-    return transfer.FirmwareWrite(program.firmware.imagePath);
+    FirmwareTransfer transfer(program.instrument.link(), std::move(progress), [] { platform::sys::pumpEvents(); });
+    return writeFirmwareTelling(program, transfer, program.firmware.imagePath);
 }
 
 } // namespace instrument

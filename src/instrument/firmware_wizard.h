@@ -7,6 +7,10 @@
 
 class Program;
 
+namespace services {
+class ProgramBasics;
+}
+
 namespace instrument {
 
 // Texts of the family that answers "#INFORMATION_READ" are 100 higher.
@@ -26,5 +30,8 @@ void leaveWizard(Program& program);
 // The transfer of the image start-up found, over the link it left open. Refusals end the
 // program inside; an image that is not sound is reported and nothing is sent.
 FirmwareTransfer::Outcome runWizardTransfer(Program& program, FirmwareTransfer::ProgressFunction progress);
+// The same for any transfer and image: the outcome told to the user, and a failure ends the program.
+FirmwareTransfer::Outcome writeFirmwareTelling(services::ProgramBasics& program, FirmwareTransfer& transfer,
+                                               const QString& imagePath);
 
 } // namespace instrument

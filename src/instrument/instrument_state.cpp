@@ -1,18 +1,17 @@
 #include "instrument/instrument_state.h"
 
 #include "platform/usb/instrument_transport.h"
-#include "program.h"
 
 namespace instrument {
 
-InstrumentState::InstrumentState(Program& program) : program_(program) {}
+InstrumentState::InstrumentState(const platform::sys::SystemInfo& system) : system_(system) {}
 
 InstrumentState::~InstrumentState() = default;
 
 platform::usb::Transport& InstrumentState::transport()
 {
     if (!transport_)
-        useTransport(std::make_unique<platform::usb::InstrumentTransport>(program_.system().runtimeFolder));
+        useTransport(std::make_unique<platform::usb::InstrumentTransport>(system_.runtimeFolder));
     return *transport_;
 }
 
@@ -28,7 +27,7 @@ void InstrumentState::useTransport(std::unique_ptr<platform::usb::Transport> tra
         link_->IV_TRACER_DEVICE_CLOSE();
     link_.reset();
     transport_ = std::move(transport);
-    link_ = std::make_unique<UsbLink>(program_, *transport_, std::move(wait));
+    link_ = std::make_unique<UsbLink>(*transport_, std::move(wait));
 }
 
 } // namespace instrument

@@ -3,18 +3,18 @@
 // over it, the record size of the last transfer and the transfer's open-failure flag.
 #include "instrument/record_layouts.h"
 #include "instrument/usb_link.h"
+#include "platform/sys/system_info.h"
 #include "platform/usb/transport.h"
 
 #include <QDateTime>
 #include <cstdint>
 #include <memory>
 
-class Program;
-
 namespace instrument {
 
 struct InstrumentState {
-    explicit InstrumentState(Program& program);
+    // The system facts name the runtime folder, where the emulated instrument listens.
+    explicit InstrumentState(const platform::sys::SystemInfo& system);
     ~InstrumentState();
     InstrumentState(const InstrumentState&) = delete;
     InstrumentState& operator=(const InstrumentState&) = delete;
@@ -36,7 +36,7 @@ struct InstrumentState {
     Clock now = [] { return QDateTime::currentDateTime(); }; // the PC's clock
 
 private:
-    Program& program_;
+    const platform::sys::SystemInfo& system_;
     std::unique_ptr<platform::usb::Transport> transport_;
     std::unique_ptr<UsbLink> link_;
 };

@@ -2,11 +2,9 @@
 // Clearing the instrument's memory. The instrument holds the only copy of the day's field work:
 // the question warns when its records have not been read and saved in this run, and the memory
 // counts as cleared only when the instrument, asked again, holds nothing.
-class Program;
+#include "instrument/usb_link.h"
 
 namespace instrument {
-
-class UsbLink;
 
 enum class ClearOutcome {
     NotOpened,   // reported
@@ -16,8 +14,14 @@ enum class ClearOutcome {
     Unconfirmed, // "#DELETE" went out, but records are still there or the instrument did not say
 };
 
-// Presence check, open, question, "#DELETE", then the stored records asked for again; the link
-// is closed on every way out.
-ClearOutcome clearInstrumentMemory(Program& program, UsbLink& link);
+// What "#DELETE" on the open link brought: Cleared, Unconfirmed or SendFailed (with why).
+struct Erasure {
+    ClearOutcome outcome = ClearOutcome::Unconfirmed;
+    SendOutcome send = SendOutcome::Sent;    // "#DELETE", when SendFailed
+    SendOutcome recheck = SendOutcome::Sent; // the question for the records afterwards
+};
+// "#DELETE", then the stored records asked for again. Shows nothing; only for a user who has
+// been asked.
+Erasure eraseStoredRecords(UsbLink& link);
 
 } // namespace instrument

@@ -3,14 +3,10 @@
 #include "instrument/meas_file_name.h"
 #include "instrument/measurement_file.h"
 #include "instrument/record_layouts.h"
-#include "platform/error_box.h"
+#include "platform/errors.h"
 #include "platform/files/file_fault.h"
 #include "platform/files/folder_tree.h"
 #include "platform/sys/event_pump.h"
-#include "program.h"
-#include "services/file_helpers.h"
-#include "services/messages.h"
-#include "text/text_numbers.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,43 +18,15 @@
 
 namespace instrument {
 
-using platform::dialogs::Icon;
-
 namespace {
 
-const QString ProcedureName = QStringLiteral("QtaForwordData");
-constexpr double ProgressMaximum = 18.5;
 constexpr int ClockDigitsWaitMs = 10;
 // More text than this cannot fit the received-data folder at either record size.
 constexpr qsizetype MaxReceivedText = qsizetype(MaxReceivedFiles) * LongRecordSize;
 
-// The progress shown while records arrive, gone on every way out.
-class ProgressShown {
-public:
-    ProgressShown(TransferProgress& progress, const QString& label) : progress_(progress)
-    {
-        progress_.show(ProgressMaximum, label);
-    }
-    ~ProgressShown() { progress_.close(); }
-    ProgressShown(const ProgressShown&) = delete;
-    ProgressShown& operator=(const ProgressShown&) = delete;
-
-private:
-    TransferProgress& progress_;
-};
-
 bool isBusyReply(const QByteArray& reply)
 {
     return reply.startsWith("#FREE") || reply.startsWith("#BUSY") || reply.startsWith("#READY");
-}
-
-// Instrument faults carry their own title; every other message the program's.
-void tell(Program& program, int text, Icon icon, bool faultTitle = false)
-{
-    if (faultTitle)
-        platform::dialogs::inform(program.dialogs(), program.langText(text), program.langText(texts::FaultTitle), icon);
-    else
-        services::showText(program, text, icon);
 }
 
 qsizetype filesIn(const QString& folder)
@@ -130,133 +98,12 @@ void writeFiles(const QString& folder, const std::vector<MeasFile>& files)
     flushToDisk(folder);
 }
 
-enum class ClockOutcome { Set, OpenFailed, Failed };
-
-// "#RTC_SET", a short wait, then the PC's date and time as twelve digits; the instrument
-// acknowledges with "#ACK", and other packets before it mean nothing.
-ClockOutcome setInstrumentClock(InstrumentState& state)
-{
-    UsbLink& link = state.link();
-    if (!link.IV_TRACER_DEVICE_OPEN(true))
-        return ClockOutcome::OpenFailed;
-    bool acknowledged = false;
-    {
-        LinkSession session(link);
-        if (!link.SolarSend(QStringLiteral("#RTC_SET")))
-            return ClockOutcome::Failed;
-        platform::sys::waitPumpingEvents(ClockDigitsWaitMs);
-        if (!link.SolarSend(state.now().toString(QStringLiteral("yyMMddHHmmss"))))
-            return ClockOutcome::Failed;
-        for (int ignored = 0; ignored <= MaxIdlePackets && !acknowledged; ++ignored) {
-            const std::optional<QByteArray> packet = link.readPacket();
-            if (!packet)
-                break;
-            acknowledged = replyText(*packet, ReplyRule::SkippingZeros).startsWith("#ACK");
-        }
-    }
-    if (!acknowledged) {
-        link.showReadFailure();
-        return ClockOutcome::Failed;
-    }
-    return ClockOutcome::Set;
-}
-
-// The steps after receiving; run-time errors go to the caller.
-bool fileText(Program& program, const QByteArray& text)
-{
-    InstrumentState& state = program.instrument;
-    if (text.isEmpty()) {
-        state.storedRecordsSaved = true;
-        tell(program, texts::NothingStored, Icon::Information);
-        return true;
-    }
-
-    DecodeState decoding;
-    DecodedText decoded = decodeRecords(text, decoding, state.now);
-    if (decoded.recordSize == 0) {
-        tell(program, texts::BadLength, Icon::Warning, true);
-        return false;
-    }
-    state.RecordSize = decoded.recordSize;
-
-    const QString forward = forwardDataFolder(program.shell.SaveFolder);
-    makeFolder(forward);
-    if (qsizetype(decoded.records.size()) + filesIn(forward) > MaxReceivedFiles) {
-        tell(program, texts::TooManyFiles, Icon::Warning);
-        return false;
-    }
-    for (int warning : decoding.warnings)
-        tell(program, warning, Icon::Warning);
-    // Only whole records become files; a cut-off last one is reported, not written.
-    if (decoded.partialBytes > 0)
-        tell(program, texts::BadLength, Icon::Warning, true);
-
-    MeasWriteOptions options;
-    options.layout = decoded.recordSize == ShortRecordSize ? MeasLayout::LineC : MeasLayout::Ver;
-    options.aux18Caption = Aux18Caption::ByModelCode;
-    std::vector<MeasFile> files;
-    files.reserve(decoded.records.size());
-    for (MeasRecord& record : decoded.records)
-        files.push_back({RowFileName(record), measFileBytes(record, options, program.lang.LangText)});
-    writeFiles(forward, files);
-    const QString backup = backupDataFolder(program.shell.SaveFolder)
-        + state.now().toString(QStringLiteral("yyyyMMdd_HHmmss")) + u'/';
-    writeFiles(backup, files);
-    state.storedRecordsSaved = decoded.partialBytes == 0;
-
-    if (decoding.RtcSetRequest) {
-        const ClockOutcome clock = setInstrumentClock(state);
-        if (clock == ClockOutcome::OpenFailed)
-            state.ForwardOpenFailed = true;
-        if (clock != ClockOutcome::Set)
-            return false;
-    }
-
-    if (decoding.SensorMissing)
-        services::showText(program, texts::SensorMissing, Icon::Information,
-                           QStringLiteral("\n\n") + program.langText(texts::SensorMissingCheck) + QStringLiteral("\n\n")
-                               + program.langText(texts::SensorMissingAdvice));
-    else
-        tell(program, texts::ReceiveCompleted, Icon::Information);
-    return true;
-}
-
-bool transfer(Program& program, TransferProgress& progress)
-{
-    InstrumentState& state = program.instrument;
-    state.storedRecordsSaved = false;
-    UsbLink& link = state.link();
-    if (!link.IV_TRACER_DEVICE_OPEN(true)) {
-        state.ForwardOpenFailed = true;
-        return false;
-    }
-    Reception reception;
-    {
-        LinkSession session(link);
-        ProgressShown shown(progress, program.langText(texts::Receiving));
-        reception = receiveStoredRecords(link, progress);
-    }
-    switch (reception.outcome) {
-    case Reception::Outcome::Received:
-        return fileText(program, reception.text);
-    case Reception::Outcome::SendFailed: // already reported by the send
-        return false;
-    case Reception::Outcome::ReadFailed:
-        link.showReadFailure();
-        return false;
-    case Reception::Outcome::TooLong:
-        tell(program, texts::TooManyFiles, Icon::Warning);
-        return false;
-    }
-    return false;
-}
-
 } // namespace
 
 Reception receiveStoredRecords(UsbLink& link, TransferProgress& progress)
 {
-    if (!link.SolarSend(QStringLiteral("#E2P_READ")))
-        return {Reception::Outcome::SendFailed, {}};
+    if (const SendOutcome sent = link.send(QStringLiteral("#E2P_READ")); sent != SendOutcome::Sent)
+        return {Reception::Outcome::SendFailed, {}, sent};
     Reception reception{Reception::Outcome::Received, {}};
     double bar = 0;
     int idle = 0;
@@ -277,24 +124,90 @@ Reception receiveStoredRecords(UsbLink& link, TransferProgress& progress)
         reception.text += reply;
         if (reception.text.size() > MaxReceivedText)
             return {Reception::Outcome::TooLong, {}};
-        bar = bar + 1 >= ProgressMaximum ? 0 : bar + 1;
+        bar = bar + 1 >= ProgressShown::Maximum ? 0 : bar + 1;
         progress.step(bar);
         platform::sys::pumpEvents();
     }
 }
 
-bool fileReceivedText(Program& program, const QByteArray& text)
+Filing decodeReceivedText(const QByteArray& text, const Clock& now)
 {
-    return platform::guarded(program.dialogs(), ProcedureName, false, [&] { return fileText(program, text); });
+    Filing filing;
+    if (text.isEmpty())
+        return filing;
+    DecodeState decoding;
+    DecodedText decoded = decodeRecords(text, decoding, now);
+    filing.recordSize = decoded.recordSize;
+    if (decoded.recordSize == 0) {
+        filing.outcome = Filing::Outcome::BadLength;
+        return filing;
+    }
+    filing.outcome = Filing::Outcome::Decoded;
+    filing.records = std::move(decoded.records);
+    filing.warnings = decoding.warnings;
+    filing.partial = decoded.partialBytes > 0;
+    filing.clockRequested = decoding.RtcSetRequest;
+    filing.sensorMissing = decoding.SensorMissing;
+    return filing;
 }
 
-QString forwardDataFolder(const QString& saveFolder) { return saveFolder + QStringLiteral("/FORWARD_DATA/"); }
-
-QString backupDataFolder(const QString& saveFolder) { return saveFolder + QStringLiteral("/BACKUP_DATA/"); }
-
-bool QtaForwordData(Program& program, TransferProgress& progress)
+bool receivedFolderHasRoom(const Filing& filing, const QString& saveFolder)
 {
-    return platform::guarded(program.dialogs(), ProcedureName, false, [&] { return transfer(program, progress); });
+    const QString forward = forwardDataFolder(saveFolder);
+    makeFolder(forward);
+    return qsizetype(filing.records.size()) + filesIn(forward) <= MaxReceivedFiles;
+}
+
+WrittenFiles writeFiling(Filing& filing, const QString& saveFolder, const Clock& now, const text::TextTable& texts)
+{
+    MeasWriteOptions options;
+    options.layout = filing.recordSize == ShortRecordSize ? MeasLayout::LineC : MeasLayout::Ver;
+    options.aux18Caption = Aux18Caption::ByModelCode;
+    std::vector<MeasFile> files;
+    files.reserve(filing.records.size());
+    WrittenFiles written;
+    for (MeasRecord& record : filing.records) {
+        files.push_back({measFileName(record), measFileBytes(record, options, texts)});
+        written.names.append(files.back().name);
+    }
+    written.forwardFolder = forwardDataFolder(saveFolder);
+    writeFiles(written.forwardFolder, files);
+    written.backupFolder = backupDataFolder(saveFolder) + now().toString(QStringLiteral("yyyyMMdd_HHmmss")) + u'/';
+    writeFiles(written.backupFolder, files);
+    return written;
+}
+
+// "#RTC_SET", a short wait, then the PC's date and time as twelve digits; the instrument
+// acknowledges with "#ACK", and other packets before it mean nothing.
+ClockSetting setInstrumentClock(UsbLink& link, const Clock& now)
+{
+    ClockSetting setting;
+    setting.open = link.open();
+    if (setting.open != OpenOutcome::Opened) {
+        setting.outcome = ClockSetting::Outcome::OpenFailed;
+        return setting;
+    }
+    const LinkSession session(link);
+    setting.send = link.send(QStringLiteral("#RTC_SET"));
+    if (setting.send == SendOutcome::Sent) {
+        platform::sys::waitPumpingEvents(ClockDigitsWaitMs);
+        setting.send = link.send(now().toString(QStringLiteral("yyMMddHHmmss")));
+    }
+    if (setting.send != SendOutcome::Sent) {
+        setting.outcome = ClockSetting::Outcome::SendFailed;
+        return setting;
+    }
+    for (int ignored = 0; ignored <= MaxIdlePackets; ++ignored) {
+        const std::optional<QByteArray> packet = link.readPacket();
+        if (!packet)
+            break;
+        if (replyText(*packet, ReplyRule::SkippingZeros).startsWith("#ACK")) {
+            setting.outcome = ClockSetting::Outcome::Set;
+            return setting;
+        }
+    }
+    setting.outcome = ClockSetting::Outcome::NotAcknowledged;
+    return setting;
 }
 
 } // namespace instrument

@@ -1,15 +1,22 @@
 #pragma once
 // Reading every record stored in the instrument into measurement files: one file per record in
 // the received-data folder and the same file in a new backup folder, then, for the models that
-// ask for it, setting the instrument's clock.
-#include <QByteArray>
-#include <QString>
+// ask for it, setting the instrument's clock. Each step says what happened and shows nothing;
+// the received-data page tells the user.
+#include "instrument/data_folders.h"
+#include "instrument/meas_record.h"
+#include "instrument/record_layouts.h"
+#include "instrument/usb_link.h"
+#include "text/text_table.h"
 
-class Program;
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <vector>
 
 namespace instrument {
-
-class UsbLink;
 
 // The progress shown while records arrive: a bar from 0 to `maximum` under a label.
 class TransferProgress {
@@ -28,19 +35,33 @@ public:
     void close() override {}
 };
 
+// The progress shown while records arrive, gone on every way out.
+class ProgressShown {
+public:
+    static constexpr double Maximum = 18.5;
+    ProgressShown(TransferProgress& progress, const QString& label) : progress_(progress)
+    {
+        progress_.show(Maximum, label);
+    }
+    ~ProgressShown() { progress_.close(); }
+    ProgressShown(const ProgressShown&) = delete;
+    ProgressShown& operator=(const ProgressShown&) = delete;
+
+private:
+    TransferProgress& progress_;
+};
+
 // The received-data folder never holds more files than this after a transfer.
 inline constexpr int MaxReceivedFiles = 1199;
 // Busy or empty packets in a row after which the instrument counts as stuck.
 inline constexpr int MaxIdlePackets = 1000;
 
-QString forwardDataFolder(const QString& saveFolder);
-QString backupDataFolder(const QString& saveFolder);
-
 // What one request for the stored records brought.
 struct Reception {
     enum class Outcome { Received, SendFailed, ReadFailed, TooLong };
     Outcome outcome = Outcome::ReadFailed;
-    QByteArray text; // the data packets in arrival order, when Received
+    QByteArray text;                      // the data packets in arrival order, when Received
+    SendOutcome send = SendOutcome::Sent; // why, when SendFailed
 };
 
 // Asks the open link for the stored records and gathers the data packets up to the end packet,
@@ -49,14 +70,44 @@ struct Reception {
 // like a silent one. Shows nothing.
 Reception receiveStoredRecords(UsbLink& link, TransferProgress& progress);
 
-// Turns the received text into measurement files in the received-data folder and a new
-// backup folder, then sets the clock when a record asks for it; the messages of the transfer
-// from there on. The result is the transfer's.
-bool fileReceivedText(Program& program, const QByteArray& text);
+// What the received text decodes to, before anything is written.
+struct Filing {
+    enum class Outcome {
+        NothingStored, // the instrument held no record
+        BadLength,     // the text fits neither record size
+        Decoded,
+    };
+    Outcome outcome = Outcome::NothingStored;
+    int recordSize = 0;
+    std::vector<MeasRecord> records; // whole records only
+    QList<int> warnings;             // texts the decoding asks to show, in order
+    bool partial = false;            // a cut-off last record follows: reported, never written
+    bool clockRequested = false;     // some record's model asks for the instrument's clock
+    bool sensorMissing = false;
+};
+Filing decodeReceivedText(const QByteArray& text, const Clock& now);
 
-// True when the transfer completed, also when the instrument held no record. False when it
-// stopped early: the reason has been shown, except for an instrument that could not be opened,
-// which sets ForwardOpenFailed instead. The link is closed whichever way it ends.
-bool QtaForwordData(Program& program, TransferProgress& progress);
+// Makes the received-data folder; false when the records would fill it past MaxReceivedFiles.
+// A folder fault is raised.
+bool receivedFolderHasRoom(const Filing& filing, const QString& saveFolder);
+
+struct WrittenFiles {
+    QString forwardFolder;
+    QString backupFolder;
+    QStringList names; // the same in both folders
+};
+// One file per record in the received-data folder, then the same in a new backup folder named by
+// `now`. A file fault is raised; the files written before it stay.
+WrittenFiles writeFiling(Filing& filing, const QString& saveFolder, const Clock& now, const text::TextTable& texts);
+
+// Setting the instrument's clock to `now` as it is when the digits go out; the link is closed on
+// every way out.
+struct ClockSetting {
+    enum class Outcome { Set, OpenFailed, SendFailed, NotAcknowledged };
+    Outcome outcome = Outcome::NotAcknowledged;
+    OpenOutcome open = OpenOutcome::Opened; // when OpenFailed
+    SendOutcome send = SendOutcome::Sent;   // when SendFailed
+};
+ClockSetting setInstrumentClock(UsbLink& link, const Clock& now);
 
 } // namespace instrument

@@ -1,13 +1,9 @@
 #include "instrument/usb_link.h"
 
-#include "platform/error_box.h"
 #include "platform/files/cp932.h"
-#include "program.h"
-#include "text/text_numbers.h"
 
 namespace instrument {
 
-using platform::dialogs::Icon;
 using platform::usb::Pipe;
 
 QByteArray replyText(QByteArrayView packet, ReplyRule rule)
@@ -18,21 +14,8 @@ QByteArray replyText(QByteArrayView packet, ReplyRule rule)
     return text;
 }
 
-UsbLink::UsbLink(Program& program, platform::usb::Transport& transport, WaitFunction wait)
-    : program_(program), transport_(transport), wait_(std::move(wait))
+UsbLink::UsbLink(platform::usb::Transport& transport, WaitFunction wait) : transport_(transport), wait_(std::move(wait))
 {
-}
-
-void UsbLink::showFault(int number, const QString& note) const
-{
-    const QString text = program_.langText(number);
-    platform::dialogs::inform(program_.dialogs(), note.isEmpty() ? text : text + "\n\n" + note,
-                              program_.langText(texts::FaultTitle), Icon::Critical);
-}
-
-void UsbLink::showReadFailure(const std::optional<QString>& reply) const
-{
-    showFault(texts::ReadFailed, reply ? "[" + *reply + "]" : QString());
 }
 
 bool UsbLink::findDevice()
@@ -50,27 +33,23 @@ bool UsbLink::findDevice()
     return false;
 }
 
-bool UsbLink::IV_TRACER_DEVICE_OPEN(bool showMessages)
+OpenOutcome UsbLink::open()
 {
     // A second open would otherwise leave the first device claimed.
     IV_TRACER_DEVICE_CLOSE();
     if (!findDevice())
-        return false;
+        return OpenOutcome::Absent;
     if (!transport_.openPipe(Pipe::Replies)) {
-        if (showMessages)
-            showFault(texts::ReplyPipeFailed);
         transport_.closeDevice();
-        return false;
+        return OpenOutcome::ReplyPipeFailed;
     }
     if (!transport_.openPipe(Pipe::Commands)) {
-        if (showMessages)
-            showFault(texts::CommandPipeFailed);
         transport_.closePipe(Pipe::Replies);
         transport_.closeDevice();
-        return false;
+        return OpenOutcome::CommandPipeFailed;
     }
     connected_ = true;
-    return true;
+    return OpenOutcome::Opened;
 }
 
 void UsbLink::IV_TRACER_DEVICE_CLOSE()
@@ -83,28 +62,15 @@ void UsbLink::IV_TRACER_DEVICE_CLOSE()
     connected_ = false;
 }
 
-bool UsbLink::IV_TRACER_DEVICE_CHECK()
+SendOutcome UsbLink::send(const QString& command)
 {
-    if (IV_TRACER_DEVICE_OPEN(true))
-        IV_TRACER_DEVICE_CLOSE();
-    return true;
-}
-
-bool UsbLink::SolarSend(const QString& command, const QString& faultNote)
-{
-    return platform::guarded(program_.dialogs(), QStringLiteral("SolarSend"), false, [&] {
-        if (command.size() > SendBufferSize)
-            platform::raiseError(platform::error::Subscript);
-        bool fits = true;
-        const QByteArray bytes = platform::files::encodeCp932(command, &fits);
-        if (!fits || bytes.size() != command.size())
-            platform::raiseError(platform::error::Overflow); // a character needs more than one byte
-        if (!transport_.write(bytes)) {
-            showFault(texts::WriteFailed, faultNote);
-            return false;
-        }
-        return true;
-    });
+    if (command.size() > SendBufferSize)
+        return SendOutcome::TooLong;
+    bool fits = true;
+    const QByteArray bytes = platform::files::encodeCp932(command, &fits);
+    if (!fits || bytes.size() != command.size())
+        return SendOutcome::NotSingleByte;
+    return transport_.write(bytes) ? SendOutcome::Sent : SendOutcome::WriteFailed;
 }
 
 std::optional<QByteArray> UsbLink::readPacket() { return readPacket(readTimeout_); }
@@ -114,8 +80,8 @@ std::optional<QByteArray> UsbLink::readPacket(std::chrono::milliseconds timeout)
 BusyQuery UsbLink::askWhileBusy(const QString& command)
 {
     for (int asked = 0; asked <= MaxBusyReplies; ++asked) {
-        if (!SolarSend(command))
-            return {BusyQuery::Outcome::SendFailed, {}};
+        if (const SendOutcome sent = send(command); sent != SendOutcome::Sent)
+            return {BusyQuery::Outcome::SendFailed, {}, sent};
         const std::optional<QByteArray> packet = readPacket();
         if (!packet)
             return {BusyQuery::Outcome::ReadFailed, {}};

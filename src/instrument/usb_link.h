@@ -1,7 +1,8 @@
 #pragma once
 // The command link to the curve tracer: open the device and its two pipes, send one command,
 // read reply packets, close. One exchange at a time, all on the user-interface thread; every
-// user opens the link for one job and closes it when the job is done.
+// user opens the link for one job and closes it when the job is done. The link shows nothing:
+// it says what happened, and the windows tell the user (instrument/link_report.h).
 #include "platform/sys/event_pump.h"
 #include "platform/usb/transport.h"
 
@@ -10,8 +11,6 @@
 #include <chrono>
 #include <functional>
 #include <optional>
-
-class Program;
 
 namespace instrument {
 
@@ -25,11 +24,26 @@ QByteArray replyText(QByteArrayView packet, ReplyRule rule);
 // Waits the given milliseconds while window events go on being handled.
 using WaitFunction = std::function<void(int milliseconds)>;
 
+enum class OpenOutcome {
+    Opened,
+    Absent,            // no device answered
+    ReplyPipeFailed,   // the device was found and released again
+    CommandPipeFailed, // the same
+};
+
+enum class SendOutcome {
+    Sent,
+    WriteFailed,
+    TooLong,       // longer than the send buffer; nothing written
+    NotSingleByte, // a character needs more than one byte; nothing written
+};
+
 // The outcome of a command that the instrument may answer "#FREE" (busy: ask again).
 struct BusyQuery {
     enum class Outcome { Answered, SendFailed, ReadFailed, StillBusy };
     Outcome outcome = Outcome::ReadFailed;
-    QByteArray reply; // the answer, zeros skipped, when Answered
+    QByteArray reply;                   // the answer, zeros skipped, when Answered
+    SendOutcome send = SendOutcome::Sent; // why, when SendFailed
 };
 
 class UsbLink {
@@ -40,17 +54,13 @@ public:
     static constexpr int MaxBusyReplies = 1000; // "#FREE" answers before a query gives up
     static constexpr int SendBufferSize = 65;
 
-    UsbLink(Program& program, platform::usb::Transport& transport, WaitFunction wait = platform::sys::waitPumpingEvents);
+    explicit UsbLink(platform::usb::Transport& transport, WaitFunction wait = platform::sys::waitPumpingEvents);
 
-    // Opens the device and both pipes; with showMessages a pipe that cannot be opened is
-    // reported. A link that is still open is closed first.
-    bool IV_TRACER_DEVICE_OPEN(bool showMessages);
+    // Opens the device and both pipes. A link that is still open is closed first.
+    OpenOutcome open();
     void IV_TRACER_DEVICE_CLOSE();
-    // Opens with messages and closes again; always True (a missing instrument shows nothing).
-    bool IV_TRACER_DEVICE_CHECK();
-    // Writes the command's bare characters; a failed write is reported, with `faultNote` after
-    // an empty line when one is given.
-    bool SolarSend(const QString& command, const QString& faultNote = {});
+    // Writes the command's bare characters.
+    SendOutcome send(const QString& command);
 
     // One reply packet within the read time-out (or `timeout`); nullopt when the read failed
     // (nothing shown).
@@ -59,19 +69,12 @@ public:
     // Sends `command` and reads one packet, again while the answer is "#FREE".
     BusyQuery askWhileBusy(const QString& command);
 
-    // The failed-read box; `reply`, when given, follows after an empty line in brackets.
-    void showReadFailure(const std::optional<QString>& reply = std::nullopt) const;
-    // An instrument fault box (critical, the instrument-fault title): the text, and `note` after an
-    // empty line when one is given.
-    void showFault(int text, const QString& note = {}) const;
-
     bool UsbConnected() const { return connected_; }
     void setReadTimeout(std::chrono::milliseconds timeout) { readTimeout_ = timeout; }
 
 private:
     bool findDevice();
 
-    Program& program_;
     platform::usb::Transport& transport_;
     WaitFunction wait_;
     std::chrono::milliseconds readTimeout_ = DefaultReadTimeout;

@@ -3,6 +3,7 @@
 #include "record_encoder.h"
 #include "transfer_packets.h"
 
+#include "instrument/link_report.h"
 #include "instrument/usb_link.h"
 #include "platform/usb/emulator_socket.h"
 #include "platform/usb/instrument_transport.h"
@@ -181,7 +182,7 @@ protected:
     {
         if (!link_) {
             transport_ = std::make_unique<platform::usb::InstrumentTransport>(system().runtimeFolder);
-            link_ = std::make_unique<UsbLink>(program(), *transport_, [](int) {});
+            link_ = std::make_unique<UsbLink>(*transport_, [](int) {});
         }
         return *link_;
     }
@@ -217,13 +218,13 @@ private:
 
 TEST_F(EmulatorLinkTest, NoInstrumentAndNoEmulatorMeansNoLink)
 {
-    EXPECT_FALSE(link().IV_TRACER_DEVICE_OPEN(true));
+    EXPECT_FALSE(instrument::openReporting(program(), link(), true));
 }
 
 TEST_F(EmulatorLinkTest, DateQueryWaitsOutTheBusyAnswers)
 {
     serve("[instrument]\nfree_before_date = 3\nfamily = 1\n");
-    ASSERT_TRUE(link().IV_TRACER_DEVICE_OPEN(false));
+    ASSERT_TRUE(instrument::openReporting(program(), link(), false));
     const instrument::BusyQuery query = link().askWhileBusy("#DATE");
     EXPECT_EQ(query.outcome, instrument::BusyQuery::Outcome::Answered);
     EXPECT_EQ(query.reply, "2025/06/30 10:11:12,1");
@@ -234,8 +235,8 @@ TEST_F(EmulatorLinkTest, StoredRecordsArriveWhateverThePacketShape)
 {
     serve("[transfer]\nbusy_first = 1\nbusy_every = 4\npadding = 5\nempty_every = 7\nend_tail = junk\n"
           "[record]\nversion = 8.6\n[record]\nversion = 8.5\n[record]\nversion = 8.1\n");
-    ASSERT_TRUE(link().IV_TRACER_DEVICE_OPEN(true));
-    ASSERT_TRUE(link().SolarSend("#E2P_READ"));
+    ASSERT_TRUE(instrument::openReporting(program(), link(), true));
+    ASSERT_TRUE(instrument::sendReporting(program(), link(), "#E2P_READ"));
     EXPECT_EQ(receiveRecords(), server().stored());
     EXPECT_EQ(server().stored().size(), 3 * 1184);
     link().IV_TRACER_DEVICE_CLOSE();
@@ -244,9 +245,9 @@ TEST_F(EmulatorLinkTest, StoredRecordsArriveWhateverThePacketShape)
 TEST_F(EmulatorLinkTest, ClockIsSetAndAcknowledged)
 {
     serve("[instrument]\nbefore_ack = #BUSY|\n");
-    ASSERT_TRUE(link().IV_TRACER_DEVICE_OPEN(true));
-    ASSERT_TRUE(link().SolarSend("#RTC_SET"));
-    ASSERT_TRUE(link().SolarSend("260701120000"));
+    ASSERT_TRUE(instrument::openReporting(program(), link(), true));
+    ASSERT_TRUE(instrument::sendReporting(program(), link(), "#RTC_SET"));
+    ASSERT_TRUE(instrument::sendReporting(program(), link(), "260701120000"));
     QList<QByteArray> replies;
     while (const std::optional<QByteArray> packet = link().readPacket()) {
         replies.append(*packet);
@@ -260,9 +261,9 @@ TEST_F(EmulatorLinkTest, ClockIsSetAndAcknowledged)
 TEST_F(EmulatorLinkTest, SilentInstrumentIsAFailedRead)
 {
     serve("[faults]\nsilent = 1\n[record]\n");
-    ASSERT_TRUE(link().IV_TRACER_DEVICE_OPEN(true));
+    ASSERT_TRUE(instrument::openReporting(program(), link(), true));
     link().setReadTimeout(200ms);
-    ASSERT_TRUE(link().SolarSend("#E2P_READ"));
+    ASSERT_TRUE(instrument::sendReporting(program(), link(), "#E2P_READ"));
     EXPECT_EQ(receiveRecords(), std::nullopt);
     EXPECT_EQ(server().hostLog(), QList<QByteArray>{"#E2P_READ"});
 }
@@ -270,30 +271,30 @@ TEST_F(EmulatorLinkTest, SilentInstrumentIsAFailedRead)
 TEST_F(EmulatorLinkTest, UnpluggedInstrumentIsAFailedReadAndStaysAway)
 {
     serve("[faults]\ndisconnect_after = 5\n[record]\nrepeat = 3\n");
-    ASSERT_TRUE(link().IV_TRACER_DEVICE_OPEN(true));
-    ASSERT_TRUE(link().SolarSend("#E2P_READ"));
+    ASSERT_TRUE(instrument::openReporting(program(), link(), true));
+    ASSERT_TRUE(instrument::sendReporting(program(), link(), "#E2P_READ"));
     int packets = 0;
     while (link().readPacket())
         ++packets;
     EXPECT_EQ(packets, 5);
     link().IV_TRACER_DEVICE_CLOSE();
-    EXPECT_FALSE(link().IV_TRACER_DEVICE_OPEN(true));
+    EXPECT_FALSE(instrument::openReporting(program(), link(), true));
 }
 
 TEST_F(EmulatorLinkTest, UnplugByHandEndsTheConnection)
 {
     serve("[faults]\nsilent = 1\n");
-    ASSERT_TRUE(link().IV_TRACER_DEVICE_OPEN(true));
+    ASSERT_TRUE(instrument::openReporting(program(), link(), true));
     server().unplug();
     EXPECT_EQ(link().readPacket(), std::nullopt);
     link().IV_TRACER_DEVICE_CLOSE();
-    EXPECT_FALSE(link().IV_TRACER_DEVICE_OPEN(false));
+    EXPECT_FALSE(instrument::openReporting(program(), link(), false));
 }
 
 TEST_F(EmulatorLinkTest, GarbageAndWrongRepliesReachTheHostAsSent)
 {
     serve("[faults]\nanswer.#DATE = NOPE\n");
-    ASSERT_TRUE(link().IV_TRACER_DEVICE_OPEN(true));
+    ASSERT_TRUE(instrument::openReporting(program(), link(), true));
     EXPECT_EQ(link().askWhileBusy("#DATE").reply, "NOPE");
     emulator::Faults garbage;
     garbage.garbage = true;

@@ -4,7 +4,10 @@
 
 #include "instrument/firmware_check.h"
 #include "instrument/firmware_transfer.h"
+#include "instrument/firmware_wizard.h"
+#include "instrument/link_report.h"
 #include "instrument/srecord_image.h"
+#include "instrument/startup_update_window.h"
 #include "instrument/usb_link.h"
 #include "platform/usb/emulator_socket.h"
 #include "platform/usb/fake_transport.h"
@@ -222,9 +225,9 @@ protected:
                                                       instrument::FirmwareTimeouts timeouts = ShortTimeouts)
     {
         std::optional<FirmwareTransfer::Outcome> outcome;
-        FirmwareTransfer firmware(program(), link, [this](int percent) { progress.append(percent); }, [this] { ++pumps; },
+        FirmwareTransfer firmware(link, [this](int percent) { progress.append(percent); }, [this] { ++pumps; },
                                   timeouts);
-        asHandler([&] { outcome = firmware.FirmwareWrite(imagePath); });
+        asHandler([&] { outcome = instrument::writeFirmwareTelling(program(), firmware, imagePath); });
         return outcome;
     }
 
@@ -244,8 +247,8 @@ class FakeFirmwareTest : public FirmwareFixture {
 protected:
     UsbLink& openLink()
     {
-        link_ = std::make_unique<UsbLink>(program(), fake, [](int) {});
-        EXPECT_TRUE(link_->IV_TRACER_DEVICE_OPEN(false));
+        link_ = std::make_unique<UsbLink>(fake, [](int) {});
+        EXPECT_EQ(link_->open(), instrument::OpenOutcome::Opened);
         return *link_;
     }
     platform::usb::FakeTransport fake;
@@ -274,9 +277,9 @@ TEST_P(StartUpDecision, ImageForTheInstrument)
     placeImage(c.image, goodImage(), local(2026, 12, 10, 3, 16, 3));
     if (!c.message.isEmpty())
         dialogs().answer(Answer::Ok, c.message);
-    UsbLink link(program(), fake, [](int) {});
+    UsbLink link(fake, [](int) {});
     instrument::FirmwareDecision decision;
-    asHandler([&] { decision = instrument::checkFirmwareDate(program(), link); });
+    asHandler([&] { decision = instrument::checkFirmwareTelling(program(), link); });
     EXPECT_EQ(decision.update, c.update);
     EXPECT_EQ(decision.FirmwareFile, c.firmwareFile);
     EXPECT_EQ(ended(), !c.message.isEmpty());
@@ -382,7 +385,7 @@ protected:
         QString error;
         ASSERT_TRUE(server_->start(&error)) << error.toStdString();
         transport_ = std::make_unique<platform::usb::InstrumentTransport>(system().runtimeFolder);
-        link_ = std::make_unique<UsbLink>(program(), *transport_, [](int) {});
+        link_ = std::make_unique<UsbLink>(*transport_, [](int) {});
         link_->setReadTimeout(300ms);
     }
     emulator::EmulatorServer& server() { return *server_; }
@@ -416,7 +419,7 @@ TEST_F(EmulatorFirmwareTest, NewerImageForTheBoardStartsTheUpdate)
     serve("[instrument]\ndate = 2026/12/10 03:15:02\nfamily = 3\ninformation = t926x,1\n");
     const QString image = placeImage("QTC2000.MOT", goodImage(), local(2026, 12, 10, 3, 16, 3));
     placeImage("QTA.MOT", goodImage(), local(2030, 1, 1, 0, 0, 0));
-    const instrument::FirmwareDecision decision = instrument::checkFirmwareDate(program(), link());
+    const instrument::FirmwareDecision decision = instrument::checkFirmwareTelling(program(), link());
     EXPECT_TRUE(decision.update);
     EXPECT_EQ(decision.FamilyFlag, 1);
     EXPECT_EQ(decision.FirmwareFile, "C:\\QTC2000.MOT");
@@ -424,7 +427,7 @@ TEST_F(EmulatorFirmwareTest, NewerImageForTheBoardStartsTheUpdate)
     EXPECT_TRUE(link().UsbConnected());
 
     placeImage("QTC2000.MOT", goodImage(), local(2026, 12, 10, 3, 16, 2));
-    EXPECT_FALSE(instrument::checkFirmwareDate(program(), link()).update);
+    EXPECT_FALSE(instrument::checkFirmwareTelling(program(), link()).update);
     EXPECT_FALSE(link().UsbConnected());
     EXPECT_EQ(server().hostLog(), (QList<QByteArray>{"#DATE", "#INFORMATION_READ", "#DATE", "#INFORMATION_READ"}));
 }
@@ -434,7 +437,7 @@ TEST_F(EmulatorFirmwareTest, EndlessBusyAnswersAreAReadFailure)
     serve("[instrument]\nfree_before_date = -1\n");
     placeImage("QTA.MOT", goodImage(), local(2030, 1, 1, 0, 0, 0));
     dialogs().answer(Answer::Ok, "T568");
-    asHandler([&] { instrument::checkFirmwareDate(program(), link()); });
+    asHandler([&] { instrument::checkFirmwareTelling(program(), link()); });
     EXPECT_TRUE(ended());
     EXPECT_EQ(server().hostLog(), QList<QByteArray>(UsbLink::MaxBusyReplies + 1, "#DATE"));
 }
@@ -452,7 +455,7 @@ TEST_F(EmulatorFirmwareTest, InstrumentHoldsExactlyTheImage)
         SCOPED_TRACE(shape.toStdString());
         progress.clear();
         serve(shape);
-        ASSERT_TRUE(link().IV_TRACER_DEVICE_OPEN(false));
+        ASSERT_TRUE(instrument::openReporting(program(), link(), false));
         EXPECT_EQ(transfer(link(), image), FirmwareTransfer::Outcome::Written);
         EXPECT_EQ(server().hostLog(), exchangeUpTo(file));
         EXPECT_EQ(server().firmwareRecords(), emulator::expectedRecords(file));
@@ -479,7 +482,7 @@ TEST_P(RefusedStep, EndsTheProgramThere)
     const QByteArray file = goodImage(12);
     const QString image = placeImage("QTA.MOT", file);
     serve("[faults]\n" + c.fault + "\n");
-    ASSERT_TRUE(link().IV_TRACER_DEVICE_OPEN(false));
+    ASSERT_TRUE(instrument::openReporting(program(), link(), false));
     dialogs().answer(Answer::Ok, c.message);
     EXPECT_EQ(transfer(link(), image), std::nullopt);
     EXPECT_TRUE(ended());
@@ -508,7 +511,7 @@ TEST_F(EmulatorFirmwareTest, SlowRepliesAfterTheEraseAreWaitedForWithTheScreenAl
     for (const QString step : {"erase_step 5", "write", "record 3", "record 13"}) {
         SCOPED_TRACE(step.toStdString());
         serve("[faults]\nslow_at = " + step + "\nslow_ms = 800\n");
-        ASSERT_TRUE(link().IV_TRACER_DEVICE_OPEN(false));
+        ASSERT_TRUE(instrument::openReporting(program(), link(), false));
         pumps = 0;
         EXPECT_EQ(transfer(link(), image, timeouts), FirmwareTransfer::Outcome::Written);
         EXPECT_EQ(server().firmwareRecords(), emulator::expectedRecords(file));
@@ -551,7 +554,7 @@ TEST_F(EmulatorFirmwareTest, AnInterruptedUpdateIsOfferedAgainAndThenCompletes)
     serve("[instrument]\ndate = 2026/12/10 03:15:02\n[faults]\nsilent_at = record 5\n");
     const QByteArray file = goodImage(12);
     const QString image = placeImage("QTA.MOT", file, local(2026, 12, 10, 3, 16, 3));
-    ASSERT_TRUE(instrument::checkFirmwareDate(program(), link()).update);
+    ASSERT_TRUE(instrument::checkFirmwareTelling(program(), link()).update);
     dialogs().answer(Answer::Ok, "T568\n\nT950");
     EXPECT_EQ(transfer(link(), image), std::nullopt);
     EXPECT_TRUE(ended());
@@ -560,10 +563,10 @@ TEST_F(EmulatorFirmwareTest, AnInterruptedUpdateIsOfferedAgainAndThenCompletes)
     // The next start: the instrument still reports its old firmware date.
     link().IV_TRACER_DEVICE_CLOSE();
     server().setFaults({});
-    const instrument::FirmwareDecision decision = instrument::checkFirmwareDate(program(), link());
+    const instrument::FirmwareDecision decision = instrument::checkFirmwareTelling(program(), link());
     ASSERT_TRUE(decision.update);
-    FirmwareTransfer again(program(), link(), [](int) {}, [] {}, ShortTimeouts);
-    EXPECT_EQ(again.FirmwareWrite(decision.imagePath), FirmwareTransfer::Outcome::Written);
+    FirmwareTransfer again(link(), [](int) {}, [] {}, ShortTimeouts);
+    EXPECT_EQ(instrument::writeFirmwareTelling(program(), again, decision.imagePath), FirmwareTransfer::Outcome::Written);
     EXPECT_EQ(server().firmwareRecords(), emulator::expectedRecords(file));
     EXPECT_TRUE(server().firmwareComplete());
 }
@@ -576,7 +579,7 @@ TEST_F(EmulatorFirmwareTest, ImageWithoutAnEndRecordIsSentToItsLastLine)
     const QByteArray file = lines.join("\r\n") + "\r\n";
     serve("[instrument]\ndate = 2026/12/10 03:15:02\n");
     placeImage("QTA.MOT", file, local(2026, 12, 10, 3, 16, 3));
-    const instrument::FirmwareDecision decision = instrument::checkFirmwareDate(program(), link());
+    const instrument::FirmwareDecision decision = instrument::checkFirmwareTelling(program(), link());
     ASSERT_TRUE(decision.update);
     EXPECT_EQ(transfer(link(), decision.imagePath), FirmwareTransfer::Outcome::Written);
     EXPECT_EQ(server().firmwareRecords(), lines.mid(1));
@@ -592,9 +595,9 @@ TEST_F(EmulatorFirmwareTest, ImageTimeIsReadOnTheClockTheInstrumentIsSetFrom)
         SCOPED_TRACE(zone);
         const ScopedTimeZone inZone(zone);
         placeImage("QTA.MOT", goodImage(), local(2026, 12, 10, 3, 10, 0));
-        EXPECT_FALSE(instrument::checkFirmwareDate(program(), link()).update); // five minutes older
+        EXPECT_FALSE(instrument::checkFirmwareTelling(program(), link()).update); // five minutes older
         placeImage("QTA.MOT", goodImage(), local(2026, 12, 10, 3, 17, 0));
-        EXPECT_TRUE(instrument::checkFirmwareDate(program(), link()).update);
+        EXPECT_TRUE(instrument::checkFirmwareTelling(program(), link()).update);
         link().IV_TRACER_DEVICE_CLOSE();
     }
 }
@@ -614,7 +617,7 @@ TEST_F(EmulatorFirmwareTest, BadImageIsRefusedBeforeAnythingIsSent)
         {header + "\r\n" + ending + "\r\n", "T571\n\n[QTA.MOT]"},
     };
     serve("");
-    ASSERT_TRUE(link().IV_TRACER_DEVICE_OPEN(false));
+    ASSERT_TRUE(instrument::openReporting(program(), link(), false));
     for (const Case& c : cases) {
         const QString image = placeImage("QTA.MOT", c.file);
         dialogs().answer(Answer::Ok, c.message);

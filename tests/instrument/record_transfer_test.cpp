@@ -8,6 +8,7 @@
 #include "instrument/measurement_file.h"
 #include "instrument/memory_clear.h"
 #include "instrument/record_transfer.h"
+#include "received/received_page_instrument.h"
 #include "instrument/record_transfer_window.h"
 #include "platform/usb/emulator_socket.h"
 #include "platform/usb/fake_transport.h"
@@ -98,7 +99,7 @@ protected:
     {
         for (const QString& text : messages)
             dialogs().answer(Answer::Ok, text);
-        const bool result = instrument::QtaForwordData(app(), progress_);
+        const bool result = received::forwardRecords(app(), progress_);
         const QStringList shown = dialogs().texts();
         EXPECT_EQ(shown.size(), messages.size()) << shown.join(" | ").toStdString();
         for (qsizetype i = 0; i < std::min(shown.size(), messages.size()); ++i)
@@ -222,7 +223,7 @@ TEST_F(TransferTest, ProgressWindowShowsTheTransferUntilTheUserClosesIt)
 
     serve("[record]\n");
     dialogs().answer(Answer::Ok, "T676");
-    EXPECT_TRUE(instrument::QtaForwordData(app(), progress));
+    EXPECT_TRUE(received::forwardRecords(app(), progress));
     EXPECT_EQ(slot.loaded(), nullptr);
     EXPECT_EQ(received().size(), 1);
 }
@@ -512,7 +513,7 @@ TEST_F(TransferTest, ClearingTheMemoryIsConfirmedByTheInstrument)
         dialogs().answer(c.answer, c.messages[0]);
         for (const QString& message : c.messages.mid(1))
             dialogs().answer(Answer::Ok, message);
-        const instrument::ClearOutcome outcome = instrument::clearInstrumentMemory(app(), app().instrument.link());
+        const instrument::ClearOutcome outcome = received::clearInstrumentMemory(app());
         EXPECT_EQ(dialogs().texts(), c.messages);
         EXPECT_EQ(outcome == instrument::ClearOutcome::Cleared, c.confirmed);
         EXPECT_FALSE(app().instrument.link().UsbConnected());
@@ -545,7 +546,7 @@ TEST_F(TransferTest, ClearingAnAbsentOrDeafInstrumentSaysWhy)
         dialogs().answer(c.present ? Answer::Yes : Answer::Ok, c.messages[0]);
         for (const QString& message : c.messages.mid(1))
             dialogs().answer(Answer::Ok, message);
-        EXPECT_NE(instrument::clearInstrumentMemory(app(), app().instrument.link()), instrument::ClearOutcome::Cleared);
+        EXPECT_NE(received::clearInstrumentMemory(app()), instrument::ClearOutcome::Cleared);
         EXPECT_EQ(dialogs().texts(), c.messages);
         EXPECT_FALSE(instrument.deviceOpen());
         EXPECT_EQ(instrument.deviceCloses, instrument.deviceOpens);

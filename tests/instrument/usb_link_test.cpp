@@ -1,3 +1,4 @@
+#include "instrument/link_report.h"
 #include "instrument/usb_link.h"
 #include "platform/usb/fake_transport.h"
 #include "support/program_fixture.h"
@@ -25,7 +26,7 @@ protected:
     UsbLink& link()
     {
         if (!link_)
-            link_ = std::make_unique<UsbLink>(program(), transport, [this](int ms) { waits.append(ms); });
+            link_ = std::make_unique<UsbLink>(transport, [this](int ms) { waits.append(ms); });
         return *link_;
     }
 
@@ -50,7 +51,7 @@ TEST_F(UsbLinkTest, MissingInstrumentTriesFiveTimesAndShowsNothing)
     for (bool showMessages : {false, true}) {
         transport.openAttempts = 0;
         waits.clear();
-        EXPECT_FALSE(link().IV_TRACER_DEVICE_OPEN(showMessages));
+        EXPECT_FALSE(instrument::openReporting(program(), link(), showMessages));
         EXPECT_EQ(transport.openAttempts, 5);
         EXPECT_EQ(waits, QList<int>(9, 100)); // one after each attempt, one between attempts
         EXPECT_FALSE(link().UsbConnected());
@@ -60,7 +61,7 @@ TEST_F(UsbLinkTest, MissingInstrumentTriesFiveTimesAndShowsNothing)
 
 TEST_F(UsbLinkTest, FoundDeviceWaitsOnceThenOpensBothPipes)
 {
-    EXPECT_TRUE(link().IV_TRACER_DEVICE_OPEN(true));
+    EXPECT_TRUE(instrument::openReporting(program(), link(), true));
     EXPECT_EQ(waits, QList<int>{100});
     EXPECT_TRUE(link().UsbConnected());
     EXPECT_TRUE(transport.pipeOpen(Pipe::Replies));
@@ -79,7 +80,7 @@ TEST_F(UsbLinkTest, PipeThatCannotOpenReleasesTheDevice)
             dialogs().clear();
             if (showMessages)
                 dialogs().answer(Answer::Ok, c.message);
-            EXPECT_FALSE(link().IV_TRACER_DEVICE_OPEN(showMessages));
+            EXPECT_FALSE(instrument::openReporting(program(), link(), showMessages));
             EXPECT_FALSE(link().UsbConnected());
             EXPECT_FALSE(transport.deviceOpen());
             EXPECT_FALSE(transport.pipeOpen(Pipe::Replies));
@@ -94,7 +95,7 @@ TEST_F(UsbLinkTest, PipeThatCannotOpenReleasesTheDevice)
 
 TEST_F(UsbLinkTest, ClosingTwiceClosesOnce)
 {
-    ASSERT_TRUE(link().IV_TRACER_DEVICE_OPEN(false));
+    ASSERT_TRUE(instrument::openReporting(program(), link(), false));
     link().IV_TRACER_DEVICE_CLOSE();
     link().IV_TRACER_DEVICE_CLOSE();
     EXPECT_EQ(transport.deviceCloses, 1);
@@ -104,8 +105,8 @@ TEST_F(UsbLinkTest, ClosingTwiceClosesOnce)
 
 TEST_F(UsbLinkTest, OpeningAnOpenLinkClosesTheOldDeviceFirst)
 {
-    ASSERT_TRUE(link().IV_TRACER_DEVICE_OPEN(false));
-    ASSERT_TRUE(link().IV_TRACER_DEVICE_OPEN(false));
+    ASSERT_TRUE(instrument::openReporting(program(), link(), false));
+    ASSERT_TRUE(instrument::openReporting(program(), link(), false));
     EXPECT_EQ(transport.deviceCloses, 1);
     EXPECT_TRUE(link().UsbConnected());
 }
@@ -114,7 +115,7 @@ TEST_F(UsbLinkTest, PresenceCheckIsTrueWithOrWithoutInstrument)
 {
     for (bool present : {true, false}) {
         transport.present = present;
-        EXPECT_TRUE(link().IV_TRACER_DEVICE_CHECK());
+        EXPECT_TRUE(instrument::checkPresence(program(), link()));
         EXPECT_FALSE(link().UsbConnected());
         EXPECT_FALSE(transport.deviceOpen());
     }
@@ -122,29 +123,29 @@ TEST_F(UsbLinkTest, PresenceCheckIsTrueWithOrWithoutInstrument)
 
 TEST_F(UsbLinkTest, SendWritesTheBareCharacters)
 {
-    ASSERT_TRUE(link().IV_TRACER_DEVICE_OPEN(false));
-    EXPECT_TRUE(link().SolarSend("#DELETE"));
+    ASSERT_TRUE(instrument::openReporting(program(), link(), false));
+    EXPECT_TRUE(instrument::sendReporting(program(), link(), "#DELETE"));
     ASSERT_EQ(transport.writes.size(), 1);
     EXPECT_EQ(transport.writes[0].toHex(' '), "23 44 45 4c 45 54 45");
 }
 
 TEST_F(UsbLinkTest, FailedWriteIsReportedAndLinkStaysOpen)
 {
-    ASSERT_TRUE(link().IV_TRACER_DEVICE_OPEN(false));
+    ASSERT_TRUE(instrument::openReporting(program(), link(), false));
     transport.writesFail = true;
     dialogs().answer(Answer::Ok, "T567");
-    EXPECT_FALSE(link().SolarSend("#DATE"));
+    EXPECT_FALSE(instrument::sendReporting(program(), link(), "#DATE"));
     EXPECT_TRUE(link().UsbConnected());
     EXPECT_EQ(dialogs().log().at(0).title, "T563");
 }
 
 TEST_F(UsbLinkTest, CommandThatCannotBeSentIsAnErrorAndWritesNothing)
 {
-    ASSERT_TRUE(link().IV_TRACER_DEVICE_OPEN(false));
+    ASSERT_TRUE(instrument::openReporting(program(), link(), false));
     for (const QString& command : {QString(66, 'A'), QString("#日付"), QString("#D\u00e9")}) {
         dialogs().clear();
         dialogs().answer(Answer::Ok, "ERROR No:");
-        EXPECT_FALSE(link().SolarSend(command));
+        EXPECT_FALSE(instrument::sendReporting(program(), link(), command));
         EXPECT_EQ(dialogs().log().at(0).title, "SolarSend");
     }
     EXPECT_TRUE(transport.writes.isEmpty());
@@ -152,7 +153,7 @@ TEST_F(UsbLinkTest, CommandThatCannotBeSentIsAnErrorAndWritesNothing)
 
 TEST_F(UsbLinkTest, ReadsUseTheLinkTimeOut)
 {
-    ASSERT_TRUE(link().IV_TRACER_DEVICE_OPEN(false));
+    ASSERT_TRUE(instrument::openReporting(program(), link(), false));
     link().setReadTimeout(std::chrono::milliseconds(250));
     transport.reply("#ACK");
     EXPECT_EQ(link().readPacket(), QByteArray("#ACK"));
@@ -180,7 +181,7 @@ TEST_F(UsbLinkTest, BusyQueryAsksAgainWhileFree)
         transport.writes.clear();
         for (const auto& reply : c.replies)
             reply ? transport.reply(*reply) : transport.failRead();
-        ASSERT_TRUE(link().IV_TRACER_DEVICE_OPEN(false));
+        ASSERT_TRUE(instrument::openReporting(program(), link(), false));
         const BusyQuery query = link().askWhileBusy("#DATE");
         EXPECT_EQ(query.outcome, c.outcome);
         EXPECT_EQ(query.reply, c.reply);
@@ -193,25 +194,27 @@ TEST_F(UsbLinkTest, EndlesslyBusyInstrumentIsGivenUp)
 {
     for (int i = 0; i <= UsbLink::MaxBusyReplies; ++i)
         transport.reply("#FREE");
-    ASSERT_TRUE(link().IV_TRACER_DEVICE_OPEN(false));
+    ASSERT_TRUE(instrument::openReporting(program(), link(), false));
     EXPECT_EQ(link().askWhileBusy("#DATE").outcome, BusyQuery::Outcome::StillBusy);
     EXPECT_EQ(transport.writes.size(), UsbLink::MaxBusyReplies + 1);
 }
 
 TEST_F(UsbLinkTest, SendFailureEndsTheQueryWithoutReading)
 {
-    ASSERT_TRUE(link().IV_TRACER_DEVICE_OPEN(false));
+    ASSERT_TRUE(instrument::openReporting(program(), link(), false));
     transport.writesFail = true;
     dialogs().answer(Answer::Ok, "T567");
-    EXPECT_EQ(link().askWhileBusy("#DATE").outcome, BusyQuery::Outcome::SendFailed);
+    const BusyQuery query = link().askWhileBusy("#DATE");
+    instrument::reportSend(program(), query.send); // as every asker tells it
+    EXPECT_EQ(query.outcome, BusyQuery::Outcome::SendFailed);
     EXPECT_EQ(transport.reads, 0);
 }
 
 TEST_F(UsbLinkTest, ReadFailureBoxCarriesTheReply)
 {
     dialogs().answer(Answer::Ok).answer(Answer::Ok);
-    link().showReadFailure();
-    link().showReadFailure(QString("T914"));
+    instrument::showReadFailure(program());
+    instrument::showReadFailure(program(), QString("T914"));
     EXPECT_EQ(dialogs().texts(), (QStringList{"T568", "T568\n\n[T914]"}));
     EXPECT_EQ(dialogs().log()[1].icon, Icon::Critical);
     EXPECT_EQ(dialogs().log()[1].title, "T563");

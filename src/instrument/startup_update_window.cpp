@@ -1,6 +1,6 @@
-#include "instrument/startup_update.h"
+#include "instrument/startup_update_window.h"
 
-#include "instrument/firmware_check.h"
+#include "instrument/link_report.h"
 #include "instrument/firmware_wizard_screens.h"
 #include "platform/sys/event_pump.h"
 #include "program.h"
@@ -12,9 +12,28 @@ namespace {
 constexpr int WizardPollMs = 20;
 } // namespace
 
+FirmwareDecision checkFirmwareTelling(services::ProgramBasics& program, UsbLink& link)
+{
+    const FirmwareDecision decision = checkFirmwareDate(program.system(), link);
+    switch (decision.outcome) {
+    case FirmwareDecision::Outcome::Decided:
+        break;
+    case FirmwareDecision::Outcome::SendFailed:
+        reportSend(program, decision.send);
+        break;
+    case FirmwareDecision::Outcome::ReadFailed:
+        showReadFailure(program);
+        program.end();
+    case FirmwareDecision::Outcome::BoardUnreadable:
+        showReadFailure(program, decision.reply);
+        program.end();
+    }
+    return decision;
+}
+
 void runStartupFirmwareCheck(Program& program)
 {
-    const FirmwareDecision decision = checkFirmwareDate(program, program.instrument.link());
+    const FirmwareDecision decision = checkFirmwareTelling(program, program.instrument.link());
     if (!decision.update)
         return;
 
