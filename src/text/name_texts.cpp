@@ -1,6 +1,6 @@
 #include "text/name_texts.h"
 
-#include "customers/customer_names.h"
+#include "text/name_rule.h"
 
 namespace text {
 
@@ -24,7 +24,7 @@ QString standIn(const TextState& state, int row, const NameText& name)
 
 } // namespace
 
-bool isUsableName(const QString& name) { return customers::isSafeFolderName(name); }
+bool isUsableName(const QString& name) { return isSafeFolderName(name); }
 
 std::vector<NameReplaced> replaceUnusableNames(TextState& state, int row)
 {
