@@ -2,11 +2,11 @@
 
 #include "platform/error_box.h"
 #include "plot/chart_texts.h"
-#include "program.h"
+#include "services/program_basics.h"
 
 namespace plot {
 
-void showChartError(Program& program, const QString& procedure, const platform::RuntimeError& error)
+void showChartError(services::ProgramBasics& program, const QString& procedure, const platform::RuntimeError& error)
 {
     platform::showErrorBox(program.dialogs(), procedure, error, platform::dialogs::Icon::None,
                            program.langText(texts::ChartErrorTail));
