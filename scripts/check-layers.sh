@@ -2,7 +2,7 @@
 # Fails when an include under src/ runs upward. From the bottom:
 #   platform   src/platform/: includes only itself
 #   domain     the files of the kvt_domain library (given as arguments, relative to src/):
-#              only other domain files and the platform's files/, numbers/, sys/ and errors.h
+#              only other domain files and the platform's files/, numbers/, sys/, usb/ and errors.h
 #   services   src/services/ and src/text/: platform, domain, services and text
 #   support    the other files of a subsystem: the above and other support files
 #   window     a subsystem file whose name says it is a window or page (see isWindow): anything
@@ -38,7 +38,7 @@ mayInclude() { # includer's layer, included file
   to=$(layerOf "$target")
   case $from in
     platform) [[ $to == platform ]] ;;
-    domain) [[ $to == domain ]] || [[ $target =~ ^platform/(files|numbers|sys)/|^platform/errors\.h$ ]] ;;
+    domain) [[ $to == domain ]] || [[ $target =~ ^platform/(files|numbers|sys|usb)/|^platform/errors\.h$ ]] ;;
     services) [[ $to == platform || $to == domain || $to == services ]] ;;
     support) [[ $to == platform || $to == domain || $to == services || $to == support ]] ;;
     window) [[ $to != shell || $target == program.h ]] ;;

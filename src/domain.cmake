@@ -1,5 +1,5 @@
 # The files of the domain library: formats, calculations, protocol and state structs. They include
-# only each other and the platform's core (files, numbers, sys, errors); see CONTRIBUTING.md.
+# only each other and the platform's core (files, numbers, sys, usb, errors); see CONTRIBUTING.md.
 set(DOMAIN_SOURCES
   src/catalogue/array_group_values.cpp src/catalogue/array_group_values.h
   src/catalogue/array_layout_logic.cpp src/catalogue/array_layout_logic.h
@@ -21,15 +21,21 @@ set(DOMAIN_SOURCES
   src/history/corrections.h src/history/history_folder.cpp src/history/history_folder.h
   src/history/history_load.cpp src/history/history_load.h src/history/history_totals_file.cpp
   src/history/history_totals_file.h src/history/identity_edit.cpp src/history/identity_edit.h
-  src/history/meas_list_colours.h src/history/meas_list_row.cpp src/history/meas_list_row.h
-  src/history/meas_set.cpp src/history/meas_set.h src/history/measurement_copies.cpp
-  src/history/measurement_copies.h src/history/selection_memory.cpp src/history/selection_memory.h
-  src/history/string_coefficients.cpp src/history/string_coefficients.h
-  src/instrument/firmware_update_state.h src/instrument/meas_file_name.cpp
-  src/instrument/meas_file_name.h src/instrument/meas_record.cpp src/instrument/meas_record.h
-  src/instrument/measurement_file.cpp src/instrument/measurement_file.h
+  src/history/meas_file_rewrite.cpp src/history/meas_file_rewrite.h src/history/meas_list_colours.h
+  src/history/meas_list_row.cpp src/history/meas_list_row.h src/history/meas_set.cpp
+  src/history/meas_set.h src/history/measurement_copies.cpp src/history/measurement_copies.h
+  src/history/selection_memory.cpp src/history/selection_memory.h
+  src/history/string_coefficients.cpp src/history/string_coefficients.h src/history/view_state.h
+  src/instrument/data_folders.h src/instrument/firmware_transfer.cpp
+  src/instrument/firmware_transfer.h src/instrument/firmware_update_state.h
+  src/instrument/instrument_state.cpp src/instrument/instrument_state.h
+  src/instrument/meas_file_name.cpp src/instrument/meas_file_name.h src/instrument/meas_record.cpp
+  src/instrument/meas_record.h src/instrument/measurement_file.cpp
+  src/instrument/measurement_file.h src/instrument/memory_clear.cpp src/instrument/memory_clear.h
   src/instrument/record_layouts.cpp src/instrument/record_layouts.h
-  src/instrument/srecord_image.cpp src/instrument/srecord_image.h
+  src/instrument/record_transfer.cpp src/instrument/record_transfer.h
+  src/instrument/srecord_image.cpp src/instrument/srecord_image.h src/instrument/usb_link.cpp
+  src/instrument/usb_link.h
   src/plot/chart_curve.cpp src/plot/chart_curve.h src/plot/plot_scale.h
   src/received/move_to_history.cpp src/received/move_to_history.h src/received/received_load.cpp
   src/received/received_load.h src/received/received_set.h
@@ -39,7 +45,8 @@ set(DOMAIN_SOURCES
   src/report/report_sources.h src/report/report_state.h src/report/report_totals.cpp
   src/report/report_totals.h
   src/services/program_identity.h src/services/text_helpers.cpp src/services/text_helpers.h
-  src/text/folder_names.cpp src/text/folder_names.h src/text/name_texts.cpp src/text/name_texts.h
-  src/text/text_state.h src/text/text_numbers.h src/text/text_table.h
+  src/text/folder_names.cpp src/text/folder_names.h src/text/name_rule.cpp src/text/name_rule.h
+  src/text/name_texts.cpp src/text/name_texts.h src/text/text_numbers.h src/text/text_state.h
+  src/text/text_table.h
 )
 list(TRANSFORM DOMAIN_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)

@@ -1,14 +1,32 @@
 #include "catalogue/array_window.h"
 
+#include "catalogue/customer_link.h"
 #include "platform/ui/fonts.h"
 #include "program.h"
 #include "services/edit_keys.h"
+#include "services/main_frame.h"
 
 namespace catalogue {
 
 using namespace platform::ui;
 
-FrmArraySet::FrmArraySet(Program& program) : Form(program.runtime), program_(program)
+namespace {
+
+// The save loads the main window as it must; the rated total goes only to a loaded one.
+FrmArraySet::CustomerPageLink throughMainWindow()
+{
+    return {[](Program& program, bool showMessage) {
+                return program.windows.mainFrame().customerLink().saveCustomer(showMessage);
+            },
+            [](Program& program, const QString& text) {
+                if (services::MainFrame* main = program.windows.loadedMainFrame())
+                    main->customerLink().showModulePmMax(text);
+            }};
+}
+
+} // namespace
+
+FrmArraySet::FrmArraySet(Program& program) : Form(program.runtime), customerPage(throughMainWindow()), program_(program)
 {
     setBorderStyle(BorderStyle::FixedSingle);
     setStartUpPosition(StartUpPosition::CenterOwner);

@@ -16,7 +16,6 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
-#include "shell/page_services.h"
 
 #include <functional>
 
@@ -44,11 +43,11 @@ public:
     platform::ui::MenuItem MnuCopyPasteMenu{*this, QStringLiteral("CopyPaste")};
     platform::ui::MenuArray MnuCopyPaste{MnuCopyPasteMenu, QString()}; // 0 copy, 1 paste
 
-    // What the window asks of the customer page; the page answers through the shell's page
-    // services (tests listen here).
+    // What the window asks of the customer page; the main window's customer link answers (tests
+    // listen here).
     struct CustomerPageLink {
-        std::function<bool(Program&, bool showMessage)> saveCustomer = shell::pages::saveCustomer;
-        std::function<void(Program&, const QString&)> setModulePmMax = shell::pages::setModulePmMax;
+        std::function<bool(Program&, bool showMessage)> saveCustomer;
+        std::function<void(Program&, const QString&)> setModulePmMax;
     };
     CustomerPageLink customerPage;
 

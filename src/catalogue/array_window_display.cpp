@@ -2,6 +2,7 @@
 
 #include "catalogue/array_window.h"
 #include "program.h"
+#include "services/main_frame.h"
 
 namespace catalogue {
 
@@ -83,6 +84,39 @@ void ArraySetDisplay(Program& program)
         fillGroup(window, layout, g);
     window.TxtExData.setText(layout.ExDataText);
     window.customerPage.setModulePmMax(program, layout.PmMaxText);
+}
+
+void refillArrayWindow(Program& program)
+{
+    FrmArraySet& window = program.windows.FrmArraySet.get();
+    window.SSTab1.setTab(0);
+    ArraySetDisplay(program);
+    customers::ArrayLayout& layout = program.customers.CurArray;
+    for (int g = 0; g < customers::BlockCount; ++g)
+        layout.StringTotalPm[std::size_t(g)] = window.LblStringTotalPm[g].Caption();
+}
+
+void clearArrayWindow(Program& program, bool noCustomer)
+{
+    FrmArraySet& window = program.windows.FrmArraySet.get();
+    for (int row = 0; row < customers::RowCount; ++row)
+        window.emptyRow(row);
+    for (int g = 0; g < customers::BlockCount; ++g)
+        for (auto* combos : {&window.CmbMaker, &window.CmbNoSel, &window.CmbPowConMaker, &window.CmbPowConSerial})
+            (*combos)[g].setListIndex(-1);
+    if (!noCustomer)
+        return;
+    window.TxtExData.setText(QString());
+    for (int g = 0; g < customers::BlockCount; ++g)
+        window.setCoefficientLabels(g, {});
+}
+
+void showArrayWindow(Program& program, services::MainFrame& main)
+{
+    FrmArraySet& window = program.windows.FrmArraySet.get();
+    window.recomputeTotals();
+    window.Show(&main);
+    main.Hide();
 }
 
 } // namespace catalogue

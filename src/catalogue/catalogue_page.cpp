@@ -1,7 +1,7 @@
 #include "catalogue/catalogue_page.h"
 
 #include "catalogue/catalogue_page_fields.h"
-#include "customers/customer_page.h"
+#include "catalogue/customer_link.h"
 #include "platform/ui/colour.h"
 #include "program.h"
 #include "services/file_helpers.h"
@@ -53,7 +53,7 @@ CataloguePage::CataloguePage(Program& program, services::MainFrame& main, Contai
     CmdModuleReg.on(&CommandButton::Click, [this](int sheet) { CmdModuleReg_Click(sheet); });
     // Registering a photo is the customer page's command; the sheet then shows the copy.
     CmdPicReg.on(&CommandButton::Click, [this](int index) {
-        main_.customerPage().CmdPicReg_Click(index);
+        main_.customerLink().registerPhoto(index);
         showRegisteredPhoto(index == 2 ? 0 : 1);
     });
     ImgModule.on(&Image::DblClick, [this](int sheet) {

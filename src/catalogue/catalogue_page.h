@@ -2,6 +2,7 @@
 // The catalogue page (page 3 of the main window): module and power-conditioner models by maker,
 // one sheet each, with a maker grid, a model grid and the details of the chosen model.
 #include "catalogue/catalogue_model.h"
+#include "customers/catalogue_link.h"
 #include "platform/grid/list_grid.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -21,7 +22,7 @@ class MainFrame;
 
 namespace catalogue {
 
-class CataloguePage {
+class CataloguePage final : public customers::CatalogueLink {
 public:
     CataloguePage(Program& program, services::MainFrame& main, platform::ui::Container& page);
     ~CataloguePage();
@@ -81,6 +82,14 @@ public:
     // The product photos: the popup menu to remove one, and the removal of the shown sheet's.
     void ImgModule_MouseDown(int sheet, int button, int shift);
     void MnuPicDelete_Click();
+
+    // What the customer page asks of the catalogue.
+    void refillArrayWindow() override;
+    void clearArrayWindow(bool noCustomer) override;
+    void showArrayWindow() override;
+    bool storeEditsFirst(Kind kind) override;
+    void relist(Kind kind, const QString& maker, const QString& model) override;
+    void deleteShownPhoto() override;
 
 private:
     platform::ui::Frame& detailArea(int sheet);

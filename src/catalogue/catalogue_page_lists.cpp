@@ -1,5 +1,6 @@
 // The catalogue page's maker and model grids: building them, row colours, choosing a maker and
 // the sheet switch with its save question.
+#include "catalogue/array_window.h"
 #include "catalogue/catalogue_files.h"
 #include "catalogue/catalogue_page.h"
 #include "catalogue/catalogue_page_fields.h"
@@ -11,7 +12,6 @@
 #include "services/messages.h"
 #include "services/program_identity.h"
 #include "services/skipped_names.h"
-#include "shell/page_services.h"
 #include "text/text_numbers.h"
 
 namespace catalogue {
@@ -30,6 +30,16 @@ const QString GridFormat = QString(20, QLatin1Char(' '));
 
 constexpr int MakersHeader[2] = {texts::ModuleMakersHeader, texts::PowConMakersHeader};
 constexpr int ModelsHeader[2] = {texts::ModuleModelsHeader, texts::PowConModelsHeader};
+
+// The array window is loaded for its maker lists only when there are makers to give it; a
+// loaded window always gets the new lists, empty ones included.
+void refillArrayMakerLists(Program& program, Kind kind)
+{
+    const QStringList makers = makerNames(program.catalogue, kind);
+    if (makers.isEmpty() && !program.windows.FrmArraySet.loaded())
+        return;
+    program.windows.FrmArraySet->fillMakerLists(kind, makers);
+}
 
 } // namespace
 
@@ -205,7 +215,7 @@ void CataloguePage::ModuleDataRead()
         auto read = readModuleCatalog(program_.shell.SaveFolder);
         program_.catalogue.ModuleCatalog = std::move(read.table);
         services::tellSkippedNames(program_, read.skipped, catalogueRoot(program_.shell.SaveFolder, Kind::Module));
-        shell::pages::refillArrayMakerLists(program_, Kind::Module);
+        refillArrayMakerLists(program_, Kind::Module);
     });
 }
 
@@ -216,7 +226,7 @@ void CataloguePage::PowConDataRead()
         auto read = readPowConCatalog(program_.shell.SaveFolder);
         program_.catalogue.PowConCatalog = std::move(read.table);
         services::tellSkippedNames(program_, read.skipped, catalogueRoot(program_.shell.SaveFolder, Kind::PowCon));
-        shell::pages::refillArrayMakerLists(program_, Kind::PowCon);
+        refillArrayMakerLists(program_, Kind::PowCon);
     });
 }
 

@@ -1,8 +1,8 @@
 // Storing the catalogue entry shown on a sheet.
 #include "catalogue/catalogue_page.h"
 #include "catalogue/catalogue_store.h"
+#include "catalogue/customer_link.h"
 #include "catalogue/model_numbers.h"
-#include "customers/customer_page.h"
 #include "platform/error_box.h"
 #include "program.h"
 #include "services/message_window.h"
@@ -89,7 +89,7 @@ bool CataloguePage::CmdModuleReg_Click(int sheet)
         program_.shell.MessText = SaveOk;
         // The open customer takes the stored values at once.
         if (program_.customers.UserGridRow > 0)
-            main_.customerPage().MfgUserList_Click();
+            main_.customerLink().reopenChosenCustomer();
         program_.windows.FrmMessWindow->Show(&main_);
         return true;
     });

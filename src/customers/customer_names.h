@@ -1,16 +1,15 @@
 #pragma once
-// Which names may become folder names of the customer tree.
+// Which names may become folder names of the customer tree. The rule itself sits with the texts,
+// which give names on disk too.
+#include "text/name_rule.h"
+
 #include <QStringView>
 
 namespace customers {
 
-enum class NameProblem { None, Empty, ForbiddenCharacter, DotName, BlankAtEnd, ControlCharacter, NotCodePage932, TooLong };
-
-// A name the user gives to a customer or construction-history folder: none of
-// / > < ? : ; " \ * |, not "." or "..", no blank at either end, no control character, every
-// character in code page 932, at most 255 bytes on disk.
-NameProblem folderNameProblem(QStringView name);
-inline bool isSafeFolderName(QStringView name) { return folderNameProblem(name) == NameProblem::None; }
+using text::folderNameProblem;
+using text::isSafeFolderName;
+using text::NameProblem;
 
 // A name read from the disk that may be used to reach one direct child of a folder.
 bool isDirectChildName(QStringView name);

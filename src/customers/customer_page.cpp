@@ -64,6 +64,14 @@ CustomerPage::CustomerPage(Program& program, services::MainFrame& main, Containe
 
 CustomerPage::~CustomerPage() = default;
 
+bool CustomerPage::saveCustomer(bool showMessage) { return CmdBtn0_Click(showMessage); }
+
+void CustomerPage::showModulePmMax(const QString& text) { LblModulePmMax.setCaption(text); }
+
+void CustomerPage::registerPhoto(int index) { CmdPicReg_Click(index); }
+
+void CustomerPage::reopenChosenCustomer() { MfgUserList_Click(); }
+
 void CustomerPage::layOut()
 {
     FraData.Move(120, 420, 7300, 4560);

@@ -1,6 +1,7 @@
 #pragma once
 // The customer page (page 0 of the main window): the customer list, the open customer's details
 // and one construction history at a time with its contractors and pictures.
+#include "catalogue/customer_link.h"
 #include "platform/grid/list_grid.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/container.h"
@@ -32,7 +33,7 @@ struct UserRecord;
 struct CustomerPlace;
 class PageMouse;
 
-class CustomerPage {
+class CustomerPage final : public catalogue::CustomerLink {
 public:
     CustomerPage(Program& program, services::MainFrame& main, platform::ui::Container& page);
     ~CustomerPage();
@@ -95,6 +96,12 @@ public:
     void OpPicSel_Click(int index);
     void optionPressed(int index, int button);
     void MnuPicDelete_Click();
+
+    // What the catalogue asks of the customer page.
+    bool saveCustomer(bool showMessage) override;
+    void showModulePmMax(const QString& text) override;
+    void registerPhoto(int index) override;
+    void reopenChosenCustomer() override;
 
 private:
     void connectHandlers();

@@ -1,6 +1,6 @@
 // The customer page's details: the customer's fields, one construction history at a time, the
 // contractor rows' Copy and Paste, and the two resets of the page.
-#include "customers/array_window_link.h"
+#include "customers/catalogue_link.h"
 #include "customers/customer_page.h"
 #include "customers/memo_box.h"
 #include "customers/picture_fit.h"
@@ -159,7 +159,7 @@ void CustomerPage::UserDataInitial()
     platform::guarded(program_.dialogs(), QStringLiteral("UserDataClear"), [&] {
         clearPage(true);
         CmdDelete.setEnabled(true);
-        clearArrayWindow(program_, false);
+        main_.catalogueLink().clearArrayWindow(false);
         for (int index : {0, 10, 11})
             main_.CmdBtn[index].setEnabled(true);
         program_.customers.WorkHistoryCur = 0;
@@ -172,7 +172,7 @@ void CustomerPage::UserDataDisable()
     state.WorkHistoryList = {};
     state.ContractorList = {};
     clearPage(false);
-    clearArrayWindow(program_, true);
+    main_.catalogueLink().clearArrayWindow(true);
 }
 
 void CustomerPage::contractorHeaderPressed(int button)

@@ -1,6 +1,6 @@
 // The customer page's list: building it from the customer folders, sorting it, opening the
 // customer of a row, its highlight and the focus that follows the mouse.
-#include "customers/array_window_link.h"
+#include "customers/catalogue_link.h"
 #include "customers/customer_files.h"
 #include "customers/customer_list.h"
 #include "customers/customer_page.h"
@@ -151,7 +151,8 @@ void CustomerPage::MfgUserList_Click()
             services::tellSkippedNames(program_, report.skippedHistories,
                                        place().customer(found.ManageNo + u'_' + found.Name));
         showCustomerFields();
-        refillArrayWindow(program_, *this);
+        main_.catalogueLink().refillArrayWindow();
+        LblModulePmMax.setCaption(state.CurArray.PmMaxText);
         state.WorkHistoryCur = 0;
         MeasDataPageChange();
         showPageNumbers();

@@ -2,7 +2,7 @@
 // registering through the file dialog (a reduced copy is stored), showing a slot, and removing a
 // reference through the popup menu. No picture file is ever deleted.
 #include "catalogue/catalogue_files.h"
-#include "catalogue/catalogue_page.h"
+#include "customers/catalogue_link.h"
 #include "customers/customer_files.h"
 #include "customers/customer_formats.h"
 #include "customers/customer_io.h"
@@ -173,7 +173,7 @@ void CustomerPage::MnuPicDelete_Click()
         return;
     }
     if (main_.SSTab.Tab() == shell::PageCatalogue)
-        main_.cataloguePage().MnuPicDelete_Click();
+        main_.catalogueLink().deleteShownPhoto();
 }
 
 } // namespace customers

@@ -1,9 +1,8 @@
 #include "customers/main_window_buttons.h"
 
 #include "catalogue/catalogue_files.h"
-#include "catalogue/catalogue_page.h"
-#include "customers/array_window_link.h"
 #include "customers/catalogue_commands.h"
+#include "customers/catalogue_link.h"
 #include "customers/customer_files.h"
 #include "customers/customer_names.h"
 #include "customers/customer_page.h"
@@ -146,7 +145,7 @@ private:
     {
         if (!page().settleHistoryName() || !numberAndNameGiven() || !page().askSaveFirst())
             return;
-        showArrayWindow(program_, main_);
+        main_.catalogueLink().showArrayWindow();
     }
 
     // The saved customer's own folder while one is open; for a new customer the boxes' name.
@@ -207,43 +206,13 @@ private:
 
     // Unsaved catalogue edits are offered for storing before a command that reads the catalogue
     // again; false when the store failed, so the command must not go on.
-    bool storeCatalogueEditsFirst(Kind kind)
-    {
-        using SaveAnswer = catalogue::CataloguePage::SaveAnswer;
-        return main_.cataloguePage().offerToStore(int(kind)) != SaveAnswer::StoreFailed;
-    }
+    bool storeCatalogueEditsFirst(Kind kind) { return main_.catalogueLink().storeEditsFirst(kind); }
 
     // Reads the kind's catalogue again and lists its makers; then chooses `maker` and `model`
     // again when given, as a click on their rows would.
     void relist(Kind kind, const QString& maker = {}, const QString& model = {})
     {
-        catalogue::CataloguePage& catalogue = main_.cataloguePage();
-        auto& state = program_.catalogue;
-        if (kind == Kind::Module) {
-            catalogue.ModuleDataRead();
-            catalogue.MakerListIni();
-            state.ModuleMakerCur = state.ModuleModelCur = -1;
-        } else {
-            catalogue.PowConDataRead();
-            catalogue.PowConListIni();
-            state.PowConMakerCur = state.PowConModelCur = -1;
-        }
-        const int sheet = int(kind);
-        if (maker.isEmpty() || !selectGridRow(catalogue.MfgMakerList[sheet], maker))
-            return;
-        catalogue.MfgMakerList_Click(sheet);
-        if (!model.isEmpty() && selectGridRow(catalogue.MfgSerialNoList[sheet], model))
-            catalogue.MfgSerialNoList_Click(sheet);
-    }
-
-    static bool selectGridRow(platform::grid::ListGrid& grid, const QString& name)
-    {
-        for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
-            if (grid.TextMatrix(row, 0) == name) {
-                grid.setRow(row);
-                return true;
-            }
-        return false;
+        main_.catalogueLink().relist(kind, maker, model);
     }
 
     std::optional<QString> askName(int prompt)

@@ -69,7 +69,7 @@ void DataViewPage::CmbHistorySel_Click(int index)
 // Loads the history of `folder` (empty: none) and shows it.
 void DataViewPage::loadHistoryFolder(const QString& folder)
 {
-    LoadHistory(program_, folder);
+    LoadHistory(program_, program_.history, program_.customers.CurArray, folder);
     if (program_.history.MeasCount == 0) {
         MeasListIni();
         // The curves of the history shown before go with its list.

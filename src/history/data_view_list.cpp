@@ -80,7 +80,7 @@ void DataViewPage::DataViewTotalCalc()
 {
     if (program_.history.TotalCalcHold)
         return;
-    TotalCalc(program_);
+    TotalCalc(program_, program_.history);
     writeTotalsRow();
 }
 

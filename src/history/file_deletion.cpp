@@ -3,7 +3,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/error_box.h"
 #include "platform/files/file_fault.h"
-#include "program.h"
+#include "services/program_basics.h"
 #include "services/program_identity.h"
 #include "text/text_numbers.h"
 
@@ -29,7 +29,7 @@ Deletion deleteFiles(const QStringList& paths)
     return deletion;
 }
 
-void reportDeletion(Program& program, const Deletion& deletion, const QString& procedure)
+void reportDeletion(services::ProgramBasics& program, const Deletion& deletion, const QString& procedure)
 {
     if (!deletion.failed.isEmpty())
         platform::showErrorBox(program.dialogs(), procedure, platform::fileError(deletion.failedFault, deletion.failed));

@@ -4,7 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-class Program;
+namespace services {
+class ProgramBasics;
+}
 
 namespace history {
 
@@ -20,6 +22,6 @@ Deletion deleteFiles(const QStringList& paths);
 
 // The error box for a file that could not be deleted (titled `procedure`), then one box saying
 // that files were deleted and naming those passed over; nothing when nothing happened.
-void reportDeletion(Program& program, const Deletion& deletion, const QString& procedure);
+void reportDeletion(services::ProgramBasics& program, const Deletion& deletion, const QString& procedure);
 
 } // namespace history

@@ -3,8 +3,8 @@
 #include "history/history_folder.h"
 #include "history/history_load.h"
 #include "platform/error_box.h"
-#include "program.h"
 #include "services/messages.h"
+#include "services/program_basics.h"
 #include "services/skipped_names.h"
 #include "text/text_numbers.h"
 
@@ -16,22 +16,23 @@ using platform::dialogs::Icon;
 
 const QString TotalsProcedure = QStringLiteral("DataViewTotalCalc");
 
-void reportNames(Program& program, int text, const QStringList& names)
+void reportNames(services::ProgramBasics& program, int text, const QStringList& names)
 {
     if (!names.isEmpty())
         services::showText(program, text, Icon::Warning, u'\n' + names.join(u'\n'));
 }
 
-void reportFileError(Program& program, int number, const QString& path)
+void reportFileError(services::ProgramBasics& program, int number, const QString& path)
 {
     platform::showErrorBox(program.dialogs(), TotalsProcedure, platform::fileError(number, path));
 }
 
 } // namespace
 
-void LoadHistory(Program& program, const QString& historyFolder)
+void LoadHistory(services::ProgramBasics& program, MeasSet& set, const customers::ArrayLayout& layout,
+                 const QString& historyFolder)
 {
-    const LoadProblems problems = loadHistory(program.history, historyFolder, program.customers.CurArray);
+    const LoadProblems problems = loadHistory(set, historyFolder, layout);
     if (problems.leftOut > 0)
         services::showText(program, texts::FilesLeftOut, Icon::Warning);
     reportNames(program, texts::FilesUnreadable, problems.unreadable);
@@ -40,11 +41,11 @@ void LoadHistory(Program& program, const QString& historyFolder)
     services::tellSkippedNames(program, problems.skipped, historyFolder);
 }
 
-void TotalCalc(Program& program)
+void TotalCalc(services::ProgramBasics& program, MeasSet& set)
 {
     platform::guarded(program.dialogs(), TotalsProcedure, [&] {
-        const TotalsOutcome outcome = DataViewTotalCalc(program.history);
-        const QString& folder = program.history.historyFolder;
+        const TotalsOutcome outcome = DataViewTotalCalc(set);
+        const QString& folder = set.historyFolder;
         int shown = 0;
         switch (outcome.totalsFile) {
         case TotalsWrite::Written: break;

@@ -6,8 +6,8 @@
 #include "platform/error_box.h"
 #include "platform/files/cp932.h"
 #include "platform/files/listing.h"
-#include "program.h"
 #include "services/messages.h"
+#include "services/program_basics.h"
 #include "text/text_numbers.h"
 
 #include <QDir>
@@ -19,7 +19,7 @@ namespace {
 
 const QString ProcedureName = QStringLiteral("TxtPoinrIn_KeyPress");
 
-void showFileError(Program& program, int number, const QString& path)
+void showFileError(services::ProgramBasics& program, int number, const QString& path)
 {
     platform::showErrorBox(program.dialogs(), ProcedureName,
                            platform::fileError(number, path));
@@ -27,7 +27,7 @@ void showFileError(Program& program, int number, const QString& path)
 
 } // namespace
 
-IdentityCommit commitIdentityEdit(Program& program, const IdentityEditTarget& target)
+IdentityCommit commitIdentityEdit(services::ProgramBasics& program, const IdentityEditTarget& target)
 {
     using platform::dialogs::Icon;
     CommittedEdit committed;

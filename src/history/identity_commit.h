@@ -9,7 +9,9 @@
 #include <QString>
 #include <optional>
 
-class Program;
+namespace services {
+class ProgramBasics;
+}
 
 namespace history {
 
@@ -44,6 +46,6 @@ struct IdentityCommit {
 // the file cannot hold, an identity another file already has or that the lists would not find
 // again; a file that could not be rewritten is told as an error. A backup copy that failed is
 // told, but the edit stands.
-IdentityCommit commitIdentityEdit(Program& program, const IdentityEditTarget& target);
+IdentityCommit commitIdentityEdit(services::ProgramBasics& program, const IdentityEditTarget& target);
 
 } // namespace history

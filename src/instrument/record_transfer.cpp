@@ -167,7 +167,7 @@ WrittenFiles writeFiling(Filing& filing, const QString& saveFolder, const Clock&
     files.reserve(filing.records.size());
     WrittenFiles written;
     for (MeasRecord& record : filing.records) {
-        files.push_back({measFileName(record), measFileBytes(record, options, texts)});
+        files.push_back({RowFileName(record), measFileBytes(record, options, texts)});
         written.names.append(files.back().name);
     }
     written.forwardFolder = forwardDataFolder(saveFolder);

@@ -1,12 +1,12 @@
 #include "plot/chart_error.h"
 
 #include "platform/error_box.h"
-#include "program.h"
+#include "services/program_basics.h"
 #include "text/text_numbers.h"
 
 namespace plot {
 
-void showChartError(Program& program, const QString& procedure, const platform::RuntimeError& error)
+void showChartError(services::ProgramBasics& program, const QString& procedure, const platform::RuntimeError& error)
 {
     platform::showErrorBox(program.dialogs(), procedure, error, platform::dialogs::Icon::None,
                            program.langText(texts::ChartErrorTail));

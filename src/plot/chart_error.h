@@ -4,15 +4,17 @@
 
 #include <QString>
 
-class Program;
+namespace services {
+class ProgramBasics;
+}
 
 namespace plot {
 
-void showChartError(Program& program, const QString& procedure, const platform::RuntimeError& error);
+void showChartError(services::ProgramBasics& program, const QString& procedure, const platform::RuntimeError& error);
 
 // Runs `body`; a run-time error ends it with the box, leaving what was drawn on the picture.
 template <class Body>
-void guardedChart(Program& program, const QString& procedure, Body&& body)
+void guardedChart(services::ProgramBasics& program, const QString& procedure, Body&& body)
 {
     try {
         body();

@@ -9,6 +9,7 @@
 #include "platform/ui/tab_control.h"
 
 namespace customers {
+class CatalogueLink;
 class CustomerPage;
 }
 namespace history {
@@ -19,6 +20,7 @@ class ReceivedPage;
 }
 namespace catalogue {
 class CataloguePage;
+class CustomerLink;
 }
 
 namespace services {
@@ -54,6 +56,9 @@ public:
     virtual history::DataViewPage& dataViewPage() = 0;
     virtual received::ReceivedPage& receivedPage() = 0;
     virtual catalogue::CataloguePage& cataloguePage() = 0;
+    // The customer and catalogue pages as each other sees them: neither includes the other.
+    virtual catalogue::CustomerLink& customerLink() = 0;
+    virtual customers::CatalogueLink& catalogueLink() = 0;
 
     // Twips of the boxes pictures and catalogue photos are fitted into.
     int PicBoxWidth = 3200, PicBoxHeight = 2400;

@@ -13,7 +13,6 @@
 #include "services/program_identity.h"
 #include "services/system_helpers.h"
 #include "shell/folder_window.h"
-#include "shell/page_services.h"
 #include "text/language_files.h"
 #include "text/text_numbers.h"
 
@@ -49,6 +48,10 @@ FrmMain::FrmMain(Program& program) : MainFrame(program.runtime), program_(progra
 }
 
 FrmMain::~FrmMain() = default;
+
+catalogue::CustomerLink& FrmMain::customerLink() { return *customerPage_; }
+
+customers::CatalogueLink& FrmMain::catalogueLink() { return *cataloguePage_; }
 
 void FrmMain::buildMenus()
 {

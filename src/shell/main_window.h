@@ -20,6 +20,8 @@ public:
     history::DataViewPage& dataViewPage() override { return *dataViewPage_; }
     received::ReceivedPage& receivedPage() override { return *receivedPage_; }
     catalogue::CataloguePage& cataloguePage() override { return *cataloguePage_; }
+    catalogue::CustomerLink& customerLink() override;
+    customers::CatalogueLink& catalogueLink() override;
 
     void FormInitial();
     // Puts the language of list row `row` on the window: every caption, then the first page.

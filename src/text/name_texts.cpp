@@ -1,6 +1,6 @@
 #include "text/name_texts.h"
 
-#include "customers/customer_names.h"
+#include "text/name_rule.h"
 #include "text/text_numbers.h"
 
 #include <QStringList>
@@ -23,7 +23,7 @@ QString standIn(const TextState& state, int row, const NameText& name)
 
 } // namespace
 
-bool isUsableName(const QString& name) { return customers::isSafeFolderName(name); }
+bool isUsableName(const QString& name) { return isSafeFolderName(name); }
 
 std::vector<NameReplaced> replaceUnusableNames(TextState& state, int row)
 {

@@ -1,7 +1,6 @@
 #include "catalogue/array_group_values.h"
 #include "catalogue/array_window.h"
 #include "catalogue/array_window_display.h"
-#include "customers/array_window_link.h"
 #include "shell/main_window.h"
 #include "named_module.h"
 #include "support/program_fixture.h"
@@ -110,7 +109,7 @@ protected:
             dialogs().answer(Answer::Ok, "Too many strings");
         program().customers.CurArray = c.layout;
         asHandler([&] {
-            customers::clearArrayWindow(program(), false);
+            catalogue::clearArrayWindow(program(), false);
             catalogue::ArraySetDisplay(program());
         });
         ArrayLayout layout = program().customers.CurArray;

@@ -61,8 +61,8 @@ TEST_F(HistoryLoadTest, LoadsInNameOrderRestoresTheSelectionAndWritesTheTotals)
     writeStandardThree();
     writeFile(folder() + "/MeasData.csv", "roof\r\n25/06/30\r\nold\r\n");
     writeFile(folder() + "/CheckMemory.csv", "False\r\nTrue\r\nFalse\r\nTrue\r\n");
-    history::LoadHistory(program(), folder());
-    history::TotalCalc(program());
+    history::LoadHistory(program(), set(), program().customers.CurArray, folder());
+    history::TotalCalc(program(), set());
 
     EXPECT_EQ(set().MeasCount, 3);
     QStringList names;
@@ -85,7 +85,7 @@ TEST_F(HistoryLoadTest, AModelNeedingTheSecondColumnSetClearsLayoutA)
 {
     writeMeasurement("250630_100001_0001-01-01.csv", "0001-01-01", "1700", "I");
     writeFile(folder() + "/MeasData.csv", "roof\r\n");
-    history::LoadHistory(program(), folder());
+    history::LoadHistory(program(), set(), program().customers.CurArray, folder());
     EXPECT_FALSE(set().MeasLayoutA);
 }
 
@@ -104,7 +104,7 @@ TEST_F(HistoryLoadTest, FilesThatCannotBeReadBecomeEmptyRecordsAndTheLoadGoesOn)
     writeMeasurement("250630_090003_0001-01-01.csv", "0001-01-01", "1500");
     writeFile(folder() + "/250630_090003_0001-01-01.csv", file("250630_090003_0001-01-01.csv").split('\n').mid(0, 100).join('\n'));
     dialogs().answer(Answer::Ok, program().langText(texts::FilesUnreadable));
-    history::LoadHistory(program(), folder());
+    history::LoadHistory(program(), set(), program().customers.CurArray, folder());
 
     EXPECT_EQ(set().MeasCount, 7);
     for (int k : {0, 1, 2, 3})
@@ -131,7 +131,7 @@ TEST_F(HistoryLoadTest, MoreThan800FilesLoadTheFirst800ByNameWithOneWarning)
     for (int n = 0; n <= 800; ++n)
         writeFile(folder() + QString("/250630_1%1_0001-01-01.csv").arg(n, 5, 10, QChar('0')), small);
     dialogs().answer(Answer::Ok, program().langText(texts::FilesLeftOut));
-    history::LoadHistory(program(), folder());
+    history::LoadHistory(program(), set(), program().customers.CurArray, folder());
     EXPECT_EQ(set().MeasCount, 800);
     EXPECT_TRUE(set().HistoryFileList.last().endsWith("250630_100799_0001-01-01.csv"));
     EXPECT_FALSE(dialogs().pending());
@@ -141,9 +141,9 @@ TEST_F(HistoryLoadTest, AHistoryNotFoundEmptiesTheSet)
 {
     writeStandardThree();
     writeFile(folder() + "/MeasData.csv", "roof\r\n");
-    history::LoadHistory(program(), folder());
+    history::LoadHistory(program(), set(), program().customers.CurArray, folder());
     ASSERT_EQ(set().MeasCount, 3);
-    history::LoadHistory(program(), {});
+    history::LoadHistory(program(), set(), program().customers.CurArray, {});
     EXPECT_EQ(set().MeasCount, 0);
     EXPECT_TRUE(set().measurements.empty());
     EXPECT_TRUE(set().HistoryFileList.isEmpty());
@@ -155,8 +155,8 @@ TEST_F(HistoryLoadTest, AMissingTotalsFileIsReportedAndTheSelectionStillWritten)
 {
     writeStandardThree();
     dialogs().answer(Answer::Ok, "MeasData.csv");
-    history::LoadHistory(program(), folder());
-    history::TotalCalc(program());
+    history::LoadHistory(program(), set(), program().customers.CurArray, folder());
+    history::TotalCalc(program(), set());
     EXPECT_FALSE(QFile::exists(folder() + "/MeasData.csv"));
     EXPECT_EQ(file("CheckMemory.csv"), "False\r\nFalse\r\nFalse\r\nFalse\r\n");
     EXPECT_FALSE(dialogs().pending());
@@ -170,7 +170,7 @@ TEST_F(HistoryLoadTest, ValuesOutOfRangeAreNamedAndShownAsMeasured)
     bytes.replace("7.200", "1E308");
     writeFile(folder() + "/250630_100002_0001-01-02.csv", bytes);
     dialogs().answer(Answer::Ok, "250630_100002_0001-01-02.csv");
-    history::LoadHistory(program(), folder());
+    history::LoadHistory(program(), set(), program().customers.CurArray, folder());
     const auto& outOfRange = set().measurements[1];
     EXPECT_EQ(outOfRange.normalised.fields[MeasRecord::Isc], "1E308");
     EXPECT_EQ(outOfRange.standard.fields[MeasRecord::Pmax], outOfRange.record[MeasRecord::Pmax]);
@@ -189,8 +189,8 @@ TEST_F(HistoryLoadTest, RecordViewsReadEachVariant)
     writeStandardThree();
     writeFile(folder() + "/MeasData.csv", "roof\r\n");
     writeFile(folder() + "/CheckMemory.csv", "False\r\nTrue\r\nFalse\r\nFalse\r\n");
-    history::LoadHistory(program(), folder());
-    history::TotalCalc(program());
+    history::LoadHistory(program(), set(), program().customers.CurArray, folder());
+    history::TotalCalc(program(), set());
     const auto& m = set().measurements[0];
     using history::RecordView;
     const RecordView measured(set(), history::Measured, 1), normalised(set(), history::Normalised, 1),

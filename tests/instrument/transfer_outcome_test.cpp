@@ -23,7 +23,7 @@ using instrument::OpenOutcome;
 using instrument::Reception;
 using platform::usb::FakeTransport;
 
-const QDateTime PcClock(QDate(2026, 1, 2), QTime(3, 4, 5));
+const QDateTime OutcomePcClock(QDate(2026, 1, 2), QTime(3, 4, 5));
 
 struct Road {
     OpenOutcome open = OpenOutcome::Absent;
@@ -50,7 +50,7 @@ Road travel(FakeTransport& transport, const QString& dataRoot)
     road.reception = reception.outcome;
     if (reception.outcome != Reception::Outcome::Received)
         return road;
-    const instrument::Clock now = [] { return PcClock; };
+    const instrument::Clock now = [] { return OutcomePcClock; };
     Filing filing = instrument::decodeReceivedText(reception.text, now);
     road.filing = filing.outcome;
     if (filing.outcome != Filing::Outcome::Decoded)

@@ -3,7 +3,7 @@
 // position, so these roads run on a virtual X screen under a stand-in desktop: the parent test
 // starts the screen and runs the roads in a child process of this test program.
 #include "catalogue/array_window.h"
-#include "customers/array_window_link.h"
+#include "customers/catalogue_link.h"
 #include "fake_desktop.h"
 #include "report/frm_report.h"
 #include "shell/folder_window.h"
@@ -47,12 +47,12 @@ void openReport(Program& program, shell::FrmMain& main)
 const Road roads[] = {
     {"ArrayWindowCancelled",
      [](Program& program, shell::FrmMain& main) {
-         customers::showArrayWindow(program, main);
+         main.catalogueLink().showArrayWindow();
          program.windows.FrmArraySet->CmdBtn_Click(1);
      }},
     {"ArrayWindowClosedByItsCloseBox",
      [](Program& program, shell::FrmMain& main) {
-         customers::showArrayWindow(program, main);
+         main.catalogueLink().showArrayWindow();
          program.windows.FrmArraySet->requestClose(CloseReason::CloseBox);
      }},
     {"ReportClosedByItsBackButton",

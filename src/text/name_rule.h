@@ -1,0 +1,16 @@
+#pragma once
+// Which names may become folder and file names the program makes: customer and history folders
+// and the names language texts give on disk.
+#include <QStringView>
+
+namespace text {
+
+enum class NameProblem { None, Empty, ForbiddenCharacter, DotName, BlankAtEnd, ControlCharacter, NotCodePage932, TooLong };
+
+// A name the user gives to a customer or construction-history folder: none of
+// / > < ? : ; " \ * |, not "." or "..", no blank at either end, no control character, every
+// character in code page 932, at most 255 bytes on disk.
+NameProblem folderNameProblem(QStringView name);
+inline bool isSafeFolderName(QStringView name) { return folderNameProblem(name) == NameProblem::None; }
+
+} // namespace text
