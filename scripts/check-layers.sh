@@ -22,20 +22,22 @@ isWindow() {
   return 1
 }
 
+# Sets `layer` to the layer of file $1 (no subshell: the check runs once per include).
 layerOf() {
   local f=$1
-  if [[ -n ${domain[$f]:-} || -n ${domain[${f%.h}.cpp]:-} ]]; then echo domain; return; fi
+  if [[ -n ${domain[$f]:-} || -n ${domain[${f%.h}.cpp]:-} ]]; then layer=domain; return; fi
   case $f in
-    platform/*) echo platform ;;
-    shell/* | main.cpp | program.h | program.cpp) echo shell ;;
-    services/* | text/*) echo services ;;
-    *) if isWindow "$f"; then echo window; else echo support; fi ;;
+    platform/*) layer=platform ;;
+    shell/* | main.cpp | program.h | program.cpp) layer=shell ;;
+    services/* | text/*) layer=services ;;
+    *) if isWindow "$f"; then layer=window; else layer=support; fi ;;
   esac
 }
 
 mayInclude() { # includer's layer, included file
-  local from=$1 target=$2 to
-  to=$(layerOf "$target")
+  local from=$1 target=$2 to layer
+  layerOf "$target"
+  to=$layer
   case $from in
     platform) [[ $to == platform ]] ;;
     domain) [[ $to == domain ]] || [[ $target =~ ^platform/(files|numbers|sys|usb)/|^platform/errors\.h$ ]] ;;
@@ -48,16 +50,17 @@ mayInclude() { # includer's layer, included file
 
 failures=0
 cd "$src"
-while IFS= read -r file; do
-  layer=$(layerOf "$file")
-  while IFS= read -r target; do
-    [[ -e $target ]] || continue # a header of a library, not ours
-    if ! mayInclude "$layer" "$target"; then
-      echo "$file ($layer) includes $target ($(layerOf "$target"))"
-      failures=$((failures + 1))
-    fi
-  done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
-done < <(find . -name '*.cpp' -o -name '*.h' | sed 's|^\./||' | sort)
+# One line per include, "file:target", from one pass over the tree.
+while IFS=: read -r file target; do
+  [[ -e $target ]] || continue # a header of a library, not ours
+  layerOf "$file"
+  from=$layer
+  if ! mayInclude "$from" "$target"; then
+    layerOf "$target"
+    echo "$file ($from) includes $target ($layer)"
+    failures=$((failures + 1))
+  fi
+done < <(grep -rH --include='*.cpp' --include='*.h' '^#include "' . | sed 's|^\./||; s|:#include "\([^"]*\)".*|:\1|' | sort)
 
 if ((failures)); then
   echo "$failures include(s) run upward: see CONTRIBUTING.md, Layers"
