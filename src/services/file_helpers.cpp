@@ -109,8 +109,10 @@ QString FileTimeGet(const QString& path)
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
         return {};
-    // On this PC's clock, the clock the instrument is set from, so that the two compare.
-    const QDateTime stamp = info.lastModified().toLocalTime();
+    // Japan time, whatever zone this PC is in: the instrument's firmware keeps its date on it,
+    // and the image's time is compared with that date.
+    constexpr int JapanAheadOfUtc = 9 * 3600;
+    const QDateTime stamp = info.lastModified().toUTC().addSecs(JapanAheadOfUtc);
     const QDate date = stamp.date();
     const QTime time = stamp.time();
     return QStringLiteral("%1/%2/%3 %4:%5:%6")

@@ -28,7 +28,8 @@ bool FolCopy(ProgramBasics& program, const QString& source, const QString& desti
 // The line number at the end of a text file: its line ends plus one. A file that cannot be read
 // asks to retry or to end the program; a missing file shows the error box and gives 0.
 std::int32_t GetFileLine(ProgramBasics& program, const QString& path);
-// Last-write time as "YYYY/MM/DD HH:NN:SS" on this PC's clock; "" when there is no such file.
+// Last-write time as "YYYY/MM/DD HH:NN:SS" in Japan time (UTC + 9 hours, whatever this PC's
+// zone); "" when there is no such file.
 QString FileTimeGet(const QString& path);
 // Whether `folder` holds a sub-folder named `name`, letter case aside. A missing folder throws
 // error 76 to the caller.

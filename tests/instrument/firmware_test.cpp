@@ -16,6 +16,7 @@
 #include "support/time_zone.h"
 
 #include <QFile>
+#include <QTimeZone>
 
 using instrument::FirmwareTransfer;
 using instrument::SRecordFault;
@@ -236,10 +237,10 @@ protected:
     int pumps = 0;
 };
 
-// A time on this PC's clock, the clock the instrument is set from.
-QDateTime local(int year, int month, int day, int hour, int minute, int second)
+// A time in Japan, the zone of the instrument's date.
+QDateTime japan(int year, int month, int day, int hour, int minute, int second)
 {
-    return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), QTimeZone(9 * 3600));
 }
 
 // The scripted instrument, for the reply rules byte by byte.
@@ -274,7 +275,7 @@ TEST_P(StartUpDecision, ImageForTheInstrument)
     const DecisionCase& c = GetParam();
     for (const QByteArray& reply : c.replies)
         fake.reply(reply);
-    placeImage(c.image, goodImage(), local(2026, 12, 10, 3, 16, 3));
+    placeImage(c.image, goodImage(), japan(2026, 12, 10, 3, 16, 3));
     if (!c.message.isEmpty())
         dialogs().answer(Answer::Ok, c.message);
     UsbLink link(fake, [](int) {});
@@ -417,8 +418,8 @@ private:
 TEST_F(EmulatorFirmwareTest, NewerImageForTheBoardStartsTheUpdate)
 {
     serve("[instrument]\ndate = 2026/12/10 03:15:02\nfamily = 3\ninformation = t926x,1\n");
-    const QString image = placeImage("QTC2000.MOT", goodImage(), local(2026, 12, 10, 3, 16, 3));
-    placeImage("QTA.MOT", goodImage(), local(2030, 1, 1, 0, 0, 0));
+    const QString image = placeImage("QTC2000.MOT", goodImage(), japan(2026, 12, 10, 3, 16, 3));
+    placeImage("QTA.MOT", goodImage(), japan(2030, 1, 1, 0, 0, 0));
     const instrument::FirmwareDecision decision = instrument::checkFirmwareTelling(program(), link());
     EXPECT_TRUE(decision.update);
     EXPECT_EQ(decision.FamilyFlag, 1);
@@ -426,7 +427,7 @@ TEST_F(EmulatorFirmwareTest, NewerImageForTheBoardStartsTheUpdate)
     EXPECT_EQ(decision.imagePath, image);
     EXPECT_TRUE(link().UsbConnected());
 
-    placeImage("QTC2000.MOT", goodImage(), local(2026, 12, 10, 3, 16, 2));
+    placeImage("QTC2000.MOT", goodImage(), japan(2026, 12, 10, 3, 16, 2));
     EXPECT_FALSE(instrument::checkFirmwareTelling(program(), link()).update);
     EXPECT_FALSE(link().UsbConnected());
     EXPECT_EQ(server().hostLog(), (QList<QByteArray>{"#DATE", "#INFORMATION_READ", "#DATE", "#INFORMATION_READ"}));
@@ -435,7 +436,7 @@ TEST_F(EmulatorFirmwareTest, NewerImageForTheBoardStartsTheUpdate)
 TEST_F(EmulatorFirmwareTest, EndlessBusyAnswersAreAReadFailure)
 {
     serve("[instrument]\nfree_before_date = -1\n");
-    placeImage("QTA.MOT", goodImage(), local(2030, 1, 1, 0, 0, 0));
+    placeImage("QTA.MOT", goodImage(), japan(2030, 1, 1, 0, 0, 0));
     dialogs().answer(Answer::Ok, "T568");
     asHandler([&] { instrument::checkFirmwareTelling(program(), link()); });
     EXPECT_TRUE(ended());
@@ -553,7 +554,7 @@ TEST_F(EmulatorFirmwareTest, AnInterruptedUpdateIsOfferedAgainAndThenCompletes)
 {
     serve("[instrument]\ndate = 2026/12/10 03:15:02\n[faults]\nsilent_at = record 5\n");
     const QByteArray file = goodImage(12);
-    const QString image = placeImage("QTA.MOT", file, local(2026, 12, 10, 3, 16, 3));
+    const QString image = placeImage("QTA.MOT", file, japan(2026, 12, 10, 3, 16, 3));
     ASSERT_TRUE(instrument::checkFirmwareTelling(program(), link()).update);
     dialogs().answer(Answer::Ok, "T568\n\nT950");
     EXPECT_EQ(transfer(link(), image), std::nullopt);
@@ -578,7 +579,7 @@ TEST_F(EmulatorFirmwareTest, ImageWithoutAnEndRecordIsSentToItsLastLine)
         lines.append(srec('1', data(0x2000 + 16 * i, 16)));
     const QByteArray file = lines.join("\r\n") + "\r\n";
     serve("[instrument]\ndate = 2026/12/10 03:15:02\n");
-    placeImage("QTA.MOT", file, local(2026, 12, 10, 3, 16, 3));
+    placeImage("QTA.MOT", file, japan(2026, 12, 10, 3, 16, 3));
     const instrument::FirmwareDecision decision = instrument::checkFirmwareTelling(program(), link());
     ASSERT_TRUE(decision.update);
     EXPECT_EQ(transfer(link(), decision.imagePath), FirmwareTransfer::Outcome::Written);
@@ -587,16 +588,18 @@ TEST_F(EmulatorFirmwareTest, ImageWithoutAnEndRecordIsSentToItsLastLine)
     EXPECT_TRUE(dialogs().log().empty());
 }
 
-TEST_F(EmulatorFirmwareTest, ImageTimeIsReadOnTheClockTheInstrumentIsSetFrom)
+TEST_F(EmulatorFirmwareTest, TheSameImageIsOfferedOrNotInEveryZone)
 {
-    // The instrument's clock is set from this PC's local time, whatever zone the PC is in.
+    // The instrument's date is Japan time: 03:15:02 there is 18:15:02 UTC the day before.
     serve("[instrument]\ndate = 2026/12/10 03:15:02\n");
-    for (const char* zone : {"EST5", "JST-9", "UTC0", "NZST-12"}) {
+    const QDateTime older(QDate(2026, 12, 9), QTime(18, 10, 0), QTimeZone::utc());
+    const QDateTime newer(QDate(2026, 12, 9), QTime(18, 17, 0), QTimeZone::utc());
+    for (const char* zone : {"JST-9", "EST5EDT,M3.2.0,M11.1.0", "UTC0", "NZST-12NZDT,M9.5.0,M4.1.0/3"}) {
         SCOPED_TRACE(zone);
         const ScopedTimeZone inZone(zone);
-        placeImage("QTA.MOT", goodImage(), local(2026, 12, 10, 3, 10, 0));
+        placeImage("QTA.MOT", goodImage(), older);
         EXPECT_FALSE(instrument::checkFirmwareTelling(program(), link()).update); // five minutes older
-        placeImage("QTA.MOT", goodImage(), local(2026, 12, 10, 3, 17, 0));
+        placeImage("QTA.MOT", goodImage(), newer);
         EXPECT_TRUE(instrument::checkFirmwareTelling(program(), link()).update);
         link().IV_TRACER_DEVICE_CLOSE();
     }

@@ -218,7 +218,7 @@ TEST_F(FileHelpersTest, FolCopyFailuresShowTheBoxAndReportFalse)
     EXPECT_FALSE(QFileInfo::exists(root() + "/A/inside"));
 }
 
-TEST_F(FileHelpersTest, FileTimeGetShowsThisComputersClock)
+TEST_F(FileHelpersTest, FileTimeGetShowsJapanTimeInEveryZone)
 {
     const QString file = make("QTA.MOT", "S0");
     QFile handle(file);
@@ -226,13 +226,10 @@ TEST_F(FileHelpersTest, FileTimeGetShowsThisComputersClock)
     ASSERT_TRUE(handle.setFileTime(QDateTime(QDate(2023, 12, 31), QTime(20, 30, 5), QTimeZone::utc()),
                                    QFileDevice::FileModificationTime));
     handle.close();
-    const struct {
-        const char* zone;
-        QString shown;
-    } cases[]{{"JST-9", "2024/01/01 05:30:05"}, {"EST5", "2023/12/31 15:30:05"}, {"UTC0", "2023/12/31 20:30:05"}};
-    for (const auto& c : cases) {
-        const ScopedTimeZone zone(c.zone);
-        EXPECT_EQ(FileTimeGet(file), c.shown) << c.zone;
+    // Tokyo, New York, UTC, Auckland (summer time on that date).
+    for (const char* zone : {"JST-9", "EST5EDT,M3.2.0,M11.1.0", "UTC0", "NZST-12NZDT,M9.5.0,M4.1.0/3"}) {
+        const ScopedTimeZone inZone(zone);
+        EXPECT_EQ(FileTimeGet(file), "2024/01/01 05:30:05") << zone;
     }
     EXPECT_EQ(FileTimeGet(root() + "/missing"), "");
 }
