@@ -89,7 +89,12 @@ QByteArray encodeCp932(QStringView text, bool* ok)
         *ok = true;
     if (isAscii(text))
         return text.toLatin1();
-    return convertAll("CP932", "UTF-8", text.toUtf8(), "?", true, ok);
+    QByteArray bytes = convertAll("CP932", "UTF-8", text.toUtf8(), "?", true, ok);
+    // The converter gives some characters the bytes of others ("£" those of "￡"): only reading
+    // back tells that the file would not keep the text as it is.
+    if (ok && *ok && decodeCp932(bytes) != text)
+        *ok = false;
+    return bytes;
 }
 
 bool fitsCp932(QStringView text)
