@@ -122,7 +122,7 @@ private:
     QString boxCaption(int box) const; // the caption of customer box 0 to 10
     QString customerFolder() const;
     QString historyFolder() const;
-    bool writePictureData();
+    bool setPictureReference(int slot, const QString& reference);
     CustomerPlace place() const;
     void warn(int text, const QString& detail = {});
     void warn(const BoxRefusal& refusal);

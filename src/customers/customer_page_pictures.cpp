@@ -33,6 +33,11 @@ std::optional<QString> storedCopyOf(Program& program, const QString& chosen, con
 {
     if (chosen.isEmpty() || services::FileCheck(chosen).isEmpty())
         return QString();
+    // Refused before anything is copied: the name would reach the files as "?" and be lost.
+    if (!copyNameFitsFiles(chosen)) {
+        services::showTextAboutFile(program, texts::UnstorablePictureName, chosen);
+        return std::nullopt;
+    }
     if (!platform::ui::isReadablePicture(chosen)) {
         services::showNotAPicture(program, chosen);
         return std::nullopt;
@@ -65,19 +70,22 @@ QString CustomerPage::historyFolder() const
     return services::FolderCheck(folder).isEmpty() ? QString() : folder;
 }
 
-// "PictureData.csv" of the history on show from its slots; false when the file must stay as it is.
-bool CustomerPage::writePictureData()
+// Puts `reference` into `slot` of the history on show and writes its "PictureData.csv". The slot
+// changes only once the file is written: false when the file must stay as it is, and a failed
+// write throws, leaving memory and file as they were.
+bool CustomerPage::setPictureReference(int slot, const QString& reference)
 {
-    const auto& state = program_.customers;
+    auto& state = program_.customers;
     if (state.DamagedFiles.contains(damagedFileKey(state.WorkHistoryCur, formats::PictureDataFile))) {
         warn(texts::DamagedFile, historyFolder() + u'/' + formats::PictureDataFile);
         return false;
     }
+    WorkHistory& history = state.WorkHistoryList[std::size_t(state.WorkHistoryCur)];
     std::array<QString, PictureSlots> names;
-    const WorkHistory& history = state.WorkHistoryList[std::size_t(state.WorkHistoryCur)];
     for (int k = 0; k < PictureSlots; ++k)
-        names[std::size_t(k)] = services::FileCheck(history.Picture[std::size_t(k)]);
+        names[std::size_t(k)] = services::FileCheck(k == slot ? reference : history.Picture[std::size_t(k)]);
     writeCustomerLines(historyFolder() + u'/' + formats::PictureDataFile, formats::pictureDataLines(names));
+    history.Picture[std::size_t(slot)] = reference;
     return true;
 }
 
@@ -99,14 +107,8 @@ void CustomerPage::CmdPicReg_Click(int index)
             const std::optional<QString> copy = storedCopyOf(program_, *chosen, pictures);
             if (!copy)
                 return;
-            QString& reference = program_.customers.WorkHistoryList[std::size_t(program_.customers.WorkHistoryCur)]
-                                     .Picture[std::size_t(slot)];
-            const QString previous = reference;
-            reference = *copy;
-            if (!writePictureData()) {
-                reference = previous;
+            if (!setPictureReference(slot, *copy))
                 return;
-            }
             OpPicSel[slot].setValue(true);
             OpPicSel_Click(slot);
             return;
@@ -164,12 +166,7 @@ void CustomerPage::MnuPicDelete_Click()
         const int slot = selectedSlot();
         clearPictureBox();
         ImgPic[0].setVisible(true);
-        QString& reference = program_.customers.WorkHistoryList[std::size_t(program_.customers.WorkHistoryCur)]
-                                 .Picture[std::size_t(slot)];
-        const QString previous = reference;
-        reference.clear();
-        if (!writePictureData())
-            reference = previous;
+        setPictureReference(slot, QString());
         return;
     }
     if (main_.SSTab.Tab() == shell::PageCatalogue)

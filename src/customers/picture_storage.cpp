@@ -1,6 +1,7 @@
 #include "customers/picture_storage.h"
 
 #include "platform/error_box.h"
+#include "platform/files/cp932.h"
 #include "platform/files/file_fault.h"
 #include "platform/files/text_file.h"
 #include "platform/jpeg/picture_reduce.h"
@@ -66,6 +67,11 @@ std::optional<PictureCopy> storePictureCopy(const QString& sourcePath, const QSt
     if (!platform::files::writeBytesAtomically(copyPath, jpeg))
         platform::raiseFileError(platform::files::lastFaultNumber(), copyPath);
     return PictureCopy{copyName, copyPath};
+}
+
+bool copyNameFitsFiles(const QString& sourcePath)
+{
+    return platform::files::fitsCp932(QFileInfo(sourcePath).fileName());
 }
 
 std::optional<PictureCopy> PicCopySizeDown(platform::dialogs::Dialogs& dialogs, const QString& sourcePath,

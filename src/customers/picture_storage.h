@@ -24,6 +24,10 @@ struct PictureCopy {
 // then no copy is written.
 std::optional<PictureCopy> storePictureCopy(const QString& sourcePath, const QString& destFolder);
 
+// Whether the files that record a copy of `sourcePath` by name keep that name as it is: they are
+// code page 932, and the copy is named after the source.
+bool copyNameFitsFiles(const QString& sourcePath);
+
 // The same with the failure shown in the error box titled "PicCopySizeDown" (warning icon).
 std::optional<PictureCopy> PicCopySizeDown(platform::dialogs::Dialogs& dialogs, const QString& sourcePath,
                                            const QString& destFolder);

@@ -20,10 +20,12 @@ void showTextAbout(ProgramBasics& program, int text, Icon icon, const QString& s
     showText(program, text, icon, subject.isEmpty() ? QString() : QStringLiteral("   [") + subject + u']');
 }
 
-void showNotAPicture(ProgramBasics& program, const QString& path)
+void showTextAboutFile(ProgramBasics& program, int text, const QString& path)
 {
-    showText(program, texts::NotAPicture, Icon::Warning, QStringLiteral("\n") + QDir::toNativeSeparators(path));
+    showText(program, text, Icon::Warning, QStringLiteral("\n") + QDir::toNativeSeparators(path));
 }
+
+void showNotAPicture(ProgramBasics& program, const QString& path) { showTextAboutFile(program, texts::NotAPicture, path); }
 
 void showSettingNotSaved(ProgramBasics& program) { showText(program, texts::SettingNotSaved, Icon::Warning); }
 

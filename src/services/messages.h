@@ -13,6 +13,9 @@ void showText(ProgramBasics& program, int text, platform::dialogs::Icon icon, co
 // The text followed by what it concerns in brackets ("   [Address]"); nothing for no subject.
 void showTextAbout(ProgramBasics& program, int text, platform::dialogs::Icon icon, const QString& subject);
 
+// Text N as a warning, followed by the file it concerns on a line of its own.
+void showTextAboutFile(ProgramBasics& program, int text, const QString& path);
+
 // A file chosen as a picture that is none this program can read: the user is told which.
 void showNotAPicture(ProgramBasics& program, const QString& path);
 

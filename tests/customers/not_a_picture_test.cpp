@@ -1,5 +1,6 @@
 // A file chosen as a history picture or a catalogue photo that is no picture this program can
-// read: the user is told so, naming the file, and what was stored stays as it was.
+// read, or whose name the code page 932 files cannot hold: the user is told so, naming the file,
+// and what was stored stays as it was.
 #include "customer_page_support.h"
 
 #include "services/program_identity.h"
@@ -7,6 +8,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
 #include <functional>
 
@@ -18,9 +20,10 @@ struct Refusal {
     const char* name;
     const char* file;
     std::function<QByteArray()> bytes;
+    int notice;
 };
 
-QByteArray jpegBytes()
+QByteArray pictureBytes(const char* format)
 {
     QImage image(160, 120, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
@@ -29,14 +32,18 @@ QByteArray jpegBytes()
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
+    image.save(&buffer, format);
     return bytes;
 }
 
 const Refusal refusals[] = {
-    {"TextNamedAsJpeg", "notes.jpg", [] { return QByteArray("not a picture\r\n"); }},
+    {"TextNamedAsJpeg", "notes.jpg", [] { return QByteArray("not a picture\r\n"); }, texts::NotAPicture},
     // Cut in the middle of its picture data: the system's reader would fill the rest with grey.
-    {"CutJpeg", "cut.jpg", [] { return jpegBytes().chopped(jpegBytes().size() / 3); }},
+    {"CutJpeg", "cut.jpg", [] { return pictureBytes("JPEG").chopped(pictureBytes("JPEG").size() / 3); }, texts::NotAPicture},
+    // A good picture: only its name is at fault, and the files would keep it as "Dachfl?che.jpg".
+    {"NameWithUmlaut", "Dachfl\u00E4che.png", [] { return pictureBytes("PNG"); }, texts::UnstorablePictureName},
+    // Written as the bytes of the full-width pound sign, it would come back as another name.
+    {"NameWithPoundSign", "\u00A3100.jpg", [] { return pictureBytes("JPEG"); }, texts::UnstorablePictureName},
 };
 
 class NotAPictureTest : public CustomerPageTest, public testing::WithParamInterface<Refusal> {
@@ -51,7 +58,7 @@ protected:
     }
     QString refused()
     {
-        const QString path = home() + "/" + GetParam().file;
+        const QString path = home() + "/" + QString::fromUtf8(GetParam().file);
         writeFile(path, GetParam().bytes());
         return path;
     }
@@ -60,7 +67,7 @@ protected:
     {
         const QString file = refused();
         dialogs().clear();
-        dialogs().answerFile(file).answer(Answer::Ok, text(texts::NotAPicture));
+        dialogs().answerFile(file).answer(Answer::Ok, text(GetParam().notice));
         asHandler([&] { page().CmdPicReg_Click(button); });
         ASSERT_EQ(dialogs().log().size(), 2u);
         EXPECT_EQ(dialogs().log()[1].title, services::ProgramTitle);
@@ -68,6 +75,18 @@ protected:
         EXPECT_TRUE(dialogs().unexpected().isEmpty());
     }
     QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+    // Every file below the data root whose name or code page 932 text holds a "?".
+    QStringList questionMarks()
+    {
+        QStringList found;
+        QDirIterator it(dataRoot(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.contains(u'?') || (path.endsWith(".csv") && readFile(path).contains('?')))
+                found << path;
+        }
+        return found;
+    }
 };
 
 } // namespace
@@ -87,6 +106,14 @@ TEST_P(NotAPictureTest, AsAHistoryPictureItIsRefusedAndTheSlotKeepsItsPicture)
     EXPECT_EQ(readFile(history + "/PictureData.csv"), recorded);
     EXPECT_EQ(filesIn(history + "/Pictures"), copies);
     EXPECT_TRUE(program().customers.WorkHistoryList[0].Picture[0].endsWith("/roof.jpg"));
+
+    // The customer saves as before, with the picture it had.
+    bool saved = false;
+    asHandler([&] { saved = page().CmdBtn0_Click(true); });
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(dialogs().unexpected().isEmpty());
+    EXPECT_EQ(readFile(history + "/PictureData.csv"), recorded);
+    EXPECT_EQ(questionMarks(), QStringList{});
 }
 
 TEST_P(NotAPictureTest, AsACataloguePhotoItIsRefusedAndTheModelKeepsItsPhoto)
@@ -116,6 +143,7 @@ TEST_P(NotAPictureTest, AsACataloguePhotoItIsRefusedAndTheModelKeepsItsPhoto)
         EXPECT_FALSE(program().shell.EditFlags[shell::PageCatalogue]) << button;
         EXPECT_EQ(filesIn(QFileInfo(shownPath).path()), QStringList{"panel.jpg"}) << button;
     }
+    EXPECT_EQ(questionMarks(), QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, NotAPictureTest, testing::ValuesIn(refusals),

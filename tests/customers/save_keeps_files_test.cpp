@@ -79,6 +79,9 @@ TEST_F(SaveKeepsFilesTest, ARefusedSaveAfterARenameLeavesEveryFileAsItWas)
         {"a contractor code page 932 cannot hold",
          [this] { page().TxtCompanyCharge[2].setText(QString::fromUtf8("caf\u00E9")); }, texts::UnwritableText,
          "Person in charge 3 (Page 1)"},
+        {"a memo that code page 932 would give back changed",
+         [this] { page().TxtIn[12].setText(QString::fromUtf8("Inverter \u00A3120")); }, texts::UnwritableText,
+         "Memo (Page 1)"},
         {"a memo on the new page without a history name",
          [this] {
              asHandler([&] { page().CmdScl_Click(1); });

@@ -78,6 +78,48 @@ TEST(Cp932, CharactersOutsideTheCodePageAreFlagged)
     EXPECT_FALSE(fitsCp932(emoji));
 }
 
+// A text is accepted only when the file gives it back as typed: iconv's CP932 writes some
+// characters with the bytes of others, and those would come back changed.
+TEST(Cp932, TextIsAcceptedOnlyWhenItReadsBackAsTyped)
+{
+    const struct {
+        const char* name;
+        QString text;
+        bool accepted;
+    } cases[] = {
+        {"pound sign, written as the full-width one", QString::fromUtf8("\u00A3 5"), false},
+        {"cent sign, written as the full-width one", QString::fromUtf8("\u00A2"), false},
+        {"not sign, written as the full-width one", QString::fromUtf8("\u00AC"), false},
+        {"yen sign, written as a backslash", QString::fromUtf8("\u00A5" "100"), false},
+        {"overline, written as a tilde", QString::fromUtf8("\u203E"), false},
+        {"double vertical line, written as parallel to", QString::fromUtf8("\u2016"), false},
+        {"parallel to", QString::fromUtf8("\u2225"), true},
+        {"minus sign, written as the full-width hyphen-minus", QString::fromUtf8("\u2212" "5"), false},
+        {"full-width hyphen-minus", QString::fromUtf8("\uFF0D"), true},
+        {"em dash, written as the horizontal bar", QString::fromUtf8("\u2014"), false},
+        {"horizontal bar", QString::fromUtf8("\u2015"), true},
+        {"wave dash, written as the full-width tilde", QString::fromUtf8("\u301C"), false},
+        {"full-width tilde", QString::fromUtf8("\uFF5E"), true},
+        {"full-width pound sign", QString::fromUtf8("\uFFE1"), true},
+        {"accented letter", QString::fromUtf8("caf\u00E9"), false},
+        {"emoji", QString::fromUtf8("a\xF0\x9F\x98\x80"), false},
+        {"plain Japanese", QString::fromUtf8("\u5C4B\u6839\u306E\u70B9\u691C\u3001\u30D1\u30CD\u30EB"), true},
+        {"circled digit", QString::fromUtf8("\u2460"), true},
+        {"backslash", "C:\\DATA", true},
+        {"plain ASCII", "Roof 2, east ~ west", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fitsCp932(c.text), c.accepted);
+        bool ok = !c.accepted;
+        const QByteArray bytes = encodeCp932(c.text, &ok);
+        EXPECT_EQ(ok, c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(decodeCp932(bytes), c.text);
+        }
+    }
+}
+
 TEST(TextFile, LineEndsAreCountedAsTheyAreSplit)
 {
     const struct {

@@ -89,7 +89,13 @@ QByteArray encodeCp932(QStringView text, bool* ok)
         *ok = true;
     if (isAscii(text))
         return text.toLatin1();
-    return convertAll("CP932", "UTF-8", text.toUtf8(), "?", true, ok);
+    const QByteArray utf8 = text.toUtf8();
+    QByteArray bytes = convertAll("CP932", "UTF-8", utf8, "?", true, ok);
+    // The converter gives some characters the bytes of others ("£" those of "￡"): only reading
+    // back tells that the file would not keep the text as it is.
+    if (ok && *ok && convertAll("UTF-8", "CP932", bytes, "\xEF\xBF\xBD", false, nullptr) != utf8)
+        *ok = false;
+    return bytes;
 }
 
 bool fitsCp932(QStringView text)

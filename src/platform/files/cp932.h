@@ -7,8 +7,10 @@ namespace platform::files {
 
 // Invalid or incomplete byte sequences become U+FFFD and clear *ok.
 QString decodeCp932(QByteArrayView bytes, bool* ok = nullptr);
-// Characters code page 932 cannot hold become "?" and clear *ok.
+// Characters code page 932 cannot hold become "?" and clear *ok; so does a text that would not
+// read back as itself (the converter writes "£" as "￡", "¥" as "\").
 QByteArray encodeCp932(QStringView text, bool* ok = nullptr);
+// Whether a file keeps the text exactly: it encodes without loss and decodes to itself.
 bool fitsCp932(QStringView text);
 
 } // namespace platform::files
