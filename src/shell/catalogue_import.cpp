@@ -1,9 +1,7 @@
 #include "shell/catalogue_import.h"
 
 #include "platform/error_box.h"
-#include "platform/files/cp932.h"
 #include "platform/files/folder_tree.h"
-#include "platform/files/listing.h"
 #include "platform/files/path_map.h"
 #include "platform/sys/event_pump.h"
 #include "program.h"
@@ -28,21 +26,6 @@ std::optional<int> importSourceRefusal(const QString& saveFolder, const QString&
     const QString own = QFileInfo(platform::files::joinPath({saveFolder, requiredName})).canonicalFilePath();
     if (!own.isEmpty() && QFileInfo(folder).canonicalFilePath() == own)
         return texts::OwnCatalogueFolder;
-    return std::nullopt;
-}
-
-std::optional<QString> unstorableCatalogueName(const QString& chosen)
-{
-    using platform::files::EntryKind;
-    using platform::files::fitsCp932;
-    for (const QString& maker : platform::files::listNames(chosen, QStringLiteral("*"), EntryKind::Folders)) {
-        const QString folder = platform::files::joinPath({chosen, maker});
-        if (!fitsCp932(maker))
-            return folder;
-        for (const QString& model : platform::files::listNames(folder, QStringLiteral("*.dat"), EntryKind::Files))
-            if (!fitsCp932(model))
-                return platform::files::joinPath({folder, model});
-    }
     return std::nullopt;
 }
 

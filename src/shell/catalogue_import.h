@@ -15,11 +15,6 @@ enum class ImportOutcome { Imported, Cancelled, Failed };
 std::optional<int> importSourceRefusal(const QString& saveFolder, const QString& chosen, const QString& requiredName,
                                        int wrongNameText);
 
-// The first maker folder or model file in the chosen folder whose name code page 932 cannot keep
-// as it is, or nullopt. Maker and model names reach customers' layouts and measurement files, which
-// would hold them as "?" or as other characters.
-std::optional<QString> unstorableCatalogueName(const QString& chosen);
-
 // Copies the chosen folder into the data root, asking before merging into the existing
 // catalogue folder and before replacing files already there. Events run after every copied
 // entry.

@@ -64,8 +64,6 @@ void FrmMain::MnuInport_Click()
         services::showText(program_, *refusal, Icon::Warning);
         return;
     }
-    if (const std::optional<QString> name = unstorableCatalogueName(*chosen))
-        return services::showTextAboutFile(program_, texts::UnstorableImportName, *name);
     const ImportOutcome outcome = importCatalogueFolder(program_, *chosen, required);
     if (outcome == ImportOutcome::Cancelled)
         return;

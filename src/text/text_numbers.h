@@ -615,9 +615,6 @@ inline constexpr int CopiesSetAside = 987;
 // Customer page and its commands
 inline constexpr int UnstorablePictureName = 996; // followed by the chosen file
 
-// Main window, data folder, backup and import
-inline constexpr int UnstorableImportName = 997; // followed by the maker folder or model file
-
 // Texts used together, in the order of their controls.
 // The judgement columns of the measurement list.
 inline constexpr int JudgementHeaders[] = {JudgementRating, JudgementPct, JudgementResult};

@@ -166,31 +166,3 @@ TEST_F(BackupImportTest, CancelledImportSaysNothingAndKeepsExistingFiles)
                            program().langText(texts::ReplaceQuestion), program().langText(texts::ImportDone)}));
     EXPECT_EQ(readFile(dataRoot() + "/MODULE_DATA/Maker/M1.dat"), "VER.8\r\n");
 }
-
-// Maker and model names go into customers' layouts and measurement files: a name those files would
-// hold as "?" or as another character is refused, naming it, before anything is copied.
-TEST_F(BackupImportTest, ImportRefusesMakerAndModelNamesTheFilesCannotHold)
-{
-    const struct {
-        const char* name;
-        QString file; // below the chosen folder
-        QString named;
-    } cases[] = {
-        {"maker with an umlaut", QString::fromUtf8("M\u00FCller Solar/M1.dat"), QString::fromUtf8("M\u00FCller Solar")},
-        {"model with a pound sign", QString::fromUtf8("Maker/Panel \u00A3.dat"), QString::fromUtf8("Maker/Panel \u00A3.dat")},
-        {"model with a wave dash", QString::fromUtf8("Maker/P\u301C1.dat"), QString::fromUtf8("Maker/P\u301C1.dat")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString chosen = path(QString("other/") + c.name + "/MODULE_DATA");
-        writeFile(chosen + "/Maker/M2.dat", "VER.8\r\n");
-        writeFile(chosen + "/" + c.file, "VER.8\r\n");
-        dialogs().clear();
-        importFrom(chosen, {Answer::Ok});
-        ASSERT_EQ(dialogs().log().size(), 2u);
-        EXPECT_EQ(lastMessage(), program().langText(texts::UnstorableImportName) + "\n" + chosen + "/" + c.named);
-        EXPECT_EQ(dialogs().log().back().icon, Icon::Warning);
-        EXPECT_EQ(QDir(dataRoot() + "/MODULE_DATA").entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Maker"});
-        EXPECT_EQ(QDir(dataRoot() + "/MODULE_DATA/Maker").entryList(QDir::Files), QStringList{"M1.dat"});
-    }
-}
