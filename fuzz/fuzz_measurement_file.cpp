@@ -1,5 +1,5 @@
 // Measurement-file reading on arbitrary bytes in both readers (history and received), and
-// writing back what was read.
+// writing back what was read: the received writer never adds the name line.
 #include "instrument/measurement_file.h"
 #include "platform/numbers/number_text.h"
 
@@ -50,6 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QByteArray written = instrument::measFileBytes(content.record, {variant}, texts);
         const instrument::MeasFileContent back = instrument::parseMeasFile(written, variant);
         if (back.layout != instrument::MeasLayout::Ver || back.error != instrument::MeasReadError::None)
+            __builtin_trap();
+        // A received file keeps the transfer's layout: a name read from a file never goes back in.
+        if (!history && (back.nameLine || !back.record[MeasRecord::Position].isEmpty()))
             __builtin_trap();
         const int count = back.record.pointCount();
         if (count != first.pointCount())

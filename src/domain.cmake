@@ -37,8 +37,9 @@ set(DOMAIN_SOURCES
   src/instrument/srecord_image.cpp src/instrument/srecord_image.h src/instrument/usb_link.cpp
   src/instrument/usb_link.h
   src/plot/chart_curve.cpp src/plot/chart_curve.h src/plot/plot_scale.h
-  src/received/move_to_history.cpp src/received/move_to_history.h src/received/received_load.cpp
-  src/received/received_load.h src/received/received_set.h
+  src/received/move_to_history.cpp src/received/move_to_history.h src/received/point_names.cpp
+  src/received/point_names.h src/received/received_load.cpp src/received/received_load.h
+  src/received/received_set.h
   src/report/instrument_line.cpp src/report/instrument_line.h src/report/preview_columns.cpp
   src/report/preview_columns.h src/report/print/sheet_columns.cpp src/report/print/sheet_columns.h
   src/report/report_row.cpp src/report/report_row.h src/report/report_sources.cpp

@@ -15,19 +15,12 @@
 
 namespace history {
 
-namespace {
-
-const QString ProcedureName = QStringLiteral("TxtPoinrIn_KeyPress");
-
-void showFileError(services::ProgramBasics& program, int number, const QString& path)
+void showCommitFileError(services::ProgramBasics& program, int number, const QString& path)
 {
-    platform::showErrorBox(program.dialogs(), ProcedureName,
-                           platform::fileError(number, path));
+    platform::showErrorBox(program.dialogs(), QStringLiteral("TxtPoinrIn_KeyPress"), platform::fileError(number, path));
 }
 
-} // namespace
-
-IdentityCommit commitIdentityEdit(services::ProgramBasics& program, const IdentityEditTarget& target)
+IdentityCommit prepareIdentityEdit(services::ProgramBasics& program, const IdentityEditTarget& target)
 {
     using platform::dialogs::Icon;
     CommittedEdit committed;
@@ -37,8 +30,9 @@ IdentityCommit commitIdentityEdit(services::ProgramBasics& program, const Identi
         instrument::MeasFileContent stored =
             instrument::readMeasFile(target.path, target.options.variant, instrument::HistoryReading::AsStored);
         if (stored.error != instrument::MeasReadError::None || stored.record.isEmpty()) {
-            showFileError(program, QFileInfo::exists(target.path) ? platform::error::PathFileAccess : platform::error::FileNotFound,
-                          target.path);
+            showCommitFileError(program,
+                                QFileInfo::exists(target.path) ? platform::error::PathFileAccess : platform::error::FileNotFound,
+                                target.path);
             return {};
         }
         committed.written = std::move(stored.record);
@@ -69,7 +63,12 @@ IdentityCommit commitIdentityEdit(services::ProgramBasics& program, const Identi
         return {};
     }
     committed.path = name == loaded.fileName() ? target.path : loaded.dir().filePath(name);
+    return {std::move(committed), false};
+}
 
+bool writeIdentityEdit(services::ProgramBasics& program, const IdentityEditTarget& target, CommittedEdit& committed)
+{
+    using platform::dialogs::Icon;
     const Rewrite rewrite = rewriteMeasFile(target.path, committed.path, committed.written, target.options,
                                             program.lang.LangText, target.backupFolder);
     switch (rewrite.result) {
@@ -77,15 +76,23 @@ IdentityCommit commitIdentityEdit(services::ProgramBasics& program, const Identi
         break;
     case RewriteResult::Collision:
         services::showText(program, texts::NameTaken, Icon::Warning, u'\n' + QFileInfo(committed.path).fileName());
-        return {};
+        return false;
     case RewriteResult::WriteFailed:
     case RewriteResult::DeleteFailed:
-        showFileError(program, rewrite.fault, rewrite.failedPath);
-        return {};
+        showCommitFileError(program, rewrite.fault, rewrite.failedPath);
+        return false;
     }
     if (!rewrite.backupFailed.isEmpty())
         services::showText(program, texts::CommitBackupFailed, Icon::Warning, u'\n' + rewrite.backupFailed);
-    return {std::move(committed), false};
+    return true;
+}
+
+IdentityCommit commitIdentityEdit(services::ProgramBasics& program, const IdentityEditTarget& target)
+{
+    IdentityCommit result = prepareIdentityEdit(program, target);
+    if (result.committed && !writeIdentityEdit(program, target, *result.committed))
+        return {};
+    return result;
 }
 
 } // namespace history

@@ -42,10 +42,17 @@ struct IdentityCommit {
     bool typedRefused = false;
 };
 
-// Applies the edit and rewrites the file. Refused: a text the column's rule does not take, one
-// the file cannot hold, an identity another file already has or that the lists would not find
-// again; a file that could not be rewritten is told as an error. A backup copy that failed is
-// told, but the edit stands.
+// Applies the edit to the record, nothing yet written: `committed.path` is where its file is to
+// stand. Refused, and told: a text the column's rule does not take, one the file cannot hold, an
+// identity the lists would not find again.
+IdentityCommit prepareIdentityEdit(services::ProgramBasics& program, const IdentityEditTarget& target);
+// Rewrites the file of a prepared edit; false when another file has the new name or the file
+// could not be rewritten, which is told. A backup copy that failed is told, but the edit stands.
+bool writeIdentityEdit(services::ProgramBasics& program, const IdentityEditTarget& target, CommittedEdit& committed);
+// Both, in turn.
 IdentityCommit commitIdentityEdit(services::ProgramBasics& program, const IdentityEditTarget& target);
+
+// The error box of a commit's file that could not be read or written, naming the file and why.
+void showCommitFileError(services::ProgramBasics& program, int number, const QString& path);
 
 } // namespace history

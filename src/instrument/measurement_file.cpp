@@ -221,13 +221,6 @@ void appendPointLine(QByteArray& out, const MeasRecord& record, int k)
     out.append(start, end - start);
 }
 
-// A received file carries the name line only once a name was typed: files without one keep the
-// layout every earlier reader knows.
-bool carriesPosition(const MeasRecord& record, MeasVariant variant)
-{
-    return variant == MeasVariant::History || !record[R::Position].isEmpty();
-}
-
 // The whole key/value text, each line ended by CR LF; built in one string, as a full
 // instrument makes well over a hundred thousand lines.
 template <class Text>
@@ -248,7 +241,7 @@ Text verText(MeasRecord& record, const MeasWriteOptions& options, const text::Te
     else
         text += QLatin1StringView("8.3");
     text += lineEnd;
-    for (int field : verFields(band, carriesPosition(record, options.variant))) {
+    for (int field : verFields(band, options.variant == MeasVariant::History)) {
         appendKeyValueSafe(text, texts[captionOf(field, record, options.aux18Caption, options.variant)]);
         text += u',';
         appendKeyValueSafe(text, record[field]);
@@ -378,10 +371,10 @@ bool isVerLine(const ByteLine& line)
     return key.size() == 3 && (key[0] | 0x20) == 'v' && (key[1] | 0x20) == 'e' && (key[2] | 0x20) == 'r';
 }
 
-// Whether a received key/value file holds the name line. Its writer adds the line only for a
-// typed name, so such a file has one field line more before the points header than its band
-// has; the header is the first line of three parts, field lines have two. Any other count (the
-// files written without a name, or a file no writer made) reads by the band as it always did.
+// Whether a received key/value file holds the name line that one earlier build wrote after a
+// typed name: such a file has one field line more before the points header than its band has;
+// the header is the first line of three parts, field lines have two. Any other count (the files
+// written without a name, or a file no writer made) reads by the band as it always did.
 bool hasPositionLine(std::string_view bytes, Band band)
 {
     const std::size_t bandFields = verFields(band, false).size();
@@ -430,7 +423,8 @@ public:
             if (index == 0) {
                 record_[R::Version] = decoded(line.part(1));
                 band = bandOf(platform::numbers::val(line.part(1)));
-                fields = verFields(band, history_ || hasPositionLine(bytes, band));
+                content_.nameLine = !history_ && hasPositionLine(bytes, band);
+                fields = verFields(band, history_ || content_.nameLine);
                 pointHeader = int(fields.size()) + 1;
             } else if (index < pointHeader) {
                 storeVerField(fields[std::size_t(index - 1)], line, band);
@@ -623,6 +617,7 @@ MeasFileContent parseMeasFile(QByteArrayView view, MeasVariant variant, HistoryR
     if (error != MeasReadError::None) {
         content.record = MeasRecord();
         content.needsLayoutB = false;
+        content.nameLine = false;
         content.error = error;
         return content;
     }

@@ -14,9 +14,9 @@
 namespace instrument {
 
 // Received files (not yet filed) and history files differ in one line: the history variant
-// carries field Position right after field Time. A received file carries that line too once a
-// name was typed (field Position not empty), in the key/value layout only; without a name it
-// keeps the layout it always had.
+// carries field Position right after field Time. Received files keep the layout the instrument
+// transfer writes, which other programs read by line position: a typed name never goes into one
+// (received/point_names.h keeps it).
 enum class MeasVariant { Received, History };
 
 enum class MeasLayout { None, Ver, LineA, LineB, LineC };
@@ -63,6 +63,9 @@ struct MeasFileContent {
     // The model code (field ModelCode upper-cased) is "I" or "J": the set holding the record is
     // to show column set B (the callers clear MeasLayoutA / ForwardLayoutA).
     bool needsLayoutB = false;
+    // The received reader found the name line that one earlier build added to received files
+    // after a typed name; the name was read into field Position.
+    bool nameLine = false;
     MeasReadError error = MeasReadError::None;
 };
 
@@ -78,8 +81,8 @@ struct MeasFileContent {
 //   and below version 8.2 FillFactor := Pmax / (Voc x Isc) as "0.00", or "--" when the product
 //   is 0.
 // - Received: the Position line only in a key/value file with one two-part field line more
-//   before the points header than its version band has (a typed name); every value exactly as
-//   read, CellTemp2 never filled, nothing derived.
+//   before the points header than its version band has (nameLine: a name an earlier build
+//   wrote there); every value exactly as read, CellTemp2 never filled, nothing derived.
 // Both report the model-code test in needsLayoutB. Point powers are not stored (meas_record.h).
 // A history file read AsStored keeps its currents and derives nothing: the values a rewrite
 // must give back.

@@ -3,6 +3,7 @@
 #include "history/selection_memory.h"
 #include "instrument/measurement_file.h"
 #include "platform/files/file_fault.h"
+#include "received/point_names.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -27,6 +28,7 @@ bool moveWouldOverfill(const QString& historyFolder, int ticked)
 MoveOutcome moveTicked(ReceivedSet& set, const QString& historyFolder, const text::TextTable& texts)
 {
     MoveOutcome outcome;
+    QString receivedFolder;
     // The history's selection memory goes by position: the move shifts it.
     std::optional<history::NamedSelection> selection = history::readNamedSelection(historyFolder);
     bool historyChanged = false;
@@ -62,11 +64,15 @@ MoveOutcome moveTicked(ReceivedSet& set, const QString& historyFolder, const tex
         }
         ++outcome.moved;
         outcome.moveDate = record[instrument::MeasRecord::Date];
+        receivedFolder = sourceInfo.absolutePath();
     }
     if (outcome.moved > 0) {
         outcome.dateLine = history::writeMoveDate(historyFolder, outcome.moveDate);
         if (outcome.dateLine == history::TotalsWrite::WriteFailed)
             outcome.dateLineFault = platform::files::lastFaultNumber();
+        // The history files hold the names now. Silent: an entry left behind names a file that
+        // is gone, and goes at the next write.
+        dropVanishedPointNames(receivedFolder);
     }
     // Also when only the delete of the received file failed: the history holds its copy. Silent:
     // a lost memory only drops ticks.

@@ -35,7 +35,8 @@ struct MoveOutcome {
 // is gone is passed over, and so is one whose file could not be read, which stays where it is.
 // The first write or delete that fails stops the move, its record left in the received folder.
 // When at least one record was moved, the history's date line is rewritten
-// (history::writeMoveDate). When anything was written into the history, its selection memory
+// (history::writeMoveDate) and the moved files' names are dropped from the received folder's
+// point names (point_names.h). When anything was written into the history, its selection memory
 // is rewritten for the files it now holds: each keeps its tick, the moved ones come in unticked
 // (nothing is written when the memory restored nothing before). The moved records' fill
 // factors may be computed on writing; the set is otherwise unchanged: the caller reloads it.

@@ -3,6 +3,7 @@
 #include "instrument/meas_file_name.h"
 #include "instrument/measurement_file.h"
 #include "platform/files/listing.h"
+#include "received/point_names.h"
 #include "services/text_helpers.h"
 
 #include <QDir>
@@ -28,6 +29,7 @@ QStringList loadReceived(ReceivedSet& set, const QString& folder, std::vector<pl
     loaded.readFailed.resize(std::size_t(names.size()));
     loaded.ForwardFile.reserve(names.size());
     const QDir dir(folder);
+    const PointNames pointNames = readPointNames(folder);
     QStringList unreadable;
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString path = dir.filePath(names[i]);
@@ -39,6 +41,9 @@ QStringList loadReceived(ReceivedSet& set, const QString& folder, std::vector<pl
         }
         if (content.needsLayoutB)
             loaded.ForwardLayoutA = false;
+        // Over a name an earlier build wrote into the file itself: the side file is newer.
+        if (const auto named = pointNames.find(names[i]); named != pointNames.end() && !loaded.readFailed[std::size_t(i)])
+            content.record[instrument::MeasRecord::Position] = named->second;
         loaded.ForwardData[std::size_t(i)] = std::move(content.record);
     }
     loaded.ForwardSel.assign(std::size_t(loaded.ForwardCount) + 1, 0);

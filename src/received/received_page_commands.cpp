@@ -6,10 +6,12 @@
 #include "customers/customer_page.h"
 #include "history/file_deletion.h"
 #include "history/history_folder.h"
+#include "instrument/data_folders.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/error_box.h"
 #include "program.h"
 #include "received/move_to_history.h"
+#include "received/point_names.h"
 #include "services/messages.h"
 #include "services/program_identity.h"
 #include "services/main_frame.h"
@@ -127,6 +129,8 @@ void ReceivedPage::deleteTicked()
             paths << set.ForwardFile[record];
     MfgForwardList.setVisible(false);
     const history::Deletion deletion = history::deleteFiles(paths);
+    // Silent, as after a move: an entry left behind names a file that is gone.
+    dropVanishedPointNames(instrument::forwardDataFolder(program_.shell.SaveFolder));
     MfgForwardList.setVisible(true);
     ForwardDataView();
     history::reportDeletion(program_, deletion, ProcedureName);

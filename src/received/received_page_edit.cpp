@@ -1,14 +1,43 @@
 // The in-place editor of the received-data list: the identity of one received measurement
 // corrected in its cell, its file rewritten in the received-data folder with a copy in a backup
-// folder of the moment.
+// folder of the moment. A name goes to the folder's point names and leaves the file as it is.
 #include "received/received_page.h"
 
 #include "history/identity_commit.h"
 #include "history/meas_file_rewrite.h"
 #include "platform/error_box.h"
+#include "platform/files/file_fault.h"
 #include "program.h"
+#include "received/point_names.h"
+
+#include <QFileInfo>
 
 namespace received {
+
+namespace {
+
+// Stores a prepared edit; false when nothing was stored (the user was told). A name leaves the
+// file byte for byte as the transfer wrote it, unless the file holds the name line of an earlier
+// build: that file is rewritten in the transfer's layout, as any rewrite writes it, and its name
+// goes to the point names with the others.
+bool storeEdit(services::ProgramBasics& program, const history::IdentityEditTarget& target,
+               history::CommittedEdit& committed)
+{
+    using R = instrument::MeasRecord;
+    const bool nameOnly = history::identityField(target.column) == R::Position
+        && !instrument::readMeasFile(target.path, instrument::MeasVariant::Received).nameLine;
+    if (!nameOnly && !history::writeIdentityEdit(program, target, committed))
+        return false;
+    const QFileInfo loaded(target.path);
+    const QString folder = loaded.absolutePath();
+    if (storePointName(folder, QFileInfo(committed.path).fileName(), committed.written[R::Position], loaded.fileName()))
+        return true;
+    history::showCommitFileError(program, platform::files::lastFaultNumber(), pointNamesPath(folder));
+    // A rewritten file stands all the same; its name is then held until the move.
+    return !nameOnly;
+}
+
+} // namespace
 
 void ReceivedPage::MfgForwardList_DblClick()
 {
@@ -58,10 +87,10 @@ void ReceivedPage::commitEdit(const QString& typed)
                                              editor_->path(),
                                              {instrument::MeasVariant::Received},
                                              history::commitBackupFolder(program_.shell.SaveFolder, program_.runtime.now())};
-    const history::IdentityCommit result = history::commitIdentityEdit(program_, target);
+    history::IdentityCommit result = history::prepareIdentityEdit(program_, target);
     if (result.typedRefused)
         editor_->reopen(typed);
-    if (!result.committed)
+    if (!result.committed || !storeEdit(program_, target, *result.committed))
         return;
     const history::CommittedEdit& committed = *result.committed;
     stored = committed.written;

@@ -178,9 +178,9 @@ TEST(MeasFileReading, EveryLineIntoItsFieldByVersion)
     }
 }
 
-// A received key/value file holds the name line only once a name was typed. The received reader
-// takes it where the file has exactly that one field line more before the points header; every
-// other file, the older ones without the line first, reads line by line as its band says.
+// One earlier build added the name line to a received key/value file once a name was typed. The
+// received reader takes it where the file has exactly that one field line more before the points
+// header; every other file reads line by line as its band says.
 TEST(MeasFileReading, TheReceivedReaderTakesTheNameLineWhereAFileHasIt)
 {
     enum class Shape { NoNameLine, NameLine, NameLineAndSecondCellTemp };
@@ -212,6 +212,7 @@ TEST(MeasFileReading, TheReceivedReaderTakesTheNameLineWhereAFileHasIt)
         const MeasFileContent back = readLines(lines, MeasVariant::Received);
         ASSERT_EQ(back.error, MeasReadError::None);
         ASSERT_EQ(back.layout, MeasLayout::Ver);
+        EXPECT_EQ(back.nameLine, c.shape == Shape::NameLine);
 
         // Line i of the field lines gives its value to field i of the table the reader chose.
         std::vector<int> table = fieldLinesOf(c.v);

@@ -60,8 +60,7 @@ TEST(MeasFileWriting, KeyValueLayoutByVersionAndVariant)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.version) + " " + c.pointTotal);
-        const bool received = c.variant == MeasVariant::Received;
-        MeasRecord record = received ? unnamedRecord(c.version, c.pointTotal) : sampleRecord(c.version, c.pointTotal);
+        MeasRecord record = sampleRecord(c.version, c.pointTotal);
         const QStringList lines = writeLines(record, {c.variant});
         ASSERT_EQ(lines.size(), c.headerLine + 1 + c.points);
         EXPECT_EQ(record.pointCount(), c.points); // reader and writer count alike
@@ -73,12 +72,9 @@ TEST(MeasFileWriting, KeyValueLayoutByVersionAndVariant)
             EXPECT_EQ(lines.last(), QStringLiteral("%1,%2,%3").arg(k).arg(voltageText(k), currentText(k)));
         }
         EXPECT_EQ(lines[4] == "C603,f3", c.variant == MeasVariant::History);
-        // A typed name adds its line where history files have it; nothing else moves.
-        if (received) {
-            record[R::Position] = QStringLiteral("West");
-            QStringList named = lines;
-            named.insert(4, QStringLiteral("C603,West"));
-            EXPECT_EQ(writeLines(record, {c.variant}), named);
+        // A received file never carries the name: the lines are the transfer's, read by position.
+        if (c.variant == MeasVariant::Received) {
+            EXPECT_EQ(writeLines(unnamedRecord(c.version, c.pointTotal), {c.variant}), lines);
         }
     }
 }
@@ -152,17 +148,19 @@ TEST(MeasFileWriting, CommasAndLineBreaksCannotShiftLaterFields)
     text::TextTable texts = captions();
     texts.set(605, QStringLiteral("Ipm,(A)"));
     const QStringList lines = instrument::measFileLines(record, {}, texts);
-    EXPECT_EQ(lines.size(), 49 + 120); // the name line included
+    EXPECT_EQ(lines.size(), 48 + 120);
     EXPECT_EQ(instrument::measFileBytes(record, {}, texts), meas_samples::fileBytes(lines));
     const MeasRecord back = readLines(lines, MeasVariant::Received).record;
     EXPECT_EQ(back[R::Trailer], "a b  c");
     EXPECT_EQ(back[R::Code], "0012 03");
-    EXPECT_EQ(back[R::Position], "East 2");
     EXPECT_EQ(back[R::Ipm], "6");
     EXPECT_EQ(back[R::Rs], "f48");
     EXPECT_EQ(back.point(R::RowVoltage, 3), "1 5");
     EXPECT_EQ(back.point(R::RowVoltage, 4), "1 5 東 ");
     EXPECT_EQ(back.point(R::RowCurrent, 3), currentText(3));
+    // The name, in the history layout that carries it.
+    const QStringList filed = instrument::measFileLines(record, {MeasVariant::History}, texts);
+    EXPECT_EQ(readLines(filed, MeasVariant::History).record[R::Position], "East 2");
 
     MeasRecord old = sampleRecord("");
     old[R::Trailer] = QStringLiteral("x,y\nz");
@@ -273,8 +271,8 @@ TEST(MeasFileReading, KeyValueRoundTripInBothModes)
                 for (int f = 0; f < R::FieldCount; ++f) {
                     if (f == R::Version || f == R::CellTemp2)
                         continue;
-                    const bool carried = f != R::Aux4 && (f != R::Rs || version >= 8.6)
-                        && (f != R::PointTotal || version >= 99);
+                    const bool carried = f != R::Aux4 && (f != R::Position || history)
+                        && (f != R::Rs || version >= 8.6) && (f != R::PointTotal || version >= 99);
                     EXPECT_EQ(back.record[f], carried ? record[f] : QString()) << "field " << f;
                 }
                 EXPECT_EQ(back.record[R::CellTemp2], history ? record[R::CellTemp] : QString());

@@ -1,53 +1,13 @@
 // The in-place editor of the received-data list: the rewritten file, its backup copy of the
 // moment, the old file deleted, and the row under the editor as the one edited.
-#include "received_support.h"
+#include "received_edit_support.h"
 
-#include "platform/ui/keys.h"
 #include "text/text_numbers.h"
 
 namespace {
 
 using platform::dialogs::Answer;
 namespace key = platform::ui::key;
-
-class ReceivedEditTest : public ReceivedTest {
-protected:
-    void SetUp() override
-    {
-        ReceivedTest::SetUp();
-        storeCustomer("0001", "Tanaka", {"Roof"});
-        program().runtime.now = [] { return QDateTime(QDate(2026, 12, 13), QTime(9, 30, 5)); };
-        mainWindow().Show();
-    }
-    platform::ui::TextBox& editor() { return receivedPage().TxtPoinrIn[1]; }
-    QString backupRoot() const { return dataRoot() + "/BACKUP_DATA"; }
-    QString commitBackup() const { return backupRoot() + "/20261213_093005"; }
-    static QByteArray bytesOf(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    void doubleClick(int row, int col, int shift = 0)
-    {
-        receivedList().setRow(row);
-        const int x = middleOf(receivedList(), col);
-        asHandler([&] {
-            receivedPage().MfgForwardList_MouseMove(0, 0, float(x), 10);
-            receivedPage().MfgForwardList_MouseDown(platform::ui::mouse::Left, shift, float(x), 10);
-            receivedPage().MfgForwardList_DblClick();
-        });
-    }
-    void edit(int row, int col, const QString& typed, int shift = 0)
-    {
-        doubleClick(row, col, shift);
-        ASSERT_TRUE(editor().Visible());
-        editor().setText(typed);
-        int keyAscii = key::Return;
-        asHandler([&] { receivedPage().TxtPoinrIn_KeyPress(1, keyAscii); });
-        EXPECT_EQ(keyAscii, 0);
-    }
-};
 
 TEST_F(ReceivedEditTest, ARenameWritesTheNewFileAndItsBackupAndDeletesTheOld)
 {
@@ -72,19 +32,15 @@ TEST_F(ReceivedEditTest, ARenameWritesTheNewFileAndItsBackupAndDeletesTheOld)
     EXPECT_EQ(receivedRow(1).mid(0, 5), (QStringList{"25/06/30", "10:01:00", "0001", "04", "01"}));
 }
 
-// The name is kept in the received file: a reload and the move carry it into the history, where
-// the data view lists it; the rest of the record keeps its place.
+// The name is kept beside the received file: a reload and the move carry it into the history,
+// where the data view lists it; the rest of the record keeps its place.
 TEST_F(ReceivedEditTest, ATypedNameOutlivesAReloadAndTravelsIntoTheHistory)
 {
     writeReceivedMeasurements(2);
     enterReceived("0001");
     const QStringList before = receivedRow(1);
-    const QString file = forwardFolder() + "250630_100100_0001-01-01.csv";
     edit(1, 5, "West");
     edit(1, 5, "East");
-    // Each commit in the same second replaces the one copy of that second.
-    EXPECT_EQ(QDir(backupRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"20261213_093005"});
-    EXPECT_EQ(bytesOf(commitBackup() + "/250630_100100_0001-01-01.csv"), bytesOf(file));
     EXPECT_EQ(receivedList().TextMatrix(1, 5), "East");
 
     QStringList named = before;
@@ -117,13 +73,16 @@ TEST_F(ReceivedEditTest, ANameTheFileCannotHoldIsRefusedWithAWarning)
     edit(1, 5, "West");
     const QString file = forwardFolder() + "250630_100100_0001-01-01.csv";
     const QByteArray stored = bytesOf(file);
+    const QString names = forwardFolder() + "PointNames.csv";
+    const QByteArray storedNames = bytesOf(names);
     QDir(backupRoot()).removeRecursively();
 
     dialogs().answer(Answer::Ok, text(texts::NotStorable) + '\n' + text(texts::ReceivedPositionHeader));
     edit(1, 5, QString::fromUtf8("café"));
     EXPECT_FALSE(dialogs().pending());
     EXPECT_EQ(bytesOf(file), stored);
-    EXPECT_EQ(forwardNames(), QStringList{"250630_100100_0001-01-01.csv"});
+    EXPECT_EQ(bytesOf(names), storedNames);
+    EXPECT_EQ(forwardNames(), (QStringList{"250630_100100_0001-01-01.csv", "PointNames.csv"}));
     EXPECT_FALSE(QFileInfo::exists(backupRoot()));
     EXPECT_EQ(receivedList().TextMatrix(1, 5), "West");
     EXPECT_EQ(received().ForwardData[0][MeasRecord::Position], "West");

@@ -1,0 +1,235 @@
+// Measuring-point names typed in the received-data list: the received file keeps the layout the
+// transfer wrote, byte for byte, and the name stands in the folder's point names, from where a
+// reload, a rename and the move take it.
+#include "received_edit_support.h"
+
+#include "platform/files/cp932.h"
+#include "received/point_names.h"
+#include "text/text_numbers.h"
+
+#include <functional>
+
+namespace {
+
+using platform::dialogs::Answer;
+
+class ReceivedNamesTest : public ReceivedEditTest {
+protected:
+    QString pointNamesFile() const { return received::pointNamesPath(forwardFolder()); }
+    received::PointNames pointNames() const { return received::readPointNames(forwardFolder()); }
+    QString roofFolder() const { return historyFolder("0001", "Tanaka", 1, "Roof"); }
+
+    void moveTicked()
+    {
+        dialogs().answer(Answer::Yes, text(texts::MoveQuestion));
+        asHandler([&] { receivedPage().CmdDataControl_Click(5); });
+    }
+    MeasRecord filed(const QString& name)
+    {
+        return instrument::readMeasFile(roofFolder() + '/' + name, instrument::MeasVariant::History).record;
+    }
+    // The received file as one earlier build wrote it after a typed name: the name line after the
+    // time line, where history files have it, moving every later line down by one.
+    QString writeWithNameLine(MeasRecord record, const QString& name)
+    {
+        QStringList lines = instrument::measFileLines(record, {instrument::MeasVariant::Received}, program().lang.LangText);
+        lines.insert(4, program().langText(603) + ',' + name);
+        const QString path = forwardFolder() + instrument::RowFileName(record);
+        writeFile(path, platform::files::encodeCp932(lines.join("\r\n") + "\r\n"));
+        return path;
+    }
+};
+
+// The instrument transfer writes the received file and an identical copy in its backup folder;
+// after a name is typed both are still the same bytes, and no commit copy is made. Both of the
+// transfer's layouts: key/value and, for the shorter records, one value per line.
+TEST_F(ReceivedNamesTest, TypingANameLeavesTheTransferredFileByteForByte)
+{
+    for (const char* length : {"1184", "1120"}) {
+        SCOPED_TRACE(length);
+        QDir(forwardFolder()).removeRecursively();
+        QDir(backupRoot()).removeRecursively();
+        serve(QStringLiteral("[record]\nlength = %1\nrepeat = 2\n").arg(length));
+        enterReceived("0001");
+        dialogs().answer(Answer::Ok, text(texts::ReceiveCompleted));
+        asHandler([&] { receivedPage().CmdDataForward_Click(); });
+        ASSERT_EQ(received().ForwardCount, 2);
+        const QStringList names = forwardNames();
+        const QStringList backups = QDir(backupRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        ASSERT_EQ(backups.size(), 1);
+        const QString transferCopies = backupRoot() + '/' + backups[0];
+        std::vector<QByteArray> transferred;
+        for (const QString& name : names)
+            transferred.push_back(bytesOf(transferCopies + '/' + name));
+
+        edit(1, 5, QString::fromUtf8("西側"));
+        edit(2, 5, "East");
+        for (std::size_t k = 0; k < transferred.size(); ++k) {
+            ASSERT_FALSE(transferred[k].isEmpty());
+            EXPECT_EQ(bytesOf(forwardFolder() + names[qsizetype(k)]), transferred[k]) << k;
+        }
+        EXPECT_EQ(QDir(backupRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), backups); // no commit copy
+        // Code page 932, CR LF, in file-name order.
+        EXPECT_EQ(bytesOf(pointNamesFile()),
+                  names[0].toLatin1() + ",\x90\xbc\x91\xa4\r\n" + names[1].toLatin1() + ",East\r\n");
+        reloadReceived();
+        EXPECT_EQ(receivedList().TextMatrix(1, 5), QString::fromUtf8("西側"));
+        EXPECT_EQ(receivedList().TextMatrix(2, 5), "East");
+        EXPECT_FALSE(dialogs().pending());
+    }
+}
+
+// Each road a typed name can take after it was typed on the first of two measurements.
+TEST_F(ReceivedNamesTest, ATypedNameTakesEveryRoad)
+{
+    const QString first = "250630_100100_0001-01-01.csv";
+    struct Road {
+        const char* what;
+        std::function<void()> road;
+        std::function<void()> check;
+    };
+    const Road roads[] = {
+        {"reload",
+         [&] { reloadReceived(); },
+         [&] {
+             EXPECT_EQ(receivedList().TextMatrix(1, 5), "West");
+             EXPECT_EQ(receivedList().TextMatrix(2, 5), "");
+             EXPECT_EQ(pointNames(), (received::PointNames{{first, "West"}}));
+         }},
+        {"page reset",
+         [&] { enterReceived("0001"); },
+         [&] { EXPECT_EQ(receivedList().TextMatrix(1, 5), "West"); }},
+        {"rename by a date edit, then reload",
+         [&] {
+             edit(1, 0, "25/7/1");
+             reloadReceived();
+         },
+         [&] {
+             // The renamed file sorts after the other one.
+             EXPECT_EQ(receivedRow(2).mid(0, 6), (QStringList{"25/07/01", "10:01:00", "0001", "01", "01", "West"}));
+             EXPECT_EQ(receivedList().TextMatrix(1, 5), "");
+             EXPECT_EQ(pointNames(), (received::PointNames{{"250701_100100_0001-01-01.csv", "West"}}));
+         }},
+        {"name cleared, then reload",
+         [&] {
+             edit(1, 5, "");
+             reloadReceived();
+         },
+         [&] {
+             EXPECT_EQ(receivedList().TextMatrix(1, 5), "");
+             EXPECT_TRUE(pointNames().empty());
+         }},
+        {"move into the history",
+         [&] {
+             tickReceived(0);
+             moveTicked();
+         },
+         [&] {
+             const MeasRecord moved = filed(first);
+             EXPECT_EQ(moved[MeasRecord::Position], "West");
+             EXPECT_EQ(moved[MeasRecord::Pmax], "100");
+             EXPECT_TRUE(pointNames().empty());
+             EXPECT_EQ(bytesOf(pointNamesFile()), "");
+         }},
+        {"delete",
+         [&] {
+             tickReceived(0);
+             dialogs().answer(Answer::Yes, text(texts::DeleteReceivedQuestion)).answer(Answer::Ok, text(texts::DataDeleted));
+             asHandler([&] { receivedPage().CmdDataControl_Click(6); });
+         },
+         [&] { EXPECT_EQ(bytesOf(pointNamesFile()), ""); }},
+    };
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.what);
+        QDir(forwardFolder()).removeRecursively();
+        writeReceivedMeasurements(2);
+        enterReceived("0001");
+        edit(1, 5, "West");
+        r.road();
+        r.check();
+        EXPECT_FALSE(dialogs().pending());
+        EXPECT_TRUE(dialogs().unexpected().isEmpty());
+    }
+}
+
+// A file an earlier build wrote with the name line reads right, moves right, and a rewrite by the
+// list gives it the transfer's layout again, its name kept beside it.
+TEST_F(ReceivedNamesTest, AFileWithTheNameLineOfAnEarlierBuild)
+{
+    const MeasRecord record = measurement(1, 1, "100");
+    const QString file = writeWithNameLine(record, "North");
+    writeReceived(measurement(2, 1, "101"));
+    enterReceived("0001");
+    // Read right: the name where it belongs, Vpm and every later field in their places.
+    EXPECT_EQ(receivedList().TextMatrix(1, 5), "North");
+    EXPECT_EQ(received().ForwardData[0][MeasRecord::Vpm], "300.0");
+    EXPECT_EQ(received().ForwardData[0][MeasRecord::Pmax], "100");
+
+    // Moved right.
+    tickReceived(0);
+    moveTicked();
+    EXPECT_EQ(filed(QFileInfo(file).fileName())[MeasRecord::Position], "North");
+    EXPECT_EQ(filed(QFileInfo(file).fileName())[MeasRecord::Vpm], "300.0");
+
+    // Rewritten by the list: by a name, then by a rename; the bytes are those of the transfer's layout.
+    const struct {
+        int column;
+        const char* typed;
+        const char* name;
+        const char* path;
+    } rewrites[] = {
+        {5, "South", "South", "250630_100100_0001-01-01.csv"},
+        {4, "7", "North", "250630_100100_0001-01-07.csv"},
+    };
+    for (const auto& c : rewrites) {
+        SCOPED_TRACE(c.typed);
+        QDir(forwardFolder()).removeRecursively();
+        writeWithNameLine(record, "North");
+        enterReceived("0001");
+        edit(1, c.column, c.typed);
+        MeasRecord plain = record;
+        plain[MeasRecord::Code] = QString(c.path).mid(14, 10);
+        EXPECT_EQ(bytesOf(forwardFolder() + c.path),
+                  instrument::measFileBytes(plain, {instrument::MeasVariant::Received}, program().lang.LangText));
+        EXPECT_EQ(pointNames(), (received::PointNames{{c.path, c.name}}));
+        reloadReceived();
+        EXPECT_EQ(receivedList().TextMatrix(1, 5), c.name);
+    }
+    EXPECT_FALSE(dialogs().pending());
+}
+
+// A side file of any bytes never stops the list; names are then absent. A damaged line costs its
+// own entry only.
+TEST_F(ReceivedNamesTest, ADamagedSideFileNeverStopsTheList)
+{
+    writeReceivedMeasurements(2);
+    const QByteArray cases[] = {
+        "\x81\r\n\xff\xfe,,,\r\n250630_100100_0001-01-01.csv\r\n",
+        QByteArray(4096, '\0'),
+        "250630_100100_0001-01-01.csv,\x82\r\n250630_100200_0001-01-02.csv,Kept\r\n", // a lone lead byte
+    };
+    for (const QByteArray& bytes : cases) {
+        writeFile(pointNamesFile(), bytes);
+        enterReceived("0001");
+        ASSERT_EQ(received().ForwardCount, 2);
+        EXPECT_EQ(receivedList().TextMatrix(1, 5), "");
+        EXPECT_EQ(receivedList().TextMatrix(2, 5), bytes.contains("Kept") ? "Kept" : "");
+    }
+    // A folder in its place: the list loads; typing a name there is told, naming the file.
+    QFile::remove(pointNamesFile());
+    QDir().mkpath(pointNamesFile());
+    enterReceived("0001");
+    ASSERT_EQ(received().ForwardCount, 2);
+    const QString file = forwardFolder() + "250630_100100_0001-01-01.csv";
+    const QByteArray stored = bytesOf(file);
+    dialogs().answer(Answer::Ok, "ERROR No:75");
+    edit(1, 5, "West");
+    EXPECT_FALSE(dialogs().pending());
+    EXPECT_TRUE(dialogs().texts().last().contains(pointNamesFile()));
+    EXPECT_EQ(receivedList().TextMatrix(1, 5), "");
+    EXPECT_EQ(received().ForwardData[0][MeasRecord::Position], "");
+    EXPECT_EQ(bytesOf(file), stored);
+    EXPECT_TRUE(receivedList().Enabled());
+}
+
+} // namespace
