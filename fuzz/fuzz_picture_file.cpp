@@ -1,5 +1,5 @@
 // A file of any bytes chosen as a picture: the looks before the system's readers (a PNG chunk
-// stated past the file's end, a progressive JPEG stating a huge size, a JPEG cut before its end
+// stated past the file's end, a JPEG frame stating a huge size, a JPEG cut before its end
 // mark) and the small decode that decides whether it may be kept. A file taken passed the looks.
 #include "fuzz_support.h"
 

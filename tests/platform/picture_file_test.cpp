@@ -67,35 +67,39 @@ long peakMemoryKb()
 } // namespace
 
 // A cut picture file from a site folder or a memory card must not take the machine's memory:
-// every picture reader of the program says "no picture" at once. A sound PNG with long text
-// still reads.
-TEST(PictureFile, AFewBytesStatingAHugePngChunkAreNoPictureToAnyReader)
+// every picture reader of the program says "no picture" at once, also to a JPEG whose huge frame
+// comes after stray bytes. A sound PNG with long text still reads.
+TEST(PictureFile, AFewBytesStatingAHugeSizeAreNoPictureToAnyReader)
 {
     QTemporaryDir dir;
     const QString cut = dir.filePath("site.jpg");
     writePictureBytes(cut, cutPng());
     ASSERT_EQ(QFileInfo(cut).size(), 46);
+    const QString strayBytes = QStringLiteral(KVT_FIXTURES_DIR "/pictures/stray-bytes-huge-progressive.jpg");
+    ASSERT_EQ(QFileInfo(strayBytes).size(), 407);
 
-    platform::ui::ScaledPictures pictures;
-    const std::vector<std::pair<const char*, std::function<bool()>>> readers{
-        {"natural size", [&] { return platform::ui::ScaledPictures::naturalSize(cut).isValid(); }},
-        {"scaled picture", [&] { return !pictures.picture(cut, {40, 30}).isNull(); }},
-        {"image box picture", [&] { return !platform::ui::loadPicture(cut).isNull(); }},
-        {"stored copy", [&] { return !platform::jpeg::fitPicture(cut, {640, 480}, Qt::white).isNull(); }},
-    };
-    const long peakBefore = peakMemoryKb();
-    for (const auto& [reader, reads] : readers) {
-        bool picture = false;
-        int error = 0;
-        try {
-            picture = reads();
-        } catch (const platform::RuntimeError& fault) {
-            error = fault.number();
+    for (const QString& path : {cut, strayBytes}) {
+        platform::ui::ScaledPictures pictures;
+        const std::vector<std::pair<const char*, std::function<bool()>>> readers{
+            {"natural size", [&] { return platform::ui::ScaledPictures::naturalSize(path).isValid(); }},
+            {"scaled picture", [&] { return !pictures.picture(path, {40, 30}).isNull(); }},
+            {"image box picture", [&] { return !platform::ui::loadPicture(path).isNull(); }},
+            {"stored copy", [&] { return !platform::jpeg::fitPicture(path, {640, 480}, Qt::white).isNull(); }},
+        };
+        const long peakBefore = peakMemoryKb();
+        for (const auto& [reader, reads] : readers) {
+            bool picture = false;
+            int error = 0;
+            try {
+                picture = reads();
+            } catch (const platform::RuntimeError& fault) {
+                error = fault.number();
+            }
+            EXPECT_FALSE(picture) << reader << " of " << path.toStdString();
+            EXPECT_TRUE(error == 0 || error == 481) << reader << " of " << path.toStdString() << ": " << error;
         }
-        EXPECT_FALSE(picture) << reader;
-        EXPECT_TRUE(error == 0 || error == 481) << reader << ": " << error;
+        EXPECT_LT(peakMemoryKb() - peakBefore, 64 * 1024) << path.toStdString(); // kilobytes
     }
-    EXPECT_LT(peakMemoryKb() - peakBefore, 64 * 1024); // kilobytes
 
     const QString sound = dir.filePath("site.png");
     writePictureBytes(sound, pngWithLongText());

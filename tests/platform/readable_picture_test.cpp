@@ -37,6 +37,16 @@ QByteArray progressiveStating(int width, int height)
     return bytes;
 }
 
+// Bytes that are no mark between the start mark and the first segment.
+QByteArray withStrayBytes(QByteArray jpeg) { return jpeg.insert(2, "stray bytes"); }
+
+QByteArray strayBytesStatingAHugeSize()
+{
+    QFile file(QStringLiteral(KVT_FIXTURES_DIR "/pictures/stray-bytes-huge-progressive.jpg"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
 } // namespace
 
 TEST(ReadablePicture, WholePicturesAreTakenAndCutOnesAreNot)
@@ -58,6 +68,10 @@ TEST(ReadablePicture, WholePicturesAreTakenAndCutOnesAreNot)
         {"text", "not a picture\r\n", false},
         // Some 450 bytes stating 17928 x 18249 pixels made the system's reader take gigabytes.
         {"progressive jpeg stating a huge size", progressiveStating(17928, 18249), false},
+        // The same behind stray bytes, which the system's reader passes over; a damaged file of
+        // 407 bytes found so.
+        {"progressive jpeg with stray bytes stating a huge size", withStrayBytes(progressiveStating(17928, 18249)), false},
+        {"damaged jpeg with stray bytes stating a huge size", strayBytesStatingAHugeSize(), false},
         {"empty", QByteArray(), false},
     };
     QTemporaryDir dir;

@@ -1,5 +1,7 @@
 #include "platform/ui/picture_file_check.h"
 
+#include "platform/ui/jpeg_frame.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
@@ -29,39 +31,18 @@ bool hasOverlongPngChunk(const QString& path)
     return false;
 }
 
-bool hasOversizedProgressiveJpeg(const QString& path)
+bool hasOversizedJpegFrame(const QString& path)
 {
-    // 100 million pixels: above every photo a site picture comes from, and at most some 600 MB of
-    // coefficients for the reader.
-    constexpr qint64 MostPixels = 100'000'000;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.read(2) != QByteArrayView("\xff\xd8", 2))
-        return false;
-    for (;;) {
-        const QByteArray head = file.read(4);
-        if (head.size() < 4 || quint8(head[0]) != 0xff)
-            return false;
-        const quint8 mark = quint8(head[1]);
-        const qint64 length = qFromBigEndian<quint16>(head.constData() + 2);
-        if (mark == 0xda || mark == 0xd9 || length < 2)
-            return false; // the picture data, or the end, comes before any frame header
-        const bool progressiveFrame = mark == 0xc2 || mark == 0xc6 || mark == 0xca || mark == 0xce;
-        if (progressiveFrame) {
-            const QByteArray frame = file.read(5); // precision, height, width
-            if (frame.size() < 5)
-                return false;
-            const qint64 height = qFromBigEndian<quint16>(frame.constData() + 1);
-            const qint64 width = qFromBigEndian<quint16>(frame.constData() + 3);
-            return height * width > MostPixels;
-        }
-        if (!file.seek(file.pos() + length - 2))
-            return false;
-    }
+    // 300 million samples: 100 million colour pixels, above every photo a site picture comes
+    // from, and at most some 600 MB of coefficients for the reader.
+    constexpr qint64 MostSamples = 300'000'000;
+    const JpegFrame frame = firstJpegFrame(path);
+    return frame.keepsEveryCoefficient && frame.samples > MostSamples;
 }
 
 bool overwhelmsPictureReaders(const QString& path)
 {
-    return hasOverlongPngChunk(path) || hasOversizedProgressiveJpeg(path);
+    return hasOverlongPngChunk(path) || hasOversizedJpegFrame(path);
 }
 
 bool hasCutJpegData(const QString& path)

@@ -10,10 +10,11 @@ namespace platform::ui {
 // file never decodes anyway. Image data is read piece by piece, so a cut one keeps its old fate.
 bool hasOverlongPngChunk(const QString& path);
 
-// True for a progressive JPEG stating more pixels than any camera's photo. The system's JPEG
-// reader keeps every coefficient of a progressive picture however small it decodes it, so a few
-// hundred bytes stating a huge size would take gigabytes.
-bool hasOversizedProgressiveJpeg(const QString& path);
+// True for a JPEG stating more pixels than any camera's photo in a frame whose every coefficient
+// the system's JPEG reader keeps, however small it decodes it (a progressive one, or one whose
+// first scan leaves out a colour), whatever bytes come before its marks: a few hundred bytes
+// stating a huge size would take gigabytes.
+bool hasOversizedJpegFrame(const QString& path);
 
 // Either look above: a file that must not reach the system's picture readers.
 bool overwhelmsPictureReaders(const QString& path);
