@@ -66,6 +66,7 @@ ReadReport UserDataRead(CustomerState& state, const CustomerPlace& place, const 
 {
     ReadReport report;
     state.CurUser = {};
+    state.CurUserFolder.clear();
     clearStoredArray(state.CurArray);
     clearHistories(state);
     const QString folder = place.customer(folderName);
@@ -81,6 +82,7 @@ ReadReport UserDataRead(CustomerState& state, const CustomerPlace& place, const 
     }
     report.customerFound = true;
     state.CurUser = user.user;
+    state.CurUserFolder = folderName;
     const QString userPath = folder + u'/' + formats::UserDataFile;
     if (!user.complete || !user.clean)
         noteDamage(state, report, userPath, formats::UserDataFile, user.clean);
@@ -110,6 +112,7 @@ ReadReport UserDataRead(CustomerState& state, const CustomerPlace& place, const 
 void UserMemoryClear(CustomerState& state)
 {
     state.CurUser = {};
+    state.CurUserFolder.clear();
     clearStoredArray(state.CurArray);
     state.CurArray.StringTotalPm.fill({});
     clearHistories(state);

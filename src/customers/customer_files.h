@@ -4,6 +4,7 @@
 #include "customers/customer_tree.h"
 
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace customers {
@@ -54,12 +55,15 @@ struct Refusal {
 };
 
 // Writes the records of `state` as the customer `folderName`, whose folder is now `currentName`
-// (empty for a customer not saved before): the folder is renamed or made, each named history
-// folder renamed or made, and every file written. `state.HistoryFolderNames` follows. Every check,
-// the move's included, comes before anything moves; when the disk fails after that, the folders
-// and files are put back as they were and the run-time error goes on to the caller.
+// (empty for a customer not saved before): a new customer's folder is made, each named history
+// folder renamed or made, every file written ("UserData.csv" last), and a renamed customer's
+// folder given its new name at the end. `state.CurUserFolder` and `state.HistoryFolderNames`
+// follow. Every check, the move's included, comes before anything moves; when the disk fails after
+// that, the folders and files are put back as they were and the run-time error goes on to the
+// caller. A data folder or an existing customer's folder that is not there is never made: error
+// 76 naming it. `afterEachStep`, when given, runs after each step on the disk.
 std::optional<Refusal> UserDataSave(CustomerState& state, const CustomerPlace& place, const QString& currentName,
-                                    const QString& folderName);
+                                    const QString& folderName, const std::function<void()>& afterEachStep = {});
 
 // No customer open: empty records, no histories.
 void UserMemoryClear(CustomerState& state);

@@ -80,6 +80,16 @@ FolderResult renameCustomerFolder(const QString& usersFolder, const QString& old
     return renameWithoutReplace(usersFolder, oldName, newName);
 }
 
+QString settleCustomerFolder(const QString& usersFolder, const QString& folderName, const UserRecord& user)
+{
+    if (user.ManageNo.isEmpty() || user.Name.isEmpty())
+        return folderName;
+    const QString wanted = user.ManageNo + u'_' + user.Name;
+    if (wanted == folderName || renameWithoutReplace(usersFolder, folderName, wanted) != FolderResult::Done)
+        return folderName;
+    return wanted;
+}
+
 FolderResult createCustomerFolder(const QString& usersFolder, const QString& name)
 {
     if (!isSafeFolderName(name))

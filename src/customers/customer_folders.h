@@ -22,6 +22,10 @@ int refusalText(FolderResult result);
 FolderResult renameWithoutReplace(const QString& parent, const QString& from, const QString& to);
 
 FolderResult renameCustomerFolder(const QString& usersFolder, const QString& oldName, const QString& newName);
+// A customer folder whose name is not the number and name its "UserData.csv" holds is given that
+// name: a save writes the file before it renames the folder, so the file is the newer word. Gives
+// the folder's name afterwards; it stays as it was when that name is taken or the disk refuses.
+QString settleCustomerFolder(const QString& usersFolder, const QString& folderName, const UserRecord& user);
 // Makes the folder of a new customer; an existing folder is taken only while it holds no
 // customer file.
 FolderResult createCustomerFolder(const QString& usersFolder, const QString& name);

@@ -1,6 +1,7 @@
 #include "customers/customer_list.h"
 
 #include "customers/customer_files.h"
+#include "customers/customer_folders.h"
 #include "customers/customer_formats.h"
 #include "platform/files/listing.h"
 
@@ -19,8 +20,12 @@ CustomerListRead readCustomerList(const QString& usersFolder)
             continue;
         // A short file is listed with what it holds; opening it reports what is missing.
         const UserFileRead read = readUserFile(folder);
-        if (read.found)
-            list.entries.push_back(listEntryOf(read.user));
+        if (!read.found)
+            continue;
+        UserListEntry entry = listEntryOf(read.user);
+        // A name read with bytes outside code page 932 is no name to give a folder.
+        entry.Folder = read.clean ? settleCustomerFolder(usersFolder, name, read.user) : name;
+        list.entries.push_back(std::move(entry));
     }
     return list;
 }

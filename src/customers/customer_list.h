@@ -1,6 +1,8 @@
 #pragma once
 // The customer list as the customer folders give it: one entry per folder holding both customer
-// files, in listing order. An entry's identity is what its file says, not the folder's name.
+// files, in listing order. An entry's identity is what its file says, not the folder's name; a
+// folder whose name disagrees with its file is renamed after the file where it can be, and each
+// entry keeps the folder it was read from.
 #include "customers/customer_model.h"
 #include "platform/files/listing.h"
 

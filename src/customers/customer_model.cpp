@@ -4,7 +4,7 @@ namespace customers {
 
 UserListEntry listEntryOf(const UserRecord& user)
 {
-    return {user.ManageNo, user.Name, user.Kana, user.SiteName, user.PostCode, user.Address, user.Tel1, user.RegDate};
+    return {user.ManageNo, user.Name, user.Kana, user.SiteName, user.PostCode, user.Address, user.Tel1, user.RegDate, {}};
 }
 
 QString damagedFileKey(int slot, const QString& fileName)

@@ -26,6 +26,8 @@ struct UserRecord {
 // One row of the customer list.
 struct UserListEntry {
     QString ManageNo, Name, Kana, SiteName, PostCode, Address, Tel1, RegDate;
+    // The customer folder the row was read from: the customer opens from there, whatever its name.
+    QString Folder;
     bool operator==(const UserListEntry&) const = default;
 };
 UserListEntry listEntryOf(const UserRecord& user);
@@ -69,6 +71,9 @@ struct ContractorRec {
 
 struct CustomerState {
     UserRecord CurUser;
+    // The folder the open customer was read from or last saved to; empty while the customer on the
+    // page has no folder yet.
+    QString CurUserFolder;
     ArrayLayout CurArray;
     std::array<WorkHistory, HistorySlots> WorkHistoryList;
     std::array<ContractorRec, HistorySlots> ContractorList;

@@ -228,8 +228,7 @@ CustomerPlace CustomerPage::place() const
 
 QString CustomerPage::customerFolder() const
 {
-    const UserRecord& user = program_.customers.CurUser;
-    return place().customer(user.ManageNo + u'_' + user.Name);
+    return place().customer(program_.customers.CurUserFolder);
 }
 
 void CustomerPage::warn(int text, const QString& detail)

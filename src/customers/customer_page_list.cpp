@@ -143,13 +143,12 @@ void CustomerPage::MfgUserList_Click()
             return;
         state.UserListCur = entry;
         const UserListEntry& found = state.UserList[std::size_t(entry)];
-        const ReadReport report = UserDataRead(state, place(), found.ManageNo + u'_' + found.Name);
+        const ReadReport report = UserDataRead(state, place(), found.Folder);
         if (report.needsWarning())
             platform::dialogs::inform(program_.dialogs(), readWarning(report, program_.lang.LangText),
                                       services::ProgramTitle, platform::dialogs::Icon::Warning);
         if (!listingAgain_)
-            services::tellSkippedNames(program_, report.skippedHistories,
-                                       place().customer(found.ManageNo + u'_' + found.Name));
+            services::tellSkippedNames(program_, report.skippedHistories, place().customer(found.Folder));
         showCustomerFields();
         main_.catalogueLink().refillArrayWindow();
         LblModulePmMax.setCaption(state.CurArray.PmMaxText);

@@ -62,12 +62,11 @@ bool CustomerPage::CmdBtn0_Click(bool OK_WINDOW)
         if (const auto slot = unnamedHistoryWithContent(state))
             return warn(texts::NoHistoryName, pageName(*slot)), false;
 
-        const bool saved = !state.CurUser.ManageNo.isEmpty() || !state.CurUser.Name.isEmpty();
-        const QString oldName = saved ? state.CurUser.ManageNo + u'_' + state.CurUser.Name : QString();
         const UserRecord previous = std::exchange(state.CurUser, userOnPage());
         std::optional<Refusal> refusal;
         try {
-            refusal = UserDataSave(state, place(), oldName, newName);
+            // The folder the customer was read from, whatever its name says.
+            refusal = UserDataSave(state, place(), state.CurUserFolder, newName);
         } catch (...) {
             state.CurUser = previous;
             throw;

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
+#include <sys/stat.h>
 #include <variant>
 #include <vector>
 
@@ -87,11 +89,15 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
         return Refusal{texts::FolderExists, folderName};
     if (moves && target.exists())
         return Refusal{texts::FolderExists, folderName};
-    const QString onDisk = moves ? place.customer(currentName) : customer;
-    if (moves && !QFileInfo(onDisk).isDir())
+    // A data folder that went away (a drive unplugged) or a customer folder that did is never
+    // made again here: that would leave a hollow customer beside the real one.
+    if (!QFileInfo(place.SaveFolder).isDir())
+        platform::raiseFileError(platform::error::PathNotFound, place.SaveFolder);
+    const QString onDisk = currentName.isEmpty() ? customer : place.customer(currentName);
+    if (!currentName.isEmpty() && !QFileInfo(onDisk).isDir())
         platform::raiseFileError(platform::error::PathNotFound, onDisk);
     for (const QString& file : {formats::UserDataFile, formats::MakerDataFile})
-        if (auto refusal = damaged(state, -1, customer, file))
+        if (auto refusal = damaged(state, -1, onDisk, file))
             return *refusal;
 
     const bool keyChanged = currentName != folderName;
@@ -114,7 +120,7 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
         const HistoryPlan history{slot, historiesOnDisk[std::size_t(slot)], historyFolderName(slot + 1, title)};
         const QString folderNow = history.current.isEmpty() ? history.target : history.current;
         for (const QString& file : {formats::MeasDataFile, formats::PictureDataFile, formats::ContractorFile})
-            if (auto refusal = damaged(state, slot, customer + u'/' + folderNow, file))
+            if (auto refusal = damaged(state, slot, onDisk + u'/' + folderNow, file))
                 return *refusal;
         const QFileInfo targetFolder(onDisk + u'/' + history.target);
         const bool renamed = !history.current.isEmpty() && history.current != history.target;
@@ -143,7 +149,9 @@ QString outermostMissing(QString path)
     return path;
 }
 
-void makeFolder(const QString& path, UndoSteps& undo)
+// A new customer's folder, and the folder of all customers above it when the data folder has none
+// yet.
+void makeCustomerFolder(const QString& path, UndoSteps& undo)
 {
     if (QFileInfo(path).isDir())
         return;
@@ -151,6 +159,16 @@ void makeFolder(const QString& path, UndoSteps& undo)
     undo.add([made = outermostMissing(path)] { QDir(made).removeRecursively(); });
     if (const int fault = platform::files::makeFolders(path))
         platform::raiseFileError(fault, path);
+}
+
+// A folder inside the customer folder, which must be there.
+void makeFolderInside(const QString& path, UndoSteps& undo)
+{
+    if (QFileInfo(path).isDir())
+        return;
+    if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0)
+        platform::raiseFileError(platform::files::lastFaultNumber(), path);
+    undo.add([path] { QDir(path).removeRecursively(); });
 }
 
 void renameFolder(const QString& parent, const QString& from, const QString& to, UndoSteps& undo)
@@ -178,57 +196,74 @@ void writeFile(const QString& path, const QByteArray& bytes, UndoSteps& undo)
     });
 }
 
-// The customer folder under its new name; a refusal when the disk will not move it.
-std::optional<Refusal> placeCustomerFolder(const CustomerPlace& place, const QString& currentName,
-                                           const QString& folderName, UndoSteps& undo)
+// Everything but the customer folder's own name, written into the folder as it is named now.
+void carryOut(const SavePlan& plan, const QString& customer, UndoSteps& undo, const std::function<void()>& stepDone)
 {
-    if (currentName.isEmpty() || currentName == folderName) {
-        makeFolder(place.customer(folderName), undo);
-        return std::nullopt;
+    if (!plan.documentsFolder.isEmpty()) {
+        makeFolderInside(customer + u'/' + plan.documentsFolder, undo);
+        stepDone();
     }
+    for (const HistoryPlan& history : plan.histories) {
+        if (!history.current.isEmpty() && history.current != history.target)
+            renameFolder(customer, history.current, history.target, undo);
+        else
+            makeFolderInside(customer + u'/' + history.target, undo);
+        stepDone();
+    }
+    for (const FileWrite& file : plan.files) {
+        writeFile(customer + u'/' + file.path, file.bytes, undo);
+        stepDone();
+    }
+}
+
+// The renamed customer's folder takes its new name; a refusal when the disk will not move it.
+std::optional<Refusal> renameCustomer(const CustomerPlace& place, const QString& currentName, const QString& folderName)
+{
     switch (renameCustomerFolder(place.users(), currentName, folderName)) {
-    case FolderResult::Done:
-        undo.add([place, currentName, folderName] { renameCustomerFolder(place.users(), folderName, currentName); });
-        return std::nullopt;
+    case FolderResult::Done: return std::nullopt;
     case FolderResult::Failed: return Refusal{texts::FolderInUse, place.customer(currentName)};
     case FolderResult::Missing: platform::raiseFileError(platform::error::PathNotFound, place.customer(currentName));
     default: return Refusal{texts::FolderExists, folderName};
     }
 }
 
-void carryOut(const SavePlan& plan, const QString& customer, UndoSteps& undo)
-{
-    if (!plan.documentsFolder.isEmpty())
-        makeFolder(customer + u'/' + plan.documentsFolder, undo);
-    for (const HistoryPlan& history : plan.histories) {
-        if (!history.current.isEmpty() && history.current != history.target)
-            renameFolder(customer, history.current, history.target, undo);
-        else
-            makeFolder(customer + u'/' + history.target, undo);
-    }
-    for (const FileWrite& file : plan.files)
-        writeFile(customer + u'/' + file.path, file.bytes, undo);
-}
-
 } // namespace
 
 std::optional<Refusal> UserDataSave(CustomerState& state, const CustomerPlace& place, const QString& currentName,
-                                    const QString& folderName)
+                                    const QString& folderName, const std::function<void()>& afterEachStep)
 {
     const auto planned = planSave(state, place, currentName, folderName);
     if (const auto* refusal = std::get_if<Refusal>(&planned))
         return *refusal;
     const SavePlan& plan = std::get<SavePlan>(planned);
+    const auto stepDone = [&] {
+        if (afterEachStep)
+            afterEachStep();
+    };
 
+    // A renamed customer is written into its folder first and the folder renamed last: stopped
+    // anywhere before, the folder keeps its name and "UserData.csv" (written last of the files)
+    // tells the list which name the folder was to take.
+    const bool renamed = !currentName.isEmpty() && currentName != folderName;
     UndoSteps undo;
     try {
-        if (auto refusal = placeCustomerFolder(place, currentName, folderName, undo))
-            return refusal;
-        carryOut(plan, place.customer(folderName), undo);
+        if (currentName.isEmpty()) {
+            makeCustomerFolder(place.customer(folderName), undo);
+            stepDone();
+        }
+        carryOut(plan, place.customer(currentName.isEmpty() ? folderName : currentName), undo, stepDone);
+        if (renamed) {
+            if (auto refusal = renameCustomer(place, currentName, folderName)) {
+                undo.takeBack();
+                return refusal;
+            }
+            stepDone();
+        }
     } catch (...) {
         undo.takeBack();
         throw;
     }
+    state.CurUserFolder = folderName;
     for (const HistoryPlan& history : plan.histories)
         state.HistoryFolderNames[std::size_t(history.slot)] = history.target;
     return std::nullopt;

@@ -101,7 +101,7 @@ private:
             return;
         if (!confirmAll({texts::DeleteCustomerFirst, texts::DeleteCustomerSecond}))
             return;
-        const QString folderName = state.CurUser.ManageNo + u'_' + state.CurUser.Name;
+        const QString folderName = state.CurUserFolder;
         const QString folder = usersFolder(program_.shell.SaveFolder) + u'/' + folderName;
         page().UserRawBackClear();
         UserMemoryClear(state);
@@ -154,9 +154,8 @@ private:
         if (!page().settleHistoryName() || !numberAndNameGiven())
             return;
         const auto& state = program_.customers;
-        const QString folderName = state.UserGridRow > 0
-            ? state.CurUser.ManageNo + u'_' + state.CurUser.Name
-            : page().TxtIn[0].Text() + u'_' + page().TxtIn[1].Text();
+        const QString folderName =
+            state.UserGridRow > 0 ? state.CurUserFolder : page().TxtIn[0].Text() + u'_' + page().TxtIn[1].Text();
         if (!isSafeFolderName(folderName))
             return warn(texts::BadName);
         const QString customer = usersFolder(program_.shell.SaveFolder) + u'/' + folderName;

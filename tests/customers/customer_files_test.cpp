@@ -27,6 +27,7 @@ TEST_F(CustomerTree, FilesAreWrittenInCodePage932WithCrLfAndReadBack)
     history = {"roof", "24/01/02", {}, "done", "1.0", "2.0", "3.0"};
     state.ContractorList[0].CompanyName[0] = "Kogyo";
     state.ContractorList[0].Charge[4] = "Sato";
+    QDir().mkpath(customer()); // saved before: its folder is there
     ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", "0001_Yamada"));
 
     EXPECT_EQ(readFile(customer() + "/UserData.csv"),
@@ -62,6 +63,7 @@ TEST_F(CustomerTree, FilesAreWrittenInCodePage932WithCrLfAndReadBack)
 
 TEST_F(CustomerTree, MemosReadBackExactly)
 {
+    QDir().mkpath(customer()); // saved before: its folder is there
     for (const QString memo : {"", "one", "a\r\n\r\nb", "a\r\n", "\r\n", "x\r\n\r\n\r\n"}) {
         state.CurUser = sampleUser(memo);
         ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", "0001_Yamada"));
@@ -154,6 +156,7 @@ TEST_F(CustomerTree, MissingOrShortFilesLeaveNothingOfThePreviousCustomer)
     state.CurArray.Maker[3] = "OldMaker";
     state.WorkHistoryList[5].Title = "old history";
     state.WorkHistoryCount = 6;
+    QDir().mkpath(customer()); // saved before: its folder is there
     ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", "0001_Yamada"));
 
     writeFile(customer("2_Short") + "/UserData.csv", crlf({"2", "Short"}));
@@ -236,6 +239,7 @@ TEST_F(CustomerTree, TitleChangeRenamesTheFolderWithItsPictures)
     state.CurUser = sampleUser("");
     state.WorkHistoryList[0].Title = "old";
     state.WorkHistoryList[1].Title = "other";
+    QDir().mkpath(customer()); // saved before: its folder is there
     ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", "0001_Yamada"));
     writeFile(customer() + "/1_old/Pictures/p.jpg", "jpeg");
     writeFile(customer() + "/1_old/PictureData.csv", crlf({"p.jpg", "", "", ""}));
@@ -261,6 +265,7 @@ TEST_F(CustomerTree, SlotHundredIsSavedAndClearStartsAfresh)
 {
     state.CurUser = sampleUser("");
     state.WorkHistoryList[99].Title = "last";
+    QDir().mkpath(customer()); // saved before: its folder is there
     ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", "0001_Yamada"));
     EXPECT_TRUE(QFileInfo::exists(customer() + "/100_last/MeasData.csv"));
     UserDataRead(state, place, "0001_Yamada");

@@ -83,7 +83,8 @@ protected:
             stored.WorkHistoryList[std::size_t(i)].Title = histories[i];
         const customers::CustomerPlace place{dataRoot(), customers::TreeNames::fromTexts(program().lang)};
         const QString folder = number + '_' + name; // written again when the customer is there already
-        ASSERT_FALSE(customers::UserDataSave(stored, place, folder, folder));
+        const QString current = QFileInfo::exists(place.customer(folder)) ? folder : QString();
+        ASSERT_FALSE(customers::UserDataSave(stored, place, current, folder));
         customers::UserListEntry entry;
         entry.ManageNo = number;
         entry.Name = name;
