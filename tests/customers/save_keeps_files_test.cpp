@@ -3,6 +3,7 @@
 #include "customer_page_support.h"
 
 #include "support/file_size_limit.h"
+#include "support/old_files.h"
 #include "text/text_numbers.h"
 
 #include <QDirIterator>
@@ -151,4 +152,30 @@ TEST_F(SaveKeepsFilesTest, AFullDiskPutsBackTheFolderAndEveryFileWritten)
         QDir(users()).removeRecursively();
         QDir().mkpath(users());
     }
+}
+
+// Files a user keeps beside the customer's own, from before this run, stay byte for byte through
+// a save that writes the customer's files beside them, whatever their names; only a temporary of
+// the program's own that a killed run left is swept.
+TEST_F(SaveKeepsFilesTest, FilesTheUserPutBesideTheCustomersStayThroughASave)
+{
+    openAlpha();
+    const QString alpha = users() + "/1_Alpha/";
+    const QStringList userFiles{"UserData.csv.backup",        "UserData.csv.2024v1",
+                                "MakerData.csv.old001",       "1_roof/MeasData.csv.backup",
+                                "1_roof/Pictures/photo1.jpg", "1_roof/Pictures/photo1.jpg.edited",
+                                "1_roof/Pictures/photo1.jpg.a1b2c3"};
+    for (const QString& name : userFiles)
+        writeOldFile(alpha + name, "the user's " + name.toUtf8());
+    const QString stale = alpha + ".UserData.csv.kvt2700-AbC123.tmp";
+    writeOldFile(stale, "killed half-way");
+    const auto before = treeOf(users());
+
+    page().TxtIn[12].setText("a memo written now");
+    ASSERT_TRUE(save());
+    for (const QString& name : userFiles)
+        EXPECT_EQ(readFile(alpha + name), "the user's " + name.toUtf8()) << name.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    EXPECT_NE(treeOf(users()), before); // the save did write
+    expectAlphaOpens();
 }

@@ -3,17 +3,23 @@
 #include "platform/files/folder_tree.h"
 #include "platform/files/listing.h"
 #include "platform/files/path_map.h"
+#include "platform/files/replacing_write.h"
 #include "platform/files/text_file.h"
 #include "support/file_size_limit.h"
 #include "support/names_by_bytes.h"
+#include "support/old_files.h"
 #include "support/program_fixture.h"
 #include "support/read_only_folders.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <cstring>
+#include <optional>
+#include <sys/stat.h>
 
 
 using namespace platform::files;
@@ -251,35 +257,147 @@ TEST(FolderTree, ACopyOntoAFullDiskKeepsTheTargetAndNamesIt)
     EXPECT_EQ(QDir(dir.filePath("to/Maker")).entryList(QDir::Files | QDir::Hidden), QStringList{"M1.dat"});
 }
 
-// A write killed half-way leaves "<file>.<6 letters or digits>". The next write of that file
-// removes those of earlier runs; one of this run may be a write in progress and stays, and so do
-// names of another form. Copies leave them all out.
-TEST(StaleTemporaries, TheNextWriteRemovesThemAndCopiesLeaveThemOut)
+// Every file a user put beside the program's files stays, whatever its name: only the program's
+// own temporaries of earlier runs are swept by the next write of their file, and copies leave
+// out only those. One of this run may be a write in progress and stays.
+TEST(OwnTemporaries, OnlyTheProgramsOwnAreSweptOrLeftOut)
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath("history");
-    const QDateTime lastWeek = QDateTime::currentDateTime().addDays(-7);
-    const QStringList stale{"MeasData.csv.YnnRPL", "MeasData.csv.a1B2c3"};
-    const QStringList kept{"MeasData.csv.old", "MeasData.csv.Ynn-PL", "MeasData.csv.YnnRPLx", "UserData.csv.YnnRPL",
-                           "MeasData.csv"};
-    for (const QString& name : stale + kept) {
-        writeFile(folder + "/" + name, "x\r\n");
-        QFile file(folder + "/" + name);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(lastWeek, QFileDevice::FileModificationTime));
-    }
-    writeFile(folder + "/MeasData.csv.QbTzWk", "in progress"); // made by this run
+    const QStringList users{"MeasData.csv",
+                            "MeasData.csv.YnnRPL", // as earlier builds named their temporaries
+                            "MeasData.csv.a1B2c3",
+                            "MeasData.csv.backup",
+                            "MeasData.csv.old",
+                            ".MeasData.csv.YnnRPL",
+                            ".MeasData.csv.kvt2700-AbC12.tmp",
+                            ".MeasData.csv.kvt2700-AbC1-3.tmp",
+                            "MeasData.csv.kvt2700-AbC123.tmp",
+                            ".MeasData.csv.kvt2700-AbC123.tmp.csv",
+                            "UserData.csv.YnnRPL"};
+    for (const QString& name : users)
+        writeOldFile(folder + "/" + name, name.toUtf8());
+    const QString stale = ".MeasData.csv.kvt2700-AbC123.tmp";
+    const QString othersStale = ".UserData.csv.kvt2700-Zz9Yy8.tmp";
+    const QString inProgress = ".MeasData.csv.kvt2700-QbTzWk.tmp";
+    writeOldFile(folder + "/" + stale, "killed half-way");
+    writeOldFile(folder + "/" + othersStale, "killed half-way");
+    writeFile(folder + "/" + inProgress, "in progress"); // made by this run
 
+    auto sorted = [](QStringList names) {
+        names.sort();
+        return names;
+    };
+    auto namesIn = [&](const QString& path) { return sorted(QDir(path).entryList(QDir::Files | QDir::Hidden)); };
     QTemporaryDir copied;
     copyFolderTree(folder, copied.path(), ExistingFiles::Refuse);
-    EXPECT_EQ(QDir(copied.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-              (QStringList{"MeasData.csv", "MeasData.csv.Ynn-PL", "MeasData.csv.YnnRPLx", "MeasData.csv.old",
-                           "UserData.csv.YnnRPL"}));
+    EXPECT_EQ(namesIn(copied.path()), sorted(users));
+    for (const QString& name : users)
+        EXPECT_EQ(readFile(copied.filePath(name)), name.toUtf8()) << name.toStdString();
+
+    // A copy meets a file only where one it carries stands.
+    QTemporaryDir meeting;
+    writeFile(meeting.filePath(inProgress), "");
+    EXPECT_FALSE(copyWouldMeetFiles(folder, meeting.path()));
+    writeFile(meeting.filePath("MeasData.csv.a1B2c3"), "");
+    EXPECT_TRUE(copyWouldMeetFiles(folder, meeting.path()));
 
     ASSERT_TRUE(writeBytesAtomically(folder + "/MeasData.csv", "new\r\n"));
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-              (QStringList{"MeasData.csv", "MeasData.csv.QbTzWk", "MeasData.csv.Ynn-PL", "MeasData.csv.YnnRPLx",
-                           "MeasData.csv.old", "UserData.csv.YnnRPL"}));
+    EXPECT_EQ(namesIn(folder), sorted(users + QStringList{othersStale, inProgress}));
+    EXPECT_EQ(readFile(folder + "/MeasData.csv"), "new\r\n");
+    for (const QString& name : users.mid(1))
+        EXPECT_EQ(readFile(folder + "/" + name), name.toUtf8()) << name.toStdString();
+}
+
+// While a write runs, its temporary is a hidden name with the program's marker beside the
+// target, which no listing of the program shows; two writes of one file never share one.
+TEST(ReplacingWrite, TheTemporaryIsHiddenAndCarriesTheMarker)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("UserData.csv");
+    writeFile(path, "old\r\n");
+    ReplacingWrite first(path), second(path);
+    ASSERT_TRUE(first.open());
+    ASSERT_TRUE(second.open());
+    const QStringList temporaries = QDir(dir.path()).entryList({".UserData.csv.kvt2700-*.tmp"}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(temporaries.size(), 2);
+    for (const QString& name : temporaries)
+        EXPECT_TRUE(QRegularExpression("^\\.UserData\\.csv\\.kvt2700-[A-Za-z0-9]{6}\\.tmp$").match(name).hasMatch())
+            << name.toStdString();
+    for (const char* pattern : {"*", "*.csv", "*.tmp", "*.csv*"})
+        EXPECT_FALSE(listNames(dir.path(), pattern, EntryKind::Files).contains(temporaries[0])) << pattern;
+    ASSERT_TRUE(first.write("first\r\n") && first.commit());
+    ASSERT_TRUE(second.write("second\r\n") && second.commit());
+    EXPECT_EQ(readFile(path), "second\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"UserData.csv"});
+}
+
+// A name too long to take the marker whole gives up the end of its own part in the temporary,
+// cut between characters: the write succeeds, and a temporary of it a killed run left is swept
+// by the next write and left out of a copy.
+TEST(OwnTemporaries, ALongNameShortensItsOwnPartAndKeepsTheMarker)
+{
+    const QString kana(QChar(0x3042)); // 3 bytes in UTF-8
+    const struct {
+        QString name;
+        QString ownPart; // what its temporary keeps of it: 255 bytes less 20 for the dot and marker
+    } cases[] = {
+        {QString(251, 'a') + ".csv", QString(235, 'a')},
+        {kana.repeated(83) + ".csv", kana.repeated(78)},
+        {QString(231, 'b') + ".csv", QString(231, 'b') + ".csv"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.size());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(c.name);
+        ASSERT_TRUE(writeBytesAtomically(path, "first\r\n")) << strerror(errno);
+        const QString stale = "." + c.ownPart + ".kvt2700-AbC123.tmp";
+        writeOldFile(dir.filePath(stale), "killed half-way");
+
+        QTemporaryDir copied;
+        copyFolderTree(dir.path(), copied.path(), ExistingFiles::Refuse);
+        EXPECT_EQ(QDir(copied.path()).entryList(QDir::Files | QDir::Hidden), QStringList{c.name});
+
+        ASSERT_TRUE(writeBytesAtomically(path, "second\r\n"));
+        EXPECT_EQ(readFile(path), "second\r\n");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{c.name});
+    }
+}
+
+// A replaced file keeps its modes, a new one gets 0666 less the umask; a link stays a link and
+// the file it leads to is replaced.
+TEST(ReplacingWrite, ModesAndLinksAreKept)
+{
+    QTemporaryDir dir;
+    const mode_t savedMask = ::umask(022);
+    const struct {
+        const char* name;
+        std::optional<QFile::Permissions> before;
+        QFile::Permissions after;
+    } cases[] = {
+        {"new", std::nullopt, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther},
+        {"private", QFile::ReadOwner | QFile::WriteOwner, QFile::ReadOwner | QFile::WriteOwner},
+        {"group writes", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup,
+         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(c.name);
+        if (c.before) {
+            writeFile(path, "old");
+            QFile::setPermissions(path, *c.before);
+        }
+        ASSERT_TRUE(writeBytesAtomically(path, "new")) << c.name;
+        EXPECT_EQ(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), c.after)
+            << c.name;
+    }
+    ::umask(savedMask);
+
+    writeFile(dir.filePath("real/UserData.csv"), "old");
+    ASSERT_TRUE(QFile::link(dir.filePath("real/UserData.csv"), dir.filePath("UserData.csv")));
+    ASSERT_TRUE(writeBytesAtomically(dir.filePath("UserData.csv"), "new"));
+    EXPECT_TRUE(QFileInfo(dir.filePath("UserData.csv")).isSymLink());
+    EXPECT_EQ(readFile(dir.filePath("real/UserData.csv")), "new");
+    EXPECT_EQ(QDir(dir.filePath("real")).entryList(QDir::Files | QDir::Hidden), QStringList{"UserData.csv"});
 }
 
 TEST(Listing, NamesInWindowsOrderWithHiddenLeftOut)

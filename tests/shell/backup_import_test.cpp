@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 #include "support/file_size_limit.h"
+#include "support/old_files.h"
 #include "support/program_fixture.h"
 #include "text/text_numbers.h"
 
@@ -165,4 +166,67 @@ TEST_F(BackupImportTest, CancelledImportSaysNothingAndKeepsExistingFiles)
               (QStringList{program().langText(texts::ImportModulesTitle), program().langText(texts::MergeQuestion),
                            program().langText(texts::ReplaceQuestion), program().langText(texts::ImportDone)}));
     EXPECT_EQ(readFile(dataRoot() + "/MODULE_DATA/Maker/M1.dat"), "VER.8\r\n");
+}
+
+namespace {
+
+// Files of the program beside files a user keeps next to them, named as a user may name them,
+// all from before this run.
+const QStringList ProgramFiles{"USER_DATA/1_A/UserData.csv", "USER_DATA/1_A/MakerData.csv",
+                               "USER_DATA/1_A/1_roof/MeasData.csv", "USER_DATA/1_A/1_roof/Pictures/photo1.jpg",
+                               "MODULE_DATA/Maker/SR-250.csv"};
+const QStringList UserFiles{"USER_DATA/1_A/UserData.csv.backup",
+                            "USER_DATA/1_A/UserData.csv.2024v1",
+                            "USER_DATA/1_A/MakerData.csv.old001",
+                            "USER_DATA/1_A/1_roof/MeasData.csv.backup",
+                            "USER_DATA/1_A/1_roof/Pictures/photo1.jpg.edited",
+                            "USER_DATA/1_A/1_roof/Pictures/photo1.jpg.a1b2c3",
+                            "MODULE_DATA/Maker/SR-250.csv.backup"};
+
+} // namespace
+
+// A full backup holds every file a user put in the data folders, whatever its name, and leaves
+// out only the program's own temporaries that a killed run left.
+TEST_F(BackupImportTest, BackupHoldsEveryFileTheUserNamedAndNoTemporaryOfTheProgram)
+{
+    for (const QString& name : ProgramFiles + UserFiles)
+        writeOldFile(dataRoot() + "/" + name, name.toUtf8());
+    const QString stale = "USER_DATA/1_A/.UserData.csv.kvt2700-AbC123.tmp";
+    writeOldFile(dataRoot() + "/" + stale, "killed half-way");
+    QDir().mkpath(path("backups"));
+    backupInto(path("backups"), {Answer::Ok});
+    const QStringList made = QDir(path("backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(lastMessage(), "The backup is complete.\n" + path("backups/" + made[0]));
+    const QString backup = path("backups/" + made[0]) + "/";
+    for (const QString& name : ProgramFiles + UserFiles)
+        EXPECT_EQ(readFile(backup + name), name.toUtf8()) << name.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(backup + stale));
+    EXPECT_EQ(QDir(backup + "USER_DATA/1_A").entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"MakerData.csv", "MakerData.csv.old001", "UserData.csv", "UserData.csv.2024v1",
+                           "UserData.csv.backup"}));
+}
+
+// An import answered Yes to replacing takes every file of the chosen folder, whatever its name,
+// replaces the files of the same names and keeps the others; of the program's temporaries, the
+// chosen folder's stay out and the catalogue's own stale one is swept.
+TEST_F(BackupImportTest, ImportTakesEveryFileTheUserNamedAndKeepsTheOthers)
+{
+    const QString maker = dataRoot() + "/MODULE_DATA/Maker/";
+    const QString chosen = path("other/MODULE_DATA");
+    for (const char* name : {"SR-250.csv", "SR-250.csv.backup", "SR-250.csv.2024v1"})
+        writeOldFile(maker + name, QByteArray("here: ") + name);
+    writeOldFile(maker + ".SR-250.csv.kvt2700-AbC123.tmp", "killed half-way");
+    for (const char* name : {"SR-250.csv", "SR-250.csv.backup", "SR-250.csv.a1b2c3"})
+        writeOldFile(chosen + "/Maker/" + name, QByteArray("imported: ") + name);
+    writeOldFile(chosen + "/Maker/.SR-250.csv.kvt2700-Zz9Yy8.tmp", "killed half-way");
+
+    importFrom(chosen, {Answer::Yes /* merge */, Answer::Yes /* replace */, Answer::Ok});
+    EXPECT_EQ(lastMessage(), program().langText(texts::ImportDone));
+    EXPECT_EQ(QDir(maker).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"M1.dat", "SR-250.csv", "SR-250.csv.2024v1", "SR-250.csv.a1b2c3", "SR-250.csv.backup"}));
+    EXPECT_EQ(readFile(maker + "SR-250.csv"), "imported: SR-250.csv");
+    EXPECT_EQ(readFile(maker + "SR-250.csv.backup"), "imported: SR-250.csv.backup");
+    EXPECT_EQ(readFile(maker + "SR-250.csv.a1b2c3"), "imported: SR-250.csv.a1b2c3");
+    EXPECT_EQ(readFile(maker + "SR-250.csv.2024v1"), "here: SR-250.csv.2024v1");
 }

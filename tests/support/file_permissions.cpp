@@ -16,7 +16,7 @@ void holdToFilePermissions()
     constexpr unsigned Overrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
     if (((data[0].effective | data[0].permitted) & Overrides) == 0)
         return;
-    // From the permitted set too: access() lends root its permitted set, and QSaveFile asks it.
+    // From the permitted set too: access() lends root its permitted set, and a replacing write asks it.
     data[0].effective &= ~Overrides;
     data[0].permitted &= ~Overrides;
     if (syscall(SYS_capset, &header, data) != 0) {

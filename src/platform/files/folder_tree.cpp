@@ -2,10 +2,10 @@
 
 #include "platform/errors.h"
 #include "platform/files/file_fault.h"
-#include "platform/files/stale_temporaries.h"
+#include "platform/files/own_temporaries.h"
+#include "platform/files/replacing_write.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <filesystem>
@@ -70,32 +70,29 @@ void copyFile(const fs::path& from, const fs::path& to)
     errno = 0;
     if (!source.open(QIODevice::ReadOnly))
         raiseFileError(lastFaultNumber(), sourcePath);
-    removeStaleTemporaries(targetPath);
-    QSaveFile target(targetPath);
+    ReplacingWrite target(targetPath);
     errno = 0;
-    if (!target.open(QIODevice::WriteOnly))
+    if (!target.open())
         raiseFileError(lastFaultNumber(), targetPath);
-    auto fail = [&](const QString& path) {
-        const int number = lastFaultNumber();
-        target.cancelWriting();
-        raiseFileError(number, path);
-    };
     constexpr qint64 ChunkSize = 1 << 20;
     while (!source.atEnd()) {
         const QByteArray chunk = source.read(ChunkSize);
         if (source.error() != QFileDevice::NoError)
-            fail(sourcePath);
-        if (target.write(chunk) != chunk.size())
-            fail(targetPath);
+            raiseFileError(lastFaultNumber(), sourcePath);
+        if (!target.write(chunk))
+            raiseFileError(lastFaultNumber(), targetPath);
     }
-    // commit() does not check the flush of the buffered end.
-    if (!target.flush())
-        fail(targetPath);
     if (!target.commit())
         raiseFileError(lastFaultNumber(), targetPath);
     // A copy keeps its original's time, as a backup should.
     std::error_code ignored;
     fs::last_write_time(to, fs::last_write_time(from, ignored), ignored);
+}
+
+// A temporary of the program's own is never part of what a copy carries.
+bool isOwnTemporaryFile(const fs::path& path, const fs::file_status& status)
+{
+    return fs::is_regular_file(status) && isOwnTemporary(QByteArrayView(path.filename().native()));
 }
 
 // What stands at `path` now, not_found included; a fault here shows in the step that follows.
@@ -116,7 +113,7 @@ void copyEntry(const fs::path& from, const fs::file_status& status, const fs::pa
     }
     if (!fs::is_symlink(status) && !fs::is_regular_file(status))
         return;
-    if (fs::is_regular_file(status) && isTemporaryOfSibling(toText(from)))
+    if (isOwnTemporaryFile(from, status))
         return;
     const fs::file_status existing = presentStatus(to);
     if (fs::exists(existing)) {
@@ -202,7 +199,7 @@ bool copyWouldMeetFiles(const QString& source, const QString& destination)
     fs::recursive_directory_iterator it(from, code), end;
     for (; !code && it != end; it.increment(code)) {
         const fs::file_status status = it->symlink_status(code);
-        if (code || fs::is_directory(status) || isTemporaryOfSibling(toText(it->path())))
+        if (code || fs::is_directory(status) || isOwnTemporaryFile(it->path(), status))
             continue;
         if (fs::exists(presentStatus(to / it->path().lexically_relative(from))))
             return true;

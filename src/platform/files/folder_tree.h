@@ -20,19 +20,20 @@ void removeFolderTree(const QString& folder);
 // What a copy does with a file that is already at the destination.
 enum class ExistingFiles {
     Refuse,  // stop with error 58
-    Replace, // through a temporary file, so a failed copy leaves the old one whole
+    Replace, // through a temporary file (replacing_write.h), so a failed copy leaves the old one whole
     Keep,    // leave it as it is
 };
 
 // Copies the content of `source` into the folder at `destination` itself, created when missing,
 // merging with what is there. Links are copied as links; pipes, sockets and devices are
-// skipped, and so are the temporary files a killed write left (see stale_temporaries.h). A
-// destination inside the source is refused. `afterEach` runs after every entry, so a long copy
+// skipped, and so are the program's own temporary files (own_temporaries.h); every other file
+// is copied, whatever its name. A destination inside the source is refused. `afterEach` runs after every entry, so a long copy
 // can let events run.
 void copyFolderTree(const QString& source, const QString& destination, ExistingFiles existing,
                     const std::function<void()>& afterEach = {});
 
-// Whether some file of `source` already stands at its place under `destination`.
+// Whether some file of `source` that a copy carries already stands at its place under
+// `destination`.
 bool copyWouldMeetFiles(const QString& source, const QString& destination);
 
 } // namespace platform::files

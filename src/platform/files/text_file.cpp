@@ -1,10 +1,9 @@
 #include "platform/files/text_file.h"
 
 #include "platform/files/cp932.h"
-#include "platform/files/stale_temporaries.h"
+#include "platform/files/replacing_write.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cerrno>
 
@@ -83,37 +82,10 @@ bool writeTextLines(const QString& path, const QStringList& lines)
     return writeBytesAtomically(path, encodeCp932(text));
 }
 
-namespace {
-
-// errno of the step that failed, or nullopt when the file was written. Returns only after the
-// temporary file is gone, so its clean-up cannot change the answer.
-std::optional<int> writeThroughTemporary(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return errno;
-    // commit() does not check the flush of the buffered end: a small write that fails at the
-    // disk would replace the old file with a cut-short one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const int cause = errno;
-        file.cancelWriting();
-        return cause;
-    }
-    if (!file.commit())
-        return errno;
-    return std::nullopt;
-}
-
-} // namespace
-
 bool writeBytesAtomically(const QString& path, const QByteArray& bytes)
 {
-    removeStaleTemporaries(path);
-    const std::optional<int> cause = writeThroughTemporary(path, bytes);
-    if (cause)
-        errno = *cause;
-    return !cause;
+    ReplacingWrite file(path);
+    return file.open() && file.write(bytes) && file.commit();
 }
 
 bool appendBytes(const QString& path, const QByteArray& bytes)

@@ -28,10 +28,9 @@ struct TextRead {
 // nullopt when the file cannot be opened or read.
 std::optional<TextRead> readTextLines(const QString& path);
 
-// Each line followed by CR LF. Written to a temporary file in the same folder and renamed over
-// the target, so a crash or a full disk never leaves half a file. False when anything failed
-// (the old file is then unchanged), errno then telling why (see file_fault.h). Temporaries of
-// the same file that an earlier run left behind are removed first.
+// Each line followed by CR LF. Written through a temporary of the program's own and renamed over
+// the target (replacing_write.h), so a crash or a full disk never leaves half a file. False when
+// anything failed (the old file is then unchanged), errno then telling why (see file_fault.h).
 bool writeTextLines(const QString& path, const QStringList& lines);
 bool writeBytesAtomically(const QString& path, const QByteArray& bytes);
 

@@ -1,0 +1,26 @@
+#pragma once
+// The program's own temporary files. A file is written as ".<name>.kvt2700-<6 letters or
+// digits>.tmp" beside it and renamed over it (replacing_write.h): the marker sets them apart from
+// every file a user or another program makes, and the leading dot keeps them out of listings
+// and of every "*.csv"-style pattern. Only names of this form are ever removed or left out of a
+// copy; any other name is the user's, however much it looks like a temporary (such as the
+// "<file>.<6 letters or digits>" that earlier builds of the program left, which stay).
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace platform::files {
+
+// The temporary's name, as file-system bytes, for the file named `fileName` with the random
+// `suffix` (6 letters or digits). A name too long to carry the marker within the longest name a
+// folder takes gives up the end of its own part, never the marker.
+QByteArray temporaryName(QByteArrayView fileName, QByteArrayView suffix);
+
+// Whether the file-system name `name` is one of the program's temporaries.
+bool isOwnTemporary(QByteArrayView name);
+
+// Removes the temporaries of the file at `path` that are older than this run of the program, so
+// a write in progress is never touched. What cannot be removed stays, silently.
+void removeStaleTemporaries(const QString& path);
+
+} // namespace platform::files

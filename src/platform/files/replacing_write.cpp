@@ -1,0 +1,129 @@
+#include "platform/files/replacing_write.h"
+
+#include "platform/files/own_temporaries.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <utility>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::files {
+
+namespace {
+
+// The file a chain of links ends at, even one not there yet; the path itself past the system's
+// own limit of links.
+QString followLinks(const QString& path)
+{
+    constexpr int MostLinks = 40;
+    QFileInfo info(path);
+    for (int links = 0; info.isSymLink(); ++links) {
+        if (links == MostLinks)
+            return path;
+        info.setFile(info.symLinkTarget());
+    }
+    return info.filePath();
+}
+
+QByteArray randomSuffix()
+{
+    static constexpr char Characters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray suffix(6, '\0');
+    for (char& c : suffix)
+        c = Characters[QRandomGenerator::system()->bounded(int(sizeof Characters - 1))];
+    return suffix;
+}
+
+} // namespace
+
+ReplacingWrite::ReplacingWrite(const QString& target) : target_(QFile::encodeName(followLinks(target))) {}
+
+ReplacingWrite::~ReplacingWrite() { discard(); }
+
+bool ReplacingWrite::open()
+{
+    const QString target = QFile::decodeName(target_);
+    removeStaleTemporaries(target);
+    struct stat old {};
+    const bool replacing = ::stat(target_.constData(), &old) == 0;
+    if (replacing && ::access(target_.constData(), W_OK) != 0)
+        return false;
+    const QFileInfo place(target);
+    const QByteArray folder = QFile::encodeName(place.path()) + '/';
+    const QByteArray name = QFile::encodeName(place.fileName());
+    // Another writer of the same file may have drawn the same name: draw again.
+    constexpr int Draws = 100;
+    for (int draw = 0; draw < Draws && descriptor_ < 0; ++draw) {
+        const QByteArray temporary = folder + temporaryName(name, randomSuffix());
+        descriptor_ = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor_ >= 0)
+            temporary_ = temporary;
+        else if (errno != EEXIST)
+            return false;
+    }
+    if (descriptor_ < 0)
+        return false;
+    // As a direct write would have left it; a disk that keeps no modes keeps the usual one.
+    if (replacing)
+        (void)::fchmod(descriptor_, old.st_mode & 07777);
+    return true;
+}
+
+bool ReplacingWrite::write(QByteArrayView bytes)
+{
+    if (descriptor_ < 0) {
+        errno = EBADF;
+        return false;
+    }
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t wrote = ::write(descriptor_, bytes.data() + done, size_t(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            if (wrote == 0)
+                errno = EIO;
+            discard();
+            return false;
+        }
+        done += wrote;
+    }
+    return true;
+}
+
+bool ReplacingWrite::commit()
+{
+    if (descriptor_ < 0) {
+        errno = EBADF;
+        return false;
+    }
+    if (::fsync(descriptor_) != 0) {
+        discard();
+        return false;
+    }
+    // Closing reports the faults a network disk keeps back until then.
+    if (::close(std::exchange(descriptor_, -1)) != 0 || ::rename(temporary_.constData(), target_.constData()) != 0) {
+        discard();
+        return false;
+    }
+    temporary_.clear();
+    return true;
+}
+
+void ReplacingWrite::discard()
+{
+    const int cause = errno;
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+    descriptor_ = -1;
+    if (!temporary_.isEmpty())
+        ::unlink(temporary_.constData());
+    temporary_.clear();
+    errno = cause;
+}
+
+} // namespace platform::files
