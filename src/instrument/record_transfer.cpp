@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/files/file_fault.h"
 #include "platform/files/folder_tree.h"
+#include "platform/files/own_temporaries.h"
 #include "platform/sys/event_pump.h"
 
 #include <QDir>
@@ -85,7 +86,9 @@ void writeFiles(const QString& folder, const std::vector<MeasFile>& files)
 {
     makeFolder(folder);
     for (const MeasFile& file : files) {
-        const QByteArray partial = QFile::encodeName(folder + u'.' + file.name + QStringLiteral(".part"));
+        // Named as the program's own temporaries, so only the program ever removes or skips one.
+        const QByteArray partial = QFile::encodeName(folder) +
+                                   platform::files::temporaryName(QFile::encodeName(file.name), "recvng");
         const QString path = folder + file.name;
         int fault = writeNewFile(partial, file.bytes);
         if (!fault && ::rename(partial.constData(), QFile::encodeName(path).constData()) != 0)

@@ -154,8 +154,12 @@ TEST_F(TransferTest, RecordsOfEachVersionBecomeTheGoldenFilesAndTheirBackups)
     device.setStored(readFile(golden + "stored_records.bin"));
     ASSERT_EQ(device.stored().size(), 5 * 1184);
     serve(std::move(device));
+    // A user's file named as other programs name their partial files is no file of ours.
+    const QString usersOwn = dataRoot() + "/FORWARD_DATA/.250701_090001_0001-01-01.csv.part";
+    writeFile(usersOwn, "mine");
 
     EXPECT_TRUE(transfer({"T676"}));
+    EXPECT_EQ(readFile(usersOwn), "mine");
     const QStringList expected = QDir(golden).entryList({"*.csv"}, QDir::Files, QDir::Name);
     ASSERT_EQ(expected.size(), 5);
     EXPECT_EQ(received(), expected);
@@ -164,7 +168,7 @@ TEST_F(TransferTest, RecordsOfEachVersionBecomeTheGoldenFilesAndTheirBackups)
         EXPECT_EQ(receivedFile(name), file) << name.toStdString();
         EXPECT_EQ(readFile(dataRoot() + '/' + Backup + name), file) << name.toStdString();
     }
-    EXPECT_EQ(dataFiles().size(), 10);
+    EXPECT_EQ(dataFiles().size(), 11); // nothing of the program's own is left behind
     EXPECT_EQ(app().instrument.RecordSize, 1184);
     EXPECT_EQ(server().hostLog(), QList<QByteArray>{"#E2P_READ"}); // none of these models asks for the clock
 }
