@@ -2,8 +2,8 @@
 // bytes, fill bytes and marks that stand alone, but never inside a segment or after a scan. A
 // frame the reader keeps whole in memory may state 300 million samples at most.
 #include "platform/ui/picture_file_check.h"
+#include "support/program_fixture.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -100,10 +100,7 @@ TEST(JpegFrameSize, FramesKeptWholeStatingOverAHundredMillionColourPixelsAreRefu
     QTemporaryDir dir;
     for (const auto& c : cases) {
         const QString path = dir.filePath(QString::fromLatin1(c.name).replace(' ', '_') + ".jpg");
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(c.bytes);
-        file.close();
+        writeFile(path, c.bytes);
         EXPECT_EQ(platform::ui::overwhelmsPictureReaders(path), c.refused) << c.name;
     }
 }

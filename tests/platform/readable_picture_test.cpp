@@ -1,9 +1,9 @@
 // What a user may choose as a picture to keep: whole pictures of every kind the program meets,
 // and nothing cut short, even where the system's reader would fill the missing part in grey.
 #include "platform/ui/picture_file_check.h"
+#include "support/program_fixture.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QTemporaryDir>
@@ -42,9 +42,9 @@ QByteArray withStrayBytes(QByteArray jpeg) { return jpeg.insert(2, "stray bytes"
 
 QByteArray strayBytesStatingAHugeSize()
 {
-    QFile file(QStringLiteral(KVT_FIXTURES_DIR "/pictures/stray-bytes-huge-progressive.jpg"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
+    const QByteArray bytes = readFile(QStringLiteral(KVT_FIXTURES_DIR "/pictures/stray-bytes-huge-progressive.jpg"));
+    EXPECT_EQ(bytes.size(), 407);
+    return bytes;
 }
 
 } // namespace
@@ -77,10 +77,7 @@ TEST(ReadablePicture, WholePicturesAreTakenAndCutOnesAreNot)
     QTemporaryDir dir;
     for (const auto& c : cases) {
         const QString path = dir.filePath(QString::fromLatin1(c.name).replace(' ', '_') + ".jpg");
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(c.bytes);
-        file.close();
+        writeFile(path, c.bytes);
         EXPECT_EQ(platform::ui::isReadablePicture(path), c.readable) << c.name;
     }
 }
