@@ -13,8 +13,10 @@
 #include "history/selection_memory.h"
 #include "instrument/measurement_file.h"
 #include "shell/main_window.h"
+#include "text/text_numbers.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -80,12 +82,17 @@ int main(int argc, char** argv)
     stored.CurUser.ManageNo = "0001";
     stored.CurUser.Name = "Bench";
     stored.WorkHistoryList[0].Title = "roof";
+    program.lang.LangText.set(texts::CustomerDocumentsFolder, "Documents");
+    program.lang.LangText.set(texts::CustomerDocumentsMarker, "About this folder.txt");
     const customers::CustomerPlace place{root, customers::TreeNames::fromTexts(program.lang)};
+    // A save makes a new customer's folder, never the data folder itself.
+    QDir().mkpath(root);
     if (customers::UserDataSave(stored, place, {}, "0001_Bench"))
         return 1;
     customers::UserListEntry entry;
     entry.ManageNo = "0001";
     entry.Name = "Bench";
+    entry.Folder = "0001_Bench";
     program.customers.UserList.push_back(entry);
     const QString folder = place.customer("0001_Bench") + "/1_roof";
     if (!writeHistory(folder, program.lang.LangText))

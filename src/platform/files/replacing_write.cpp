@@ -101,7 +101,7 @@ bool ReplacingWrite::commit()
         errno = EBADF;
         return false;
     }
-    if (::fsync(descriptor_) != 0) {
+    if (::fdatasync(descriptor_) != 0) {
         discard();
         return false;
     }
