@@ -2,6 +2,7 @@
 
 #include "customers/customer_formats.h"
 #include "customers/customer_names.h"
+#include "customers/customer_tree.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,7 +85,7 @@ QString settleCustomerFolder(const QString& usersFolder, const QString& folderNa
 {
     if (user.ManageNo.isEmpty() || user.Name.isEmpty())
         return folderName;
-    const QString wanted = user.ManageNo + u'_' + user.Name;
+    const QString wanted = customerFolderName(user.ManageNo, user.Name);
     if (wanted == folderName || renameWithoutReplace(usersFolder, folderName, wanted) != FolderResult::Done)
         return folderName;
     return wanted;

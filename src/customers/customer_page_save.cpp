@@ -50,7 +50,7 @@ bool CustomerPage::CmdBtn0_Click(bool OK_WINDOW)
             return warn(texts::NotADate, boxCaption(RegDateBox)), false;
         const int page = std::clamp(state.WorkHistoryCur, 0, HistorySlots - 1);
         state.WorkHistoryList[std::size_t(page)].Title = historyName;
-        const QString newName = manageNo + u'_' + name;
+        const QString newName = customerFolderName(manageNo, name);
         if (const auto refusal = historyListRefusal(state.WorkHistoryList))
             return warn(*refusal), false;
         if (const auto refusal = pathRefusal(program_.shell.SaveFolder, newName, historyName))

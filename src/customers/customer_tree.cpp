@@ -53,6 +53,8 @@ int historyNumber(QStringView folderName)
 
 QString historyFolderName(int number, const QString& title) { return QString::number(number) + u'_' + title; }
 
+QString customerFolderName(const QString& manageNo, const QString& name) { return manageNo + u'_' + name; }
+
 QString titleOfFolder(const QString& folderName) { return folderName.section(u'_', 1); }
 
 std::vector<HistoryFolder> historyFolders(const QString& customerFolder, const TreeNames& names,

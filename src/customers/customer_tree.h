@@ -36,6 +36,8 @@ QString usersFolder(const QString& saveFolder);
 // "_"; 0 for any other name.
 int historyNumber(QStringView folderName);
 QString historyFolderName(int number, const QString& title);
+// A customer's folder name: "<number>_<name>".
+QString customerFolderName(const QString& manageNo, const QString& name);
 // The title a history folder's name carries: all after its first "_".
 QString titleOfFolder(const QString& folderName);
 

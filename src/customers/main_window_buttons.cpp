@@ -155,7 +155,7 @@ private:
             return;
         const auto& state = program_.customers;
         const QString folderName =
-            state.UserGridRow > 0 ? state.CurUserFolder : page().TxtIn[0].Text() + u'_' + page().TxtIn[1].Text();
+            state.UserGridRow > 0 ? state.CurUserFolder : customerFolderName(page().TxtIn[0].Text(), page().TxtIn[1].Text());
         if (!isSafeFolderName(folderName))
             return warn(texts::BadName);
         const QString customer = usersFolder(program_.shell.SaveFolder) + u'/' + folderName;

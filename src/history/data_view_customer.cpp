@@ -60,7 +60,7 @@ void DataViewPage::CmbHistorySel_Click(int index)
         if (histories.ListIndex() < 0 || histories.Text().isEmpty())
             return;
         const customers::CustomerPlace place{program_.shell.SaveFolder, customers::TreeNames::fromTexts(program_.lang)};
-        const QString customerFolder = place.customer(CmbCodeName[0].Text() + u'_' + CmbUserName[0].Text());
+        const QString customerFolder = place.customer(customers::customerFolderName(CmbCodeName[0].Text(), CmbUserName[0].Text()));
         // A history whose folder is gone shows nothing rather than the history shown before.
         loadHistoryFolder(findHistoryFolder(customerFolder, histories.ListIndex(), histories.Text()).value_or(QString()));
     });

@@ -91,7 +91,7 @@ void CustomerChoice::readCustomer()
     customers::CustomerState& state = program_.customers;
     const customers::CustomerPlace place{program_.shell.SaveFolder, customers::TreeNames::fromTexts(program_.lang)};
     const customers::ReadReport report =
-        customers::UserDataRead(state, place, codes_.Text() + u'_' + names_.Text());
+        customers::UserDataRead(state, place, customers::customerFolderName(codes_.Text(), names_.Text()));
     catalogue::refillGroupValues(state.CurArray, program_.catalogue.ModuleCatalog);
     if (report.needsWarning())
         platform::dialogs::inform(program_.dialogs(), customers::readWarning(report, program_.lang.LangText),

@@ -78,7 +78,7 @@ void ReceivedPage::moveTicked()
         return;
     const customers::CustomerPlace place{program_.shell.SaveFolder, customers::TreeNames::fromTexts(program_.lang)};
     const std::optional<QString> folder = history::findHistoryFolder(
-        place.customer(CmbCodeName[1].Text() + u'_' + CmbUserName[1].Text()), histories.ListIndex(), histories.Text());
+        place.customer(customers::customerFolderName(CmbCodeName[1].Text(), CmbUserName[1].Text())), histories.ListIndex(), histories.Text());
     // The history went away since it was listed.
     if (!folder)
         return noHistory();
