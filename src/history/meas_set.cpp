@@ -18,6 +18,7 @@ double at(const std::vector<double>& values, int p)
 RecordView::RecordView(const MeasSet& set, int view, int element)
 {
     const int variant = view < 0 ? set.shown : view;
+    variant_ = variant;
     if (element == 0) {
         if (view < 0)
             combined_ = &set.shownCombined;

@@ -98,12 +98,16 @@ public:
     // The point's text of row 0 voltage, 1 current, 2 power: as read for measured records,
     // the general form of the number for everything computed.
     QString pointText(int row, int p) const;
+    // True for the normalised and the standard-condition variants, their combined record
+    // included: curves raised by the change of their short-circuit current.
+    bool corrected() const { return variant_ == Normalised || variant_ == Standard; }
 
 private:
     const CombinedRecord* combined_ = nullptr; // element 0
     const Measurement* measurement_ = nullptr; // elements 1 to MeasCount
     const CorrectedView* corrected_ = nullptr; // their normalised or standard variant
     bool normalised_ = false;
+    int variant_ = Measured;
 };
 
 } // namespace history

@@ -4,6 +4,8 @@
 #include "instrument/meas_record.h"
 #include "platform/numbers/number_text.h"
 
+#include <algorithm>
+
 namespace plot {
 
 namespace {
@@ -30,12 +32,29 @@ ChartCurve readCurve(int count, double isc, CurrentClip clip, Voltage voltageAt,
     return curve;
 }
 
+// A corrected view raises every point by the change of the short-circuit current, the point
+// measured at open circuit too, so its curve (and the sum of such curves) ends that far above
+// 0 A. It is closed down to the voltage axis at the view's own Voc, as it is led in from the
+// current axis at its Isc; never back towards the current axis.
+void closeAtOpenCircuit(ChartCurve& curve, double voc)
+{
+    if (curve.current.empty() || !(curve.current.back() > 0))
+        return;
+    curve.voltage.push_back(std::max(voc, curve.voltage.back()));
+    curve.current.push_back(0);
+    curve.power.push_back(0);
+}
+
 } // namespace
 
 ChartCurve chartCurve(const history::RecordView& record, CurrentClip clip)
 {
-    return readCurve(record.pointCount(), platform::numbers::val(record.field(instrument::MeasRecord::Isc)), clip,
-                     [&](int j) { return record.voltage(j); }, [&](int j) { return record.current(j); });
+    using instrument::MeasRecord;
+    ChartCurve curve = readCurve(record.pointCount(), platform::numbers::val(record.field(MeasRecord::Isc)), clip,
+                                 [&](int j) { return record.voltage(j); }, [&](int j) { return record.current(j); });
+    if (record.corrected())
+        closeAtOpenCircuit(curve, platform::numbers::val(record.field(MeasRecord::Voc)));
+    return curve;
 }
 
 ChartCurve chartCurve(const instrument::MeasRecord& record, CurrentClip clip)

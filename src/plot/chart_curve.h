@@ -15,7 +15,8 @@ namespace plot {
 enum class CurrentClip { None, MeasuredRange };
 
 struct ChartCurve {
-    // Point j: its voltage, its charted current and their product (the value of its text).
+    // Point j: its voltage, its charted current and their product (the value of its text); a
+    // curve of a corrected view that ends above 0 A has one more, closing it at its Voc.
     std::vector<double> voltage, current, power;
     double isc = 0; // where the I-V curve leads in on the current axis
     int pointCount() const { return int(voltage.size()); }
