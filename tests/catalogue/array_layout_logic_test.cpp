@@ -42,9 +42,9 @@ TEST(ArrayLayoutTotals, ShownOnlyWhenEveryPmAndCountReadsAsWritten)
         rows[0] = {"250", "4", ""}; // group 0: 250 x 4 x 1 = 1000
         rows[7] = {QString::fromUtf8(c.pm), QString::fromUtf8(c.series), QString::fromUtf8(c.parallel)}; // group 1
         const LayoutTotals totals = layoutTotals(rows);
-        EXPECT_EQ(totalText(totals.total), c.total);
+        EXPECT_EQ(totalText(totals.total), QString(c.total));
         EXPECT_EQ(totalText(totals.groups[0]), "1000");
-        EXPECT_EQ(totalText(totals.groups[1]), c.group);
+        EXPECT_EQ(totalText(totals.groups[1]), QString(c.group));
         for (int g = 2; g < customers::BlockCount; ++g)
             EXPECT_EQ(totalText(totals.groups[std::size_t(g)]), "0") << "group " << g;
     }
