@@ -9,26 +9,49 @@ using platform::numbers::val;
 
 namespace {
 
-double countedParallel(double parallel) { return parallel == 0 ? 1 : parallel; }
+using platform::numbers::NumberForm;
+
+bool readsAsWritten(QStringView text, NumberForm form)
+{
+    return text.isEmpty() || platform::numbers::isTypedNumber(text, form);
+}
+
+bool rowCounts(const CountedRow& row)
+{
+    return readsAsWritten(row.Pm, NumberForm::Decimal) && readsAsWritten(row.Series, NumberForm::Whole) &&
+           readsAsWritten(row.Parallel, NumberForm::Whole);
+}
+
+double rowPower(const CountedRow& row)
+{
+    const double parallel = val(row.Parallel);
+    return val(row.Pm) * val(row.Series) * (parallel == 0 ? 1 : parallel);
+}
 
 } // namespace
 
 LayoutTotals layoutTotals(const std::array<CountedRow, customers::RowCount>& rows)
 {
     LayoutTotals totals;
+    totals.total = 0;
+    totals.groups.fill(0);
     for (int i = 0; i < customers::RowCount; ++i) {
         const CountedRow& row = rows[std::size_t(i)];
-        const double pm = val(row.Pm);
-        const double series = val(row.Series);
-        const double parallel = val(row.Parallel);
-        totals.total += pm * series * countedParallel(parallel);
-        const double strings = parallel == 0 ? 1 : platform::numbers::tryRoundToInt32(parallel).value_or(0);
-        totals.groups[std::size_t(i / customers::RowsPerBlock)] += pm * series * strings;
+        std::optional<double>& group = totals.groups[std::size_t(i / customers::RowsPerBlock)];
+        if (!rowCounts(row)) {
+            group.reset();
+            totals.total.reset();
+        }
+        const double power = rowPower(row);
+        if (group)
+            *group += power;
+        if (totals.total)
+            *totals.total += power;
     }
     return totals;
 }
 
-QString totalText(double total) { return platform::numbers::general(total); }
+QString totalText(std::optional<double> total) { return total ? platform::numbers::general(*total) : QString(); }
 
 bool parallelCountAccepted(QStringView text)
 {

@@ -18,18 +18,22 @@ struct CountedRow {
     QString Pm, Series, Parallel;
 };
 
+// A total is known only when every row it counts reads as written: read as a leading number,
+// a series count "1O" would count as 1 where it looks like 10.
 struct LayoutTotals {
-    double total = 0;                               // parallel count as entered
-    std::array<double, customers::BlockCount> groups{}; // parallel count rounded to a whole number
+    std::optional<double> total;
+    std::array<std::optional<double>, customers::BlockCount> groups{};
 };
 
-// An empty or zero parallel count counts as one string. The overall total takes the count as
-// entered (2.5 counts 2.5 times), a group total takes it rounded half to even; a count too large
-// to round adds nothing to its group (the window refuses such counts before they get here).
+// Each row adds Pm x series x parallel; an empty Pm or series adds nothing, an empty or zero
+// parallel count counts as one string. A group holding a Pm that is no number, or a count that is
+// no whole number (as the save takes a typed count), has no total, and then neither has the
+// layout; the other groups keep theirs.
 LayoutTotals layoutTotals(const std::array<CountedRow, customers::RowCount>& rows);
 
-// The shown form of a total: plain decimal, no thousands separators, up to 15 digits.
-QString totalText(double total);
+// The shown form of a total: plain decimal, no thousands separators, up to 15 digits; empty for
+// a total that is not known.
+QString totalText(std::optional<double> total);
 
 // Whether a parallel count can be taken: its rounded value must fit a 32-bit integer.
 bool parallelCountAccepted(QStringView text);

@@ -141,7 +141,7 @@ TEST(ArrayGroupValues, TotalsAndCoefficientsOfAKnownLayout)
     EXPECT_EQ(groupValues(layout, 0),
               (QStringList{"5500", "SR-250-pmtemp", "SR-250-alpha", "SR-250-beta", "SR-250-rs", "SR-250-k",
                            "SR-250-v", "SR-250-h"})); // 245 x 10 x 2 + 200 x 3; row 3 names no model
-    EXPECT_EQ(groupValues(layout, 1), (QStringList{"720", "", "", "", "", "", "", ""})); // 120 x 3 x 2
+    EXPECT_EQ(groupValues(layout, 1), (QStringList{"", "", "", "", "", "", "", ""})); // 2.5 strings: no total
     EXPECT_EQ(groupValues(layout, 2), (QStringList{"0", "", "", "", "", "", "", ""}));
     EXPECT_EQ(layout.StringTotalPm[4], "400"); // the refused count counts as one string
     EXPECT_EQ(layout.StringTotalPm[9], "600");

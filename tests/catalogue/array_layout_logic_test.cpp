@@ -11,25 +11,42 @@ namespace {
 
 struct TotalsCase {
     const char *pm, *series, *parallel;
-    double total, group;
+    const char *group, *total; // as shown; empty for no total
 };
 
 } // namespace
 
-TEST(ArrayLayoutTotals, ParallelCountsAsEnteredOverallAndRoundedPerGroup)
+// Read as a leading number, the series count "1O" (a letter O, alike to a zero in some faces)
+// counted as 1: 364 x 1 x 2 = 728 W for the group where 364 x 10 x 2 = 7280 W was meant.
+TEST(ArrayLayoutTotals, ShownOnlyWhenEveryPmAndCountReadsAsWritten)
 {
     const TotalsCase cases[] = {
-        {"200", "10", "", 2000, 2000},       {"200", "10", "0", 2000, 2000},   {"200", "10", "2.5", 5000, 4000},
-        {"200", "10", "3.5", 7000, 8000},    {"200", "10", "0.4", 800, 0},     {"200", "", "2", 0, 0},
-        {"200", "10", "-1", -2000, -2000},   {"abc", "10", "", 0, 0},          {"200", "10", "1e12", 2e15, 0},
+        {"364", "10", "2", "7280", "8280"},     {"364", " 10", "2", "7280", "8280"},
+        {"364", "10 ", "2", "7280", "8280"},    {"364", "1O", "2", "", ""},
+        {"364", "l0", "2", "", ""},             {"364", "10a", "2", "", ""},
+        {"364", "1 0", "2", "", ""},            {"364", "1.5", "2", "", ""},
+        {"364", "-10", "2", "", ""},            {"364", "1e1", "2", "", ""},
+        {"364", "\uff11\uff10", "2", "", ""}, {"364", " ", "2", "", ""},
+        {"364", "", "2", "0", "1000"},          {"364", "0", "2", "0", "1000"},
+        {"364", "10", "", "3640", "4640"},      {"364", "10", "0", "3640", "4640"},
+        {"364", "10", "3", "10920", "11920"},   {"364", "10", "2.5", "", ""},
+        {"364", "10", "0.4", "", ""},           {"364", "10", "-1", "", ""},
+        {"364", "10", "2x", "", ""},            {"364", "10", "1e12", "", ""},
+        {"364.5", "10", "2", "7290", "8290"},   {" 364", "10", "2", "7280", "8280"},
+        {"", "10", "2", "0", "1000"},           {"3G4", "10", "2", "", ""},
+        {"abc", "10", "", "", ""},              {"-364", "10", "2", "", ""},
     };
     for (const TotalsCase& c : cases) {
+        SCOPED_TRACE(std::string(c.pm) + " x " + c.series + " x " + c.parallel);
         std::array<CountedRow, customers::RowCount> rows;
-        rows[7] = {c.pm, c.series, c.parallel}; // row 2 of group 1
+        rows[0] = {"250", "4", ""}; // group 0: 250 x 4 x 1 = 1000
+        rows[7] = {QString::fromUtf8(c.pm), QString::fromUtf8(c.series), QString::fromUtf8(c.parallel)}; // group 1
         const LayoutTotals totals = layoutTotals(rows);
-        EXPECT_DOUBLE_EQ(totals.total, c.total) << c.parallel;
-        for (int g = 0; g < customers::BlockCount; ++g)
-            EXPECT_DOUBLE_EQ(totals.groups[std::size_t(g)], g == 1 ? c.group : 0) << c.parallel << " group " << g;
+        EXPECT_EQ(totalText(totals.total), QString(c.total));
+        EXPECT_EQ(totalText(totals.groups[0]), "1000");
+        EXPECT_EQ(totalText(totals.groups[1]), QString(c.group));
+        for (int g = 2; g < customers::BlockCount; ++g)
+            EXPECT_EQ(totalText(totals.groups[std::size_t(g)]), "0") << "group " << g;
     }
 }
 
@@ -40,12 +57,13 @@ TEST(ArrayLayoutTotals, RowsAddUpWithinTheirGroups)
     rows[4] = {"250", "2", "2"};
     rows[49] = {"100", "1", ""};
     const LayoutTotals totals = layoutTotals(rows);
-    EXPECT_DOUBLE_EQ(totals.total, 3100);
-    EXPECT_DOUBLE_EQ(totals.groups[0], 3000);
-    EXPECT_DOUBLE_EQ(totals.groups[9], 100);
+    EXPECT_EQ(totals.total, 3100.0);
+    EXPECT_EQ(totals.groups[0], 3000.0);
+    EXPECT_EQ(totals.groups[9], 100.0);
     EXPECT_EQ(totalText(5000), "5000");
     EXPECT_EQ(totalText(2437.5), "2437.5");
     EXPECT_EQ(totalText(0), "0");
+    EXPECT_EQ(totalText(std::nullopt), "");
 }
 
 TEST(ArrayLayoutInput, ParallelCountsThatCannotBeRoundedAreRefused)

@@ -140,8 +140,9 @@ TEST_F(ArrayWindowTest, ParallelCountsInTheTotals)
         EXPECT_EQ(window().LblTotalPm.Caption(), c.total);
     }
     asHandler([&] { window().TxtCnt[0].setText("10"); });
-    for (const Case& c : {Case{"", "2000", "2000"}, Case{"0", "2000", "2000"}, Case{"2.5", "5000", "4000"},
-                          Case{"3.5", "7000", "8000"}}) {
+    // A count that is no whole number shows no total: the save would refuse it as typed.
+    for (const Case& c : {Case{"", "2000", "2000"}, Case{"0", "2000", "2000"}, Case{"2.5", "", ""},
+                          Case{"3.5", "", ""}, Case{"3", "6000", "6000"}}) {
         asHandler([&] { window().TxtCntH[0].setText(c.parallel); });
         EXPECT_EQ(window().LblTotalPm.Caption(), c.total) << c.parallel;
         EXPECT_EQ(window().LblStringTotalPm[0].Caption(), c.group) << c.parallel;
@@ -150,9 +151,30 @@ TEST_F(ArrayWindowTest, ParallelCountsInTheTotals)
     // A count too large to round is refused with a message, not an error box.
     dialogs().answer(Answer::Ok, "Too many strings");
     asHandler([&] { window().TxtCntH[0].setText("1e12"); });
-    EXPECT_EQ(window().TxtCntH[0].Text(), "3.5");
-    EXPECT_EQ(window().LblTotalPm.Caption(), "7000");
-    EXPECT_EQ(window().LblStringTotalPm[0].Caption(), "8000");
+    EXPECT_EQ(window().TxtCntH[0].Text(), "3");
+    EXPECT_EQ(window().LblTotalPm.Caption(), "6000");
+    EXPECT_EQ(window().LblStringTotalPm[0].Caption(), "6000");
+}
+
+// Read as a leading number, "1O" (a letter O) counted as one module: 250 x 1 x 2 = 500 W for the
+// group where ten SR-250 in two strings, 250 x 10 x 2 = 5000 W, were meant.
+TEST_F(ArrayWindowTest, ASeriesCountThatIsNoNumberShowsNoTotal)
+{
+    chooseInGroup0(0, {1}); // SR-250
+    asHandler([&] {
+        window().CmbMaker[1].setListIndex(1);
+        window().CmbModSel[5].setListIndex(0); // BP-1, 100 W
+        window().TxtCnt[5].setText("3");
+        window().TxtCntH[0].setText("2");
+        window().TxtCnt[0].setText("1O");
+    });
+    EXPECT_EQ(window().LblTotalPm.Caption(), "");
+    EXPECT_EQ(window().LblStringTotalPm[0].Caption(), "");
+    EXPECT_EQ(window().LblStringTotalPm[1].Caption(), "300"); // 100 x 3 x 1
+    asHandler([&] { window().TxtCnt[0].setText("10"); });
+    EXPECT_EQ(window().LblTotalPm.Caption(), "5300");
+    EXPECT_EQ(window().LblStringTotalPm[0].Caption(), "5000");
+    EXPECT_EQ(window().LblStringTotalPm[1].Caption(), "300");
 }
 
 // A count that is no whole number is refused at the save, naming its group and column; the window
