@@ -54,6 +54,7 @@ struct IscCase {
     std::vector<int> marked; // besides the combined row
     QString measured, normalised;
 };
+void PrintTo(const IscCase& c, std::ostream* out) { *out << c.name; }
 
 // Isc 42.050, 42.050, 42.000 and 30.000 A at 800 W/m2: the normalised Isc is 1000 / 800 = 1.25
 // times the measured one. 42.05 + 42.05 + 42 = 126.1 (x 1.25 = 157.625); 42 + 30 = 72 (x 1.25 = 90).
@@ -97,6 +98,7 @@ struct ReadingsCase {
     std::vector<std::pair<QString, QString>> readings; // cell temperature, irradiance; all ticked
     QString cellTemp, irradiance;
 };
+void PrintTo(const ReadingsCase& c, std::ostream* out) { *out << c.name; }
 
 // A reading not taken ("-----") is left out of the mean of the ticked measurements; with none
 // taken the total shows "-----", as the measurement rows do.
@@ -125,7 +127,10 @@ TEST_P(CombinedReadingsRoadsTest, TheCombinedReadingsLeaveOutTheOnesNotTakenOnEv
 INSTANTIATE_TEST_SUITE_P(
     Readings, CombinedReadingsRoadsTest,
     testing::Values(
-        ReadingsCase{"cell_temperatures_45_5_none_45_5", {{"45.5", "800"}, {"-----", "800"}, {"45.5", "800"}}, "45.5", "800"},
+        ReadingsCase{"cell_temperatures_45_5_none_45_5",
+                     {{"45.5", "800"}, {"-----", "800"}, {"45.5", "800"}},
+                     "45.5",
+                     "800"},
         ReadingsCase{"cell_temperatures_45_5_none", {{"45.5", "800"}, {"-----", "800"}}, "45.5", "800"},
         ReadingsCase{"irradiances_800_none_900", {{"40", "800"}, {"40", "-----"}, {"40", "900"}}, "40.0", "850"},
         ReadingsCase{"none_taken", {{"-----", "-----"}, {"-----", "-----"}}, "-----", "-----"}),
