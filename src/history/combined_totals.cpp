@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 namespace history {
 
@@ -36,6 +37,28 @@ const FieldTexts& fieldsOf(const Measurement& m, int variant)
         return m.record.fields;
     }
 }
+
+// The text the instrument gives a reading its sensor did not take; the lists show it as it is.
+const QString NotMeasured = QStringLiteral("-----");
+
+// A sensor reading averaged over the measurements that took it, so that one without it neither
+// pulls the mean towards 0 nor, through the irradiance, raises the efficiency.
+class MeasuredMean {
+public:
+    void add(const FieldTexts& fields, int field, int sensorField)
+    {
+        const std::optional<double> value = num::parseNumber(fields[field]);
+        if (!value || num::val(fields[sensorField]) == 2) // "2": no sensor
+            return;
+        sum_ = num::round15(finite(*value + sum_));
+        ++count_;
+    }
+    QString text(int decimals) const { return count_ == 0 ? NotMeasured : num::fixed(sum_ / count_, decimals); }
+
+private:
+    double sum_ = 0;
+    int count_ = 0;
+};
 
 // Summing one corrected view: each of its points 0 to N - 1 added to the sums, every sum read
 // back from its general form. False when a sum is not finite.
@@ -185,8 +208,9 @@ void combine(const MeasSet& set, const std::vector<const Measurement*>& selected
     }
 
     // Each sum is a number written back as text, so it is kept as the value of that text.
-    double pmax = 0, voc = 0, isc = 0, cellTemp = 0, vpm = 0, ipm = 0, airTemp = 0, irradiance = 0, area = 0;
+    double pmax = 0, voc = 0, isc = 0, vpm = 0, ipm = 0, airTemp = 0, area = 0;
     int airTempCount = 0;
+    MeasuredMean cellTemp, irradiance;
     const auto add = [](const FieldTexts& fields, int f, double sum) {
         return num::round15(finite(num::val(fields[f]) + sum));
     };
@@ -195,14 +219,14 @@ void combine(const MeasSet& set, const std::vector<const Measurement*>& selected
         pmax = add(fields, R::Pmax, pmax);
         voc = add(fields, R::Voc, voc);
         isc = add(fields, R::Isc, isc);
-        cellTemp = add(fields, R::CellTemp, cellTemp);
+        cellTemp.add(fields, R::CellTemp, R::TempSensor);
         vpm = add(fields, R::Vpm, vpm);
         ipm = add(fields, R::Ipm, ipm);
         if (!instrument::isLetterModelCode(fields[R::ModelCode])) { // these carry no air temperature
             airTemp = add(fields, R::AirTemp, airTemp);
             ++airTempCount;
         }
-        irradiance = add(fields, R::Irradiance, irradiance);
+        irradiance.add(fields, R::Irradiance, R::IrrSensor);
         area = add(fields, Area, area);
         out.fields[R::Version] = fields[R::Version];
     }
@@ -214,24 +238,28 @@ void combine(const MeasSet& set, const std::vector<const Measurement*>& selected
     const int vocDecimals = num::val(fieldsOf(firstHeld(set), variant)[R::Version]) >= 8 ? 1 : 0;
     f[R::Voc] = num::fixed(voc / n, vocDecimals);
     f[R::Vpm] = num::fixed(vpm / n, vocDecimals);
-    for (int field : {int(R::Isc), int(R::Ipm)}) {
-        f[field] = num::fixed(field == R::Isc ? isc : ipm, 3);
-        if (value(field) > 99)
-            f[field] = num::fixed(value(field), 1);
-    }
+    f[R::Isc] = combinedCurrentText(isc);
+    f[R::Ipm] = combinedCurrentText(ipm);
     const double vi = finite(value(R::Voc) * value(R::Isc));
     f[R::FillFactor] = vi == 0 ? QStringLiteral("--") : num::fixed(value(R::Pmax) / vi, 2);
     f[R::Rs] = QStringLiteral("--");
-    f[R::Irradiance] = num::fixed(irradiance / n, 0);
-    f[R::CellTemp] = num::fixed(cellTemp / n, 1);
+    f[R::Irradiance] = irradiance.text(0);
+    f[R::CellTemp] = cellTemp.text(1);
     f[R::AirTemp] = airTempCount == 0 ? QStringLiteral("--") : num::fixed(airTemp / airTempCount, 1);
     f[Area] = num::general(area);
+    // An irradiance not measured reads 0, which gives no efficiency, as for one measured as 0.
     const double areaIrradiance = finite(value(Area) * value(R::Irradiance));
     f[Efficiency] = areaIrradiance == 0 ? QStringLiteral("Err")
                                       : num::fixed(finite(value(R::Pmax) / areaIrradiance * 100), 2);
 }
 
 } // namespace
+
+QString combinedCurrentText(double value)
+{
+    const QString thousandths = num::fixed(value, 3);
+    return num::val(thousandths) > 99 ? num::fixed(num::val(thousandths), 1) : thousandths;
+}
 
 int combinedPointCount(const MeasSet& set) { return pointCountOf(selectedMeasurements(set)); }
 

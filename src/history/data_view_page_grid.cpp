@@ -76,8 +76,7 @@ void fillMeasRow(platform::grid::ListGrid& grid, const MeasSet& set, int element
                  bool judgementShown, const RowTexts& texts)
 {
     const bool combined = element == 0;
-    const RowRules rules{set.MeasLayoutA, combined && values == ValueColumns::Formatted ? ValueColumns::AsStored : values,
-                         judgementShown, combined};
+    const RowRules rules{set.MeasLayoutA, combined ? ValueColumns::AsStored : values, judgementShown, combined};
     writeRow(grid, element + 1, MeasListFill(RecordView(set, -1, element).fields(), rules, texts));
 }
 

@@ -37,7 +37,8 @@ void placeRowBoxes(const platform::grid::ListGrid& grid, platform::ui::ControlAr
 void setBoxesQuietly(platform::ui::ControlArray<platform::ui::CheckBox>& boxes, int count, int value, bool& quiet);
 
 // Row element + 1 of the data-view list from element `element` of MeasData: measurement rows by
-// `values`, the combined row (element 0) as stored after a load.
+// `values`; the combined row (element 0) always as stored, since its texts are already in the
+// combined record's own patterns, so it reads the same after a load, a view change or an edit.
 void fillMeasRow(platform::grid::ListGrid& grid, const MeasSet& set, int element, ValueColumns values,
                  bool judgementShown, const RowTexts& texts);
 // Rows 1 to MeasCount + 1 the same way.

@@ -38,7 +38,8 @@ void FrmReport::showTable()
         if (curveNo < 0)
             continue;
         const history::RecordView record(set, -1, listed[std::size_t(curveNo)]);
-        fillRow(row, reportRow(record.fields(), judgementShown, rowTexts), curveNo, judgementShown);
+        const bool combined = listed[std::size_t(curveNo)] == 0;
+        fillRow(row, reportRow(record.fields(), judgementShown, rowTexts, combined), curveNo, judgementShown);
         instruments.add(record.field(instrument::MeasRecord::ModelCode));
     }
     LblMeasMachine.setCaption(instruments.line(program_.langText(texts::InstrumentsHead)));

@@ -1,7 +1,6 @@
 #include "report/report_sources.h"
 
 #include "history/combined_totals.h"
-#include "history/meas_list_row.h"
 
 #include <algorithm>
 
@@ -48,11 +47,7 @@ ReportTotals combinedReportTotals(const history::MeasSet& set)
 
 TotalCaptions totalCaptionsOf(const ReportTotals& totals, const history::MeasSet& set)
 {
-    bool oneDecimalCurrents = false;
-    for (int element = 1; element <= lastElement(set); ++element)
-        oneDecimalCurrents |=
-            marked(set, element) && history::isModel6or7(history::RecordView(set, -1, element).field(R::ModelCode));
-    return totalCaptions(totals, history::RecordView(set, -1, 1).field(R::Version), oneDecimalCurrents);
+    return totalCaptions(totals, history::RecordView(set, -1, 1).field(R::Version));
 }
 
 } // namespace report

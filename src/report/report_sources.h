@@ -33,8 +33,7 @@ std::vector<int> listedRecords(const history::MeasSet& set);
 // The totals of the combined record, as it holds them.
 ReportTotals combinedReportTotals(const history::MeasSet& set);
 
-// The totals in the patterns of the set's first measurement, marked or not; the Isc total to
-// one decimal when a marked measurement's row shows its Isc so.
+// The totals in their patterns: Voc by the set's first measurement, marked or not.
 TotalCaptions totalCaptionsOf(const ReportTotals& totals, const history::MeasSet& set);
 
 } // namespace report

@@ -1,5 +1,6 @@
 #include "report/report_totals.h"
 
+#include "history/combined_totals.h"
 #include "history/meas_list_row.h"
 #include "platform/numbers/number_text.h"
 
@@ -7,11 +8,11 @@ namespace report {
 
 namespace num = platform::numbers;
 
-TotalCaptions totalCaptions(const ReportTotals& totals, const QString& version, bool oneDecimalCurrents)
+TotalCaptions totalCaptions(const ReportTotals& totals, const QString& version)
 {
-    const double v = num::val(version);
-    return {num::fixed(num::val(totals.Pm), 0), num::fixed(num::val(totals.Voc), history::voltageDecimals(v)),
-            num::fixed(num::val(totals.Isc), history::currentDecimals(v, oneDecimalCurrents))};
+    return {num::fixed(num::val(totals.Pm), 0),
+            num::fixed(num::val(totals.Voc), history::voltageDecimals(num::val(version))),
+            history::combinedCurrentText(num::val(totals.Isc))};
 }
 
 } // namespace report

@@ -11,13 +11,12 @@ struct ReportTotals {
     QString Pm, Voc, Isc;
 };
 
-// The totals in the patterns of the list's first measurement's version (`version`): below 8
-// "0", "0", "0.00", from 8 on "0", "0.0", "0.000"; the Isc total "0.0" when
-// `oneDecimalCurrents`, as a sum is no more precise than its coarsest term. Totals that are no
-// number show zero.
+// Pm "0" and Voc in the pattern of the list's first measurement's version (`version`): below 8
+// "0", from 8 on "0.0"; Isc by the combined record's own rule (combinedCurrentText), so it reads
+// as in the data view and on the customer page. Totals that are no number show zero.
 struct TotalCaptions {
     QString pm, voc, isc;
 };
-TotalCaptions totalCaptions(const ReportTotals& totals, const QString& version, bool oneDecimalCurrents);
+TotalCaptions totalCaptions(const ReportTotals& totals, const QString& version);
 
 } // namespace report

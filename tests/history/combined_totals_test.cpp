@@ -63,6 +63,16 @@ TEST(CombinedTotals, CurrentsAboveNinetyNineLoseTwoDecimals)
     }
 }
 
+// The one rule every place that shows a combined current follows.
+TEST(CombinedTotals, CombinedCurrentText)
+{
+    const std::pair<double, QString> cases[] = {{126.1, "126.1"},  {187.625, "187.6"}, {99, "99.000"},
+                                                {99.0004, "99.000"}, {99.0005, "99.0"},   {72, "72.000"},
+                                                {0, "0.000"},       {1234.56, "1234.6"}};
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(history::combinedCurrentText(value), text) << value;
+}
+
 TEST(CombinedTotals, VoltagesAreWholeWhenTheFirstMeasurementIsBelowVersionEight)
 {
     // Element 1 (not selected) decides the pattern; the Version copied is the last selected one's.
@@ -125,6 +135,50 @@ TEST(CombinedTotals, AirTemperatureOfTheModelsThatMeasureIt)
         MeasSet set = test_meas::set(records);
         std::fill(set.MeasSel.begin() + 1, set.MeasSel.end(), 1);
         EXPECT_EQ(combined(set)[R::AirTemp], c.airTemp);
+    }
+}
+
+// A reading the sensor did not take ("-----", or a sensor marked "2") is left out of its mean;
+// with none taken the total is "-----" and, without irradiance, there is no efficiency. Expected
+// values by hand: Pm 240 W each on 1.6 m2 each, so efficiency = sum Pm / (3.2 m2 x mean irradiance).
+TEST(CombinedTotals, CellTemperatureAndIrradianceAreAveragedOverTheMeasurementsThatTookThem)
+{
+    struct Reading {
+        QString cellTemp, irradiance, tempSensor = "1", irrSensor = "1";
+    };
+    struct Case {
+        const char* name;
+        std::vector<Reading> readings; // all selected
+        QString cellTemp, irradiance, efficiency;
+    };
+    const Case cases[] = {
+        // (45.5 + 45.5) / 2; summed over all three it read 30.3. 720 / (4.8 x 1000) x 100 = 15.00.
+        {"one of three without a cell temperature", {{"45.5", "1000"}, {"-----", "1000"}, {"45.5", "1000"}},
+         "45.5", "1000", "15.00"},
+        {"one of two without a cell temperature", {{"45.5", "1000"}, {"-----", "1000"}}, "45.5", "1000", "15.00"},
+        // (40.0 + 45.5) / 2 = 42.75.
+        {"two of three with a cell temperature", {{"40.0", "1000"}, {"45.5", "1000"}, {"-----", "1000"}}, "42.8",
+         "1000", "15.00"},
+        // Two strings, one without irradiance: 480 / (3.2 x 1000) x 100 = 15.00, not twice that.
+        {"one of two without irradiance", {{"25", "1000"}, {"25", "-----"}}, "25.0", "1000", "15.00"},
+        // (800 + 900) / 2 = 850; 720 / (4.8 x 850) x 100 = 17.647...
+        {"one of three without irradiance", {{"25", "800"}, {"25", "-----"}, {"25", "900"}}, "25.0", "850", "17.65"},
+        {"a sensor marked absent", {{"45.5", "800"}, {"20", "400", "2", "2"}}, "45.5", "800", "18.75"},
+        {"none taken", {{"-----", "-----"}, {"-----", "-----"}}, "-----", "-----", "Err"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<MeasRecord> records;
+        for (const Reading& r : c.readings)
+            records.push_back(record({{R::CellTemp, r.cellTemp}, {R::Irradiance, r.irradiance},
+                                      {R::TempSensor, r.tempSensor}, {R::IrrSensor, r.irrSensor}, {R::Pmax, "240"},
+                                      {Area, "1.6"}}));
+        MeasSet set = test_meas::set(records);
+        std::fill(set.MeasSel.begin() + 1, set.MeasSel.end(), 1);
+        const auto& f = combined(set);
+        EXPECT_EQ(f[R::CellTemp], c.cellTemp);
+        EXPECT_EQ(f[R::Irradiance], c.irradiance);
+        EXPECT_EQ(f[Efficiency], c.efficiency);
     }
 }
 

@@ -43,7 +43,8 @@ TEST_P(ReportTotalsShownTest, PreviewAndPageOneShowTheCombinedRecordsTotals)
 // (360 + 360) / 2 = 360.0 and Isc 25.9 + 25.9 = 51.800.
 const ReportWindowTest::Fields first{{R::Pmax, "100.4"}, {R::Voc, "360.4"}, {R::Isc, "25.875"}};
 const ReportWindowTest::Fields second{{R::Pmax, "100.4"}, {R::Voc, "360.0"}, {R::Isc, "25.875"}};
-// 25.87 + 25.86 = 51.73: to one decimal when one of them is of a model whose rows show one.
+// 25.87 + 25.86 = 51.73: the total keeps the combined record's three decimals, though the rows of
+// models 6 and 7 show their own Isc with one.
 const ReportWindowTest::Fields model0{{R::Pmax, "100.4"}, {R::Voc, "360.4"}, {R::Isc, "25.87"}};
 const ReportWindowTest::Fields model6{{R::Pmax, "100.4"}, {R::Voc, "360.0"}, {R::Isc, "25.86"}, {R::ModelCode, "6"}};
 const ReportWindowTest::Fields model7{{R::Pmax, "100.4"}, {R::Voc, "360.0"}, {R::Isc, "25.86"}, {R::ModelCode, "7"}};
@@ -56,9 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
         ShownTotalsCase{"the combined row marked too", {first, second}, {0, 1, 2}, {"201", "360.2", "51.750"},
                         {"201", "360.2", "51.750"}},
         ShownTotalsCase{"a model 6 measurement", {model0, model6}, {1, 2}, {"201", "360.2", "51.730"},
-                        {"201", "360.2", "51.7"}},
+                        {"201", "360.2", "51.730"}},
         ShownTotalsCase{"a model 7 measurement", {model7, model0}, {1, 2}, {"201", "360.2", "51.730"},
-                        {"201", "360.2", "51.7"}},
+                        {"201", "360.2", "51.730"}},
         // An unmarked model 6 measurement adds nothing and sets no pattern.
         ShownTotalsCase{"a model 6 measurement unmarked", {first, second, model6}, {1, 2}, {"201", "360.2", "51.750"},
                         {"201", "360.2", "51.750"}}),
