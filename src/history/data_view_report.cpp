@@ -15,19 +15,20 @@ void DataViewPage::CmdReportMake_Click()
 {
     platform::guarded(program_.dialogs(), QStringLiteral("CmdReportMake_Click"), [&] {
         const MeasSet& set = program_.history;
+        const auto tell = [&](int text) {
+            platform::dialogs::inform(program_.dialogs(), program_.langText(text), services::ProgramTitle,
+                                      platform::dialogs::Icon::Information);
+        };
         if (set.MeasCount <= 0)
-            return;
+            return tell(texts::NoMeasurementToReport);
         int measurements = 0;
         for (int element = 1; element <= set.MeasCount; ++element)
             measurements += set.MeasSel[std::size_t(element)] == 1 ? 1 : 0;
         // Only measurements count: a marked combined row is listed while they leave it a row.
-        if (measurements > report::ReportRowLimit) {
-            platform::dialogs::inform(program_.dialogs(), program_.langText(texts::TooManyForReport),
-                                      services::ProgramTitle, platform::dialogs::Icon::Information);
-            return;
-        }
+        if (measurements > report::ReportRowLimit)
+            return tell(texts::TooManyForReport);
         if (measurements == 0)
-            return;
+            return tell(texts::NoneTickedForReport);
         main_.Hide();
         program_.report.ReportSelCount = measurements;
         program_.report.totals = {};

@@ -123,6 +123,7 @@ FirmwareTransfer::Result FirmwareTransfer::FirmwareWrite(const QString& imagePat
         Result refused;
         refused.outcome = Outcome::ImageRefused;
         refused.imagePlace = imageFaultPlace(imagePath, *fault);
+        refused.imageFault = fault->kind;
         return refused;
     }
     try {

@@ -4,6 +4,7 @@
 // is read and checked before anything is sent, so a bad file never leaves the instrument erased.
 // A refusal or a link fault stops the exchange where it happened, and the outcome says which;
 // once the erase has begun, the firmware is incomplete and the update must be run again.
+#include "instrument/srecord_image.h"
 #include "instrument/usb_link.h"
 
 #include <QString>
@@ -11,8 +12,6 @@
 #include <functional>
 
 namespace instrument {
-
-class SRecordImage;
 
 // How long each reply may take. Giving up once the erase has begun leaves the instrument without
 // a program, while waiting longer costs only time, so every wait from the erase on is many times
@@ -44,6 +43,7 @@ public:
     struct Result {
         Outcome outcome = Outcome::Written;
         QString imagePlace;                   // ImageRefused: "[file: line]", or "[file]"
+        SRecordFault::Kind imageFault = SRecordFault::Kind::CannotRead; // ImageRefused: why
         int fault = 0;                        // Failed: the text of the refusal or missing reply
         SendOutcome send = SendOutcome::Sent; // Failed by a send: why (then no fault text)
         bool memoryTouched = false;           // Failed after an erase step went out

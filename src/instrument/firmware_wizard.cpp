@@ -39,12 +39,17 @@ FirmwareTransfer::Outcome writeFirmwareTelling(services::ProgramBasics& program,
     case FirmwareTransfer::Outcome::Written:
         break;
     case FirmwareTransfer::Outcome::ImageRefused:
-        showFault(program, texts::FileUnreadable, result.imagePlace);
+        // Records the instrument cannot take mean an image for another model, not a damaged file.
+        showFault(program,
+                  result.imageFault == SRecordFault::Kind::LineLength ? texts::RecordsTooLong : texts::FileUnreadable,
+                  result.imagePlace);
         break;
     case FirmwareTransfer::Outcome::Failed: {
         const QString incomplete = result.memoryTouched ? program.langText(texts::FirmwareIncomplete) : QString();
         if (result.send != SendOutcome::Sent)
             reportSend(program, result.send, incomplete);
+        else if (result.fault == texts::ReadFailed && !result.memoryTouched)
+            showReadFailure(program);
         else
             showFault(program, result.fault, incomplete);
         program.end();

@@ -8,16 +8,25 @@ namespace instrument {
 
 using platform::dialogs::Icon;
 
+namespace {
+
+void showFaultText(services::ProgramBasics& program, const QString& text)
+{
+    platform::dialogs::inform(program.dialogs(), text, program.langText(texts::FaultTitle), Icon::Critical);
+}
+
+} // namespace
+
 void showFault(services::ProgramBasics& program, int number, const QString& note)
 {
     const QString text = program.langText(number);
-    platform::dialogs::inform(program.dialogs(), note.isEmpty() ? text : text + "\n\n" + note,
-                              program.langText(texts::FaultTitle), Icon::Critical);
+    showFaultText(program, note.isEmpty() ? text : text + "\n\n" + note);
 }
 
 void showReadFailure(services::ProgramBasics& program, const std::optional<QString>& reply)
 {
-    showFault(program, texts::ReadFailed, reply ? "[" + *reply + "]" : QString());
+    showFaultText(program, program.langText(texts::ReadFailed) + '\n' + program.langText(texts::CheckConnection)
+                               + (reply ? "\n\n[" + *reply + "]" : QString()));
 }
 
 void reportOpen(services::ProgramBasics& program, OpenOutcome outcome)

@@ -14,7 +14,8 @@ namespace instrument {
 
 // An instrument fault box: the text, and `note` after an empty line when one is given.
 void showFault(services::ProgramBasics& program, int text, const QString& note = {});
-// The failed-read box; `reply`, when given, follows after an empty line in brackets.
+// The failed-read box with what to check; `reply`, when given, follows after an empty line in
+// brackets.
 void showReadFailure(services::ProgramBasics& program, const std::optional<QString>& reply = std::nullopt);
 // A pipe that would not open; an absent instrument shows nothing.
 void reportOpen(services::ProgramBasics& program, OpenOutcome outcome);

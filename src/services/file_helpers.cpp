@@ -73,11 +73,20 @@ std::int32_t DlFol(ProgramBasics& program, const QString& path)
 bool FolCopy(ProgramBasics& program, const QString& source, const QString& destination, bool overwrite,
              const std::function<void()>& afterEach)
 {
-    return guarded(program.dialogs(), QStringLiteral("FolCopy"), false, [&] {
+    return FolCopyFault(program, source, destination, overwrite, afterEach) == 0;
+}
+
+std::int32_t FolCopyFault(ProgramBasics& program, const QString& source, const QString& destination, bool overwrite,
+                          const std::function<void()>& afterEach)
+{
+    try {
         files::copyFolderTree(withoutFinalSlash(source), withoutFinalSlash(destination),
                               overwrite ? files::ExistingFiles::Replace : files::ExistingFiles::Refuse, afterEach);
-        return true;
-    });
+        return 0;
+    } catch (const RuntimeError& error) {
+        showErrorBox(program.dialogs(), QStringLiteral("FolCopy"), error);
+        return error.number();
+    }
 }
 
 std::int32_t GetFileLine(ProgramBasics& program, const QString& path)

@@ -25,6 +25,9 @@ std::int32_t DlFol(ProgramBasics& program, const QString& path);
 // `afterEach` runs after every copied entry.
 bool FolCopy(ProgramBasics& program, const QString& source, const QString& destination, bool overwrite,
              const std::function<void()>& afterEach = {});
+// The same, giving 0 or the error number after the error box.
+std::int32_t FolCopyFault(ProgramBasics& program, const QString& source, const QString& destination, bool overwrite,
+                          const std::function<void()>& afterEach = {});
 // The line number at the end of a text file: its line ends plus one. A file that cannot be read
 // asks to retry or to end the program; a missing file shows the error box and gives 0.
 std::int32_t GetFileLine(ProgramBasics& program, const QString& path);

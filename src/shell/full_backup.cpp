@@ -1,5 +1,7 @@
 #include "shell/full_backup.h"
 
+#include "platform/files/file_fault.h"
+#include "platform/files/folder_tree.h"
 #include "platform/files/path_map.h"
 #include "program.h"
 #include "services/data_root.h"
@@ -7,7 +9,9 @@
 #include "text/text_numbers.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <filesystem>
 
 namespace shell {
 
@@ -46,25 +50,48 @@ std::optional<int> backupDestinationRefusal(const QString& saveFolder, const QSt
     return std::nullopt;
 }
 
-bool copyDataFolders(Program& program, const QString& target, const std::function<void(int)>& step,
-                     const std::function<void()>& afterEach)
+BackupShortfall copyDataFolders(Program& program, const QString& target, const std::function<void(int)>& step,
+                                const std::function<void()>& afterEach)
 {
+    BackupShortfall shortfall;
+    const auto leaveOut = [&](const QString& folder, int fault) {
+        shortfall.folders.append(folder);
+        if (!shortfall.faults.contains(fault))
+            shortfall.faults.append(fault);
+    };
     // A folder that is already there is another backup: never merge into it.
-    if (QFileInfo::exists(target) || !QDir().mkdir(target))
-        return false;
-    bool complete = true;
+    std::error_code made;
+    if (QFileInfo::exists(target) || !std::filesystem::create_directory(QFile::encodeName(target).toStdString(), made)) {
+        for (const QString& folder : backedUpFolders())
+            leaveOut(folder, made ? platform::files::faultNumber(made.value()) : 0);
+        return shortfall;
+    }
     int done = 0;
     for (const QString& folder : backedUpFolders()) {
         const QString source = platform::files::joinPath({program.shell.SaveFolder, folder});
         const QString copy = platform::files::joinPath({target, folder});
         // A fresh data folder has not made every folder yet: nothing in it is nothing to copy.
-        if (!QFileInfo::exists(source))
-            complete &= services::MkFol(copy);
-        else
-            complete &= services::FolCopy(program, source, copy, false, afterEach);
+        if (!QFileInfo::exists(source)) {
+            if (const int fault = platform::files::makeFolders(copy))
+                leaveOut(folder, fault);
+        } else if (const int fault = services::FolCopyFault(program, source, copy, false, afterEach)) {
+            leaveOut(folder, fault);
+        }
         step(++done);
     }
-    return complete;
+    return shortfall;
+}
+
+QString backupFailedMessage(Program& program, const BackupShortfall& shortfall, const QString& target)
+{
+    QStringList lines{program.langText(texts::BackupFailed),
+                      program.langText(texts::FoldersNotCopiedLabel) + ' ' + shortfall.folders.join(QStringLiteral(", ")),
+                      program.langText(texts::BackupFolderLabel) + ' ' + QDir::toNativeSeparators(target)};
+    const auto& causes = program.dialogs().language().faultCauses;
+    for (const int fault : shortfall.faults)
+        if (const auto cause = causes.find(fault); cause != causes.end() && !cause->second.isEmpty())
+            lines.append(cause->second);
+    return lines.join(u'\n');
 }
 
 } // namespace shell

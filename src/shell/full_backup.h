@@ -21,11 +21,22 @@ QString FullBackupFolderName(const QDateTime& now);
 // the folders it copies would copy itself.
 std::optional<int> backupDestinationRefusal(const QString& saveFolder, const QString& destination);
 
+// What a backup left out: the folders not copied in full, in order, and the error numbers of the
+// faults met (0 where the cause is not known). Empty when the backup is complete.
+struct BackupShortfall {
+    QStringList folders;
+    QList<int> faults;
+    bool complete() const { return folders.isEmpty(); }
+};
+
 // Makes `target` (which must not exist yet) and copies the folders into it, calling `step`
 // with 1 to 4 after each folder and `afterEach` after every copied entry. A folder the data root
 // does not have is backed up empty. A folder that fails shows its error box and the copy goes
-// on; false when anything failed.
-bool copyDataFolders(Program& program, const QString& target, const std::function<void(int)>& step,
-                     const std::function<void()>& afterEach);
+// on. A target that cannot be made leaves every folder out.
+BackupShortfall copyDataFolders(Program& program, const QString& target, const std::function<void(int)>& step,
+                                const std::function<void()>& afterEach);
+
+// The failed-backup message: the folders left out, the backup folder and, where known, why.
+QString backupFailedMessage(Program& program, const BackupShortfall& shortfall, const QString& target);
 
 } // namespace shell

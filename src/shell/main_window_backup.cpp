@@ -5,6 +5,7 @@
 #include "program.h"
 #include "services/data_root.h"
 #include "services/messages.h"
+#include "services/program_identity.h"
 #include "services/progress_window.h"
 #include "shell/catalogue_import.h"
 #include "shell/full_backup.h"
@@ -33,7 +34,7 @@ void FrmMain::MnuBackup_Click()
     progress.pBar.setMax(4);
     progress.pBar.setMin(0);
     progress.pBar.setValue(0);
-    const bool complete = copyDataFolders(
+    const BackupShortfall shortfall = copyDataFolders(
         program_, target,
         [&](int step) {
             progress.pBar.setValue(float(step));
@@ -42,10 +43,11 @@ void FrmMain::MnuBackup_Click()
         },
         [] { platform::sys::pumpEvents(); });
     program_.windows.FrmLoading.unload();
-    if (complete)
+    if (shortfall.complete())
         services::showText(program_, texts::BackupDone, Icon::Information, u'\n' + QDir::toNativeSeparators(target));
     else
-        services::showText(program_, texts::BackupFailed, Icon::Warning);
+        platform::dialogs::inform(program_.dialogs(), backupFailedMessage(program_, shortfall, target),
+                                  services::ProgramTitle, Icon::Warning);
 }
 
 void FrmMain::MnuInport_Click()

@@ -593,12 +593,24 @@ inline constexpr int SavedAsPdf = 964;
 // Printed report
 inline constexpr int SheetName = 965;
 
+// Instrument
+inline constexpr int RecordsTooLong = 966; // followed by the image file and line
+inline constexpr int CheckConnection = 967;
+
+// Data-view page
+inline constexpr int NoMeasurementToReport = 968;
+inline constexpr int NoneTickedForReport = 969;
+
 // Messages shared by several pages
 inline constexpr int NamesNotUtf8 = 970;
 inline constexpr int HowToConvertNames = 971;
 
 // Received-data page
 inline constexpr int NotMovedVanished = 972;
+
+// Main window, data folder, backup and import
+inline constexpr int BackupFolderLabel = 973; // followed by the folder
+inline constexpr int FoldersNotCopiedLabel = 974; // followed by the folder names
 
 // Customer page and its commands
 inline constexpr int MemosCut = 978;

@@ -202,7 +202,7 @@ protected:
     {
         ProgramFixture::SetUp();
         program().lang.LangText.reset();
-        for (int number : {563, 567, 568, 570, 571, 572, 573, 574, 950})
+        for (int number : {563, 567, 568, 570, 571, 572, 573, 574, 950, 966, 967})
             program().lang.LangText.set(number, QString("T%1").arg(number));
     }
 
@@ -299,8 +299,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionCase{{"2026/12/10 03:15:02,3", "T919,1"}, "QTC2000.MOT", false, {}, {}}, // its own image is missing
         DecisionCase{{"2026/12/10 03:15:02,3", "T999,1"}, "QTC2000.MOT", false, {}, {}}, // no image for the board
         DecisionCase{{"not a date"}, "QTA.MOT", false, {}, {}},
-        DecisionCase{{"2026/12/10 03:15:02,3", "T926"}, "QTC2000.MOT", false, {}, "T568\n\n[T926]"},
-        DecisionCase{{"2026/12/10 03:15:02,3"}, "QTC2000.MOT", false, {}, "T568"})); // silence
+        DecisionCase{{"2026/12/10 03:15:02,3", "T926"}, "QTC2000.MOT", false, {}, "T568\nT967\n\n[T926]"},
+        DecisionCase{{"2026/12/10 03:15:02,3"}, "QTC2000.MOT", false, {}, "T568\nT967"})); // silence
 
 // Replies of an instrument that accepts everything, for an image of `records` data records.
 void acceptAll(platform::usb::FakeTransport& fake, int records)
@@ -437,7 +437,7 @@ TEST_F(EmulatorFirmwareTest, EndlessBusyAnswersAreAReadFailure)
 {
     serve("[instrument]\nfree_before_date = -1\n");
     placeImage("QTA.MOT", goodImage(), japan(2030, 1, 1, 0, 0, 0));
-    dialogs().answer(Answer::Ok, "T568");
+    dialogs().answer(Answer::Ok, "T568\nT967");
     asHandler([&] { instrument::checkFirmwareTelling(program(), link()); });
     EXPECT_TRUE(ended());
     EXPECT_EQ(server().hostLog(), QList<QByteArray>(UsbLink::MaxBusyReplies + 1, "#DATE"));
@@ -497,7 +497,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, RefusedStep,
                                            StepCase{"refuse_at = erase_step 7", "T574\n\nT950", 9},
                                            StepCase{"refuse_at = write\nrefusal = NG|NG", "T570\n\nT950", 18},
                                            StepCase{"refuse_at = record 3", "T570\n\nT950", 21},
-                                           StepCase{"silent_at = flash", "T568", 1},
+                                           StepCase{"silent_at = flash", "T568\nT967", 1},
                                            StepCase{"silent_at = erase_step 14", "T568\n\nT950", 16},
                                            StepCase{"silent_at = write", "T568\n\nT950", 18},
                                            StepCase{"slow_at = write\nslow_ms = 1500", "T568\n\nT950", 18},
@@ -616,7 +616,7 @@ TEST_F(EmulatorFirmwareTest, BadImageIsRefusedBeforeAnythingIsSent)
     const QList<Case> cases{
         {withLine(3, badChecksum), "T571\n\n[QTA.MOT: 3]"},
         {withLine(2, "S1130000G0"), "T571\n\n[QTA.MOT: 2]"},
-        {withLine(2, srec('1', data(0, 28))), "T571\n\n[QTA.MOT: 2]"},
+        {withLine(2, srec('1', data(0, 28))), "T966\n\n[QTA.MOT: 2]"},  // records too long for the instrument
         {header + "\r\n" + ending + "\r\n", "T571\n\n[QTA.MOT]"},
     };
     serve("");

@@ -420,7 +420,7 @@ TEST_F(TransferTest, SilentOrVanishedInstrumentWritesNothing)
         SCOPED_TRACE(fault.toStdString());
         serve("[faults]\n" + fault + "\n[record]\nrepeat = 3\n");
         app().instrument.link().setReadTimeout(200ms);
-        EXPECT_FALSE(transfer({"T568"}));
+        EXPECT_FALSE(transfer({"T568\nT967"}));
         dialogs().clear();
         EXPECT_FALSE(app().instrument.ForwardOpenFailed);
         EXPECT_TRUE(dataFiles().isEmpty());
@@ -445,14 +445,14 @@ TEST_F(TransferTest, LinkFaultsEndTheTransferWithTheLinkClosed)
              for (int i = 0; i < 3 * instrument::MaxIdlePackets; ++i)
                  t.reply(i % 2 ? "#BUSY" : "");
          },
-         {"T568"}, false, false},
+         {"T568\nT967"}, false, false},
         {"no acknowledgement",
          [&](auto& t) {
              t.reply(record).reply("#END");
              for (int i = 0; i < 3 * instrument::MaxIdlePackets; ++i)
                  t.reply("#BUSY");
          },
-         {"T568"}, true, false},
+         {"T568\nT967"}, true, false},
         {"acknowledged after other packets",
          [&](auto& t) { t.reply(record).reply("#END").reply("").reply("#NAK").reply("#ACK"); }, {"T676"}, true, false},
     };
@@ -492,7 +492,7 @@ TEST_F(TransferTest, ClearingTheMemoryIsConfirmedByTheInstrument)
         EXPECT_TRUE(transfer({"T676"}));
         dialogs().clear();
         server().setFaults(setupOf("[faults]\nsilent = 1\n").faults);
-        EXPECT_FALSE(transfer({"T568"}));
+        EXPECT_FALSE(transfer({"T568\nT967"}));
     };
     const QList<QByteArray> confirmed{"#DELETE", "#E2P_READ"};
     const QList<Case> cases{

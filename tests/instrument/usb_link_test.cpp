@@ -19,7 +19,7 @@ protected:
     {
         ProgramFixture::SetUp();
         program().lang.LangText.reset();
-        for (int number : {563, 565, 566, 567, 568})
+        for (int number : {563, 565, 566, 567, 568, 967})
             program().lang.LangText.set(number, QString("T%1").arg(number));
     }
 
@@ -215,7 +215,7 @@ TEST_F(UsbLinkTest, ReadFailureBoxCarriesTheReply)
     dialogs().answer(Answer::Ok).answer(Answer::Ok);
     instrument::showReadFailure(program());
     instrument::showReadFailure(program(), QString("T914"));
-    EXPECT_EQ(dialogs().texts(), (QStringList{"T568", "T568\n\n[T914]"}));
+    EXPECT_EQ(dialogs().texts(), (QStringList{"T568\nT967", "T568\nT967\n\n[T914]"}));
     EXPECT_EQ(dialogs().log()[1].icon, Icon::Critical);
     EXPECT_EQ(dialogs().log()[1].title, "T563");
 }

@@ -63,11 +63,13 @@ INSTANTIATE_TEST_SUITE_P(Counts, FrmReportCountTest,
 struct NothingCase {
     int measurements;
     std::vector<int> marked;
+    int message;
 };
 
 class FrmReportNothingTest : public ReportWindowTest, public testing::WithParamInterface<NothingCase> {};
 
-TEST_P(FrmReportNothingTest, NothingHappensWithoutMarkedMeasurements)
+// Nothing opens, and the user is told what the report lacks and where to get it.
+TEST_P(FrmReportNothingTest, WithoutMarkedMeasurementsTheMessageSaysWhatIsMissing)
 {
     const NothingCase& c = GetParam();
     storeCustomer("0001", "Alpha", {"roof"});
@@ -75,16 +77,21 @@ TEST_P(FrmReportNothingTest, NothingHappensWithoutMarkedMeasurements)
     enterDataView("0001");
     ASSERT_EQ(set().MeasCount, c.measurements);
     mainWindow().Show();
+    dialogs().answer(Answer::Ok, text(c.message));
     openReport();
     EXPECT_FALSE(loaded());
     EXPECT_TRUE(mainWindow().Visible());
     EXPECT_EQ(program().report.ReportSelCount, 0);
-    EXPECT_TRUE(dialogs().log().empty());
+    ASSERT_EQ(dialogs().log().size(), 1u);
+    EXPECT_EQ(dialogs().log()[0].title, services::ProgramTitle);
+    EXPECT_EQ(dialogs().log()[0].icon, Icon::Information);
 }
 
-// No measurement at all, none marked, only the combined row marked.
+// No measurement in the history, none marked, only the combined row marked.
 INSTANTIATE_TEST_SUITE_P(Marks, FrmReportNothingTest,
-                         testing::Values(NothingCase{0, {}}, NothingCase{3, {}}, NothingCase{3, {0}}));
+                         testing::Values(NothingCase{0, {}, texts::NoMeasurementToReport},
+                                         NothingCase{3, {}, texts::NoneTickedForReport},
+                                         NothingCase{3, {0}, texts::NoneTickedForReport}));
 
 TEST_F(FrmReportOpenTest, BackAndTheCloseBoxBringTheMainWindowBack)
 {

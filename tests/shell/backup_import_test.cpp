@@ -85,7 +85,7 @@ TEST_F(BackupImportTest, FailedBackupNeverSaysItIsComplete)
     backupInto(path(""), {Answer::Ok, Answer::Ok});
     QFile::setPermissions(unreadable, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_TRUE(dialogs().texts().at(1).startsWith("ERROR No:70 Permission denied: " + unreadable));
-    EXPECT_EQ(lastMessage(), program().langText(texts::BackupFailed));
+    EXPECT_TRUE(lastMessage().startsWith(program().langText(texts::BackupFailed) + '\n')) << lastMessage().toStdString();
     dialogs().clear();
     backupInto(path("no/such/place"), {Answer::Ok});
     EXPECT_NE(lastMessage(), program().langText(texts::BackupDone));
@@ -103,11 +103,56 @@ TEST_F(BackupImportTest, BackupOntoAFullDiskSaysWhichFileAndWhy)
     const QStringList made = QDir(path("backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(made.size(), 1);
     const QString copy = path("backups/" + made[0] + "/MODULE_DATA/Maker");
-    EXPECT_EQ(dialogs().texts(), (QStringList{program().langText(texts::BackupTitle),
-                                              "ERROR No:61 Disk full: " + copy + "/M1.dat\nThe disk is full. "
-                                                                                 "Free some space on it, then try again.",
-                                              program().langText(texts::BackupFailed)}));
+    const QString diskFull = "The disk is full. Free some space on it, then try again.";
+    EXPECT_EQ(dialogs().texts(),
+              (QStringList{program().langText(texts::BackupTitle), "ERROR No:61 Disk full: " + copy + "/M1.dat\n" + diskFull,
+                           "The backup could not be completed. Some folders were not copied.\n"
+                           "Folders not copied in full: MODULE_DATA\n"
+                           "Backup folder: " + path("backups/" + made[0]) + "\n" + diskFull}));
     EXPECT_EQ(QDir(copy).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+}
+
+// The failed backup's message names every folder left out, the backup folder and the cause.
+TEST_F(BackupImportTest, FailedBackupNamesTheFoldersLeftOutAndTheBackupFolder)
+{
+    writeFile(dataRoot() + "/FORWARD_DATA/0001_1_01.csv", "1\r\n");
+    const QStringList unreadable{dataRoot() + "/MODULE_DATA/Maker/M1.dat", dataRoot() + "/FORWARD_DATA/0001_1_01.csv"};
+    const QString readOnly = "The disk or folder is read-only, or you are not permitted to change it. "
+                             "Check its permissions, then try again.";
+    const QString missing = "A folder on this path does not exist. Check that the disk is connected and the folder "
+                            "is there.";
+    struct Case {
+        QString chosen;    // the folder picked for the backup
+        int errorBoxes;    // one for each folder whose copy failed
+        QString notCopied; // as the message lists them
+        QString cause;
+    };
+    const QList<Case> cases{
+        {path("backups"), 2, "MODULE_DATA, FORWARD_DATA", readOnly},
+        {path("no/such/place"), 0, "USER_DATA, MODULE_DATA, POWER_CONDITIONER_DATA, FORWARD_DATA", missing},
+    };
+    QDir().mkpath(path("backups"));
+    for (const QString& file : unreadable)
+        QFile::setPermissions(file, QFile::WriteOwner);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen.toStdString());
+        dialogs().clear();
+        dialogs().answerFolder(c.chosen);
+        for (int box = 0; box <= c.errorBoxes; ++box)
+            dialogs().answer(Answer::Ok);
+        asHandler([&] { mainWindow().MnuBackup_Click(); });
+        const QStringList made = QDir(c.chosen).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        const QString target = made.size() == 1 ? c.chosen + "/" + made[0] : c.chosen + "/KVT";
+        ASSERT_EQ(dialogs().log().size(), std::size_t(c.errorBoxes + 2));
+        EXPECT_TRUE(lastMessage().startsWith("The backup could not be completed. Some folders were not copied.\n"
+                                             "Folders not copied in full: " + c.notCopied + "\n"
+                                             "Backup folder: " + target))
+            << lastMessage().toStdString();
+        EXPECT_TRUE(lastMessage().endsWith('\n' + c.cause)) << lastMessage().toStdString();
+        EXPECT_EQ(dialogs().log().back().icon, Icon::Warning);
+    }
+    for (const QString& file : unreadable)
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 TEST_F(BackupImportTest, ImportOntoAFullDiskKeepsTheModelFileAndSaysWhy)
