@@ -148,8 +148,11 @@ void FrmReport::designTableTab()
     PicWave.Move(180, 420, 13815, 5745);
     PicWave.setBackColor(rgb(255, 255, 255));
     PicWave.setBorder(true);
-    LblMeasType.Move(120, 120, 1980, 180);
+    // The view's name stands whole left of the chart's centred title, in either language; a
+    // longer name is drawn smaller rather than cut.
+    LblMeasType.Move(120, 120, 4500, 210);
     LblMeasType.setTransparent(true);
+    LblMeasType.setShrinkToFit(true);
     tableLabel(LblJudgeView, JudgeNoteBack).Move(11325, 6180, 2595, 225);
     headerLabel(LblWaveTitle.add(1, page)).Move(60, 6420, 240, 195);
     headerLabel(LblWaveTitle.add(0, page)).Move(300, 6420, 240, 195);

@@ -37,7 +37,8 @@ TableSheet::TableSheet(Program& program, PageSetup setup, const TableSheetDesign
     PicWave.setBackColor(SheetWhite);
     PicWave.setForeColor(SheetBlack);
     PicWave.setBorder(true);
-    sheetCaption(LblMeasType, 60, 60, 1980, 180);
+    // As on the preview: whole left of the centred title, smaller rather than cut.
+    sheetCaption(LblMeasType, 60, 60, 4500, 210).setShrinkToFit(true);
     sheetValue(LblJudgeView, design.judgementNote.x(), design.judgementNote.y(), 2055, SheetRowHeight)
         .setAlignment(Alignment::Center);
     LblJudgeView.setFont(QString::fromLatin1(fonts::Gothic), 6.75, false);
