@@ -239,7 +239,24 @@ void CustomerPage::warn(int text, const QString& detail)
 void CustomerPage::warn(const BoxRefusal& refusal)
 {
     services::showText(program_, refusal.text, platform::dialogs::Icon::Warning,
-                    refusal.rule ? u'\n' + program_.langText(refusal.rule) : QString());
+                       refusalPlaces(refusal.historySlots, {})
+                           + (refusal.rule ? u'\n' + program_.langText(refusal.rule) : QString()));
+}
+
+void CustomerPage::warn(const Refusal& refusal)
+{
+    services::showText(program_, refusal.text, platform::dialogs::Icon::Warning,
+                       refusalPlaces(refusal.historySlots, refusal.subject));
+}
+
+QString CustomerPage::refusalPlaces(const std::vector<int>& historySlots, const QString& subject) const
+{
+    QString places;
+    for (const int slot : historySlots)
+        places += QStringLiteral("   [") + pageName(slot) + u']';
+    if (!subject.isEmpty())
+        places += QStringLiteral("   [") + subject + u']';
+    return places;
 }
 
 } // namespace customers
