@@ -252,8 +252,9 @@ void CustomerPage::warn(const Refusal& refusal)
 QString CustomerPage::refusalPlaces(const std::vector<int>& historySlots, const QString& subject) const
 {
     QString places;
+    // A message box breaks lines at spaces: "[Page" and "3]" must not be split.
     for (const int slot : historySlots)
-        places += QStringLiteral("   [") + pageName(slot) + u']';
+        places += QStringLiteral("   [") + pageName(slot).replace(u' ', QChar::Nbsp) + u']';
     if (!subject.isEmpty())
         places += QStringLiteral("   [") + subject + u']';
     return places;

@@ -140,11 +140,11 @@ TEST_F(CustomerPageTest, SaveChecksComeInTheirOrderAndRefuseWithoutWriting)
         {"1", "a/b", {}, {}, {}, texts::NameForbiddenCharacter, texts::RuleForbiddenCharacter},
         {"1", "Tanaka.", {}, {}, {}, texts::NameForbiddenCharacter, texts::RuleTrailingPeriodOrBlank},
         {"1", "\u5C71\u7530", "x:y", {}, {}, texts::HistoryNameForbiddenCharacter, texts::RuleForbiddenCharacter,
-         "   [Page 1]"},
+         "   [Page\u00A01]"},
         {"1", "a", "roof ", {}, {}, texts::HistoryNameForbiddenCharacter, texts::RuleTrailingPeriodOrBlank,
-         "   [Page 1]"},
-        {"1", "a", "same", {"x", "same"}, {}, texts::HistoryNameTwice, 0, "   [Page 1]   [Page 3]"},
-        {"1", "a", "", {}, "24/01/01", texts::HistoryDateWithoutName, 0, "   [Page 1]"},
+         "   [Page\u00A01]"},
+        {"1", "a", "same", {"x", "same"}, {}, texts::HistoryNameTwice, 0, "   [Page\u00A01]   [Page\u00A03]"},
+        {"1", "a", "", {}, "24/01/01", texts::HistoryDateWithoutName, 0, "   [Page\u00A01]"},
         {"1", longName, "", {}, {}, texts::PathTooLong},
     };
     mainWindow();

@@ -54,7 +54,7 @@ protected:
     {
         QString places;
         for (const int number : numbers)
-            places += QString::fromUtf8("   [%1 %2]").arg(QString::fromUtf8(language.page)).arg(number);
+            places += QString::fromUtf8("   [%1\u00A0%2]").arg(QString::fromUtf8(language.page)).arg(number);
         return places;
     }
 };
