@@ -16,7 +16,8 @@ set(DOMAIN_SOURCES
   src/customers/customer_save_checks.cpp src/customers/customer_save_checks.h
   src/customers/customer_sort.cpp src/customers/customer_sort.h src/customers/customer_tree.cpp
   src/customers/customer_tree.h src/customers/memo_box.cpp src/customers/memo_box.h
-  src/customers/picture_fit.cpp src/customers/picture_fit.h src/customers/undo_steps.h
+  src/customers/picture_fit.cpp src/customers/picture_fit.h src/customers/save_refusal.h
+  src/customers/undo_steps.h
   src/history/combined_totals.cpp src/history/combined_totals.h src/history/corrections.cpp
   src/history/corrections.h src/history/history_folder.cpp src/history/history_folder.h
   src/history/history_load.cpp src/history/history_load.h src/history/history_totals_file.cpp

@@ -2,6 +2,7 @@
 // Reading, saving and emptying the open customer.
 #include "customers/customer_model.h"
 #include "customers/customer_tree.h"
+#include "customers/save_refusal.h"
 
 #include <QStringList>
 #include <functional>
@@ -47,12 +48,6 @@ UserFileRead readUserFile(const QString& customerFolder);
 // read before remains. Pictures named in the head of an old "MeasData.csv" are stored as copies in
 // the history's picture folder and the lines that named them emptied.
 ReadReport UserDataRead(CustomerState& state, const CustomerPlace& place, const QString& folderName);
-
-// Why a save was refused before anything was written: the text to show and what it concerns.
-struct Refusal {
-    int text;
-    QString subject;
-};
 
 // Writes the records of `state` as the customer `folderName`, whose folder is now `currentName`
 // (empty for a customer not saved before): a new customer's folder is made, each named history

@@ -96,6 +96,11 @@ struct CustomerState {
 
     // The new page is offered only while its slot can still become a history folder.
     bool newPageOffered() const { return WorkHistoryCount < HistorySlots - 1; }
+    // Something was typed into history `slot`: a name, a memo or a contractor.
+    bool historyTyped(int slot) const;
+    // The pages there are to turn: the stored histories, and the new page once something typed
+    // there waits for the next save.
+    int pageCount() const;
 };
 
 // "UserData.csv" or "MakerData.csv" with slot -1; a history's file with its slot.

@@ -239,7 +239,25 @@ void CustomerPage::warn(int text, const QString& detail)
 void CustomerPage::warn(const BoxRefusal& refusal)
 {
     services::showText(program_, refusal.text, platform::dialogs::Icon::Warning,
-                    refusal.rule ? u'\n' + program_.langText(refusal.rule) : QString());
+                       refusalPlaces(refusal.historySlots, {})
+                           + (refusal.rule ? u'\n' + program_.langText(refusal.rule) : QString()));
+}
+
+void CustomerPage::warn(const Refusal& refusal)
+{
+    services::showText(program_, refusal.text, platform::dialogs::Icon::Warning,
+                       refusalPlaces(refusal.historySlots, refusal.subject));
+}
+
+QString CustomerPage::refusalPlaces(const std::vector<int>& historySlots, const QString& subject) const
+{
+    QString places;
+    // A message box breaks lines at spaces: "[Page" and "3]" must not be split.
+    for (const int slot : historySlots)
+        places += QStringLiteral("   [") + pageName(slot).replace(u' ', QChar::Nbsp) + u']';
+    if (!subject.isEmpty())
+        places += QStringLiteral("   [") + subject + u']';
+    return places;
 }
 
 } // namespace customers

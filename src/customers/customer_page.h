@@ -28,6 +28,7 @@ class MainFrame;
 namespace customers {
 
 struct BoxRefusal;
+struct Refusal;
 struct NamedText;
 struct UserRecord;
 struct CustomerPlace;
@@ -126,6 +127,9 @@ private:
     CustomerPlace place() const;
     void warn(int text, const QString& detail = {});
     void warn(const BoxRefusal& refusal);
+    void warn(const Refusal& refusal);
+    // "   [Page 3]   [a:b]": the history pages a refusal comes from, then what it concerns.
+    QString refusalPlaces(const std::vector<int>& historySlots, const QString& subject) const;
 
     Program& program_;
     services::MainFrame& main_;

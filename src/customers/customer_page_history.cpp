@@ -67,8 +67,9 @@ void CustomerPage::showPageNumbers()
 {
     const auto& state = program_.customers;
     LblPage.setCaption(QString::number(state.WorkHistoryCur + 1));
-    // The page on which a new history is named is a page too, also when it is the only one.
-    LblTotalPage.setCaption(QString::number(std::max(state.WorkHistoryCount, state.WorkHistoryCur + 1)));
+    // The page on which a new history is named is a page too, also when it is the only one, and
+    // while what was typed there waits for the save, seen from any page.
+    LblTotalPage.setCaption(QString::number(std::max(state.pageCount(), state.WorkHistoryCur + 1)));
 }
 
 void CustomerPage::historyNameEntered() { program_.customers.WorkNameEdited = true; }

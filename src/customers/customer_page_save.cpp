@@ -43,24 +43,24 @@ bool CustomerPage::CmdBtn0_Click(bool OK_WINDOW)
         const QString manageNo = TxtIn[0].Text();
         const QString name = TxtIn[1].Text();
         const QString historyName = TxtIn[11].Text();
-        if (const auto refusal = boxRefusal(manageNo, name, historyName))
+        const int page = std::clamp(state.WorkHistoryCur, 0, HistorySlots - 1);
+        if (const auto refusal = boxRefusal(manageNo, name, historyName, page))
             return warn(*refusal), false;
         // A registration date as stored stays; a new one must be a real date.
         if (!platform::numbers::takesTypedDate(TxtIn[RegDateBox].Text(), state.CurUser.RegDate))
             return warn(texts::NotADate, boxCaption(RegDateBox)), false;
-        const int page = std::clamp(state.WorkHistoryCur, 0, HistorySlots - 1);
         state.WorkHistoryList[std::size_t(page)].Title = historyName;
         const QString newName = customerFolderName(manageNo, name);
         if (const auto refusal = historyListRefusal(state.WorkHistoryList))
             return warn(*refusal), false;
-        if (const auto refusal = pathRefusal(program_.shell.SaveFolder, newName, historyName))
+        if (const auto refusal = pathRefusal(program_.shell.SaveFolder, newName, historyName, page))
             return warn(*refusal), false;
         // The page on show becomes the record written.
         MeasDataMemoryMove();
         if (const auto box = unwritableText(textsToSave()))
             return warn(texts::UnwritableText, *box), false;
-        if (const auto slot = unnamedHistoryWithContent(state))
-            return warn(texts::NoHistoryName, pageName(*slot)), false;
+        if (const auto refusal = unnamedHistoryWithContent(state))
+            return warn(*refusal), false;
 
         const UserRecord previous = std::exchange(state.CurUser, userOnPage());
         std::optional<Refusal> refusal;
@@ -73,7 +73,7 @@ bool CustomerPage::CmdBtn0_Click(bool OK_WINDOW)
         }
         if (refusal) {
             state.CurUser = previous;
-            return warn(refusal->text, refusal->subject), false;
+            return warn(*refusal), false;
         }
 
         program_.shell.EditFlags[shell::PageCustomers] = false;

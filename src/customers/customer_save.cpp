@@ -44,9 +44,12 @@ struct SavePlan {
 
 std::optional<Refusal> damaged(const CustomerState& state, int slot, const QString& folder, const QString& file)
 {
-    if (state.DamagedFiles.contains(damagedFileKey(slot, file)))
-        return Refusal{texts::DamagedFile, folder + u'/' + file};
-    return std::nullopt;
+    if (!state.DamagedFiles.contains(damagedFileKey(slot, file)))
+        return std::nullopt;
+    Refusal refusal{texts::DamagedFile, folder + u'/' + file};
+    if (slot >= 0)
+        refusal.historySlots = {slot};
+    return refusal;
 }
 
 std::array<QString, PictureSlots> existingPictureNames(const WorkHistory& history)
@@ -114,9 +117,9 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
             continue;
         // The folder's name too: its number makes it longer than the title.
         if (!isSafeFolderName(title) || !isSafeFolderName(historyFolderName(slot + 1, title)))
-            return Refusal{texts::HistoryNameForbiddenCharacter, title};
+            return Refusal{texts::HistoryNameForbiddenCharacter, title, {slot}};
         if (historyPathTooLong(place.SaveFolder, folderName, title))
-            return Refusal{texts::PathTooLong, title};
+            return Refusal{texts::PathTooLong, title, {slot}};
         const HistoryPlan history{slot, historiesOnDisk[std::size_t(slot)], historyFolderName(slot + 1, title)};
         const QString folderNow = history.current.isEmpty() ? history.target : history.current;
         for (const QString& file : {formats::MeasDataFile, formats::PictureDataFile, formats::ContractorFile})
@@ -125,7 +128,7 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
         const QFileInfo targetFolder(onDisk + u'/' + history.target);
         const bool renamed = !history.current.isEmpty() && history.current != history.target;
         if (history.current != history.target && targetFolder.exists() && (renamed || !targetFolder.isDir()))
-            return Refusal{texts::FolderExists, history.target};
+            return Refusal{texts::FolderExists, history.target, {slot}};
         planHistoryFiles(state, history, onDisk + u'/' + folderNow, keyChanged || renamed, files);
         plan.histories.push_back(history);
     }

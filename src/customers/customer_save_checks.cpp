@@ -5,6 +5,8 @@
 #include "services/text_helpers.h"
 #include "text/text_numbers.h"
 
+#include <tuple>
+
 namespace customers {
 
 namespace {
@@ -22,22 +24,24 @@ int ruleText(services::FileNameFault fault)
 
 } // namespace
 
-std::optional<BoxRefusal> boxRefusal(const QString& manageNo, const QString& name, const QString& historyName)
+std::optional<BoxRefusal> boxRefusal(const QString& manageNo, const QString& name, const QString& historyName,
+                                     int historySlot)
 {
     if (manageNo.isEmpty() || name.isEmpty())
         return BoxRefusal{texts::NumberOrNameEmpty};
     if (!services::IsAllSingleByte(manageNo))
         return BoxRefusal{texts::NumberNotSingleByte};
-    const std::pair<const QString&, int> boxes[] = {{manageNo, texts::NumberForbiddenCharacter},
-                                                    {name, texts::NameForbiddenCharacter},
-                                                    {historyName, texts::HistoryNameForbiddenCharacter}};
-    for (const auto& [text, refusal] : boxes)
+    const std::tuple<const QString&, int, std::vector<int>> boxes[] = {
+        {manageNo, texts::NumberForbiddenCharacter, {}},
+        {name, texts::NameForbiddenCharacter, {}},
+        {historyName, texts::HistoryNameForbiddenCharacter, {historySlot}}};
+    for (const auto& [text, refusal, historySlots] : boxes)
         if (const services::FileNameFault fault = services::fileNameFault(text); fault != services::FileNameFault::None)
-            return BoxRefusal{refusal, ruleText(fault)};
+            return BoxRefusal{refusal, ruleText(fault), historySlots};
     return std::nullopt;
 }
 
-std::optional<int> historyListRefusal(const std::array<WorkHistory, HistorySlots>& histories)
+std::optional<Refusal> historyListRefusal(const std::array<WorkHistory, HistorySlots>& histories)
 {
     // Slot 99 is the spare page of a full customer and never becomes a folder of its own.
     constexpr int lastChecked = HistorySlots - 2;
@@ -46,19 +50,20 @@ std::optional<int> historyListRefusal(const std::array<WorkHistory, HistorySlots
         if (!history.Title.isEmpty())
             for (int j = i + 1; j <= lastChecked; ++j)
                 if (histories[j].Title == history.Title)
-                    return texts::HistoryNameTwice;
+                    return Refusal{texts::HistoryNameTwice, {}, {i, j}};
         if (history.Title.isEmpty() && !history.Date.isEmpty())
-            return texts::HistoryDateWithoutName;
+            return Refusal{texts::HistoryDateWithoutName, {}, {i}};
     }
     return std::nullopt;
 }
 
-std::optional<int> pathRefusal(const QString& saveFolder, const QString& customerFolderName,
-                               const QString& historyName)
+std::optional<Refusal> pathRefusal(const QString& saveFolder, const QString& customerFolderName,
+                                   const QString& historyName, int historySlot)
 {
-    if (customerPathTooLong(saveFolder, customerFolderName)
-        || historyPathTooLong(saveFolder, customerFolderName, historyName))
-        return texts::PathTooLong;
+    if (customerPathTooLong(saveFolder, customerFolderName))
+        return Refusal{texts::PathTooLong};
+    if (historyPathTooLong(saveFolder, customerFolderName, historyName))
+        return Refusal{texts::PathTooLong, {}, {historySlot}};
     return std::nullopt;
 }
 
@@ -70,21 +75,12 @@ std::optional<QString> unwritableText(const std::vector<NamedText>& texts)
     return std::nullopt;
 }
 
-std::optional<int> unnamedHistoryWithContent(const CustomerState& state)
+std::optional<Refusal> unnamedHistoryWithContent(const CustomerState& state)
 {
     // Slot 99 is the spare page of a full customer, never written.
-    for (int slot = 0; slot < HistorySlots - 1; ++slot) {
-        const auto index = std::size_t(slot);
-        if (!state.WorkHistoryList[index].Title.isEmpty())
-            continue;
-        const ContractorRec& contractors = state.ContractorList[index];
-        bool typed = !state.WorkHistoryList[index].Memo.isEmpty();
-        for (int row = 0; row < ContractorRows; ++row)
-            typed = typed || !contractors.CompanyName[row].isEmpty() || !contractors.Tel[row].isEmpty()
-                || !contractors.Charge[row].isEmpty();
-        if (typed)
-            return slot;
-    }
+    for (int slot = 0; slot < HistorySlots - 1; ++slot)
+        if (state.WorkHistoryList[std::size_t(slot)].Title.isEmpty() && state.historyTyped(slot))
+            return Refusal{texts::UnnamedHistoryWithMemo, {}, {slot}};
     return std::nullopt;
 }
 

@@ -618,6 +618,9 @@ inline constexpr int MemosCut = 978;
 // Language files
 inline constexpr int UnusableNames = 979;
 
+// Customer page and its commands
+inline constexpr int UnnamedHistoryWithMemo = 980;
+
 // Messages shared by several pages
 inline constexpr int NotAPicture = 984;
 

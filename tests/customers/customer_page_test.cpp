@@ -128,7 +128,8 @@ TEST_F(CustomerPageTest, SaveChecksComeInTheirOrderAndRefuseWithoutWriting)
         QStringList titles;
         QString firstDate;
         int refusal;
-        int rule = 0; // the rule a name breaks, told after the refusal
+        int rule = 0;      // the rule a name breaks, told after the refusal
+        QString pages = {}; // the history pages the refusal comes from
     };
     const QString longName(240, u'n');
     const Case cases[] = {
@@ -138,10 +139,12 @@ TEST_F(CustomerPageTest, SaveChecksComeInTheirOrderAndRefuseWithoutWriting)
         {".1", "a", {}, {}, {}, texts::NumberForbiddenCharacter, texts::RuleLeadingPeriod},
         {"1", "a/b", {}, {}, {}, texts::NameForbiddenCharacter, texts::RuleForbiddenCharacter},
         {"1", "Tanaka.", {}, {}, {}, texts::NameForbiddenCharacter, texts::RuleTrailingPeriodOrBlank},
-        {"1", "\u5C71\u7530", "x:y", {}, {}, texts::HistoryNameForbiddenCharacter, texts::RuleForbiddenCharacter},
-        {"1", "a", "roof ", {}, {}, texts::HistoryNameForbiddenCharacter, texts::RuleTrailingPeriodOrBlank},
-        {"1", "a", "same", {"x", "same"}, {}, texts::HistoryNameTwice},
-        {"1", "a", "", {}, "24/01/01", texts::HistoryDateWithoutName},
+        {"1", "\u5C71\u7530", "x:y", {}, {}, texts::HistoryNameForbiddenCharacter, texts::RuleForbiddenCharacter,
+         "   [Page\u00A01]"},
+        {"1", "a", "roof ", {}, {}, texts::HistoryNameForbiddenCharacter, texts::RuleTrailingPeriodOrBlank,
+         "   [Page\u00A01]"},
+        {"1", "a", "same", {"x", "same"}, {}, texts::HistoryNameTwice, 0, "   [Page\u00A01]   [Page\u00A03]"},
+        {"1", "a", "", {}, "24/01/01", texts::HistoryDateWithoutName, 0, "   [Page\u00A01]"},
         {"1", longName, "", {}, {}, texts::PathTooLong},
     };
     mainWindow();
@@ -158,7 +161,7 @@ TEST_F(CustomerPageTest, SaveChecksComeInTheirOrderAndRefuseWithoutWriting)
         bool saved = true;
         asHandler([&] { saved = page().CmdBtn0_Click(true); });
         EXPECT_FALSE(saved) << c.refusal;
-        EXPECT_EQ(asked(), QStringList{text(c.refusal) + (c.rule ? "\n" + text(c.rule) : QString())});
+        EXPECT_EQ(asked(), QStringList{text(c.refusal) + c.pages + (c.rule ? "\n" + text(c.rule) : QString())});
         EXPECT_EQ(page().TxtIn[1].Text(), c.name);
         EXPECT_TRUE(folders(users()).isEmpty());
         EXPECT_FALSE(program().windows.FrmMessWindow.loaded());

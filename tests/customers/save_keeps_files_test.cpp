@@ -88,7 +88,7 @@ TEST_F(SaveKeepsFilesTest, ARefusedSaveAfterARenameLeavesEveryFileAsItWas)
              asHandler([&] { page().CmdScl_Click(1); });
              page().TxtIn[12].setText("typed on the new page");
          },
-         texts::NoHistoryName, "Page 2"},
+         texts::UnnamedHistoryWithMemo, "Page\u00A02"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.road);
