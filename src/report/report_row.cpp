@@ -1,6 +1,5 @@
 #include "report/report_row.h"
 
-#include "history/combined_totals.h"
 #include "platform/numbers/number_text.h"
 
 #include <algorithm>
@@ -24,12 +23,6 @@ QString formatted(const QString& text, int decimals)
     return value && !overflows ? num::fixed(*value, decimals) : text;
 }
 
-QString combinedCurrent(const QString& text)
-{
-    const std::optional<double> value = num::parseNumber(text);
-    return value ? history::combinedCurrentText(*value) : text;
-}
-
 } // namespace
 
 bool isGroupL(const QString& modelCode) { return modelCode == u"z" || instrument::isLetterModelCode(modelCode); }
@@ -50,9 +43,9 @@ ReportCells reportRow(const history::FieldTexts& f, bool judgementShown, const h
     cells[Point] = f[R::Position];
     cells[Pm] = formatted(f[R::Pmax], 0);
     cells[Voc] = formatted(f[R::Voc], voltagePlaces);
-    cells[Isc] = combinedRecord ? combinedCurrent(f[R::Isc]) : formatted(f[R::Isc], currentPlaces);
+    cells[Isc] = combinedRecord ? f[R::Isc] : formatted(f[R::Isc], currentPlaces);
     cells[Vpm] = formatted(f[R::Vpm], voltagePlaces);
-    cells[Ipm] = combinedRecord ? combinedCurrent(f[R::Ipm]) : formatted(f[R::Ipm], currentPlaces);
+    cells[Ipm] = combinedRecord ? f[R::Ipm] : formatted(f[R::Ipm], currentPlaces);
     cells[FillFactor] = f[R::FillFactor];
     cells[Resistance] = version >= 8.6 ? f[R::Rs] : history::dashes(); // older records carry no resistance
     cells[CellTemp] = f[R::CellTemp];

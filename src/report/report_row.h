@@ -37,8 +37,8 @@ bool isGroupL(const QString& modelCode);
 
 // Numbers in the patterns of the record's version and model; a cell that holds no number ("--",
 // "") shows its text as stored. The judgement cells are empty unless `judgementShown`. The
-// currents of the combined record (`combinedRecord`) take its own rule, combinedCurrentText, as
-// its row in the data view shows them.
+// currents of the combined record (`combinedRecord`) show as it stores them, written by its own
+// rule (combinedCurrentText), as its row in the data view shows them.
 ReportCells reportRow(const history::FieldTexts& fields, bool judgementShown, const history::RowTexts& texts,
                       bool combinedRecord = false);
 

@@ -1,6 +1,5 @@
 #include "shell/full_backup.h"
 
-#include "platform/files/file_fault.h"
 #include "platform/files/folder_tree.h"
 #include "platform/files/path_map.h"
 #include "program.h"
@@ -9,9 +8,7 @@
 #include "text/text_numbers.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <filesystem>
 
 namespace shell {
 
@@ -60,10 +57,11 @@ BackupShortfall copyDataFolders(Program& program, const QString& target, const s
             shortfall.faults.append(fault);
     };
     // A folder that is already there is another backup: never merge into it.
-    std::error_code made;
-    if (QFileInfo::exists(target) || !std::filesystem::create_directory(QFile::encodeName(target).toStdString(), made)) {
+    const std::optional<int> targetFault =
+        QFileInfo::exists(target) ? std::optional<int>(0) : platform::files::makeNewFolder(target);
+    if (targetFault) {
         for (const QString& folder : backedUpFolders())
-            leaveOut(folder, made ? platform::files::faultNumber(made.value()) : 0);
+            leaveOut(folder, *targetFault);
         return shortfall;
     }
     int done = 0;

@@ -191,6 +191,14 @@ int makeFolders(const QString& path)
     return code ? faultNumber(code.value()) : 0;
 }
 
+std::optional<int> makeNewFolder(const QString& path)
+{
+    std::error_code code;
+    if (fs::create_directory(toPath(path), code))
+        return std::nullopt;
+    return code ? faultNumber(code.value()) : 0;
+}
+
 bool copyWouldMeetFiles(const QString& source, const QString& destination)
 {
     const fs::path from = existingFolder(source);

@@ -5,12 +5,16 @@
 // Symbolic links inside a tree are never followed.
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace platform::files {
 
 // Makes the folder with every missing parent: 0 when it stands afterwards, else the number of
 // the fault (see file_fault.h).
 int makeFolders(const QString& path);
+// Makes the folder alone, its parent standing: nothing when this call made it, else the number of
+// the fault, 0 when a folder of that name stood already.
+std::optional<int> makeNewFolder(const QString& path);
 
 // Deletes the folder with everything in it, links removed as links. An entry without its write
 // permission counts as read-only and refuses the deletion (even for a user the system would let
