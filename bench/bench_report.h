@@ -3,9 +3,21 @@
 // baseline's, measured side by side in one run.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace bench {
+
+// The test run starts every benchmark once with KVT_BENCH_QUICK set, so one that fails shows
+// there: small sizes, and no target, since its figures mean nothing.
+inline bool quick()
+{
+    static const bool set = std::getenv("KVT_BENCH_QUICK") != nullptr;
+    return set;
+}
+
+// `full` as `make bench` measures it, `small` in the quick run.
+template <typename T> T sized(T full, T small) { return quick() ? small : full; }
 
 // Best of `rounds` wall-clock timings of `work`, in seconds.
 inline double bestSeconds(const std::function<void()>& work, int rounds = 5)
@@ -23,7 +35,10 @@ inline double bestSeconds(const std::function<void()>& work, int rounds = 5)
 
 inline void report(const char* name, double measured, double baseline, double target)
 {
-    std::printf("BENCH %s ratio=%.2f target=%.2f\n", name, measured / baseline, target);
+    if (quick())
+        std::printf("BENCH %s ratio=%.2f (quick run)\n", name, measured / baseline);
+    else
+        std::printf("BENCH %s ratio=%.2f target=%.2f\n", name, measured / baseline, target);
 }
 
 // A figure shown for reading only: its baseline is not a fair match, so it has no target.

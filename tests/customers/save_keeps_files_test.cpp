@@ -159,16 +159,17 @@ TEST_F(SaveKeepsFilesTest, AFullDiskPutsBackTheFolderAndEveryFileWritten)
 // the program's own that a killed run left is swept.
 TEST_F(SaveKeepsFilesTest, FilesTheUserPutBesideTheCustomersStayThroughASave)
 {
-    openAlpha();
     const QString alpha = users() + "/1_Alpha/";
+    // Left by an earlier run, so there before this run lists the folder.
+    const QString stale = alpha + ".UserData.csv.kvt2700-AbC123.tmp";
+    writeOldFile(stale, "killed half-way");
+    openAlpha();
     const QStringList userFiles{"UserData.csv.backup",        "UserData.csv.2024v1",
                                 "MakerData.csv.old001",       "1_roof/MeasData.csv.backup",
                                 "1_roof/Pictures/photo1.jpg", "1_roof/Pictures/photo1.jpg.edited",
                                 "1_roof/Pictures/photo1.jpg.a1b2c3"};
     for (const QString& name : userFiles)
         writeOldFile(alpha + name, "the user's " + name.toUtf8());
-    const QString stale = alpha + ".UserData.csv.kvt2700-AbC123.tmp";
-    writeOldFile(stale, "killed half-way");
     const auto before = treeOf(users());
 
     page().TxtIn[12].setText("a memo written now");

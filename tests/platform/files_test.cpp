@@ -333,8 +333,8 @@ TEST(ReplacingWrite, TheTemporaryIsHiddenAndCarriesTheMarker)
 }
 
 // A name too long to take the marker whole gives up the end of its own part in the temporary,
-// cut between characters: the write succeeds, and a temporary of it a killed run left is swept
-// by the next write and left out of a copy.
+// cut between characters: the write succeeds, and a temporary of it a killed run left is left out
+// of a copy and swept by the write.
 TEST(OwnTemporaries, ALongNameShortensItsOwnPartAndKeepsTheMarker)
 {
     const QString kana(QChar(0x3042)); // 3 bytes in UTF-8
@@ -350,9 +350,10 @@ TEST(OwnTemporaries, ALongNameShortensItsOwnPartAndKeepsTheMarker)
         SCOPED_TRACE(c.name.size());
         QTemporaryDir dir;
         const QString path = dir.filePath(c.name);
-        ASSERT_TRUE(writeBytesAtomically(path, "first\r\n")) << strerror(errno);
+        // Left by an earlier run, so there before this run's first write lists the folder.
         const QString stale = "." + c.ownPart + ".kvt2700-AbC123.tmp";
         writeOldFile(dir.filePath(stale), "killed half-way");
+        writeFile(path, "first\r\n");
 
         QTemporaryDir copied;
         copyFolderTree(dir.path(), copied.path(), ExistingFiles::Refuse);

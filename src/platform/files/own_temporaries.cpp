@@ -3,9 +3,12 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <climits>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <system_error>
 
@@ -17,6 +20,12 @@ namespace {
 
 // Set as the program loads: anything older was left by an earlier run.
 const QDateTime runStarted = QDateTime::currentDateTimeUtc();
+
+// What an earlier run left can only have been there when this run started: each folder is
+// listed once, at its first write, and what it held is removed as its files are written.
+using StaleTemporaries = std::map<QByteArray, QStringList>;
+std::mutex staleMutex;
+std::map<QString, StaleTemporaries> staleByFolder;
 
 constexpr QByteArrayView Marker = ".kvt2700-";
 constexpr QByteArrayView Ending = ".tmp";
@@ -57,6 +66,25 @@ std::optional<QByteArrayView> ownerPartOf(QByteArrayView name)
     return name.sliced(1, name.size() - 1 - MarkedTail);
 }
 
+// The stale temporaries of `folder`, by the owner part of their names.
+StaleTemporaries staleTemporariesIn(const QString& folder)
+{
+    StaleTemporaries found;
+    std::error_code code;
+    for (fs::directory_iterator it(QFile::encodeName(folder).toStdString(), code), end; !code && it != end;
+         it.increment(code)) {
+        const std::string name = it->path().filename().native();
+        const std::optional<QByteArrayView> owner = ownerPartOf(QByteArrayView(name));
+        std::error_code ignored;
+        if (!owner || !it->is_regular_file(ignored) || it->is_symlink(ignored))
+            continue;
+        const QString entry = QFile::decodeName(QByteArray::fromStdString(it->path().native()));
+        if (QFileInfo(entry).lastModified() < runStarted)
+            found[owner->toByteArray()].append(entry);
+    }
+    return found;
+}
+
 } // namespace
 
 QByteArray temporaryName(QByteArrayView fileName, QByteArrayView suffix)
@@ -74,19 +102,23 @@ bool isOwnTemporary(QByteArrayView name) { return ownerPartOf(name).has_value();
 void removeStaleTemporaries(const QString& path)
 {
     const QFileInfo target(path);
-    const QByteArray owner = QFile::encodeName(target.fileName());
-    const QByteArrayView part = ownerPart(owner);
-    std::error_code code;
-    for (fs::directory_iterator it(QFile::encodeName(target.path()).toStdString(), code), end; !code && it != end;
-         it.increment(code)) {
-        const std::string name = it->path().filename().native();
-        if (ownerPartOf(QByteArrayView(name)) != part)
-            continue;
-        std::error_code ignored;
-        if (!it->is_regular_file(ignored) || it->is_symlink(ignored))
-            continue;
-        const QString entry = QFile::decodeName(QByteArray::fromStdString(it->path().native()));
-        if (QFileInfo(entry).lastModified() < runStarted)
+    const QByteArray part = ownerPart(QFile::encodeName(target.fileName())).toByteArray();
+    const QString folder = target.absolutePath();
+    QStringList stale;
+    {
+        const std::lock_guard lock(staleMutex);
+        auto found = staleByFolder.find(folder);
+        if (found == staleByFolder.end())
+            found = staleByFolder.emplace(folder, staleTemporariesIn(folder)).first;
+        auto& owners = found->second;
+        if (const auto own = owners.find(part); own != owners.end()) {
+            stale = own->second;
+            owners.erase(own);
+        }
+    }
+    for (const QString& entry : stale) {
+        const QFileInfo info(entry);
+        if (info.isFile() && !info.isSymLink() && info.lastModified() < runStarted)
             QFile::remove(entry);
     }
 }

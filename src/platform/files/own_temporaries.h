@@ -20,7 +20,8 @@ QByteArray temporaryName(QByteArrayView fileName, QByteArrayView suffix);
 bool isOwnTemporary(QByteArrayView name);
 
 // Removes the temporaries of the file at `path` that are older than this run of the program, so
-// a write in progress is never touched. What cannot be removed stays, silently.
+// a write in progress is never touched. What cannot be removed stays, silently. A folder is
+// listed at its first call in a run only, so that many writes into one folder cost one listing.
 void removeStaleTemporaries(const QString& path);
 
 } // namespace platform::files
