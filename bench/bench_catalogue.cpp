@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int Makers = 256;
+const int Makers = bench::sized(256, 32);
 constexpr int ModelsPerMaker = 20;
 
 QByteArray modelFile(int maker, int model)
@@ -74,7 +74,7 @@ int main()
     });
     std::size_t bytes = 0;
     const double baseline = bench::bestSeconds([&] { bytes = catAll(modules); });
-    if (models != Makers * ModelsPerMaker || bytes == 0)
+    if (models != std::size_t(Makers * ModelsPerMaker) || bytes == 0)
         return 1;
     bench::report("catalogue_read", program, baseline, 5.0);
     return 0;

@@ -27,8 +27,10 @@
 
 namespace {
 
-constexpr int Measurements = 800;
+const int Measurements = bench::sized(800, 20);
 constexpr int PaintsPerRound = 20; // one repaint is too short to time alone
+const int ChartRounds = bench::sized(3, 1);
+const int RepaintRounds = bench::sized(5, 1);
 
 using instrument::MeasRecord;
 
@@ -67,7 +69,6 @@ int main(int argc, char** argv)
 
     const int replaysBefore = picture.drawingReplays();
     const int paintsBefore = counter.paints;
-    constexpr int ChartRounds = 3;
     // Cleared and shown empty first: a chart drawn again alike would only be compared, not painted.
     const double chart = bench::bestSeconds(
         [&] {
@@ -107,8 +108,8 @@ int main(int argc, char** argv)
             for (int n = 0; n < PaintsPerRound; ++n)
                 canvas->repaint();
         },
-        5);
-    if (picture.drawingReplays() != replaysDrawn || counter.paints - paintsDrawn != 5 * PaintsPerRound) {
+        RepaintRounds);
+    if (picture.drawingReplays() != replaysDrawn || counter.paints - paintsDrawn != RepaintRounds * PaintsPerRound) {
         std::fprintf(stderr, "the repaint did not reuse the chart's image\n");
         return 1;
     }
@@ -121,7 +122,7 @@ int main(int argc, char** argv)
                 painter.drawPixmap(canvas->contentsRect().topLeft(), source);
             }
         },
-        5);
+        RepaintRounds);
 
     bench::report("chart_800x2049", chart, plain, 3.0);
     bench::report("chart_repaint", repaint, blit, 2.0);

@@ -48,7 +48,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString users = dir.path() + "/data/USER_DATA";
-    constexpr int Customers = 5000;
+    const int Customers = bench::sized(5000, 100);
     for (int i = 0; i < Customers; ++i)
         if (!writeCustomer(users, i))
             return 1;

@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString users = dir.path() + "/USER_DATA";
-    constexpr int Customers = 5000;
+    const int Customers = bench::sized(5000, 100);
     for (int i = 0; i < Customers; ++i) {
         const QString folder = users + QString("/%1_Customer %1").arg(i, 5, 10, QChar('0'));
         QDir().mkpath(folder);

@@ -26,9 +26,10 @@
 
 namespace {
 
-constexpr int Files = 800;
+const int Files = bench::sized(800, 80);
 constexpr int Selected = 20;
-constexpr int ListRows = Files + 1; // the combined row, then one per file
+const int ListRows = Files + 1; // the combined row, then one per file
+const int TickRounds = bench::sized(9, 3);
 
 using instrument::MeasRecord;
 
@@ -117,7 +118,7 @@ int main(int argc, char** argv)
             value = 1 - value;
             page.ChkDspSel[0].setValue(value);
         },
-        9);
+        TickRounds);
     if (set.MeasSel[Selected + 1] != value)
         return 1;
     const auto totals = history::combinedTotals(set);
@@ -128,8 +129,8 @@ int main(int argc, char** argv)
             written += history::writeStoredTotals(folder, sums) == history::TotalsWrite::Written;
             written += history::writeSelectionMemory(folder, set.MeasShow);
         },
-        9);
-    if (written != 18)
+        TickRounds);
+    if (written != 2 * TickRounds)
         return 1;
 
     platform::grid::ListGrid& grid = page.MfgMeasList;

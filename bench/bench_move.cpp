@@ -1,54 +1,145 @@
-// Moving 500 ticked received measurements into a construction history, against copying the
-// same 500 files into a folder and removing them. Every round starts from fresh files, made
-// outside the timing.
+// Moving 200 and 800 ticked received measurements, each with a measuring-point name, into a
+// construction history that already holds 100 measurements and their selection memory, against
+// copying each file with a sync and deleting it. The program's cost per file should not grow
+// with the files moved or held. Every round starts from fresh files, made outside the timing.
 #include "bench_program.h"
 #include "bench_report.h"
+#include "history/history_folder.h"
+#include "history/selection_memory.h"
 #include "instrument/meas_file_name.h"
 #include "instrument/measurement_file.h"
+#include "platform/files/text_file.h"
 #include "received/move_to_history.h"
+#include "received/point_names.h"
 #include "received/received_load.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
+#include <unistd.h>
 
 namespace {
 
-constexpr int Files = 500;
-constexpr int Rounds = 5;
+const int Rounds = bench::sized(3, 1);
+const int HeldBefore = bench::sized(100, 10);
 
 using instrument::MeasRecord;
 
-// A fresh empty folder at `path`.
-bool emptyFolder(const QString& path) { return QDir(path).removeRecursively() && QDir().mkpath(path); }
-
-// The received folder as the transfer leaves it.
-bool writeReceived(const QString& folder, const text::TextTable& texts)
+// Fills `folder` by `fill` in a folder of another name, then renames it into place: a run lists
+// a folder once, at its first write, so the move then pays for the listings of its folders as
+// the first move of a run does.
+bool placeFilled(const QString& folder, const std::function<bool(const QString&)>& fill)
 {
-    if (!emptyFolder(folder))
+    const QString staged = folder + QStringLiteral("-staged");
+    return QDir().mkpath(staged) && fill(staged) && QDir().mkpath(QFileInfo(folder).path())
+           && QDir().rename(staged, folder);
+}
+
+// The received folder as the transfer leaves it, each file with a measuring-point name typed in.
+bool writeReceived(const QString& folder, int files, const text::TextTable& texts)
+{
+    return placeFilled(folder, [&](const QString& staged) {
+        received::PointNames names;
+        for (int file = 0; file < files; ++file) {
+            MeasRecord record = bench::plainMeasurement(file);
+            const QString name = instrument::RowFileName(record);
+            if (!instrument::HistoryFileWrite(staged + u'/' + name, record, {instrument::MeasVariant::Received}, texts))
+                return false;
+            names[name] = QStringLiteral("String %1").arg(file);
+        }
+        return platform::files::writeTextLines(received::pointNamesPath(staged), received::pointNameLines(names));
+    });
+}
+
+// A history of HeldBefore measurements, a day older than the received ones, all ticked in its
+// selection memory, the totals row not.
+bool writeHistory(const QString& folder, const text::TextTable& texts)
+{
+    return placeFilled(folder, [&](const QString& staged) {
+        for (int file = 0; file < HeldBefore; ++file) {
+            MeasRecord record = bench::plainMeasurement(file);
+            record[MeasRecord::Date] = QStringLiteral("25/06/29");
+            if (!instrument::HistoryFileWrite(staged + u'/' + instrument::RowFileName(record), record,
+                                              {instrument::MeasVariant::History}, texts))
+                return false;
+        }
+        std::vector<bool> ticks(std::size_t(HeldBefore) + 1, true);
+        ticks[0] = false;
+        return platform::files::writeBytesAtomically(history::totalsFilePath(staged),
+                                                     "roof\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n")
+               && history::writeSelectionMemory(staged, ticks);
+    });
+}
+
+// What the move must leave: every file in the history, the received folder holding its emptied
+// point names only, and the selection memory keeping the held files' ticks.
+bool movedWhole(const received::MoveOutcome& outcome, int files, const QString& forward, const QString& folder)
+{
+    const int held = HeldBefore + files;
+    const auto ticks = history::readSelectionMemory(folder, std::min(held, history::MaxHistoryFiles));
+    return outcome.moved == files && outcome.failed.isEmpty() && outcome.dateLine == history::TotalsWrite::Written
+           && QDir(forward).entryList(QDir::Files | QDir::Hidden) == QStringList{received::PointNamesFileName}
+           && received::readPointNames(forward).empty() && received::filesInFolder(folder) == held + 2 && ticks
+           && std::count(ticks->begin(), ticks->end(), true) == HeldBefore;
+}
+
+// The baseline for one file: its bytes copied into a new file, synced to the disk, and the source
+// deleted.
+bool copySyncedAndDelete(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
         return false;
-    for (int file = 0; file < Files; ++file) {
-        MeasRecord record = bench::plainMeasurement(file);
-        if (!instrument::HistoryFileWrite(folder + u'/' + instrument::RowFileName(record), record,
-                                       {instrument::MeasVariant::Received}, texts))
+    const QByteArray bytes = in.readAll();
+    in.close();
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    const bool written = out.write(bytes) == bytes.size() && out.flush() && ::fdatasync(out.handle()) == 0;
+    out.close();
+    return written && out.error() == QFileDevice::NoError && QFile::remove(source);
+}
+
+// The program's move of `files` ticked measurements against the baseline; false when either did
+// not do its work.
+bool measure(int files, const QString& root, const text::TextTable& texts, double& move, double& copy)
+{
+    move = copy = 1e300;
+    for (int round = 0; round < Rounds; ++round) {
+        const QString base = root + QStringLiteral("/round%1").arg(round);
+        const QString forward = base + "/FORWARD";
+        const QString history = base + "/0001_Bench/1_roof";
+        received::ReceivedSet set;
+        if (!writeReceived(forward, files, texts) || !writeHistory(history, texts)
+            || !received::loadReceived(set, forward).isEmpty() || set.ForwardCount != files)
+            return false;
+        std::fill(set.ForwardSel.begin(), set.ForwardSel.end() - 1, std::uint8_t(1));
+        received::MoveOutcome outcome;
+        move = std::min(move, bench::bestSeconds([&] { outcome = received::moveTicked(set, history, texts); }, 1));
+        if (!movedWhole(outcome, files, forward, history))
+            return false;
+
+        const QString sent = base + "/SENT";
+        const QString copies = base + "/copies";
+        if (!writeReceived(sent, files, texts) || !QDir().mkpath(copies) || !received::loadReceived(set, sent).isEmpty())
+            return false;
+        const QStringList sources = set.ForwardFile;
+        bool copied = true;
+        copy = std::min(copy, bench::bestSeconds([&] {
+                            for (const QString& source : sources)
+                                copied = copySyncedAndDelete(source, copies + u'/' + QFileInfo(source).fileName())
+                                         && copied;
+                        }, 1));
+        if (!copied || received::filesInFolder(copies) != files || !QDir(base).removeRecursively())
             return false;
     }
     return true;
 }
-
-bool writeHistory(const QString& folder)
-{
-    if (!emptyFolder(folder))
-        return false;
-    QFile totals(folder + QStringLiteral("/MeasData.csv"));
-    const QByteArray head = "roof\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
-    return totals.open(QIODevice::WriteOnly) && totals.write(head) == head.size();
-}
-
-double seconds(const std::function<void()>& work) { return bench::bestSeconds(work, 1); }
 
 } // namespace
 
@@ -59,36 +150,15 @@ int main(int argc, char** argv)
     if (!dir.isValid())
         return 1;
     const text::TextTable texts = bench::measCaptions();
-    const QString forward = dir.path() + "/FORWARD";
-    const QString history = dir.path() + "/0001_Bench/1_roof";
-    const QString copies = dir.path() + "/copies";
-
-    double move = 1e300, copy = 1e300;
-    for (int round = 0; round < Rounds; ++round) {
-        received::ReceivedSet set;
-        if (!writeReceived(forward, texts) || !writeHistory(history) || !received::loadReceived(set, forward).isEmpty()
-            || set.ForwardCount != Files)
+    const struct {
+        int files;
+        const char* name;
+    } sizes[] = {{bench::sized(200, 10), "move_to_history_200"}, {bench::sized(800, 40), "move_to_history_800"}};
+    for (const auto& size : sizes) {
+        double move = 0, copy = 0;
+        if (!measure(size.files, dir.path() + u'/' + QString::number(size.files), texts, move, copy))
             return 1;
-        std::fill(set.ForwardSel.begin(), set.ForwardSel.end() - 1, std::uint8_t(1));
-        received::MoveOutcome outcome;
-        move = std::min(move, seconds([&] { outcome = received::moveTicked(set, history, texts); }));
-        if (outcome.moved != Files || !outcome.failed.isEmpty() || outcome.dateLine != history::TotalsWrite::Written
-            || !QDir(forward).isEmpty() || received::filesInFolder(history) != Files + 1)
-            return 1;
-
-        if (!writeReceived(forward, texts) || !emptyFolder(copies) || !received::loadReceived(set, forward).isEmpty())
-            return 1;
-        const QStringList sources = set.ForwardFile;
-        bool copied = true;
-        copy = std::min(copy, seconds([&] {
-                            for (const QString& source : sources)
-                                copied = QFile::copy(source, copies + u'/' + QFileInfo(source).fileName())
-                                         && QFile::remove(source) && copied;
-                        }));
-        if (!copied || received::filesInFolder(copies) != Files)
-            return 1;
+        bench::report(size.name, move, copy, 3.0);
     }
-
-    bench::report("move_to_history", move, copy, 5.0);
     return 0;
 }

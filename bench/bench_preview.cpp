@@ -32,12 +32,12 @@
 
 namespace {
 
-constexpr int Measurements = 20;
+const int Measurements = bench::sized(20, 12); // above the table's 10 rows, so that it scrolls
 constexpr int History = 3; // the chosen construction history's list index
 constexpr QSize PictureSize(640, 480);
 constexpr QSize ShownPictureSize(240, 180); // a 3600 x 2700 twip box
-constexpr int OpenRounds = 4;
-constexpr int ScrollRounds = 5;
+const int OpenRounds = bench::sized(4, 1);
+const int ScrollRounds = bench::sized(5, 1);
 constexpr int StepsPerRound = 4; // one step is short to time alone
 
 using instrument::MeasRecord;

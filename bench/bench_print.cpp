@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int Rounds = 5;
+const int Rounds = bench::sized(5, 1);
 
 struct Cell {
     QRectF twips;

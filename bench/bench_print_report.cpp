@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr int Measurements = 20;
+const int Measurements = bench::sized(20, 5);
 constexpr int History = 2; // the chosen construction history's list index
-constexpr int Rounds = 5;
+const int Rounds = bench::sized(5, 1);
 
 void fillCustomer(customers::CustomerState& customer)
 {

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int Files = instrument::MaxReceivedFiles;
+const int Files = bench::sized(instrument::MaxReceivedFiles, 100);
 
 } // namespace
 

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int Records = 1199;
+const int Records = bench::sized(1199, 60);
 
 emulator::Setup fullInstrument()
 {
