@@ -1,7 +1,7 @@
-// A full construction history (800 files of 2,049 points) loaded with both corrected variants,
-// against reading the same files and parsing every number in them with std::from_chars; the
-// memory the loaded set takes against the files' size on disk; and the totals of all 800
-// measurements selected, against 100 ms.
+// A full construction history (800 files of 2,049 points; 40 in the quick run) loaded with both
+// corrected variants, against reading the same files and parsing every number in them with
+// std::from_chars; the memory the loaded set takes against the files' size on disk; and the
+// totals of all its measurements selected, against 100 ms.
 #include "bench_program.h"
 #include "bench_report.h"
 #include "customers/customer_model.h"
@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int Files = 800;
+const int Files = bench::sized(800, 40);
 constexpr int Points = 2049;
 
 using instrument::MeasRecord;
@@ -141,7 +141,7 @@ int main()
     const double baseline = bench::bestSeconds([&] { sum = parseAll(folder.toStdString()); }, 3);
     if (set.MeasCount != Files || sum == 0 || set.measurements.back().standard.voltage.size() != Points)
         return 1;
-    bench::report("history_load", load, baseline, 3.0);
+    bench::report("history_load", load, baseline, 2.0);
 
     set = history::MeasSet();
     malloc_trim(0);
