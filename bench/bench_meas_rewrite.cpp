@@ -1,16 +1,21 @@
 // Committing a corrected identity: rewriting a full 2,049-point measurement under its new name
 // and deleting the old one, against one plain write of the same bytes into a new file. The
 // rewrite syncs its file to the disk before the rename, as every data file of the program is
-// written, so the figure with a target sets it against the plain write followed by the same
+// written, so the figures with a target set it against the plain write followed by the same
 // sync; the figure against the unsynced write is shown without one. They take turns in the
-// same folder; each figure is the median of its iterations.
+// same folder; each figure is the median of its iterations. The folder holds the measurement
+// alone, then 99 others besides and the selection memory, as a history folder in use does: there
+// the rewrite keeps each tick on its own measurement.
 #include "bench_program.h"
 #include "bench_report.h"
+#include "history/history_folder.h"
 #include "history/meas_file_rewrite.h"
+#include "history/selection_memory.h"
 #include "instrument/meas_file_name.h"
 #include "instrument/measurement_file.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -20,11 +25,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
 
-constexpr int Iterations = 400;
+const int Iterations = bench::sized(400, 40);
+constexpr int OtherFiles = 99;
 
 using instrument::MeasRecord;
 
@@ -63,15 +70,15 @@ double median(std::vector<double> times)
     return times[times.size() / 2];
 }
 
-} // namespace
+struct Medians {
+    double rewrite = 0, plainWrite = 0, syncedWrite = 0;
+};
 
-int main(int argc, char** argv)
+// Moves the measurement between two names in `folder`, taking turns with the plain writes; nullopt
+// when a step misbehaved.
+std::optional<Medians> measure(const QString& folder, const text::TextTable& texts)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return 1;
-    const text::TextTable texts = bench::measCaptions();
+    const QDir dir(folder);
     const instrument::MeasWriteOptions options{instrument::MeasVariant::History};
     MeasRecord records[2] = {fullCurve(QStringLiteral("0001-01-01")), fullCurve(QStringLiteral("0001-01-02"))};
     const QString paths[2] = {dir.filePath(instrument::RowFileName(records[0])),
@@ -79,7 +86,7 @@ int main(int argc, char** argv)
     const QByteArray bytes = instrument::measFileBytes(records[0], options, texts);
     const QString plainPath = dir.filePath(QStringLiteral("plain.csv"));
     if (!instrument::HistoryFileWrite(paths[0], records[0], options, texts))
-        return 1;
+        return std::nullopt;
 
     std::vector<double> rewrites, plainWrites, syncedWrites;
     bool ok = true;
@@ -108,10 +115,48 @@ int main(int argc, char** argv)
         ok = QFile::remove(plainPath) && !QFileInfo::exists(paths[from]) && ok;
     }
     if (!ok || QFileInfo(paths[Iterations % 2]).size() != bytes.size())
+        return std::nullopt;
+    return Medians{median(rewrites), median(plainWrites), median(syncedWrites)};
+}
+
+// 99 measurements besides the one that moves, every third ticked, and the memory of the ticks.
+bool fillHistory(const QString& folder, const text::TextTable& texts, std::vector<bool>& ticks)
+{
+    const instrument::MeasWriteOptions options{instrument::MeasVariant::History};
+    ticks = {false, true}; // the totals row, then the moving measurement, first by name
+    for (int file = 1; file <= OtherFiles; ++file) {
+        MeasRecord record = bench::plainMeasurement(file);
+        if (!instrument::HistoryFileWrite(QDir(folder).filePath(instrument::RowFileName(record)), record, options, texts))
+            return false;
+        ticks.push_back(file % 3 == 0);
+    }
+    return history::writeSelectionMemory(folder, ticks);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir alone, history;
+    if (!alone.isValid() || !history.isValid())
+        return 1;
+    const text::TextTable texts = bench::measCaptions();
+    std::vector<bool> ticks;
+    if (!fillHistory(history.path(), texts, ticks))
+        return 1;
+    const std::optional<Medians> bare = measure(alone.path(), texts);
+    const std::optional<Medians> inHistory = measure(history.path(), texts);
+    if (!bare || !inHistory)
+        return 1;
+    // The moving measurement stays first by name, so the memory reads back as it was written.
+    if (history::listMeasurementFiles(history.path()).paths.size() != OtherFiles + 1
+        || history::readSelectionMemory(history.path(), OtherFiles + 1) != ticks)
         return 1;
 
     // The plain write does not sync, so this ratio measures the disk's sync more than the rewrite.
-    bench::reportWithoutTarget("meas_rewrite_unsynced", median(rewrites), median(plainWrites));
-    bench::report("meas_rewrite_synced", median(rewrites), median(syncedWrites), 3.0);
+    bench::reportWithoutTarget("meas_rewrite_unsynced", bare->rewrite, bare->plainWrite);
+    bench::report("meas_rewrite_synced", bare->rewrite, bare->syncedWrite, 3.0);
+    bench::report("meas_rewrite_history", inHistory->rewrite, inHistory->syncedWrite, 3.0);
     return 0;
 }

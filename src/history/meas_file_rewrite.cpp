@@ -4,12 +4,15 @@
 #include "history/selection_memory.h"
 #include "instrument/data_folders.h"
 #include "platform/files/file_fault.h"
+#include "platform/files/file_link.h"
 #include "platform/files/text_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
+#include <cstdio>
 
 namespace history {
 
@@ -54,49 +57,66 @@ RenameSteps::RenameSteps(const QString& oldPath, const QString& newPath, QByteAr
       newBytes_(std::move(newBytes)), oldBytes_(bytesOf(oldPath))
 {
     if (!oldBytes_) {
-        steps_ = {Step::NewAtNew, Step::DeleteOld};
+        steps_ = {Step::WriteNew, Step::DeleteOld};
         return;
     }
-    steps_ = {Step::CopyOld, Step::NewAtOld, Step::NewAtNew, Step::DeleteOld};
-    if (QFileInfo(newPath).absolutePath() != folder_)
+    // Renamed, a symbolic link would stay a link to a file elsewhere, and another folder may lie
+    // on another disk: those take a second name and a delete instead.
+    const bool sameFolder = QFileInfo(newPath).absolutePath() == folder_;
+    if (sameFolder && !QFileInfo(oldPath).isSymLink())
+        steps_ = {Step::ShareOld, Step::NewAtOld, Step::MoveOldOverNew};
+    else
+        steps_ = {Step::ShareOld, Step::NewAtOld, Step::ShareNew, Step::DeleteOld};
+    if (!sameFolder)
         return;
-    const std::optional<NamedSelection> memory = readNamedSelection(folder_);
-    if (!memory)
-        return;
+    // Listed once: the memory is read for these files and rewritten for them.
     const MeasurementFiles listed = listMeasurementFiles(folder_);
     if (listed.leftOut > 0)
+        return;
+    const auto stored = readSelectionMemory(folder_, int(listed.paths.size()));
+    if (!stored)
         return;
     const QString oldName = QFileInfo(oldPath).fileName();
     const QString newName = QFileInfo(newPath).fileName();
     QStringList names;
-    for (const QString& path : listed.paths)
-        names << QFileInfo(path).fileName();
-    const bool ticked = memory->byName.value(oldName, false);
+    QHash<QString, bool> ticks;
+    for (qsizetype k = 0; k < listed.paths.size(); ++k) {
+        names << QFileInfo(listed.paths[k]).fileName();
+        ticks.insert(names.back(), (*stored)[std::size_t(k) + 1]);
+    }
+    ticks.insert(newName, ticks.value(oldName, false));
     const auto memoryOf = [&](QStringList files) {
         std::sort(files.begin(), files.end()); // the listing's order
-        std::vector<bool> show{memory->totalsRow};
+        std::vector<bool> show{(*stored)[0]};
         for (const QString& name : files)
-            show.push_back(name == newName ? ticked : memory->byName.value(name, false));
+            show.push_back(ticks.value(name));
         return show;
     };
     memoryForBoth_ = memoryOf(names + QStringList{newName});
     names.removeAll(oldName);
     memoryForNew_ = memoryOf(names + QStringList{newName});
+    // The measurement keeps its tick's place: the stored memory fits every step's files as it is.
+    if (memoryForNew_ == *stored)
+        return;
     storedMemory_ = bytesOf(selectionFilePath(folder_)).value_or(QByteArray());
-    steps_ = {Step::CopyOld, Step::MemoryForBoth, Step::NewAtOld, Step::NewAtNew, Step::MemoryForNew, Step::DeleteOld};
+    steps_ = {Step::ShareOld, Step::MemoryForBoth, Step::NewAtOld, Step::ShareNew, Step::MemoryForNew, Step::DeleteOld};
 }
 
 bool RenameSteps::run(int k)
 {
     using platform::files::writeBytesAtomically;
     switch (steps_[std::size_t(k)]) {
-    case Step::CopyOld: return writeBytesAtomically(newPath_, *oldBytes_);
+    // Both names of one file, whose bytes are on the disk already: nothing is written again.
+    case Step::ShareOld:
+    case Step::ShareNew: return platform::files::replaceByLink(oldPath_, newPath_);
     case Step::MemoryForBoth: return writeSelectionMemory(folder_, memoryForBoth_);
     case Step::NewAtOld: return writeBytesAtomically(oldPath_, newBytes_);
-    case Step::NewAtNew: return writeBytesAtomically(newPath_, newBytes_);
+    case Step::WriteNew: return writeBytesAtomically(newPath_, newBytes_);
     case Step::MemoryForNew: return writeSelectionMemory(folder_, memoryForNew_);
     // A file that vanished meanwhile needs no deleting; one that stays would be a duplicate.
     case Step::DeleteOld: return QFile::remove(oldPath_) || !somethingAt(oldPath_);
+    case Step::MoveOldOverNew:
+        return ::rename(QFile::encodeName(oldPath_).constData(), QFile::encodeName(newPath_).constData()) == 0;
     }
     return false;
 }
@@ -105,12 +125,14 @@ bool RenameSteps::undo(int k)
 {
     using platform::files::writeBytesAtomically;
     switch (steps_[std::size_t(k)]) {
-    case Step::CopyOld: return QFile::remove(newPath_);
+    case Step::ShareOld:
+    case Step::WriteNew: return QFile::remove(newPath_);
     case Step::MemoryForBoth: return writeBytesAtomically(selectionFilePath(folder_), storedMemory_);
     case Step::NewAtOld: return writeBytesAtomically(oldPath_, *oldBytes_);
-    case Step::NewAtNew: return oldBytes_ ? writeBytesAtomically(newPath_, *oldBytes_) : QFile::remove(newPath_);
+    case Step::ShareNew: return writeBytesAtomically(newPath_, *oldBytes_);
     case Step::MemoryForNew: return writeSelectionMemory(folder_, memoryForBoth_);
-    case Step::DeleteOld: return false;
+    case Step::DeleteOld:
+    case Step::MoveOldOverNew: return false;
     }
     return false;
 }
@@ -121,14 +143,19 @@ QString RenameSteps::pathOf(int k) const
     case Step::MemoryForBoth:
     case Step::MemoryForNew: return selectionFilePath(folder_);
     case Step::NewAtOld:
-    case Step::DeleteOld: return oldPath_;
-    case Step::CopyOld:
-    case Step::NewAtNew: break;
+    case Step::DeleteOld:
+    case Step::MoveOldOverNew: return oldPath_;
+    case Step::ShareOld:
+    case Step::ShareNew:
+    case Step::WriteNew: break;
     }
     return newPath_;
 }
 
-bool RenameSteps::deletes(int k) const { return steps_[std::size_t(k)] == Step::DeleteOld; }
+bool RenameSteps::deletes(int k) const
+{
+    return steps_[std::size_t(k)] == Step::DeleteOld || steps_[std::size_t(k)] == Step::MoveOldOverNew;
+}
 
 Rewrite rewriteMeasFile(const QString& oldPath, const QString& newPath, instrument::MeasRecord& record,
                         const instrument::MeasWriteOptions& options, const text::TextTable& texts,

@@ -46,15 +46,23 @@ Rewrite rewriteMeasFile(const QString& oldPath, const QString& newPath, instrume
 // measurement, history_load.h). Ticks go by position in name order, so the memory must always
 // fit the files there are; the two files of the middle steps tell the load by their contents
 // which of them the memory leaves out:
-//   1. the old file's bytes copied under the new name: a copy the old file's record names;
+//   1. the new name made a second name of the old file (file_link.h): a copy the old file's
+//      record names;
 //   2. the memory written for both names, the measurement's tick on each;
-//   3. the old file takes the new identity: each file now holds the record naming the other;
-//   4. the new file takes the new identity: a copy the new file's record names;
+//   3. the old name takes the new identity, replaced by a rename: each file now holds the record
+//      naming the other;
+//   4. the new name made a second name of the file the old name now holds: a copy the new file's
+//      record names;
 //   5. the memory written for the new name alone;
-//   6. the old file deleted.
-// Steps 2 and 5 are left out when the folder's memory restores nothing; when the old file cannot
-// be read, only the write under the new name and the delete remain. Each step can be taken
-// back, in reverse order; the last is never taken back.
+//   6. the old name deleted.
+// Steps 1 and 4 write no bytes: the file they name again is whole on the disk already (step 3
+// synced its own). Only replacing writes follow them, so a file two names share never changes
+// under both. The memory steps 2 and 5 are left out when the folder's memory restores nothing,
+// and when the new name leaves every tick where it was (it keeps its place, or passes only files
+// ticked alike): the stored memory then fits the files after any step, whichever of the two the
+// load keeps, and steps 4 and 6 become one, the old name renamed over the new. When the old file
+// cannot be read, only the write under the new name and the delete remain. Each step can be
+// taken back, in reverse order; the last is never taken back.
 class RenameSteps {
 public:
     RenameSteps(const QString& oldPath, const QString& newPath, QByteArray newBytes);
@@ -69,7 +77,7 @@ public:
     bool deletes(int k) const;
 
 private:
-    enum class Step { CopyOld, MemoryForBoth, NewAtOld, NewAtNew, MemoryForNew, DeleteOld };
+    enum class Step { ShareOld, MemoryForBoth, NewAtOld, ShareNew, MemoryForNew, WriteNew, DeleteOld, MoveOldOverNew };
 
     QString oldPath_;
     QString newPath_;

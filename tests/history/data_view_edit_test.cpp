@@ -267,8 +267,9 @@ TEST_F(DataViewEditTest, AFailedRewriteChangesNothing)
         EXPECT_EQ(set().HistoryFileList[0], first) << what;
     };
 
-    // A full disk: the box names the file the new name could not be written to.
-    dialogs().answer(Answer::Ok, "ERROR No:61 Disk full: " + folder() + "/250701_100100_0001-01-01.csv");
+    // A full disk: the box names the file that could not be written, the old name, which takes
+    // the new bytes first (the new name only shares its file until then).
+    dialogs().answer(Answer::Ok, "ERROR No:61 Disk full: " + first);
     {
         const FileSizeLimit full(100);
         edit(2, 0, "25/7/1");

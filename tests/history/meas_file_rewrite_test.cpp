@@ -160,7 +160,9 @@ TEST_F(MeasFileRewrite, AFullDiskLeavesTheOldFileAndNoHalfWrittenOne)
         result = rewrite(oldPath(), newPath());
     }
     EXPECT_EQ(result.result, RewriteResult::WriteFailed);
-    EXPECT_EQ(result.failedPath, newPath());
+    // The new name starts as a second name of the old file, so the first bytes written are the
+    // old name's new ones.
+    EXPECT_EQ(result.failedPath, oldPath());
     EXPECT_EQ(result.fault, platform::error::DiskFull);
     expectOnlyTheOldFile();
 }

@@ -1,0 +1,22 @@
+#pragma once
+// A second name for a file already whole on the disk, made without writing its bytes again: a
+// hard link under one of the program's own temporary names (own_temporaries.h), renamed over the
+// target, so the target changes in one step. A file system that refuses links (a FAT disk, some
+// shares) gets a copy instead, written as every data file is (replacing_write.h). The two names
+// share one file: either may later be replaced by a rename, as ReplacingWrite does, but never
+// written in place, which would change both.
+#include <QString>
+
+namespace platform::files {
+
+// `target` becomes the file at `source`, the file that stood there (if any, never a symbolic
+// link) replaced; where links are refused, a copy of the source's bytes. A source that is a
+// symbolic link is copied too: its file lies elsewhere, where others may write it in place.
+// False, with errno telling why (file_fault.h), when neither could be made; the target is then
+// as it was.
+bool replaceByLink(const QString& source, const QString& target);
+
+// The copy the refused link falls back to: `target` replaced by the source's bytes.
+bool replaceByCopy(const QString& source, const QString& target);
+
+} // namespace platform::files

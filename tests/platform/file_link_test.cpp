@@ -1,0 +1,116 @@
+// A second name for a file: a hard link renamed over the target, a copy where links are refused.
+#include "platform/errors.h"
+#include "platform/files/file_fault.h"
+#include "platform/files/file_link.h"
+#include "platform/files/text_file.h"
+#include "support/program_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <sys/stat.h>
+
+using namespace platform::files;
+
+namespace {
+
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+
+FileId idOf(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {info.st_dev, info.st_ino};
+}
+
+QStringList entriesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Linked or copied, the target then holds the source's bytes, and a replacing write of either
+// name leaves the other as it was; no temporary stays behind.
+void expectSecondNameThatWritesApart(const QString& source, const QString& target)
+{
+    const QByteArray bytes = readFile(source);
+    EXPECT_EQ(readFile(target), bytes);
+    ASSERT_TRUE(writeBytesAtomically(source, "rewritten\r\n"));
+    EXPECT_EQ(readFile(target), bytes);
+    ASSERT_TRUE(writeBytesAtomically(target, "target rewritten\r\n"));
+    EXPECT_EQ(readFile(source), "rewritten\r\n");
+}
+
+TEST(FileLink, TheTargetBecomesTheSourcesFileInOneRename)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath("a.csv"), target = dir.filePath("b.csv");
+    writeFile(source, "measured\r\n1,2\r\n");
+    writeFile(target, "stood there\r\n");
+
+    ASSERT_TRUE(replaceByLink(source, target));
+    EXPECT_EQ(idOf(target), idOf(source)); // no byte written again
+    EXPECT_EQ(entriesIn(dir.path()), (QStringList{"a.csv", "b.csv"}));
+    expectSecondNameThatWritesApart(source, target);
+}
+
+// Refusals the link meets on a disk that takes no links; a disk in another file system refuses
+// the same way, which is what this machine can show.
+TEST(FileLink, WhereLinksAreRefusedTheBytesAreCopied)
+{
+    QTemporaryDir here;
+    QTemporaryDir elsewhere(QStringLiteral("/dev/shm/kvt-link-XXXXXX"));
+    writeFile(here.filePath("a.csv"), "measured\r\n1,2\r\n");
+
+    SCOPED_TRACE("the copy itself");
+    ASSERT_TRUE(replaceByCopy(here.filePath("a.csv"), here.filePath("copy.csv")));
+    EXPECT_NE(idOf(here.filePath("copy.csv")), idOf(here.filePath("a.csv")));
+    expectSecondNameThatWritesApart(here.filePath("a.csv"), here.filePath("copy.csv"));
+
+    SCOPED_TRACE("a symbolic link as the source: its file may be written in place elsewhere");
+    ASSERT_TRUE(QFile::link(here.filePath("a.csv"), here.filePath("link.csv")));
+    ASSERT_TRUE(replaceByLink(here.filePath("link.csv"), here.filePath("fromLink.csv")));
+    EXPECT_NE(idOf(here.filePath("fromLink.csv")), idOf(here.filePath("a.csv")));
+    EXPECT_FALSE(QFileInfo(here.filePath("fromLink.csv")).isSymLink());
+    EXPECT_EQ(readFile(here.filePath("fromLink.csv")), readFile(here.filePath("a.csv")));
+
+    if (!elsewhere.isValid() || idOf(elsewhere.path()).device == idOf(here.path()).device)
+        GTEST_SKIP() << "no second file system to link across";
+    SCOPED_TRACE("a link across file systems");
+    const QString target = elsewhere.filePath("b.csv");
+    ASSERT_TRUE(replaceByLink(here.filePath("a.csv"), target));
+    EXPECT_NE(idOf(target).device, idOf(here.filePath("a.csv")).device);
+    EXPECT_EQ(entriesIn(elsewhere.path()), QStringList{"b.csv"});
+    expectSecondNameThatWritesApart(here.filePath("a.csv"), target);
+}
+
+TEST(FileLink, WhatCannotBeLinkedNorCopiedLeavesTheTargetAndTellsWhy)
+{
+    struct Case {
+        const char* what;
+        QString source, target;
+        int fault;
+    };
+    QTemporaryDir dir;
+    writeFile(dir.filePath("a.csv"), "measured\r\n");
+    writeFile(dir.filePath("b.csv"), "stood there\r\n");
+    const Case cases[] = {
+        {"no source", dir.filePath("gone.csv"), dir.filePath("b.csv"), platform::error::PathNotFound},
+        {"no target folder", dir.filePath("a.csv"), dir.filePath("gone/b.csv"), platform::error::PathNotFound},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        errno = 0;
+        EXPECT_FALSE(replaceByLink(c.source, c.target));
+        EXPECT_EQ(lastFaultNumber(), c.fault);
+        EXPECT_EQ(entriesIn(dir.path()), (QStringList{"a.csv", "b.csv"}));
+        EXPECT_EQ(readFile(dir.filePath("b.csv")), "stood there\r\n");
+    }
+}
+
+} // namespace
