@@ -84,8 +84,9 @@ TEST(MeasurementCopies, OnlyAFileNamedByItsTwinsRecordIsLeftOut)
         for (const File& file : c.files) {
             names << file.name;
             records.push_back(record(file.recordName, file.values));
-            if (file.values != None)
+            if (file.values != None) {
                 ASSERT_EQ(instrument::RowFileName(records.back()), file.recordName);
+            }
         }
         std::vector<const MeasRecord*> pointers;
         for (const MeasRecord& r : records)

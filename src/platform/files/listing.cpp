@@ -7,6 +7,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <sys/stat.h>
 
 namespace platform::files {
@@ -36,6 +38,20 @@ bool matchFrom(QStringView name, QStringView pattern)
     while (p < pattern.size() && pattern[p] == '*')
         ++p;
     return p == pattern.size();
+}
+
+// The kind of an entry, links followed as Qt does; the entry itself tells it on most disks, so
+// only links and disks that do not tell cost a look at the file.
+std::optional<mode_t> typeOf(DIR* dir, const dirent& entry)
+{
+    if (entry.d_type == DT_REG)
+        return S_IFREG;
+    if (entry.d_type == DT_DIR)
+        return S_IFDIR;
+    struct stat info {};
+    if (::fstatat(::dirfd(dir), entry.d_name, &info, 0) != 0)
+        return std::nullopt;
+    return info.st_mode & S_IFMT;
 }
 
 } // namespace
@@ -70,26 +86,30 @@ Listing listFolder(const QString& folder, const QString& pattern, EntryKind kind
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(QFile::encodeName(folder).constData()), ::closedir);
     if (!dir)
         return listing;
+    // Each name with its upper-cased key, made once rather than at every comparison.
+    std::vector<std::pair<QString, QString>> keyed;
     while (const dirent* entry = ::readdir(dir.get())) {
         const QByteArray bytes(entry->d_name);
         if (bytes.startsWith('.'))
             continue;
-        struct stat info {};
-        if (::fstatat(::dirfd(dir.get()), entry->d_name, &info, 0) != 0) // links followed, as Qt does
+        const std::optional<mode_t> type = typeOf(dir.get(), *entry);
+        if (!type)
             continue;
-        const bool wanted = S_ISDIR(info.st_mode) ? kind != EntryKind::Files
-                                                  : S_ISREG(info.st_mode) && kind != EntryKind::Folders;
+        const bool wanted = S_ISDIR(*type) ? kind != EntryKind::Files : S_ISREG(*type) && kind != EntryKind::Folders;
         if (!wanted)
             continue;
         const QString name = QFile::decodeName(bytes);
         if (QFile::encodeName(name) == bytes) {
             if (matchesPattern(name, pattern))
-                listing.names << name;
+                keyed.emplace_back(name.toUpper(), name);
         } else if (SkippedName skipped{folder, bytes}; matchesPattern(skipped.asCp932(), pattern)) {
             listing.skipped.push_back(std::move(skipped));
         }
     }
-    std::sort(listing.names.begin(), listing.names.end(), windowsNameLess);
+    std::sort(keyed.begin(), keyed.end()); // windowsNameLess: upper-cased, then ordinal
+    listing.names.reserve(qsizetype(keyed.size()));
+    for (auto& [key, name] : keyed)
+        listing.names << std::move(name);
     std::sort(listing.skipped.begin(), listing.skipped.end(),
               [](const SkippedName& a, const SkippedName& b) { return a.bytes < b.bytes; });
     return listing;
