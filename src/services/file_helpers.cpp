@@ -33,6 +33,18 @@ QString visibleName(const QFileInfo& info)
 
 QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 
+// 0 after `copy`, or the error number after the error box.
+std::int32_t copyFault(ProgramBasics& program, const std::function<void()>& copy)
+{
+    try {
+        copy();
+        return 0;
+    } catch (const RuntimeError& error) {
+        showErrorBox(program.dialogs(), QStringLiteral("FolCopy"), error);
+        return error.number();
+    }
+}
+
 } // namespace
 
 QString FileCheck(const QString& path)
@@ -79,14 +91,18 @@ bool FolCopy(ProgramBasics& program, const QString& source, const QString& desti
 std::int32_t FolCopyFault(ProgramBasics& program, const QString& source, const QString& destination, bool overwrite,
                           const std::function<void()>& afterEach)
 {
-    try {
+    return copyFault(program, [&] {
         files::copyFolderTree(withoutFinalSlash(source), withoutFinalSlash(destination),
                               overwrite ? files::ExistingFiles::Replace : files::ExistingFiles::Refuse, afterEach);
-        return 0;
-    } catch (const RuntimeError& error) {
-        showErrorBox(program.dialogs(), QStringLiteral("FolCopy"), error);
-        return error.number();
-    }
+    });
+}
+
+std::int32_t NewFolderCopyFault(ProgramBasics& program, const QString& source, const QString& destination,
+                                const std::function<void()>& afterEach)
+{
+    return copyFault(program, [&] {
+        files::copyIntoNewFolder(withoutFinalSlash(source), withoutFinalSlash(destination), afterEach);
+    });
 }
 
 std::int32_t GetFileLine(ProgramBasics& program, const QString& path)

@@ -28,6 +28,10 @@ bool FolCopy(ProgramBasics& program, const QString& source, const QString& desti
 // The same, giving 0 or the error number after the error box.
 std::int32_t FolCopyFault(ProgramBasics& program, const QString& source, const QString& destination, bool overwrite,
                           const std::function<void()>& afterEach = {});
+// The same into a folder that only this copy writes into, made by the caller under a name of its
+// own: faster, but nothing is on the disk until the caller flushes it (platform/files/folder_tree.h).
+std::int32_t NewFolderCopyFault(ProgramBasics& program, const QString& source, const QString& destination,
+                                const std::function<void()>& afterEach = {});
 // The line number at the end of a text file: its line ends plus one. A file that cannot be read
 // asks to retry or to end the program; a missing file shows the error box and gives 0.
 std::int32_t GetFileLine(ProgramBasics& program, const QString& path);

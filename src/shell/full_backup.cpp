@@ -1,5 +1,6 @@
 #include "shell/full_backup.h"
 
+#include "platform/files/folder_commit.h"
 #include "platform/files/folder_tree.h"
 #include "platform/files/path_map.h"
 #include "program.h"
@@ -47,48 +48,74 @@ std::optional<int> backupDestinationRefusal(const QString& saveFolder, const QSt
     return std::nullopt;
 }
 
-BackupShortfall copyDataFolders(Program& program, const QString& target, const std::function<void(int)>& step,
-                                const std::function<void()>& afterEach)
+QString unfinishedBackupName(const QString& target) { return target + QStringLiteral(".unfinished"); }
+
+BackupResult copyDataFolders(Program& program, const QString& target, const std::function<void(int)>& step,
+                             const std::function<void()>& afterEach)
 {
-    BackupShortfall shortfall;
+    BackupResult result{target, {}, 0};
+    BackupShortfall& shortfall = result.shortfall;
     const auto leaveOut = [&](const QString& folder, int fault) {
-        shortfall.folders.append(folder);
+        if (!shortfall.folders.contains(folder))
+            shortfall.folders.append(folder);
         if (!shortfall.faults.contains(fault))
             shortfall.faults.append(fault);
     };
-    // A folder that is already there is another backup: never merge into it.
-    const std::optional<int> targetFault =
-        QFileInfo::exists(target) ? std::optional<int>(0) : platform::files::makeNewFolder(target);
-    if (targetFault) {
+    const auto leaveAllOut = [&](int fault) {
         for (const QString& folder : backedUpFolders())
-            leaveOut(folder, *targetFault);
-        return shortfall;
+            leaveOut(folder, fault);
+    };
+    // A folder that is already there is another backup: never merge into it.
+    const QString working = unfinishedBackupName(target);
+    const std::optional<int> targetFault =
+        QFileInfo::exists(target) ? std::optional<int>(0) : platform::files::makeNewFolder(working);
+    if (targetFault) {
+        leaveAllOut(*targetFault);
+        return result;
     }
+    result.folder = working;
     int done = 0;
     for (const QString& folder : backedUpFolders()) {
         const QString source = platform::files::joinPath({program.shell.SaveFolder, folder});
-        const QString copy = platform::files::joinPath({target, folder});
+        const QString copy = platform::files::joinPath({working, folder});
         // A fresh data folder has not made every folder yet: nothing in it is nothing to copy.
         if (!QFileInfo::exists(source)) {
             if (const int fault = platform::files::makeFolders(copy))
                 leaveOut(folder, fault);
-        } else if (const int fault = services::FolCopyFault(program, source, copy, false, afterEach)) {
+        } else if (const int fault = services::NewFolderCopyFault(program, source, copy, afterEach)) {
             leaveOut(folder, fault);
         }
         step(++done);
     }
-    return shortfall;
+    // The backup takes its name only once all of it is on the disk.
+    if (const int fault = platform::files::syncFileSystem(working)) {
+        leaveAllOut(fault);
+        return result;
+    }
+    result.nameFault = platform::files::renameFolderNoReplace(working, target);
+    if (result.nameFault == 0)
+        result.folder = target;
+    return result;
 }
 
-QString backupFailedMessage(Program& program, const BackupShortfall& shortfall, const QString& target)
+QString backupFailedMessage(Program& program, const BackupResult& result)
 {
-    QStringList lines{program.langText(texts::BackupFailed),
-                      program.langText(texts::FoldersNotCopiedLabel) + ' ' + shortfall.folders.join(QStringLiteral(", ")),
-                      program.langText(texts::BackupFolderLabel) + ' ' + QDir::toNativeSeparators(target)};
+    const BackupShortfall& shortfall = result.shortfall;
+    QStringList lines;
+    if (shortfall.complete())
+        lines.append(program.langText(texts::BackupNotNamed));
+    else
+        lines << program.langText(texts::BackupFailed)
+              << program.langText(texts::FoldersNotCopiedLabel) + ' ' + shortfall.folders.join(QStringLiteral(", "));
+    lines.append(program.langText(texts::BackupFolderLabel) + ' ' + QDir::toNativeSeparators(result.folder));
     const auto& causes = program.dialogs().language().faultCauses;
     for (const int fault : shortfall.faults)
         if (const auto cause = causes.find(fault); cause != causes.end() && !cause->second.isEmpty())
             lines.append(cause->second);
+    if (result.nameFault == platform::files::NameTaken)
+        lines.append(program.langText(texts::BackupNameTaken));
+    else if (const auto cause = causes.find(result.nameFault); cause != causes.end() && !cause->second.isEmpty())
+        lines.append(cause->second);
     return lines.join(u'\n');
 }
 

@@ -29,14 +29,29 @@ struct BackupShortfall {
     bool complete() const { return folders.isEmpty(); }
 };
 
-// Makes `target` (which must not exist yet) and copies the folders into it, calling `step`
-// with 1 to 4 after each folder and `afterEach` after every copied entry. A folder the data root
-// does not have is backed up empty. A folder that fails shows its error box and the copy goes
-// on. A target that cannot be made leaves every folder out.
-BackupShortfall copyDataFolders(Program& program, const QString& target, const std::function<void(int)>& step,
-                                const std::function<void()>& afterEach);
+// What a backup made: the folder that holds it and what it left out.
+struct BackupResult {
+    QString folder; // the folder that stands afterwards; the target itself when none was made
+    BackupShortfall shortfall;
+    int nameFault = 0; // why the backup keeps its working name (platform::files::NameTaken: the target was taken meanwhile)
+    bool complete() const { return shortfall.complete() && nameFault == 0; }
+};
 
-// The failed-backup message: the folders left out, the backup folder and, where known, why.
-QString backupFailedMessage(Program& program, const BackupShortfall& shortfall, const QString& target);
+// The name a backup is made under beside `target`, and keeps when a run is cut short.
+QString unfinishedBackupName(const QString& target);
+
+// Copies the folders into a new folder under the working name beside `target` (which must not
+// exist yet), calling `step` with 1 to 4 after each folder and `afterEach` after every copied
+// entry, then flushes the whole copy to the disk and only then renames it to `target`, never
+// over a folder that took that name meanwhile. A folder the data root does not have is backed up
+// empty. A folder that fails shows its error box and the copy goes on; the backup still gets its
+// name. A target that cannot be made leaves every folder out; a flush that fails leaves every
+// folder out and the working name on the backup.
+BackupResult copyDataFolders(Program& program, const QString& target, const std::function<void(int)>& step,
+                             const std::function<void()>& afterEach);
+
+// The message for a backup that is not complete: what it left out, the folder that holds it and,
+// where known, why.
+QString backupFailedMessage(Program& program, const BackupResult& result);
 
 } // namespace shell

@@ -34,7 +34,7 @@ void FrmMain::MnuBackup_Click()
     progress.pBar.setMax(4);
     progress.pBar.setMin(0);
     progress.pBar.setValue(0);
-    const BackupShortfall shortfall = copyDataFolders(
+    const BackupResult result = copyDataFolders(
         program_, target,
         [&](int step) {
             progress.pBar.setValue(float(step));
@@ -43,10 +43,10 @@ void FrmMain::MnuBackup_Click()
         },
         [] { platform::sys::pumpEvents(); });
     program_.windows.FrmLoading.unload();
-    if (shortfall.complete())
-        services::showText(program_, texts::BackupDone, Icon::Information, u'\n' + QDir::toNativeSeparators(target));
+    if (result.complete())
+        services::showText(program_, texts::BackupDone, Icon::Information, u'\n' + QDir::toNativeSeparators(result.folder));
     else
-        platform::dialogs::inform(program_.dialogs(), backupFailedMessage(program_, shortfall, target),
+        platform::dialogs::inform(program_.dialogs(), backupFailedMessage(program_, result),
                                   services::ProgramTitle, Icon::Warning);
 }
 

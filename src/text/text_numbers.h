@@ -611,6 +611,8 @@ inline constexpr int NotMovedVanished = 972;
 // Main window, data folder, backup and import
 inline constexpr int BackupFolderLabel = 973; // followed by the folder
 inline constexpr int FoldersNotCopiedLabel = 974; // followed by the folder names
+inline constexpr int BackupNotNamed = 975;
+inline constexpr int BackupNameTaken = 976;
 
 // Customer page and its commands
 inline constexpr int MemosCut = 978;

@@ -1,4 +1,6 @@
+#include "shell/full_backup.h"
 #include "shell/main_window.h"
+#include "support/folder_snapshot.h"
 #include "support/file_size_limit.h"
 #include "support/old_files.h"
 #include "support/program_fixture.h"
@@ -103,9 +105,11 @@ TEST_F(BackupImportTest, BackupOntoAFullDiskSaysWhichFileAndWhy)
     const QStringList made = QDir(path("backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(made.size(), 1);
     const QString copy = path("backups/" + made[0] + "/MODULE_DATA/Maker");
+    // The box comes while the backup is still under its working name.
+    const QString copying = path("backups/" + made[0] + ".unfinished/MODULE_DATA/Maker");
     const QString diskFull = "The disk is full. Free some space on it, then try again.";
     EXPECT_EQ(dialogs().texts(),
-              (QStringList{program().langText(texts::BackupTitle), "ERROR No:61 Disk full: " + copy + "/M1.dat\n" + diskFull,
+              (QStringList{program().langText(texts::BackupTitle), "ERROR No:61 Disk full: " + copying + "/M1.dat\n" + diskFull,
                            "The backup could not be completed. Some folders were not copied.\n"
                            "Folders not copied in full: MODULE_DATA\n"
                            "Backup folder: " + path("backups/" + made[0]) + "\n" + diskFull}));
@@ -153,6 +157,93 @@ TEST_F(BackupImportTest, FailedBackupNamesTheFoldersLeftOutAndTheBackupFolder)
     }
     for (const QString& file : unreadable)
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// The roads of a backup: the final name only on a backup that is wholly on the disk, a failed
+// folder reported under it, a name taken meanwhile left to its owner, and a run cut short before
+// the name is given leaving only the working name. Every copied file carries its bytes and time,
+// every link where it leads.
+TEST_F(BackupImportTest, BackupTakesItsNameOnlyWhenItIsOnTheDisk)
+{
+    struct Cut {}; // the run stops, as a kill stops it
+    writeOldFile(dataRoot() + "/USER_DATA/1_A/UserData.csv", "name\r\n");
+    writeOldFile(dataRoot() + "/USER_DATA/1_A/1_roof/0001_1_01.csv", "1\r\n");
+    ASSERT_TRUE(QFile::link("UserData.csv", dataRoot() + "/USER_DATA/1_A/latest"));
+    writeOldFile(dataRoot() + "/FORWARD_DATA/0002_1_01.csv", "2\r\n");
+    enum class Midway { Nothing, NameTaken, Cut };
+    const struct {
+        const char* name;
+        bool unreadableModel;
+        Midway midway; // after the last folder, before the name is given
+        bool finalName;
+        QStringList leftOut;
+        QString message; // "" for a complete backup
+    } cases[] = {
+        {"complete", false, Midway::Nothing, true, {}, ""},
+        {"a folder failing", true, Midway::Nothing, true, {"MODULE_DATA"},
+         "The backup could not be completed. Some folders were not copied.\n"
+         "Folders not copied in full: MODULE_DATA\nBackup folder: %1\n"
+         "The disk or folder is read-only, or you are not permitted to change it. Check its permissions, then try "
+         "again."},
+        {"the name taken meanwhile", false, Midway::NameTaken, false, {},
+         "The backup is complete, but it could not be given its final name.\nBackup folder: %1\n"
+         "A folder of that name was made while the backup ran, and was left as it is."},
+        {"cut short before the name", false, Midway::Cut, false, {}, ""},
+    };
+    const QString model = dataRoot() + "/MODULE_DATA/Maker/M1.dat";
+    for (int n = 0; n < int(std::size(cases)); ++n) {
+        const auto& c = cases[n];
+        SCOPED_TRACE(c.name);
+        dialogs().clear();
+        const QString target = path(QString("backups%1/KVT20260101_000000").arg(n));
+        const QString working = target + ".unfinished";
+        QDir().mkpath(path(QString("backups%1").arg(n)));
+        if (c.unreadableModel) {
+            dialogs().answer(Answer::Ok);
+            QFile::setPermissions(model, QFile::WriteOwner);
+        }
+        const auto midway = [&](int step) {
+            if (step < 4)
+                return;
+            if (c.midway == Midway::NameTaken)
+                writeFile(target + "/mine.txt", "mine");
+            if (c.midway == Midway::Cut)
+                throw Cut{};
+        };
+        std::optional<shell::BackupResult> result;
+        try {
+            result = shell::copyDataFolders(program(), target, midway, [] {});
+        } catch (const Cut&) {
+        }
+        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_EQ(result.has_value(), c.midway != Midway::Cut);
+        const QString standing = c.finalName ? target : working;
+        if (c.finalName) {
+            EXPECT_FALSE(QFileInfo::exists(working));
+        } else if (c.midway == Midway::Cut) {
+            EXPECT_FALSE(QFileInfo::exists(target));
+        }
+        for (const QString& folder : shell::backedUpFolders()) {
+            if (!c.leftOut.contains(folder)) {
+                EXPECT_EQ(folderSnapshot(standing + "/" + folder), folderSnapshot(dataRoot() + "/" + folder))
+                    << folder.toStdString();
+            }
+        }
+        if (!result)
+            continue;
+        EXPECT_EQ(result->folder, standing);
+        EXPECT_EQ(result->shortfall.folders, c.leftOut);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(result->complete());
+            EXPECT_EQ(dialogs().log().size(), 0u);
+        } else {
+            EXPECT_FALSE(result->complete());
+            EXPECT_EQ(shell::backupFailedMessage(program(), *result), c.message.arg(standing));
+        }
+        if (c.midway == Midway::NameTaken) {
+            EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"mine.txt"});
+        }
+    }
 }
 
 TEST_F(BackupImportTest, ImportOntoAFullDiskKeepsTheModelFileAndSaysWhy)

@@ -7,9 +7,13 @@
 
 #include <QFile>
 
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform::files {
 
@@ -18,6 +22,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int FileAlreadyExists = 58;
+
+// How a copy writes its files: through temporaries, each flushed, into a folder others use; or
+// directly into a folder only the copy writes, leaving the flush to the caller.
+enum class Writes { Replacing, InPlace };
 
 fs::path toPath(const QString& path) { return fs::path(QFile::encodeName(path).toStdString()); }
 
@@ -61,8 +69,13 @@ void refuseReadOnlyEntries(const fs::path& folder)
     check(code, folder);
 }
 
+[[noreturn]] void raiseAlreadyThere(const fs::path& path)
+{
+    raiseError(FileAlreadyExists, QStringLiteral("File already exists: ") + toText(path));
+}
+
 // A failed copy leaves the target as it was and names the file that failed.
-void copyFile(const fs::path& from, const fs::path& to)
+void copyFileReplacing(const fs::path& from, const fs::path& to)
 {
     const QString sourcePath = toText(from);
     const QString targetPath = toText(to);
@@ -89,6 +102,64 @@ void copyFile(const fs::path& from, const fs::path& to)
     fs::last_write_time(to, fs::last_write_time(from, ignored), ignored);
 }
 
+// The file made exclusively at `to` and written directly; a failed copy removes it again (this
+// call made it) and names the file that failed.
+void copyFileInPlace(const fs::path& from, const fs::path& to)
+{
+    const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (source < 0)
+        raiseFileError(lastFaultNumber(), toText(from));
+    const int target = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (target < 0) {
+        const int cause = errno;
+        ::close(source);
+        if (cause == EEXIST)
+            raiseAlreadyThere(to);
+        raiseFileError(faultNumber(cause), toText(to));
+    }
+    const auto fail = [&](const fs::path& failed, bool targetOpen) {
+        const int cause = errno;
+        ::close(source);
+        if (targetOpen)
+            ::close(target);
+        ::unlink(to.c_str());
+        raiseFileError(faultNumber(cause), toText(failed));
+    };
+    std::array<char, 1 << 16> buffer;
+    for (;;) {
+        const ssize_t got = ::read(source, buffer.data(), buffer.size());
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno != EINTR)
+                fail(from, true);
+            continue;
+        }
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t wrote = ::write(target, buffer.data() + done, size_t(got - done));
+            if (wrote < 0 && errno == EINTR)
+                continue;
+            if (wrote <= 0) {
+                if (wrote == 0)
+                    errno = EIO;
+                fail(to, true);
+            }
+            done += wrote;
+        }
+    }
+    // A copy keeps its original's time, as a backup should.
+    struct stat original {};
+    if (::fstat(source, &original) == 0) {
+        const timespec times[2]{{0, UTIME_OMIT}, original.st_mtim};
+        (void)::futimens(target, times);
+    }
+    // Closing reports the faults a network disk keeps back until then.
+    errno = 0;
+    if (::close(target) != 0)
+        fail(to, false);
+    ::close(source);
+}
+
 // A temporary of the program's own is never part of what a copy carries.
 bool isOwnTemporaryFile(const fs::path& path, const fs::file_status& status)
 {
@@ -102,7 +173,8 @@ fs::file_status presentStatus(const fs::path& path)
     return fs::symlink_status(path, ignored);
 }
 
-void copyEntry(const fs::path& from, const fs::file_status& status, const fs::path& to, ExistingFiles policy)
+void copyEntry(const fs::path& from, const fs::file_status& status, const fs::path& to, ExistingFiles policy,
+               Writes writes)
 {
     std::error_code code;
     if (fs::is_directory(status)) {
@@ -115,12 +187,20 @@ void copyEntry(const fs::path& from, const fs::file_status& status, const fs::pa
         return;
     if (isOwnTemporaryFile(from, status))
         return;
+    if (writes == Writes::InPlace) {
+        if (!fs::is_symlink(status))
+            return copyFileInPlace(from, to);
+        fs::copy_symlink(from, to, code);
+        if (code == std::errc::file_exists)
+            raiseAlreadyThere(to);
+        return check(code, to);
+    }
     const fs::file_status existing = presentStatus(to);
     if (fs::exists(existing)) {
         if (policy == ExistingFiles::Keep)
             return;
         if (policy == ExistingFiles::Refuse)
-            raiseError(FileAlreadyExists, QStringLiteral("File already exists: ") + toText(to));
+            raiseAlreadyThere(to);
         if (fs::is_directory(existing))
             raiseFileError(error::PathFileAccess, toText(to));
     }
@@ -132,7 +212,7 @@ void copyEntry(const fs::path& from, const fs::file_status& status, const fs::pa
         check(code, to);
         return;
     }
-    copyFile(from, to);
+    copyFileReplacing(from, to);
 }
 
 fs::path normalFolder(const fs::path& folder)
@@ -150,19 +230,8 @@ bool isSameOrInside(const fs::path& inner, const fs::path& outer)
     return !relative.empty() && relative.begin()->native() != "..";
 }
 
-} // namespace
-
-void removeFolderTree(const QString& folder)
-{
-    const fs::path path = existingFolder(folder);
-    refuseReadOnlyEntries(path);
-    std::error_code code;
-    fs::remove_all(path, code);
-    check(code, path);
-}
-
-void copyFolderTree(const QString& source, const QString& destination, ExistingFiles existing,
-                    const std::function<void()>& afterEach)
+void copyTree(const QString& source, const QString& destination, ExistingFiles existing, Writes writes,
+              const std::function<void()>& afterEach)
 {
     const fs::path from = existingFolder(source);
     const fs::path to = toPath(destination);
@@ -177,11 +246,33 @@ void copyFolderTree(const QString& source, const QString& destination, ExistingF
         const fs::file_status status = it->symlink_status(code);
         if (code)
             break;
-        copyEntry(it->path(), status, to / it->path().lexically_relative(from), existing);
+        copyEntry(it->path(), status, to / it->path().lexically_relative(from), existing, writes);
         if (afterEach)
             afterEach();
     }
     check(code, from);
+}
+
+} // namespace
+
+void removeFolderTree(const QString& folder)
+{
+    const fs::path path = existingFolder(folder);
+    refuseReadOnlyEntries(path);
+    std::error_code code;
+    fs::remove_all(path, code);
+    check(code, path);
+}
+
+void copyFolderTree(const QString& source, const QString& destination, ExistingFiles existing,
+                    const std::function<void()>& afterEach)
+{
+    copyTree(source, destination, existing, Writes::Replacing, afterEach);
+}
+
+void copyIntoNewFolder(const QString& source, const QString& destination, const std::function<void()>& afterEach)
+{
+    copyTree(source, destination, ExistingFiles::Refuse, Writes::InPlace, afterEach);
 }
 
 int makeFolders(const QString& path)

@@ -36,6 +36,12 @@ enum class ExistingFiles {
 void copyFolderTree(const QString& source, const QString& destination, ExistingFiles existing,
                     const std::function<void()>& afterEach = {});
 
+// The same with ExistingFiles::Refuse, for a destination that only this copy writes into (one the
+// caller has just made under a name of its own): each file is made exclusively and written
+// directly, without a temporary and without waiting for the disk, so the caller flushes the whole
+// copy at once (folder_commit.h) before it counts. A file whose copy fails is removed again.
+void copyIntoNewFolder(const QString& source, const QString& destination, const std::function<void()>& afterEach = {});
+
 // Whether some file of `source` that a copy carries already stands at its place under
 // `destination`.
 bool copyWouldMeetFiles(const QString& source, const QString& destination);

@@ -1,0 +1,62 @@
+#include "platform/files/folder_commit.h"
+
+#include "platform/files/file_fault.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::files {
+
+namespace {
+
+// The rename for a file system that takes no flags: the check and the rename are two steps, so
+// a folder made between them by someone else could be replaced, but only while it is empty.
+int renameAfterCheck(const QByteArray& from, const QByteArray& to)
+{
+    struct stat standing {};
+    if (::lstat(to.constData(), &standing) == 0)
+        return NameTaken;
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : lastFaultNumber();
+}
+
+} // namespace
+
+int syncFileSystem(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return lastFaultNumber();
+    const int fault = ::syncfs(descriptor) == 0 ? 0 : lastFaultNumber();
+    ::close(descriptor);
+    return fault;
+}
+
+int renameFolderNoReplace(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    int fault = 0;
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) != 0) {
+        if (errno == EINVAL || errno == ENOSYS)
+            fault = renameAfterCheck(source, target);
+        else
+            fault = errno == EEXIST ? NameTaken : lastFaultNumber();
+    }
+    if (fault)
+        return fault;
+    // The new name on the disk too; were it lost, the folder would only keep its working name.
+    const int parent = ::open(QFile::encodeName(QFileInfo(to).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parent >= 0) {
+        (void)::fsync(parent);
+        ::close(parent);
+    }
+    return 0;
+}
+
+} // namespace platform::files
