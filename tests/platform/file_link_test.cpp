@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform::files;
 
@@ -57,6 +58,20 @@ TEST(FileLink, TheTargetBecomesTheSourcesFileInOneRename)
     EXPECT_EQ(idOf(target), idOf(source)); // no byte written again
     EXPECT_EQ(entriesIn(dir.path()), (QStringList{"a.csv", "b.csv"}));
     expectSecondNameThatWritesApart(source, target);
+}
+
+// A target that is already a second name of the source stays so, and no temporary link is left:
+// a rename between two names of one file changes nothing and removes neither.
+TEST(FileLink, ATargetAlreadyLinkedToTheSourceLeavesNoTemporary)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath("a.csv"), target = dir.filePath("b.csv");
+    writeFile(source, "measured\r\n");
+    ASSERT_EQ(::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()), 0);
+
+    ASSERT_TRUE(replaceByLink(source, target));
+    EXPECT_EQ(idOf(target), idOf(source));
+    EXPECT_EQ(entriesIn(dir.path()), (QStringList{"a.csv", "b.csv"}));
 }
 
 // Refusals the link meets on a disk that takes no links; a disk in another file system refuses

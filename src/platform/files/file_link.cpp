@@ -44,8 +44,12 @@ bool replaceByLink(const QString& source, const QString& target)
     const QByteArray temporary = linkedTemporary(QFile::encodeName(source), target);
     if (temporary.isEmpty())
         return replaceByCopy(source, target);
-    if (::rename(temporary.constData(), QFile::encodeName(target).constData()) == 0)
+    if (::rename(temporary.constData(), QFile::encodeName(target).constData()) == 0) {
+        // Between two names of one file a rename changes nothing and keeps both: the target was
+        // this file already, and the temporary goes.
+        (void)::unlink(temporary.constData());
         return true;
+    }
     const int cause = errno;
     ::unlink(temporary.constData());
     errno = cause;
