@@ -4,7 +4,9 @@
 #include "instrument/measurement_file.h"
 #include "instrument/record_layouts.h"
 #include "platform/errors.h"
+#include "platform/files/descriptor_write.h"
 #include "platform/files/file_fault.h"
+#include "platform/files/folder_commit.h"
 #include "platform/files/folder_tree.h"
 #include "platform/files/own_temporaries.h"
 #include "platform/sys/event_pump.h"
@@ -49,12 +51,7 @@ struct MeasFile {
 // Flushes everything written to the folder's file system to the disk.
 void flushToDisk(const QString& folder)
 {
-    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool flushed = descriptor >= 0 && ::syncfs(descriptor) == 0;
-    const int fault = flushed ? 0 : platform::files::lastFaultNumber();
-    if (descriptor >= 0)
-        ::close(descriptor);
-    if (!flushed)
+    if (const int fault = platform::files::syncFileSystem(folder))
         platform::raiseFileError(fault, folder);
 }
 
@@ -65,16 +62,10 @@ int writeNewFile(const QByteArray& path, const QByteArray& bytes)
     const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (descriptor < 0)
         return platform::files::lastFaultNumber();
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t wrote = ::write(descriptor, bytes.constData() + done, size_t(bytes.size() - done));
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0) {
-            const int fault = platform::files::lastFaultNumber();
-            ::close(descriptor);
-            return fault;
-        }
-        done += wrote;
+    if (!platform::files::writeWhole(descriptor, bytes)) {
+        const int fault = platform::files::lastFaultNumber();
+        ::close(descriptor);
+        return fault;
     }
     return ::close(descriptor) == 0 ? 0 : platform::files::lastFaultNumber();
 }

@@ -1,6 +1,7 @@
 #include "platform/files/folder_tree.h"
 
 #include "platform/errors.h"
+#include "platform/files/descriptor_write.h"
 #include "platform/files/file_fault.h"
 #include "platform/files/own_temporaries.h"
 #include "platform/files/replacing_write.h"
@@ -135,17 +136,8 @@ void copyFileInPlace(const fs::path& from, const fs::path& to)
                 fail(from, true);
             continue;
         }
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t wrote = ::write(target, buffer.data() + done, size_t(got - done));
-            if (wrote < 0 && errno == EINTR)
-                continue;
-            if (wrote <= 0) {
-                if (wrote == 0)
-                    errno = EIO;
-                fail(to, true);
-            }
-            done += wrote;
-        }
+        if (!writeWhole(target, QByteArrayView(buffer.data(), got)))
+            fail(to, true);
     }
     // A copy keeps its original's time, as a backup should.
     struct stat original {};

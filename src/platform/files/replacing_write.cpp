@@ -1,5 +1,6 @@
 #include "platform/files/replacing_write.h"
 
+#include "platform/files/descriptor_write.h"
 #include "platform/files/own_temporaries.h"
 
 #include <QFile>
@@ -80,19 +81,10 @@ bool ReplacingWrite::write(QByteArrayView bytes)
         errno = EBADF;
         return false;
     }
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t wrote = ::write(descriptor_, bytes.data() + done, size_t(bytes.size() - done));
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0) {
-            if (wrote == 0)
-                errno = EIO;
-            discard();
-            return false;
-        }
-        done += wrote;
-    }
-    return true;
+    if (writeWhole(descriptor_, bytes))
+        return true;
+    discard();
+    return false;
 }
 
 bool ReplacingWrite::commit()
