@@ -32,7 +32,7 @@ TEST(CombinedCurve, CurveAveragesVoltagesAndAddsCurrents)
     EXPECT_EQ(c.voltage[119], 0);
 }
 
-TEST(CombinedCurve, CurvesAsReadAddUpAsThePartAddsThem)
+TEST(CombinedCurve, SumsAreRoundedToFifteenDigitsAtEachStep)
 {
     // Texts of every kind in 150 measurements, each sum checked against rounding every sum to 15 digits: the value
     // of each text added, the sum read back from 15 digits at each step. Point p draws from the

@@ -30,10 +30,12 @@ std::vector<QString> texts(const std::vector<double>& values)
     return out;
 }
 
-TEST(Corrections, WorkedPointOfThePartWithCoefficientsScaledBySeriesAndParallel)
+TEST(Corrections, OnePointToStandardConditionsWithCoefficientsScaledBySeriesAndParallel)
 {
     // Module coefficients that scale to alpha 0.004, beta -0.5, Rs 0.6, K 0.002 for the string:
-    // alpha x parallel, beta x series, Rs and K x series / parallel.
+    // alpha x parallel, beta x series, Rs and K x series / parallel. At 800 W/m2 and 45 degrees:
+    // I = 7 + 8 x (1000 / 800 - 1) + 0.004 x (25 - 45) = 8.92 A and
+    // V = 400 - 0.6 x (8.92 - 7) - 0.002 x 8.92 x (25 - 45) - 0.5 x (25 - 45) = 409.2048 V.
     const Block blocks[] = {
         {.alpha = "0.004", .beta = "-0.5", .rs = "0.6", .k = "0.002", .series = "1", .parallel = "1"},
         {.alpha = "0.002", .beta = "-0.25", .rs = "0.6", .k = "0.002", .series = "2", .parallel = "2"},

@@ -40,7 +40,7 @@ QStringList series(double step, int count, int decimals)
 
 } // namespace
 
-TEST(ChartFrame, WorkedExamplesOfTheThreeCharts)
+TEST(ChartFrame, ScalesAndFramesOfTheThreeChartsForOneString)
 {
     struct Case {
         FrameStyle style;
@@ -51,7 +51,7 @@ TEST(ChartFrame, WorkedExamplesOfTheThreeCharts)
     for (const Case& c : {Case{ReportStyle, 900, 400, 600, 86, 257, 772, 1414},
                           Case{PageStyle, 900, 400, 600, 86, 161, 772, 1222},
                           Case{RecordStyle, 860, 360, 530, 76, 154, 682, 1168}}) {
-        const Framed f = framed({workedExample()}, c.style);
+        const Framed f = framed({stringOf52Volts()}, c.style);
         EXPECT_EQ(f.scale.CurrentScale, 100);
         EXPECT_EQ(f.scale.VoltageScale, 10);
         EXPECT_EQ(f.scale.PowerScale, 1);
@@ -68,14 +68,14 @@ TEST(ChartFrame, WorkedExamplesOfTheThreeCharts)
     }
 }
 
-TEST(ChartFrame, EveryLabelOfTheWorkedExample)
+TEST(ChartFrame, EveryLabelOfOneStringsCharts)
 {
     QStringList expected;
     const QStringList currents = series(0.9, 10, 2), powers = series(40, 10, 0);
     for (int k = 0; k <= 10; ++k)
         expected << currents[k] << powers[k];
     expected << series(6, 10, 1) << "(A)" << "(W)" << "(V)" << "Title";
-    EXPECT_EQ(printedTexts(framed({workedExample()}, ReportStyle).drawing), expected);
+    EXPECT_EQ(printedTexts(framed({stringOf52Volts()}, ReportStyle).drawing), expected);
 
     // One record's empty frame: tops in tens and the voltage in sixths.
     expected.clear();
@@ -83,12 +83,12 @@ TEST(ChartFrame, EveryLabelOfTheWorkedExample)
     for (int k = 0; k <= 10; ++k)
         expected << recordCurrents[k] << recordPowers[k];
     expected << "0.0" << "8.8" << "17.7" << "26.5" << "35.3" << "44.2" << "53.0" << "(A)" << "(W)" << "(V)" << "Title";
-    EXPECT_EQ(printedTexts(framed({workedExample()}, RecordStyle).drawing), expected);
+    EXPECT_EQ(printedTexts(framed({stringOf52Volts()}, RecordStyle).drawing), expected);
 }
 
 TEST(ChartFrame, LabelsSitBesideTheirGridLines)
 {
-    const Framed f = framed({workedExample()}, PageStyle);
+    const Framed f = framed({stringOf52Volts()}, PageStyle);
     const double W = f.drawing.ScaleWidth(), H = f.drawing.ScaleHeight(), mx = f.frame.MarginX, my = f.frame.MarginY;
     const auto all = textsIn(f.drawing);
     Drawing measure = picture(); // the same font and user scale, to measure with
@@ -134,7 +134,7 @@ TEST(ChartFrame, DecimalStepsAndTopsOfBorderlineMaxima)
 TEST(ChartFrame, GreyGridBlackAxesAndNoBlackTop)
 {
     for (const FrameStyle& style : {PageStyle, RecordStyle}) {
-        const Framed f = framed({workedExample()}, style);
+        const Framed f = framed({stringOf52Volts()}, style);
         const auto grey = polylinesIn(f.drawing, Grey), black = polylinesIn(f.drawing, Black);
         ASSERT_EQ(grey.size(), 11u + style.voltageDivisions + 1);
         const double W = f.drawing.ScaleWidth(), H = f.drawing.ScaleHeight(), mx = f.frame.MarginX, my = f.frame.MarginY;
@@ -155,11 +155,11 @@ TEST(ChartFrame, GreyGridBlackAxesAndNoBlackTop)
 
 TEST(ChartFrame, PowerNumbersAndWattsOnlyWithThePowerAxis)
 {
-    const QStringList without = printedTexts(framed({workedExample()}, {0.8, 100, 10, false}).drawing);
+    const QStringList without = printedTexts(framed({stringOf52Volts()}, {0.8, 100, 10, false}).drawing);
     EXPECT_EQ(without.size(), 11 + 11 + 3);
     EXPECT_FALSE(without.contains("(W)"));
     EXPECT_FALSE(without.contains("400"));
-    EXPECT_TRUE(printedTexts(framed({workedExample()}, PageStyle).drawing).contains("(W)"));
+    EXPECT_TRUE(printedTexts(framed({stringOf52Volts()}, PageStyle).drawing).contains("(W)"));
 }
 
 TEST(ChartFrame, AnAxisWithNothingAboveZeroIsScaledAsOne)
@@ -191,7 +191,7 @@ TEST(ChartFrame, AnAxisWithNothingAboveZeroIsScaledAsOne)
 
 TEST(ChartFrame, AnAxisTopBeyondThirtyTwoBitsIsAnOverflowWithThePictureCleared)
 {
-    Framed f = framed({workedExample()}, PageStyle);
+    Framed f = framed({stringOf52Volts()}, PageStyle);
     try {
         plot::drawChartFrame(f.drawing, f.scale, f.frame, {curve({0, 1e12}, {1, 0})}, PageStyle, "Title");
         FAIL() << "no error";
@@ -207,7 +207,7 @@ TEST(ChartFrame, UnitsStandBesideTheNumbersWhereTheyFitAndAboveThemWhereNot)
         return QRectF(text.at, QSizeF(drawing.TextWidth(text.text), drawing.TextHeight(text.text)));
     };
     // 9 A and 400 W fit a wide picture; 180 A and 54,400 W do not fit a narrow one.
-    const plot::ChartCurve curves[] = {workedExample(), curve({0, 300, 400}, {182, 181, 0}, 182),
+    const plot::ChartCurve curves[] = {stringOf52Volts(), curve({0, 300, 400}, {182, 181, 0}, 182),
                                        curve({0, 10, 20}, {0, 0, 0})};
     std::vector<double> widths = {30000};
     for (double width = 1800; width <= 18000; width += 150)
@@ -248,7 +248,7 @@ TEST(ChartFrame, UnitsStandBesideTheNumbersWhereTheyFitAndAboveThemWhereNot)
 TEST(ChartFrame, UnitsStandABlankBesideTheWidestNumberInEveryChart)
 {
     constexpr double SmallestChartWidth = 5140; // the data-view page's
-    const plot::ChartCurve curves[] = {workedExample(), curve({0, 300, 400}, {182, 181, 0}, 182)};
+    const plot::ChartCurve curves[] = {stringOf52Volts(), curve({0, 300, 400}, {182, 181, 0}, 182)};
     for (const FrameStyle& style : {ReportStyle, PageStyle, RecordStyle}) {
         for (double width = SmallestChartWidth; width <= 30000; width += 700) {
             for (const plot::ChartCurve& c : curves) {

@@ -36,7 +36,7 @@ inline plot::ChartCurve curve(std::vector<double> voltage, std::vector<double> c
     return c;
 }
 
-// The extremes of the worked example: 52.34 V, 8.53 A and 351.2 W.
-inline plot::ChartCurve workedExample() { return {{0, 40, 52.34}, {8.53, 8.2, 0}, {0, 351.2, 0}, 8.53}; }
+// A small string's curve: open circuit at 52.34 V, short circuit at 8.53 A, 351.2 W at most.
+inline plot::ChartCurve stringOf52Volts() { return {{0, 40, 52.34}, {8.53, 8.2, 0}, {0, 351.2, 0}, 8.53}; }
 
 } // namespace chart_test
