@@ -3,7 +3,7 @@
 #include "bench_report.h"
 #include "catalogue/array_window.h"
 #include "catalogue/array_window_display.h"
-#include "catalogue/catalogue_files.h"
+#include "catalogue/core/catalogue_files.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/numbers/number_text.h"
 #include "program.h"

@@ -3,7 +3,7 @@
 // timing starts from a settled disk: the earlier copies are removed and synced away outside it.
 #include "bench_program.h"
 #include "bench_report.h"
-#include "instrument/measurement_file.h"
+#include "instrument/core/measurement_file.h"
 #include "shell/full_backup.h"
 
 #include <QCoreApplication>

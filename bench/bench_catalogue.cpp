@@ -1,7 +1,7 @@
 // Re-reading a full module catalogue against reading the same files' bytes plainly, as `cat`
 // of every model file would.
 #include "bench_report.h"
-#include "catalogue/catalogue_files.h"
+#include "catalogue/core/catalogue_files.h"
 
 #include <QDir>
 #include <QFile>

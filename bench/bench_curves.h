@@ -2,8 +2,8 @@
 // What the chart benchmarks share: measurements of 2,049 points shaped like a real string's
 // curve, the plain baseline that reads their points and draws one polyline per curve, and a
 // counter of the paints a chart gets.
-#include "history/meas_set.h"
-#include "instrument/meas_record.h"
+#include "history/core/meas_set.h"
+#include "instrument/core/meas_record.h"
 #include "platform/numbers/number_text.h"
 #include "platform/ui/colour.h"
 

@@ -4,16 +4,16 @@
 #include "bench_program.h"
 #include "bench_report.h"
 #include "customers/customer_files.h"
-#include "history/combined_totals.h"
+#include "history/core/combined_totals.h"
+#include "history/core/history_totals_file.h"
+#include "history/core/meas_list_colours.h"
+#include "history/core/meas_list_row.h"
+#include "history/core/selection_memory.h"
 #include "history/data_view_page.h"
 #include "history/data_view_page_grid.h"
-#include "history/history_totals_file.h"
-#include "history/meas_list_colours.h"
-#include "history/meas_list_row.h"
-#include "history/selection_memory.h"
-#include "instrument/measurement_file.h"
+#include "instrument/core/measurement_file.h"
 #include "shell/main_window.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QApplication>
 #include <QDir>

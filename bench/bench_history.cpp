@@ -4,10 +4,10 @@
 // totals of all its measurements selected, against 100 ms.
 #include "bench_program.h"
 #include "bench_report.h"
-#include "customers/customer_model.h"
-#include "history/combined_totals.h"
-#include "history/history_load.h"
-#include "instrument/measurement_file.h"
+#include "customers/core/customer_model.h"
+#include "history/core/combined_totals.h"
+#include "history/core/history_load.h"
+#include "instrument/core/measurement_file.h"
 #include "platform/numbers/number_text.h"
 
 #include <QDir>

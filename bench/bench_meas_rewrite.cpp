@@ -8,11 +8,11 @@
 // the rewrite keeps each tick on its own measurement.
 #include "bench_program.h"
 #include "bench_report.h"
-#include "history/history_folder.h"
-#include "history/meas_file_rewrite.h"
-#include "history/selection_memory.h"
-#include "instrument/meas_file_name.h"
-#include "instrument/measurement_file.h"
+#include "history/core/history_folder.h"
+#include "history/core/meas_file_rewrite.h"
+#include "history/core/selection_memory.h"
+#include "instrument/core/meas_file_name.h"
+#include "instrument/core/measurement_file.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,14 +4,14 @@
 // with the files moved or held. Every round starts from fresh files, made outside the timing.
 #include "bench_program.h"
 #include "bench_report.h"
-#include "history/history_folder.h"
-#include "history/selection_memory.h"
-#include "instrument/meas_file_name.h"
-#include "instrument/measurement_file.h"
+#include "history/core/history_folder.h"
+#include "history/core/selection_memory.h"
+#include "instrument/core/meas_file_name.h"
+#include "instrument/core/measurement_file.h"
 #include "platform/files/text_file.h"
-#include "received/move_to_history.h"
-#include "received/point_names.h"
-#include "received/received_load.h"
+#include "received/core/move_to_history.h"
+#include "received/core/point_names.h"
+#include "received/core/received_load.h"
 
 #include <QCoreApplication>
 #include <QDir>

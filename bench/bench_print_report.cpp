@@ -6,7 +6,7 @@
 #include "bench_program.h"
 #include "bench_report.h"
 #include "bench_sheet_drawing.h"
-#include "history/combined_totals.h"
+#include "history/core/combined_totals.h"
 #include "history/data_view_page.h"
 #include "report/frm_report.h"
 #include "report/print/frm_print_report.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What the benchmarks share: the program over a temporary folder, with the measurement-file
 // captions loaded, a plain measurement to fill folders with, and the data-view page on show.
-#include "instrument/meas_record.h"
+#include "instrument/core/meas_record.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/numbers/number_text.h"
 #include "platform/print/pdf_folder_target.h"
@@ -10,7 +10,7 @@
 #include "history/data_view_page.h"
 #include "program.h"
 #include "shell/main_window.h"
-#include "text/text_table.h"
+#include "text/core/text_table.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -2,9 +2,9 @@
 // reading every file and filling the list, against `cat` reading the same files.
 #include "bench_program.h"
 #include "bench_report.h"
-#include "instrument/meas_file_name.h"
-#include "instrument/measurement_file.h"
-#include "instrument/record_transfer.h"
+#include "instrument/core/meas_file_name.h"
+#include "instrument/core/measurement_file.h"
+#include "instrument/core/record_transfer.h"
 #include "received/received_page.h"
 #include "shell/main_window.h"
 

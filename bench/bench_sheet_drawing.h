@@ -2,7 +2,7 @@
 // The baseline of the printed-sheet benchmarks: a sheet's texts and its chart's curves drawn
 // straight into an A4 PDF with a bare QPainter, nothing of the program's own rendering.
 #include "bench_curves.h"
-#include "history/meas_set.h"
+#include "history/core/meas_set.h"
 #include "platform/ui/colour.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"

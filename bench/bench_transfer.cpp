@@ -5,7 +5,7 @@
 #include "emulator_server.h"
 #include "instrument.h"
 
-#include "instrument/record_transfer.h"
+#include "instrument/core/record_transfer.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/usb/emulator_socket.h"
 #include "platform/usb/emulator_transport.h"

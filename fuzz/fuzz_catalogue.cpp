@@ -1,6 +1,6 @@
 // Catalogue model files: any bytes must parse without a fault, and what the store would write of
 // the parsed model must read back as the same model.
-#include "catalogue/model_file_format.h"
+#include "catalogue/core/model_file_format.h"
 #include "platform/files/text_file.h"
 
 #include <cstdint>

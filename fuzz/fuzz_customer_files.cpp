@@ -1,6 +1,6 @@
 // The customer-file readers on arbitrary bytes: no crash, and what they read writes back to the
 // same records.
-#include "customers/customer_formats.h"
+#include "customers/core/customer_formats.h"
 #include "platform/files/cp932.h"
 #include "platform/files/text_file.h"
 

@@ -5,8 +5,8 @@
 // the progress only climbs to 100.
 #include "fuzz_support.h"
 
+#include "instrument/core/firmware_transfer.h"
 #include "instrument/firmware_check.h"
-#include "instrument/firmware_transfer.h"
 #include "instrument/firmware_wizard.h"
 #include "instrument/startup_update_window.h"
 #include "platform/files/path_map.h"

@@ -4,10 +4,10 @@
 // numbers them 1, 2, 3, ... keeping their titles.
 #include "fuzz_support.h"
 
-#include "customers/customer_folders.h"
-#include "customers/customer_names.h"
-#include "customers/customer_tree.h"
-#include "history/history_folder.h"
+#include "customers/core/customer_folders.h"
+#include "customers/core/customer_names.h"
+#include "customers/core/customer_tree.h"
+#include "history/core/history_folder.h"
 #include "platform/files/cp932.h"
 
 #include <algorithm>

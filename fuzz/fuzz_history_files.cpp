@@ -1,9 +1,9 @@
 // The history folder's own files on arbitrary bytes: the selection memory reads without a crash
 // and never gives a wrong count; the totals rewrite and the move-date rewrite keep every line but
 // their own, byte for byte, and write those as asked.
-#include "history/history_folder.h"
-#include "history/history_totals_file.h"
-#include "history/selection_memory.h"
+#include "history/core/history_folder.h"
+#include "history/core/history_totals_file.h"
+#include "history/core/selection_memory.h"
 #include "platform/files/text_file.h"
 
 #include <QFile>

@@ -4,8 +4,8 @@
 // only a file with more lines than texts or with such a name is reported.
 #include "fuzz_support.h"
 
+#include "text/core/name_texts.h"
 #include "text/language_files.h"
-#include "text/name_texts.h"
 
 namespace {
 

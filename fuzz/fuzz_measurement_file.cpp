@@ -1,6 +1,6 @@
 // Measurement-file reading on arbitrary bytes in both readers (history and received), and
 // writing back what was read: the received writer never adds the name line.
-#include "instrument/measurement_file.h"
+#include "instrument/core/measurement_file.h"
 #include "platform/numbers/number_text.h"
 
 #include <cstddef>

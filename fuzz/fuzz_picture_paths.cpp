@@ -5,9 +5,9 @@
 // fits each picture into its box or shows none.
 #include "fuzz_support.h"
 
-#include "customers/customer_formats.h"
-#include "customers/customer_io.h"
-#include "customers/customer_names.h"
+#include "customers/core/customer_formats.h"
+#include "customers/core/customer_io.h"
+#include "customers/core/customer_names.h"
 #include "customers/history_read.h"
 #include "report/fitted_picture.h"
 

@@ -1,9 +1,9 @@
 // The received folder's point names on arbitrary bytes: every entry names a measurement file and
 // holds a name on one line, and the lines written for them read back as the same entries.
-#include "instrument/meas_file_name.h"
+#include "instrument/core/meas_file_name.h"
 #include "platform/files/cp932.h"
 #include "platform/files/listing.h"
-#include "received/point_names.h"
+#include "received/core/point_names.h"
 
 #include <cstddef>
 #include <cstdint>

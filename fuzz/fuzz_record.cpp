@@ -1,5 +1,5 @@
 // Stored-record decoding on arbitrary received text: it must never crash or read out of range.
-#include "instrument/record_layouts.h"
+#include "instrument/core/record_layouts.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,10 +4,10 @@
 // file name of its own that stays inside the folder.
 #include "fuzz_support.h"
 
-#include "instrument/meas_file_name.h"
-#include "instrument/record_layouts.h"
-#include "instrument/record_transfer.h"
-#include "instrument/usb_link.h"
+#include "instrument/core/meas_file_name.h"
+#include "instrument/core/record_layouts.h"
+#include "instrument/core/record_transfer.h"
+#include "instrument/core/usb_link.h"
 #include "platform/usb/fake_transport.h"
 
 #include <QSet>

@@ -1,7 +1,7 @@
 // The firmware image reader on arbitrary files: it must never crash, and what it accepts must be
 // safe to send: records that fit the instrument's buffer, at least one of them data, and no record
 // after a termination record.
-#include "instrument/srecord_image.h"
+#include "instrument/core/srecord_image.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -2,7 +2,7 @@
 #include "platform/runtime.h"
 #include "platform/ui/fonts.h"
 #include "program.h"
-#include "services/program_identity.h"
+#include "services/core/program_identity.h"
 #include "shell/startup.h"
 
 #include <QApplication>

@@ -1,16 +1,16 @@
 #pragma once
 // One run of the program: the program-wide state of every subsystem and its windows. Windows
 // are made on first use ("load") and destroyed on "unload"; nothing lives outside this object.
-#include "catalogue/catalogue_model.h"
-#include "customers/customer_model.h"
-#include "history/meas_set.h"
-#include "history/view_state.h"
-#include "instrument/firmware_update_state.h"
-#include "instrument/instrument_state.h"
+#include "catalogue/core/catalogue_model.h"
+#include "customers/core/customer_model.h"
+#include "history/core/meas_set.h"
+#include "history/core/view_state.h"
+#include "instrument/core/firmware_update_state.h"
+#include "instrument/core/instrument_state.h"
 #include "platform/ui/window_slot.h"
 #include "plot/curve_colours.h"
-#include "received/received_set.h"
-#include "report/report_state.h"
+#include "received/core/received_set.h"
+#include "report/core/report_state.h"
 #include "services/program_basics.h"
 #include "shell/shell_state.h"
 

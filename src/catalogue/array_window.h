@@ -5,8 +5,8 @@
 // the rated total and a free text on other equipment. The window holds the editing copy of
 // `CurArray`; choosing a model in a group's first row writes that group's coefficients into
 // `CurArray` at once. Loaded hidden for the whole run; leaving it hides it.
-#include "catalogue/array_layout_logic.h"
-#include "catalogue/catalogue_model.h"
+#include "catalogue/core/array_layout_logic.h"
+#include "catalogue/core/catalogue_model.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"

@@ -3,7 +3,7 @@
 
 #include "platform/error_box.h"
 #include "program.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace catalogue {
 

@@ -7,7 +7,7 @@
 #include "platform/ui/keys.h"
 #include "program.h"
 #include "services/messages.h"
-#include "services/program_identity.h"
+#include "services/core/program_identity.h"
 #include "services/typed_value_refusal.h"
 #include "services/main_frame.h"
 

@@ -6,8 +6,8 @@
 #include "platform/error_box.h"
 #include "platform/ui/keys.h"
 #include "program.h"
-#include "services/program_identity.h"
-#include "text/text_numbers.h"
+#include "services/core/program_identity.h"
+#include "text/core/text_numbers.h"
 
 namespace catalogue {
 

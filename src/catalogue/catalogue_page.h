@@ -1,7 +1,7 @@
 #pragma once
 // The catalogue page (page 3 of the main window): module and power-conditioner models by maker,
 // one sheet each, with a maker grid, a model grid and the details of the chosen model.
-#include "catalogue/catalogue_model.h"
+#include "catalogue/core/catalogue_model.h"
 #include "customers/catalogue_link.h"
 #include "platform/grid/list_grid.h"
 #include "platform/ui/combo_box.h"

@@ -1,9 +1,9 @@
 // The captions of the catalogue page: the module sheet, then the power-conditioner sheet.
 #include "catalogue/catalogue_page.h"
-#include "catalogue/model_details.h"
+#include "catalogue/core/model_details.h"
 #include "program.h"
 #include "services/main_frame.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace catalogue {
 

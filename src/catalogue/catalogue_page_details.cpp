@@ -1,13 +1,13 @@
 // The catalogue page's model details: choosing a model and its fields.
-#include "catalogue/catalogue_files.h"
 #include "catalogue/catalogue_page.h"
 #include "catalogue/catalogue_page_fields.h"
-#include "catalogue/model_details.h"
+#include "catalogue/core/catalogue_files.h"
+#include "catalogue/core/model_details.h"
 #include "platform/error_box.h"
 #include "program.h"
 #include "services/main_frame.h"
-#include "text/folder_names.h"
-#include "text/text_numbers.h"
+#include "text/core/folder_names.h"
+#include "text/core/text_numbers.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Which text box of the catalogue page holds which model field, top to bottom as the sheets show
 // them (the boxes keep the main window's TxtIn numbers), and what a sheet lists.
-#include "catalogue/catalogue_model.h"
+#include "catalogue/core/catalogue_model.h"
 
 #include <array>
 

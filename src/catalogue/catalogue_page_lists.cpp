@@ -1,18 +1,18 @@
 // The catalogue page's maker and model grids: building them, row colours, choosing a maker and
 // the sheet switch with its save question.
 #include "catalogue/array_window.h"
-#include "catalogue/catalogue_files.h"
 #include "catalogue/catalogue_page.h"
 #include "catalogue/catalogue_page_fields.h"
-#include "catalogue/model_details.h"
+#include "catalogue/core/catalogue_files.h"
+#include "catalogue/core/model_details.h"
 #include "platform/error_box.h"
 #include "platform/ui/colour.h"
 #include "platform/ui/fonts.h"
 #include "program.h"
+#include "services/core/program_identity.h"
 #include "services/messages.h"
-#include "services/program_identity.h"
 #include "services/skipped_names.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace catalogue {
 

@@ -1,6 +1,6 @@
 #include "catalogue/catalogue_page_photo.h"
 
-#include "catalogue/model_details.h"
+#include "catalogue/core/model_details.h"
 #include "platform/errors.h"
 #include "platform/ui/picture_file_check.h"
 #include "platform/ui/twips.h"

@@ -1,16 +1,16 @@
 // Storing the catalogue entry shown on a sheet.
 #include "catalogue/catalogue_page.h"
-#include "catalogue/catalogue_store.h"
+#include "catalogue/core/catalogue_store.h"
 #include "catalogue/customer_link.h"
-#include "catalogue/model_numbers.h"
+#include "catalogue/core/model_numbers.h"
 #include "platform/error_box.h"
 #include "program.h"
 #include "services/message_window.h"
 #include "services/messages.h"
-#include "services/program_identity.h"
+#include "services/core/program_identity.h"
 #include "services/typed_value_refusal.h"
 #include "services/main_frame.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace catalogue {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The labels a window shows the open customer's array layout in, and how they are filled: the
 // data-view page and the report preview show the same values the same way.
-#include "customers/customer_model.h"
+#include "customers/core/customer_model.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/label.h"
 

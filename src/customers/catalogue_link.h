@@ -2,7 +2,7 @@
 // What the customer page and the main window's buttons ask of the catalogue: its page and its
 // array-layout window. The catalogue page answers and the main window hands it over
 // (services::MainFrame::catalogueLink), so no customer file needs a catalogue window itself.
-#include "catalogue/catalogue_model.h"
+#include "catalogue/core/catalogue_model.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
 #include "customers/customer_files.h"
 
-#include "customers/customer_formats.h"
-#include "customers/customer_io.h"
-#include "customers/customer_names.h"
+#include "customers/core/customer_formats.h"
+#include "customers/core/customer_io.h"
+#include "customers/core/customer_names.h"
+#include "customers/core/memo_box.h"
 #include "customers/history_read.h"
-#include "customers/memo_box.h"
-#include "text/text_numbers.h"
-#include "text/text_table.h"
+#include "text/core/text_numbers.h"
+#include "text/core/text_table.h"
 
 namespace customers {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Reading, saving and emptying the open customer.
-#include "customers/customer_model.h"
-#include "customers/customer_tree.h"
-#include "customers/save_refusal.h"
+#include "customers/core/customer_model.h"
+#include "customers/core/customer_tree.h"
+#include "customers/core/save_refusal.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "customers/customer_list.h"
 
+#include "customers/core/customer_folders.h"
+#include "customers/core/customer_formats.h"
 #include "customers/customer_files.h"
-#include "customers/customer_folders.h"
-#include "customers/customer_formats.h"
 #include "platform/files/listing.h"
 
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // files, in listing order. An entry's identity is what its file says, not the folder's name; a
 // folder whose name disagrees with its file is renamed after the file where it can be, and each
 // entry keeps the folder it was read from.
-#include "customers/customer_model.h"
+#include "customers/core/customer_model.h"
 #include "platform/files/listing.h"
 
 #include <vector>

@@ -1,16 +1,16 @@
+#include "customers/core/customer_save_checks.h"
 #include "customers/customer_page.h"
-#include "customers/customer_save_checks.h"
 
 #include "customers/customer_files.h"
 #include "customers/customer_page_mouse.h"
-#include "customers/customer_sort.h"
-#include "customers/memo_box.h"
+#include "customers/core/customer_sort.h"
+#include "customers/core/memo_box.h"
 #include "platform/error_box.h"
 #include "platform/ui/colour.h"
 #include "program.h"
 #include "services/messages.h"
 #include "services/main_frame.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace customers {
 

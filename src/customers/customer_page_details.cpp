@@ -1,16 +1,16 @@
 // The customer page's details: the customer's fields, one construction history at a time, the
 // contractor rows' Copy and Paste, and the two resets of the page.
 #include "customers/catalogue_link.h"
+#include "customers/core/memo_box.h"
+#include "customers/core/picture_fit.h"
 #include "customers/customer_page.h"
-#include "customers/memo_box.h"
-#include "customers/picture_fit.h"
 #include "platform/error_box.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/menu.h"
 #include "program.h"
 #include "services/file_helpers.h"
 #include "services/main_frame.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace customers {
 

@@ -1,16 +1,16 @@
 // The construction-history commands of the customer page: paging, the rename question of a
 // changed history name, and deleting the history on show.
 #include "customers/customer_files.h"
-#include "customers/customer_folders.h"
-#include "customers/customer_names.h"
+#include "customers/core/customer_folders.h"
+#include "customers/core/customer_names.h"
 #include "customers/customer_page.h"
 #include "platform/error_box.h"
 #include "platform/files/file_fault.h"
 #include "program.h"
 #include "services/file_helpers.h"
-#include "services/program_identity.h"
+#include "services/core/program_identity.h"
 #include "services/main_frame.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <algorithm>
 

@@ -4,16 +4,16 @@
 #include "customers/customer_files.h"
 #include "customers/customer_list.h"
 #include "customers/customer_page.h"
-#include "customers/customer_sort.h"
+#include "customers/core/customer_sort.h"
 #include "platform/error_box.h"
 #include "platform/grid/hover_focus.h"
 #include "platform/ui/colour.h"
 #include "platform/ui/fonts.h"
 #include "program.h"
-#include "services/program_identity.h"
+#include "services/core/program_identity.h"
 #include "services/skipped_names.h"
 #include "services/main_frame.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QScopeGuard>
 #include <algorithm>

@@ -1,11 +1,11 @@
 // Pictures of the customer page's construction histories, and the catalogue photos' references:
 // registering through the file dialog (a reduced copy is stored), showing a slot, and removing a
 // reference through the popup menu. No picture file is ever deleted.
-#include "catalogue/catalogue_files.h"
+#include "catalogue/core/catalogue_files.h"
 #include "customers/catalogue_link.h"
 #include "customers/customer_files.h"
-#include "customers/customer_formats.h"
-#include "customers/customer_io.h"
+#include "customers/core/customer_formats.h"
+#include "customers/core/customer_io.h"
 #include "customers/customer_page.h"
 #include "customers/picture_storage.h"
 #include "platform/error_box.h"
@@ -17,8 +17,8 @@
 #include "services/messages.h"
 #include "services/picture_request.h"
 #include "services/main_frame.h"
-#include "text/folder_names.h"
-#include "text/text_numbers.h"
+#include "text/core/folder_names.h"
+#include "text/core/text_numbers.h"
 
 #include <QFileInfo>
 

@@ -1,18 +1,18 @@
 // The customer save: the checks, the customer folder following the number and name, the files
 // written, the list rebuilt and the customer opened again on the page it was saved from.
 #include "customers/customer_files.h"
-#include "customers/customer_folders.h"
+#include "customers/core/customer_folders.h"
 #include "customers/customer_page.h"
-#include "customers/customer_save_checks.h"
+#include "customers/core/customer_save_checks.h"
 #include "platform/error_box.h"
 #include "platform/numbers/typed_values.h"
 #include "platform/ui/form.h"
 #include "program.h"
 #include "services/message_window.h"
 #include "services/messages.h"
-#include "services/program_identity.h"
+#include "services/core/program_identity.h"
 #include "services/main_frame.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace customers {
 

@@ -1,15 +1,15 @@
 #include "customers/customer_files.h"
 
-#include "customers/customer_folders.h"
-#include "customers/customer_formats.h"
-#include "customers/customer_io.h"
-#include "customers/customer_names.h"
-#include "customers/undo_steps.h"
+#include "customers/core/customer_folders.h"
+#include "customers/core/customer_formats.h"
+#include "customers/core/customer_io.h"
+#include "customers/core/customer_names.h"
+#include "customers/core/undo_steps.h"
 #include "platform/errors.h"
 #include "platform/files/file_fault.h"
 #include "platform/files/folder_tree.h"
 #include "platform/files/text_file.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QDir>
 #include <QFile>

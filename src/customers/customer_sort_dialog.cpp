@@ -2,12 +2,12 @@
 
 #include "customers/customer_files.h"
 #include "customers/customer_page.h"
-#include "customers/customer_sort.h"
+#include "customers/core/customer_sort.h"
 #include "platform/error_box.h"
 #include "program.h"
 #include "services/settings_store.h"
 #include "services/main_frame.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace customers {
 

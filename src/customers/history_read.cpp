@@ -1,8 +1,8 @@
 #include "customers/history_read.h"
 
-#include "customers/customer_formats.h"
-#include "customers/customer_io.h"
-#include "customers/memo_box.h"
+#include "customers/core/customer_formats.h"
+#include "customers/core/customer_io.h"
+#include "customers/core/memo_box.h"
 #include "customers/picture_storage.h"
 #include "platform/errors.h"
 

@@ -1,10 +1,10 @@
 #include "customers/main_window_buttons.h"
 
-#include "catalogue/catalogue_files.h"
-#include "customers/catalogue_commands.h"
+#include "catalogue/core/catalogue_files.h"
+#include "customers/core/catalogue_commands.h"
 #include "customers/catalogue_link.h"
 #include "customers/customer_files.h"
-#include "customers/customer_names.h"
+#include "customers/core/customer_names.h"
 #include "customers/customer_page.h"
 #include "customers/customer_sort_dialog.h"
 #include "platform/error_box.h"
@@ -14,10 +14,10 @@
 #include "program.h"
 #include "services/file_helpers.h"
 #include "services/messages.h"
-#include "services/program_identity.h"
+#include "services/core/program_identity.h"
 #include "services/main_frame.h"
-#include "text/folder_names.h"
-#include "text/text_numbers.h"
+#include "text/core/folder_names.h"
+#include "text/core/text_numbers.h"
 
 #include <QFile>
 #include <cerrno>

@@ -3,10 +3,10 @@
 
 #include "history/history_commands.h"
 #include "customers/customer_files.h"
-#include "history/history_folder.h"
+#include "history/core/history_folder.h"
 #include "platform/error_box.h"
 #include "program.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace history {
 

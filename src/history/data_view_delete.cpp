@@ -1,13 +1,13 @@
 // Deleting the ticked measurement files of the history on view.
 #include "history/data_view_page.h"
 
+#include "history/core/selection_memory.h"
 #include "history/file_deletion.h"
-#include "history/selection_memory.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/error_box.h"
 #include "program.h"
-#include "services/program_identity.h"
-#include "text/text_numbers.h"
+#include "services/core/program_identity.h"
+#include "text/core/text_numbers.h"
 
 #include <QFileInfo>
 

@@ -2,9 +2,9 @@
 // history load and the totals row.
 #include "history/data_view_page.h"
 
+#include "history/core/meas_list_colours.h"
 #include "history/data_view_page_grid.h"
 #include "history/history_commands.h"
-#include "history/meas_list_colours.h"
 #include "platform/error_box.h"
 #include "program.h"
 

@@ -1,11 +1,11 @@
 #include "history/data_view_page.h"
 
+#include "history/core/meas_list_colours.h"
 #include "history/data_view_page_grid.h"
 #include "history/data_view_page_identity.h"
-#include "history/meas_list_colours.h"
 #include "plot/chart_picture.h"
 #include "program.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace history {
 

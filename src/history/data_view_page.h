@@ -2,9 +2,9 @@
 // The data-view page (page 1 of the main window): the measurements of one construction history,
 // their list in three views, the chart and the totals, beside the array layout of the site.
 #include "customers/array_layout_labels.h"
+#include "history/core/meas_list_row.h"
 #include "history/data_view_page_identity.h"
 #include "history/meas_list_editor.h"
-#include "history/meas_list_row.h"
 #include "platform/grid/list_grid.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"

@@ -1,6 +1,6 @@
 #include "history/data_view_page_grid.h"
 
-#include "history/meas_list_colours.h"
+#include "history/core/meas_list_colours.h"
 
 #include <QScopedValueRollback>
 

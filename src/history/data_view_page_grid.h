@@ -1,7 +1,7 @@
 #pragma once
 // What the two measurement lists share: their centred column layout, the header rule, writing
 // and painting their rows.
-#include "history/meas_list_row.h"
+#include "history/core/meas_list_row.h"
 #include "platform/grid/list_grid.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/control_array.h"

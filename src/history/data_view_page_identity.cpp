@@ -1,11 +1,11 @@
 #include "history/data_view_page_identity.h"
 
-#include "catalogue/array_group_values.h"
+#include "catalogue/core/array_group_values.h"
 #include "customers/customer_files.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/error_box.h"
 #include "program.h"
-#include "services/program_identity.h"
+#include "services/core/program_identity.h"
 
 #include <QScopedValueRollback>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The customer and construction-history choice at the top of both measurement pages: four
 // captioned rows (management number, customer name, site name, construction history).
-#include "customers/customer_model.h"
+#include "customers/core/customer_model.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/label.h"

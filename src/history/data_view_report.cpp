@@ -5,9 +5,9 @@
 #include "platform/error_box.h"
 #include "program.h"
 #include "report/frm_report.h"
-#include "services/program_identity.h"
+#include "services/core/program_identity.h"
 #include "services/main_frame.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace history {
 

@@ -2,8 +2,8 @@
 // marks kept in step with scrolling, and the focus that follows the mouse.
 #include "history/data_view_page.h"
 
+#include "history/core/meas_list_colours.h"
 #include "history/data_view_page_grid.h"
-#include "history/meas_list_colours.h"
 #include "platform/grid/hover_focus.h"
 #include "program.h"
 

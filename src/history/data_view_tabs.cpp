@@ -2,13 +2,13 @@
 // judgement columns shown or hidden.
 #include "history/data_view_page.h"
 
+#include "history/core/history_load.h"
+#include "history/core/meas_list_colours.h"
 #include "history/data_view_page_grid.h"
-#include "history/history_load.h"
-#include "history/meas_list_colours.h"
 #include "platform/error_box.h"
 #include "program.h"
 #include "services/messages.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QScopedValueRollback>
 

@@ -3,9 +3,9 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/error_box.h"
 #include "platform/files/file_fault.h"
+#include "services/core/program_identity.h"
 #include "services/program_basics.h"
-#include "services/program_identity.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 #include "history/history_commands.h"
 
-#include "history/history_folder.h"
-#include "history/history_load.h"
+#include "history/core/history_folder.h"
+#include "history/core/history_load.h"
 #include "platform/error_box.h"
 #include "services/messages.h"
 #include "services/program_basics.h"
 #include "services/skipped_names.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace history {
 

@@ -1,14 +1,14 @@
 #include "history/identity_commit.h"
 
-#include "history/meas_file_rewrite.h"
-#include "instrument/meas_file_name.h"
+#include "history/core/meas_file_rewrite.h"
+#include "instrument/core/meas_file_name.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/error_box.h"
 #include "platform/files/cp932.h"
 #include "platform/files/listing.h"
 #include "services/messages.h"
 #include "services/program_basics.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QDir>
 #include <QFileInfo>

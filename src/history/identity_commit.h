@@ -2,9 +2,9 @@
 // The part of an in-place edit that both measurement lists share: the column's rule on the typed
 // text, the name notice, the file rewritten under the name the new identity gives, and the
 // messages when that cannot be done. Each list then takes the result into its own records.
-#include "instrument/meas_record.h"
-#include "instrument/measurement_file.h"
-#include "history/identity_edit.h"
+#include "instrument/core/meas_record.h"
+#include "instrument/core/measurement_file.h"
+#include "history/core/identity_edit.h"
 
 #include <QString>
 #include <optional>

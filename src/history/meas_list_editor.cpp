@@ -1,6 +1,6 @@
 #include "history/meas_list_editor.h"
 
-#include "history/identity_edit.h"
+#include "history/core/identity_edit.h"
 #include "platform/ui/keys.h"
 
 #include <QWidget>

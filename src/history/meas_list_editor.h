@@ -3,7 +3,7 @@
 // (columns 0 to 5) of the list's current row, with the list disabled while it is open, so only
 // one edit is open at a time. It remembers which record it was opened on, and from which file;
 // the pages decide what a commit does.
-#include "instrument/meas_record.h"
+#include "instrument/core/meas_record.h"
 #include "platform/grid/list_grid.h"
 #include "platform/ui/text_box.h"
 

@@ -1,6 +1,6 @@
 #include "instrument/firmware_check.h"
 
-#include "instrument/usb_link.h"
+#include "instrument/core/usb_link.h"
 #include "platform/files/cp932.h"
 #include "platform/files/path_map.h"
 #include "platform/numbers/number_text.h"

@@ -5,7 +5,7 @@
 // Instrument dates accepted (blanks around the text ignored; "/" or "-" between the date parts):
 //   yyyy/M/d, yyyy/M/d H:mm, yyyy/M/d H:mm:ss, and the same with a two-digit year (20yy);
 // month, day and hour in one or two digits. Anything else is not a date.
-#include "instrument/usb_link.h"
+#include "instrument/core/usb_link.h"
 #include "platform/sys/system_info.h"
 
 #include <QDateTime>

@@ -1,11 +1,11 @@
 #include "instrument/firmware_wizard.h"
 
+#include "instrument/core/usb_link.h"
 #include "instrument/link_report.h"
-#include "instrument/usb_link.h"
 #include "platform/numbers/number_text.h"
 #include "platform/sys/event_pump.h"
 #include "program.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace instrument {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The firmware update wizard's own rules, apart from its screens: which text a screen shows for
 // the instrument's family, the start screen's caption, the ways out and the transfer it runs.
-#include "instrument/firmware_transfer.h"
+#include "instrument/core/firmware_transfer.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the user is told of the link's outcomes: instrument faults in critical boxes under the
 // instrument-fault title, a command the link cannot carry in the error box of the send.
-#include "instrument/usb_link.h"
+#include "instrument/core/usb_link.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 // The transfer's progress in the program's progress window.
-#include "instrument/record_transfer.h"
+#include "instrument/core/record_transfer.h"
 
 class Program;
 

@@ -1,8 +1,8 @@
 #pragma once
 // One record's I-V curve, and its P-V curve on request, drawn into the frame the chart frame
 // has just set up: segment by segment from the current (or power) axis, clipped at the axes.
-#include "plot/chart_curve.h"
-#include "plot/plot_scale.h"
+#include "plot/core/chart_curve.h"
+#include "plot/core/plot_scale.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 
 #include "platform/error_box.h"
 #include "services/program_basics.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace plot {
 

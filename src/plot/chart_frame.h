@@ -1,8 +1,8 @@
 #pragma once
 // The chart frame: clears the picture, scales the three quantities to the charted curves, sets
 // the user scale and draws the grid, the axis numbers, the axes, the units and the title.
-#include "plot/chart_curve.h"
-#include "plot/plot_scale.h"
+#include "plot/core/chart_curve.h"
+#include "plot/core/plot_scale.h"
 
 #include <QString>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // WaveColor: the P-V and I-V colour of each of the 20 curve numbers of the report charts, kept
 // in the settings as decimal texts of RGB values.
-#include "plot/plot_scale.h"
+#include "plot/core/plot_scale.h"
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "plot/curve_colours.h"
 #include "program.h"
 #include "services/messages.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace plot {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The charts of the two measurement pages, on the shared frame and curve routines.
-#include "plot/chart_curve.h"
-#include "plot/plot_scale.h"
+#include "plot/core/chart_curve.h"
+#include "plot/core/plot_scale.h"
 
 #include <QString>
 #include <vector>

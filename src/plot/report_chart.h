@@ -1,9 +1,9 @@
 #pragma once
 // The charts of the report (the preview and the printed pages): more room above and below the
 // plot than the measurement pages leave, and each curve in its own colour pair.
-#include "plot/chart_curve.h"
+#include "plot/core/chart_curve.h"
+#include "plot/core/plot_scale.h"
 #include "plot/curve_colours.h"
-#include "plot/plot_scale.h"
 
 #include <QString>
 #include <vector>

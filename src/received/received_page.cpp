@@ -6,7 +6,7 @@
 #include "plot/chart_picture.h"
 #include "program.h"
 #include "services/pic_text_write.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace received {
 

@@ -6,7 +6,7 @@
 #include "plot/chart_error.h"
 #include "plot/page_chart.h"
 #include "program.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace received {
 

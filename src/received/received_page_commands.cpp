@@ -5,17 +5,17 @@
 #include "customers/customer_files.h"
 #include "customers/customer_page.h"
 #include "history/file_deletion.h"
-#include "history/history_folder.h"
-#include "instrument/data_folders.h"
+#include "history/core/history_folder.h"
+#include "instrument/core/data_folders.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/error_box.h"
 #include "program.h"
-#include "received/move_to_history.h"
-#include "received/point_names.h"
+#include "received/core/move_to_history.h"
+#include "received/core/point_names.h"
 #include "services/messages.h"
-#include "services/program_identity.h"
+#include "services/core/program_identity.h"
 #include "services/main_frame.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace received {
 

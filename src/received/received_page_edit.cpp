@@ -3,12 +3,12 @@
 // folder of the moment. A name goes to the folder's point names and leaves the file as it is.
 #include "received/received_page.h"
 
+#include "history/core/meas_file_rewrite.h"
 #include "history/identity_commit.h"
-#include "history/meas_file_rewrite.h"
 #include "platform/error_box.h"
 #include "platform/files/file_fault.h"
 #include "program.h"
-#include "received/point_names.h"
+#include "received/core/point_names.h"
 
 #include <QFileInfo>
 

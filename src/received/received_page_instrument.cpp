@@ -1,16 +1,16 @@
 // The received-data page's two buttons that talk to the instrument.
 #include "received/received_page_instrument.h"
 
+#include "instrument/core/usb_link.h"
 #include "instrument/link_report.h"
-#include "instrument/usb_link.h"
 #include "platform/error_box.h"
 #include "platform/ui/input_block.h"
 #include "program.h"
 #include "received/received_page.h"
+#include "services/core/program_identity.h"
 #include "services/main_frame.h"
 #include "services/messages.h"
-#include "services/program_identity.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace received {
 

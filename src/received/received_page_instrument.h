@@ -1,8 +1,8 @@
 #pragma once
 // The received-data page's talk with the user about the instrument: reading its records into
 // files and clearing its memory, each question and message in the order the user meets them.
-#include "instrument/memory_clear.h"
-#include "instrument/record_transfer.h"
+#include "instrument/core/memory_clear.h"
+#include "instrument/core/record_transfer.h"
 
 class Program;
 

@@ -1,15 +1,15 @@
 // The received-data list: loading the received files, the list's column set and its rows.
 #include "received/received_page.h"
 
+#include "history/core/meas_list_row.h"
 #include "history/data_view_page_grid.h"
-#include "history/meas_list_row.h"
-#include "instrument/record_transfer.h"
+#include "instrument/core/record_transfer.h"
 #include "platform/error_box.h"
 #include "program.h"
-#include "received/received_load.h"
+#include "received/core/received_load.h"
 #include "services/messages.h"
 #include "services/skipped_names.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace received {
 

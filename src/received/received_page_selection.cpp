@@ -2,8 +2,8 @@
 // boxes kept in step with scrolling, the focus that follows the mouse and the current record.
 #include "received/received_page.h"
 
+#include "history/core/meas_list_colours.h"
 #include "history/data_view_page_grid.h"
-#include "history/meas_list_colours.h"
 #include "platform/error_box.h"
 #include "platform/grid/hover_focus.h"
 #include "program.h"

@@ -1,7 +1,7 @@
 #include "report/built_in_logo.h"
 
 #include "platform/ui/fonts.h"
-#include "services/program_identity.h"
+#include "services/core/program_identity.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "report/fitted_picture.h"
 
-#include "customers/picture_fit.h"
+#include "customers/core/picture_fit.h"
 #include "platform/ui/twips.h"
 #include "services/file_helpers.h"
 

@@ -3,8 +3,8 @@
 
 #include "platform/error_box.h"
 #include "program.h"
-#include "report/preview_columns.h"
-#include "report/report_sources.h"
+#include "report/core/preview_columns.h"
+#include "report/core/report_sources.h"
 #include "services/main_frame.h"
 
 namespace report {

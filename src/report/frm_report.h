@@ -16,9 +16,9 @@
 #include "platform/ui/scaled_pictures.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/vscroll_bar.h"
+#include "report/core/report_row.h"
+#include "report/core/report_sources.h"
 #include "report/marked_chart.h"
-#include "report/report_row.h"
-#include "report/report_sources.h"
 
 #include <cstdint>
 

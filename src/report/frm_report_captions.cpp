@@ -3,8 +3,8 @@
 
 #include "platform/error_box.h"
 #include "program.h"
-#include "report/preview_columns.h"
-#include "text/text_numbers.h"
+#include "report/core/preview_columns.h"
+#include "text/core/text_numbers.h"
 
 namespace report {
 

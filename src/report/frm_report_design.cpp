@@ -6,7 +6,7 @@
 #include "platform/ui/fonts.h"
 #include "program.h"
 #include "report/built_in_logo.h"
-#include "report/preview_columns.h"
+#include "report/core/preview_columns.h"
 #include "report/table_cell.h"
 
 namespace report {

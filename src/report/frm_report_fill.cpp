@@ -2,7 +2,7 @@
 // its contractors and site pictures, and the installed equipment, each shown as stored.
 #include "report/frm_report.h"
 
-#include "customers/memo_box.h"
+#include "customers/core/memo_box.h"
 #include "platform/error_box.h"
 #include "program.h"
 #include "report/site_picture_box.h"

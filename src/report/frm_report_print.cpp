@@ -12,7 +12,7 @@
 #include "platform/print/printer.h"
 #include "services/message_window.h"
 #include "services/messages.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace report {
 

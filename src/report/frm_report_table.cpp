@@ -6,12 +6,12 @@
 #include "plot/chart_error.h"
 #include "plot/frm_report_wave_color.h"
 #include "program.h"
-#include "report/instrument_line.h"
+#include "report/core/instrument_line.h"
+#include "report/core/preview_columns.h"
+#include "report/core/report_sources.h"
 #include "report/judgement_columns.h"
 #include "report/marked_chart.h"
-#include "report/preview_columns.h"
-#include "report/report_sources.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace report {
 

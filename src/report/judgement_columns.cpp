@@ -1,6 +1,6 @@
 #include "report/judgement_columns.h"
 
-#include "report/preview_columns.h"
+#include "report/core/preview_columns.h"
 
 namespace report {
 

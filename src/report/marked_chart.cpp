@@ -2,8 +2,8 @@
 
 #include "platform/errors.h"
 #include "plot/report_chart.h"
-#include "report/report_sources.h"
-#include "text/text_numbers.h"
+#include "report/core/report_sources.h"
+#include "text/core/text_numbers.h"
 
 namespace report {
 

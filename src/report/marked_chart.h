@@ -1,9 +1,9 @@
 #pragma once
 // The report's chart of the listed records, as the preview and the printed pages draw it: the
 // frame scaled for every listed record, then their curves one at a time in their colour pairs.
-#include "history/meas_set.h"
-#include "history/view_state.h"
-#include "plot/chart_curve.h"
+#include "history/core/meas_set.h"
+#include "history/core/view_state.h"
+#include "plot/core/chart_curve.h"
 #include "plot/curve_colours.h"
 #include "services/program_basics.h"
 

@@ -5,7 +5,7 @@
 #include "platform/files/path_map.h"
 #include "platform/files/text_file.h"
 #include "services/program_basics.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QDateTime>
 #include <QDir>

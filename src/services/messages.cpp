@@ -1,8 +1,8 @@
 #include "services/messages.h"
 
+#include "services/core/program_identity.h"
 #include "services/program_basics.h"
-#include "services/program_identity.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #include "services/picture_request.h"
 
 #include "services/program_basics.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace services {
 

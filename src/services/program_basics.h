@@ -5,7 +5,7 @@
 // subsystem's state.
 #include "platform/runtime.h"
 #include "services/settings_store.h"
-#include "text/text_state.h"
+#include "text/core/text_state.h"
 
 namespace services {
 

@@ -2,7 +2,7 @@
 
 #include "services/messages.h"
 #include "services/program_basics.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace services {
 

@@ -5,8 +5,8 @@
 #include "platform/files/path_map.h"
 #include "platform/sys/event_pump.h"
 #include "program.h"
-#include "services/program_identity.h"
-#include "text/text_numbers.h"
+#include "services/core/program_identity.h"
+#include "text/core/text_numbers.h"
 
 #include <QDir>
 #include <QFileInfo>

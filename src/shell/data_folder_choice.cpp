@@ -1,7 +1,7 @@
 #include "shell/data_folder_choice.h"
 
 #include "platform/files/path_map.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QDir>
 

@@ -7,7 +7,7 @@
 #include "services/messages.h"
 #include "shell/data_folder_choice.h"
 #include "shell/main_window.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace shell {
 

@@ -6,7 +6,7 @@
 #include "program.h"
 #include "services/data_root.h"
 #include "services/file_helpers.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -6,11 +6,11 @@
 #include "platform/sys/event_pump.h"
 #include "program.h"
 #include "received/received_page.h"
+#include "services/core/program_identity.h"
 #include "services/messages.h"
-#include "services/program_identity.h"
 #include "shell/main_window.h"
+#include "text/core/text_numbers.h"
 #include "text/language_files.h"
-#include "text/text_numbers.h"
 
 namespace shell {
 

@@ -9,12 +9,12 @@
 #include "plot/curve_colours.h"
 #include "program.h"
 #include "received/received_page.h"
+#include "services/core/program_identity.h"
 #include "services/edit_keys.h"
-#include "services/program_identity.h"
 #include "services/system_helpers.h"
 #include "shell/folder_window.h"
+#include "text/core/text_numbers.h"
 #include "text/language_files.h"
-#include "text/text_numbers.h"
 
 namespace shell {
 

@@ -3,15 +3,15 @@
 #include "platform/files/path_map.h"
 #include "platform/sys/event_pump.h"
 #include "program.h"
+#include "services/core/program_identity.h"
 #include "services/data_root.h"
 #include "services/messages.h"
-#include "services/program_identity.h"
 #include "services/progress_window.h"
 #include "shell/catalogue_import.h"
 #include "shell/full_backup.h"
 #include "shell/main_window.h"
 #include "shell/page_services.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QDir>
 

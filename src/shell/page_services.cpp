@@ -1,7 +1,7 @@
 #include "shell/page_services.h"
 
-#include "catalogue/catalogue_files.h"
 #include "catalogue/catalogue_page.h"
+#include "catalogue/core/catalogue_files.h"
 #include "program.h"
 #include "shell/main_window.h"
 

@@ -3,8 +3,8 @@
 #include "platform/ui/colour.h"
 #include "platform/ui/fonts.h"
 #include "program.h"
-#include "services/program_identity.h"
-#include "text/text_numbers.h"
+#include "services/core/program_identity.h"
+#include "text/core/text_numbers.h"
 
 namespace shell {
 

@@ -5,15 +5,15 @@
 #include "platform/files/path_map.h"
 #include "platform/sys/event_pump.h"
 #include "program.h"
+#include "services/core/program_identity.h"
 #include "services/data_root.h"
 #include "services/file_helpers.h"
-#include "services/program_identity.h"
 #include "services/system_helpers.h"
 #include "shell/folder_window.h"
 #include "shell/main_window.h"
 #include "shell/splash_window.h"
+#include "text/core/text_numbers.h"
 #include "text/language_files.h"
-#include "text/text_numbers.h"
 
 namespace shell {
 

@@ -5,11 +5,11 @@
 #include "platform/files/listing.h"
 #include "platform/files/text_file.h"
 #include "platform/numbers/number_text.h"
+#include "services/core/program_identity.h"
 #include "services/program_basics.h"
-#include "services/program_identity.h"
 #include "services/settings_store.h"
-#include "text/name_texts.h"
-#include "text/text_numbers.h"
+#include "text/core/name_texts.h"
+#include "text/core/text_numbers.h"
 
 #include <QFile>
 

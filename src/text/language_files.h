@@ -1,6 +1,6 @@
 #pragma once
 // The language files beside the program: listing them, choosing one and loading its texts.
-#include "text/text_state.h"
+#include "text/core/text_state.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
-#include "catalogue/array_group_values.h"
+#include "catalogue/core/array_group_values.h"
 #include "catalogue/array_window.h"
 #include "catalogue/array_window_display.h"
 #include "shell/main_window.h"
 #include "named_module.h"
 #include "support/program_fixture.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "catalogue/array_layout_logic.h"
+#include "catalogue/core/array_layout_logic.h"
 #include "services/edit_keys.h"
 
 #include "platform/ui/keys.h"

@@ -1,11 +1,11 @@
 #include "catalogue/array_window.h"
 #include "catalogue/array_window_display.h"
-#include "catalogue/catalogue_files.h"
+#include "catalogue/core/catalogue_files.h"
 #include "named_module.h"
 #include "platform/ui/keys.h"
 #include "shell/main_window.h"
 #include "support/program_fixture.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QDir>
 

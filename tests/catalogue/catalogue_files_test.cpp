@@ -1,4 +1,4 @@
-#include "catalogue/catalogue_files.h"
+#include "catalogue/core/catalogue_files.h"
 #include "support/program_fixture.h"
 
 #include <QDir>

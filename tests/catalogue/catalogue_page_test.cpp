@@ -1,10 +1,10 @@
 #include "catalogue_page_support.h"
-#include "catalogue/model_details.h"
+#include "catalogue/core/model_details.h"
 #include "platform/ui/colour.h"
 #include "services/message_window.h"
-#include "services/program_identity.h"
+#include "services/core/program_identity.h"
 #include "support/file_size_limit.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QDir>
 #include <QFile>

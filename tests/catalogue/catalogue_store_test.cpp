@@ -1,5 +1,5 @@
-#include "catalogue/catalogue_files.h"
-#include "catalogue/catalogue_store.h"
+#include "catalogue/core/catalogue_files.h"
+#include "catalogue/core/catalogue_store.h"
 #include "support/program_fixture.h"
 
 #include <QDir>

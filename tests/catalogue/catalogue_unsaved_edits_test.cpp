@@ -2,9 +2,9 @@
 // the catalogue again asks about it first, a cell type chosen in the list counts as a change,
 // photos are removed through the popup menu, and text the catalogue files cannot hold is refused
 // before anything is written.
-#include "catalogue/catalogue_files.h"
+#include "catalogue/core/catalogue_files.h"
 #include "catalogue_page_support.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QDir>
 #include <QImage>

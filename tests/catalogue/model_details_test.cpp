@@ -1,5 +1,5 @@
-#include "catalogue/catalogue_model.h"
-#include "catalogue/model_details.h"
+#include "catalogue/core/catalogue_model.h"
+#include "catalogue/core/model_details.h"
 
 #include <gtest/gtest.h>
 

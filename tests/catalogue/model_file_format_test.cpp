@@ -1,4 +1,4 @@
-#include "catalogue/model_file_format.h"
+#include "catalogue/core/model_file_format.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "catalogue/array_window.h"
 #include "catalogue/array_window_display.h"
-#include "catalogue/model_file_format.h"
+#include "catalogue/core/model_file_format.h"
 
 using catalogue::FrmArraySet;
 

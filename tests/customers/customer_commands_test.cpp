@@ -1,7 +1,7 @@
 #include "customer_page_support.h"
 
 #include "support/read_only_folders.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QFile>
 #include <QImage>

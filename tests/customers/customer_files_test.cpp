@@ -1,5 +1,5 @@
 #include "customer_test_support.h"
-#include "customers/customer_formats.h"
+#include "customers/core/customer_formats.h"
 
 #include <QDir>
 

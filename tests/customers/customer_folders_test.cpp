@@ -1,6 +1,6 @@
 #include "customer_test_support.h"
-#include "customers/customer_folders.h"
-#include "customers/customer_names.h"
+#include "customers/core/customer_folders.h"
+#include "customers/core/customer_names.h"
 
 #include <QDir>
 

@@ -1,12 +1,12 @@
 #include "customer_page_support.h"
 
-#include "customers/customer_formats.h"
-#include "customers/customer_io.h"
+#include "customers/core/customer_formats.h"
+#include "customers/core/customer_io.h"
 #include "customers/customer_sort_dialog.h"
 #include "platform/ui/colour.h"
 #include "services/settings_store.h"
 #include "support/read_only_folders.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QFile>
 

@@ -3,7 +3,7 @@
 #include "customer_page_support.h"
 
 #include "support/file_size_limit.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QDirIterator>
 #include <functional>

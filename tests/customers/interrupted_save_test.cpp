@@ -3,7 +3,7 @@
 // save leaves one customer folder whose name agrees with its "UserData.csv".
 #include "customer_page_support.h"
 
-#include "customers/customer_formats.h"
+#include "customers/core/customer_formats.h"
 #include "platform/files/folder_tree.h"
 
 #include <QDirIterator>

@@ -1,6 +1,6 @@
 #include "customer_page_support.h"
 
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QDirIterator>
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 // files, and a save keeps the whole memo unless the user changed it.
 #include "customer_page_support.h"
 
-#include "customers/memo_box.h"
-#include "text/text_numbers.h"
+#include "customers/core/memo_box.h"
+#include "text/core/text_numbers.h"
 
 using platform::dialogs::Answer;
 

@@ -3,8 +3,8 @@
 // and what was stored stays as it was.
 #include "customer_page_support.h"
 
-#include "services/program_identity.h"
-#include "text/text_numbers.h"
+#include "services/core/program_identity.h"
+#include "text/core/text_numbers.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -2,7 +2,7 @@
 // the page label counts that page, and every refusal that comes from a history names its page.
 #include "customer_page_support.h"
 
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QFile>
 

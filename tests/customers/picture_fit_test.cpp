@@ -1,4 +1,4 @@
-#include "customers/picture_fit.h"
+#include "customers/core/picture_fit.h"
 
 #include <gtest/gtest.h>
 

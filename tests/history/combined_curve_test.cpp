@@ -2,7 +2,7 @@
 // count of history/combined_totals.h.
 #include "meas_set_builder.h"
 
-#include "history/combined_totals.h"
+#include "history/core/combined_totals.h"
 #include "platform/numbers/number_text.h"
 
 #include <gtest/gtest.h>

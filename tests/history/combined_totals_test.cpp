@@ -1,8 +1,8 @@
 // The combined record of the selected measurements, with the rules of history/combined_totals.h.
 #include "meas_set_builder.h"
 
-#include "history/combined_totals.h"
-#include "history/corrections.h"
+#include "history/core/combined_totals.h"
+#include "history/core/corrections.h"
 #include "platform/errors.h"
 #include "platform/numbers/number_text.h"
 

@@ -2,7 +2,7 @@
 // series and parallel counts a block without a named row carries over.
 #include "meas_set_builder.h"
 
-#include "history/corrections.h"
+#include "history/core/corrections.h"
 #include "platform/numbers/number_text.h"
 
 #include <gtest/gtest.h>

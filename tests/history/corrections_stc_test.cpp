@@ -4,7 +4,7 @@
 // curve should have at 1000 W/m2 and 25 C.
 #include "meas_set_builder.h"
 
-#include "history/corrections.h"
+#include "history/core/corrections.h"
 #include "platform/numbers/number_text.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The corrected variants: the formulas and their edge cases.
 #include "meas_set_builder.h"
 
-#include "history/corrections.h"
+#include "history/core/corrections.h"
 #include "platform/numbers/number_text.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "data_view_support.h"
 
 #include "support/drawing_log.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // were loaded from, and the list of what is left.
 #include "data_view_support.h"
 
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // commit that rewrites the measurement's file and rebuilds the view on display.
 #include "data_view_support.h"
 
-#include "history/history_folder.h"
-#include "history/selection_memory.h"
+#include "history/core/history_folder.h"
+#include "history/core/selection_memory.h"
 #include "platform/ui/keys.h"
 #include "support/file_size_limit.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace {
 

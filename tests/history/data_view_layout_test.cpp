@@ -4,8 +4,8 @@
 #include "history/data_view_page.h"
 #include "shell/main_window.h"
 #include "support/program_fixture.h"
+#include "text/core/text_numbers.h"
 #include "text/language_files.h"
-#include "text/text_numbers.h"
 
 #include <QGroupBox>
 #include <QLabel>

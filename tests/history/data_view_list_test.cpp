@@ -3,7 +3,7 @@
 #include "data_view_support.h"
 
 #include "history/data_view_page_grid.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 
 namespace {

@@ -2,7 +2,7 @@
 #include "numbered_language.h"
 
 #include "history/data_view_page.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <functional>
 

@@ -4,10 +4,10 @@
 // controls. Every empty text of the language reads "#N", so a test can tell which message came.
 #include "customers/customer_files.h"
 #include "customers/customer_page.h"
+#include "history/core/meas_list_colours.h"
 #include "history/data_view_page.h"
-#include "history/meas_list_colours.h"
-#include "instrument/meas_file_name.h"
-#include "instrument/measurement_file.h"
+#include "instrument/core/meas_file_name.h"
+#include "instrument/core/measurement_file.h"
 #include "platform/numbers/number_text.h"
 #include "shell/main_window.h"
 #include "support/program_fixture.h"

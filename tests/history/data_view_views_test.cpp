@@ -2,7 +2,7 @@
 // columns shown or hidden.
 #include "data_view_support.h"
 
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The files the totals rewrite in a history folder: the stored totals of "MeasData.csv" and the
 // selection memory "CheckMemory.csv".
-#include "history/history_folder.h"
-#include "history/history_totals_file.h"
-#include "history/selection_memory.h"
+#include "history/core/history_folder.h"
+#include "history/core/history_totals_file.h"
+#include "history/core/selection_memory.h"
 #include "support/file_size_limit.h"
 #include "support/program_fixture.h"
 

@@ -1,5 +1,5 @@
 // Finding a construction history's folder and listing its measurement files.
-#include "history/history_folder.h"
+#include "history/core/history_folder.h"
 #include "support/program_fixture.h"
 
 #include <QDir>

@@ -1,12 +1,12 @@
 // Loading a construction history as the data-view page does, without a window: the set, the
 // corrected variants, the stored selection, the totals files and the messages of a load.
 #include "data_view_support.h"
+#include "history/core/history_load.h"
 #include "history/history_commands.h"
-#include "history/history_load.h"
-#include "instrument/measurement_file.h"
+#include "instrument/core/measurement_file.h"
 #include "platform/numbers/number_text.h"
 #include "support/program_fixture.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QDir>
 #include <QFile>

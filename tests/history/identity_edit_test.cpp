@@ -1,7 +1,7 @@
 // Editing a measurement's identity in place, history/identity_edit.h.
-#include "history/identity_edit.h"
+#include "history/core/identity_edit.h"
 #include "support/qstring_printer.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Rewriting a measurement's file under the name of its corrected identity.
-#include "history/meas_file_rewrite.h"
-#include "instrument/meas_file_name.h"
-#include "instrument/measurement_file.h"
+#include "history/core/meas_file_rewrite.h"
+#include "instrument/core/meas_file_name.h"
+#include "instrument/core/measurement_file.h"
 #include "platform/errors.h"
 #include "support/file_size_limit.h"
 #include "support/meas_captions.h"

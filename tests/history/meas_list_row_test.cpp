@@ -1,5 +1,5 @@
 // The row rule of the measurement lists, history/meas_list_row.h.
-#include "history/meas_list_row.h"
+#include "history/core/meas_list_row.h"
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 // Measurement sets for the tests of the corrections and the combined record: records as read,
 // built from field texts and point texts, and a one-block array layout.
-#include "customers/customer_model.h"
-#include "history/meas_set.h"
+#include "customers/core/customer_model.h"
+#include "history/core/meas_set.h"
 #include "support/qstring_printer.h"
 
 #include <initializer_list>

@@ -1,8 +1,8 @@
 // Which files of a history folder are one measurement's second file: folders as a rename stopped
 // after each of its steps leaves them, files renamed by hand, and measurements that only look
 // alike. Each file is given by its name, the name its record makes and its values.
-#include "history/measurement_copies.h"
-#include "instrument/meas_file_name.h"
+#include "history/core/measurement_copies.h"
+#include "instrument/core/meas_file_name.h"
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "data_view_support.h"
 
 #include "support/names_by_bytes.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 using platform::dialogs::Answer;
 

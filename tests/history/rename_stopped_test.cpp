@@ -7,9 +7,9 @@
 // wrong order would tick the second and third, or the first and third. Its number going to
 // 0001-01-05 keeps its place, and the memory stays as it is.
 #include "data_view_support.h"
-#include "history/history_folder.h"
-#include "history/history_load.h"
-#include "history/meas_file_rewrite.h"
+#include "history/core/history_folder.h"
+#include "history/core/history_load.h"
+#include "history/core/meas_file_rewrite.h"
 #include "support/meas_captions.h"
 
 #include <QDir>

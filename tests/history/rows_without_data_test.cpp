@@ -9,9 +9,9 @@
 //   4  250630_101000_0001-03-01.csv  version 99 with 0 points: Pm 760.10, Voc 379.1, Isc 2.650,
 //                                    806 W/m2, cell 41.0, air 24.9
 #include "data_view_support.h"
-#include "history/combined_totals.h"
-#include "history/history_load.h"
-#include "text/text_numbers.h"
+#include "history/core/combined_totals.h"
+#include "history/core/history_load.h"
+#include "text/core/text_numbers.h"
 
 #include <QDir>
 #include <QFile>

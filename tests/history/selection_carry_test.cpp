@@ -1,8 +1,8 @@
 // The selection memory follows the files by name: after a file of the list is renamed, and
 // across commands that change which files a history holds.
 #include "data_view_support.h"
-#include "history/history_load.h"
-#include "history/selection_memory.h"
+#include "history/core/history_load.h"
+#include "history/core/selection_memory.h"
 #include "support/program_fixture.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "record_encoder.h"
 #include "transfer_packets.h"
 
+#include "instrument/core/usb_link.h"
 #include "instrument/link_report.h"
-#include "instrument/usb_link.h"
 #include "platform/usb/emulator_socket.h"
 #include "platform/usb/instrument_transport.h"
 #include "support/program_fixture.h"

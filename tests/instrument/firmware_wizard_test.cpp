@@ -2,16 +2,16 @@
 #include "firmware.h"
 #include "instrument.h"
 
+#include "instrument/core/usb_link.h"
 #include "instrument/firmware_wizard.h"
 #include "instrument/firmware_wizard_progress.h"
 #include "instrument/firmware_wizard_screens.h"
-#include "instrument/usb_link.h"
 #include "platform/usb/emulator_socket.h"
 #include "services/settings_store.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "support/program_fixture.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QDir>
 #include <QProgressBar>

@@ -1,6 +1,6 @@
 #pragma once
 // Shared pieces of the measurement-file tests: captions, sample records, files as lines.
-#include "instrument/measurement_file.h"
+#include "instrument/core/measurement_file.h"
 #include "support/qstring_printer.h"
 
 #include <QByteArray>

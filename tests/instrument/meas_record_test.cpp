@@ -1,5 +1,5 @@
 // The measurement record's compact point store and its point count.
-#include "instrument/meas_record.h"
+#include "instrument/core/meas_record.h"
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Measurement files: writing in the key/value and the one-value-per-line layout, golden history
 // files, round trips and the file on disk. Reading by the layouts' tables: meas_file_reading_test.cpp.
-#include "instrument/measurement_file.h"
-#include "instrument/record_layouts.h"
+#include "instrument/core/measurement_file.h"
+#include "instrument/core/record_layouts.h"
 #include "meas_file_samples.h"
 #include "record_builder.h"
 

@@ -1,6 +1,6 @@
 // Decoding the instrument's stored records of 1120 and 1184 characters.
-#include "instrument/meas_file_name.h"
-#include "instrument/record_layouts.h"
+#include "instrument/core/meas_file_name.h"
+#include "instrument/core/record_layouts.h"
 #include "record_builder.h"
 
 #include <gtest/gtest.h>

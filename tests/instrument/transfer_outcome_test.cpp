@@ -3,9 +3,9 @@
 // and the instrument's memory is erased only after its records were saved.
 #include "record_builder.h"
 
-#include "instrument/memory_clear.h"
-#include "instrument/record_transfer.h"
-#include "instrument/usb_link.h"
+#include "instrument/core/memory_clear.h"
+#include "instrument/core/record_transfer.h"
+#include "instrument/core/usb_link.h"
 #include "platform/errors.h"
 #include "platform/usb/fake_transport.h"
 

@@ -1,5 +1,5 @@
+#include "instrument/core/usb_link.h"
 #include "instrument/link_report.h"
-#include "instrument/usb_link.h"
 #include "platform/usb/fake_transport.h"
 #include "support/program_fixture.h"
 

@@ -1,5 +1,5 @@
 #include "chart_support.h"
-#include "instrument/meas_record.h"
+#include "instrument/core/meas_record.h"
 #include "plot/chart_curves.h"
 #include "plot/chart_frame.h"
 #include "plot/page_chart.h"

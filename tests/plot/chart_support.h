@@ -1,8 +1,8 @@
 #pragma once
 // Charts drawn on a bare drawing.
 #include "platform/draw/drawing.h"
-#include "plot/chart_curve.h"
-#include "plot/plot_scale.h"
+#include "plot/core/chart_curve.h"
+#include "plot/core/plot_scale.h"
 #include "support/drawing_log.h"
 #include "support/qstring_printer.h"
 

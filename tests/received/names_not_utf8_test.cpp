@@ -4,7 +4,7 @@
 #include "received_support.h"
 
 #include "support/names_by_bytes.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The received folder's point names: the lines they are read from, and each write keeping only
 // the names of files that are there.
-#include "received/point_names.h"
+#include "received/core/point_names.h"
 #include "support/program_fixture.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 // Moving ticked received measurements into a construction history, and deleting them.
 #include "received_support.h"
 
-#include "received/move_to_history.h"
+#include "received/core/move_to_history.h"
 #include "support/file_size_limit.h"
 #include "support/read_only_folders.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QFile>
 

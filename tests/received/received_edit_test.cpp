@@ -2,7 +2,7 @@
 // moment, the old file deleted, and the row under the editor as the one edited.
 #include "received_edit_support.h"
 
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/usb/fake_transport.h"
 #include "record_encoder.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QTest>
 

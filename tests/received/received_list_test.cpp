@@ -2,8 +2,8 @@
 // a file it cannot read.
 #include "received_support.h"
 
-#include "received/received_load.h"
-#include "text/text_numbers.h"
+#include "received/core/received_load.h"
+#include "text/core/text_numbers.h"
 
 #include <QFile>
 

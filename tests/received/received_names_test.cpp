@@ -4,8 +4,8 @@
 #include "received_edit_support.h"
 
 #include "platform/files/cp932.h"
-#include "received/point_names.h"
-#include "text/text_numbers.h"
+#include "received/core/point_names.h"
+#include "text/core/text_numbers.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 #include "../history/numbered_language.h"
 
 #include "received/received_page.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QApplication>
 #include <QImage>

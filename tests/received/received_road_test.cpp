@@ -1,7 +1,7 @@
 // The road from the instrument to a construction history, through the handlers a user runs.
 #include "received_support.h"
 
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "platform/ui/colour.h"
 #include "plot/frm_report_wave_color.h"
 #include "print_support.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QFile>
 #include <QScreen>

@@ -5,7 +5,7 @@
 #include "history/data_view_page.h"
 #include "shell/main_window.h"
 #include "support/pdf_tools.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace {
 

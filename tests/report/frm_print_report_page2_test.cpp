@@ -3,7 +3,7 @@
 #include "platform/ui/fonts.h"
 #include "report/print/frm_print_report_page2.h"
 #include "support/program_fixture.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QFontMetrics>
 #include <QLabel>

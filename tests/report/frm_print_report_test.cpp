@@ -4,7 +4,7 @@
 
 #include "history/data_view_page.h"
 #include "shell/main_window.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace {
 

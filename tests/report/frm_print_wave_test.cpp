@@ -5,8 +5,8 @@
 #include "history/data_view_page.h"
 #include "platform/print/printer.h"
 #include "support/pdf_tools.h"
+#include "text/core/text_numbers.h"
 #include "text/language_files.h"
-#include "text/text_numbers.h"
 
 #include <QFile>
 

@@ -3,7 +3,7 @@
 #include "report_window_support.h"
 
 #include "services/settings_store.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <map>
 

@@ -2,9 +2,9 @@
 // is stored, what is shown, where it stands, and what the printed pages take.
 #include "platform/ui/keys.h"
 #include "print_support.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
-#include "services/program_identity.h"
+#include "services/core/program_identity.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,8 +1,8 @@
 // The report preview's opening from the make-report button, and its closing.
 #include "report_window_support.h"
 
-#include "services/program_identity.h"
-#include "text/text_numbers.h"
+#include "services/core/program_identity.h"
+#include "text/core/text_numbers.h"
 
 namespace {
 

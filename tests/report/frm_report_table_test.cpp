@@ -2,7 +2,7 @@
 // swatches and curves, the instrument line and the scroll bar.
 #include "report_window_support.h"
 
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 namespace {
 

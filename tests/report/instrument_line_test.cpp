@@ -1,5 +1,5 @@
 // The instrument line of a report, report/instrument_line.h.
-#include "report/instrument_line.h"
+#include "report/core/instrument_line.h"
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>

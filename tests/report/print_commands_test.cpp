@@ -7,11 +7,11 @@
 #include "platform/sys/event_pump.h"
 #include "platform/ui/keys.h"
 #include "plot/frm_report_wave_color.h"
+#include "services/core/program_identity.h"
 #include "services/message_window.h"
-#include "services/program_identity.h"
 #include "support/failing_print_target.h"
 #include "support/pdf_tools.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 
 #include "platform/print/pdf_folder_target.h"
 #include "support/pdf_tools.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QPixmap>
 #include <ostream>

@@ -2,7 +2,7 @@
 // show it: the page publishes its choices, and the report reads nothing else of it.
 #include "print_support.h"
 
-#include "history/view_state.h"
+#include "history/core/view_state.h"
 #include "shell/main_window.h"
 
 namespace {

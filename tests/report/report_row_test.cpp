@@ -1,5 +1,5 @@
 // The report's table row, report/report_row.h.
-#include "report/report_row.h"
+#include "report/core/report_row.h"
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>

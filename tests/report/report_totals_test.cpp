@@ -1,5 +1,5 @@
 // The report totals in their patterns, report/report_totals.h.
-#include "report/report_totals.h"
+#include "report/core/report_totals.h"
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>

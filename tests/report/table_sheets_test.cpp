@@ -6,7 +6,7 @@
 #include "history/data_view_page.h"
 #include "support/failing_print_target.h"
 #include "support/pdf_tools.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QPixmap>
 #include <QPoint>

@@ -6,7 +6,7 @@
 
 #include "history/data_view_page.h"
 #include "platform/print/caption_layout.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QFontMetricsF>
 

@@ -3,9 +3,9 @@
 #include "print_support.h"
 
 #include "platform/print/pdf_folder_target.h"
-#include "report/print/sheet_columns.h"
+#include "report/core/sheet_columns.h"
 #include "support/pdf_tools.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "platform/errors.h"
 #include "platform/files/cp932.h"
-#include "services/text_helpers.h"
+#include "services/core/text_helpers.h"
 
 #include <gtest/gtest.h>
 #include <functional>

@@ -4,7 +4,7 @@
 #include "support/file_size_limit.h"
 #include "support/old_files.h"
 #include "support/program_fixture.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "shell/folder_window.h"
 #include "shell/main_window.h"
 #include "support/program_fixture.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QTest>
 #include <QWidget>

@@ -3,7 +3,7 @@
 #include "shell/main_window.h"
 #include "shell/splash_window.h"
 #include "shell/startup.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <QWidget>
 #include "support/program_fixture.h"

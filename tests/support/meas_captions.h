@@ -1,7 +1,7 @@
 #pragma once
 // The captions of the measurement-file lines (600 to 649, 748 and 749) as "C" and the number,
 // so that a test tells each written line by its caption.
-#include "text/text_table.h"
+#include "text/core/text_table.h"
 
 #include <QString>
 

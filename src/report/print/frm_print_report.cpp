@@ -4,8 +4,8 @@
 #include "platform/error_box.h"
 #include "program.h"
 #include "report/print/sheet_look.h"
-#include "services/program_identity.h"
-#include "text/text_numbers.h"
+#include "services/core/program_identity.h"
+#include "text/core/text_numbers.h"
 
 namespace report::print {
 

@@ -2,7 +2,7 @@
 // FrmPrintReport: page 1 of the printed report, A4 portrait. The customer and the construction
 // history with the report's totals, two stamp boxes, four site pictures, the curves of the marked
 // records and their 20-row table in the history's column set.
-#include "customers/customer_model.h"
+#include "customers/core/customer_model.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/line.h"
 #include "platform/ui/scaled_pictures.h"

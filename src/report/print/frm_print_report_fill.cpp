@@ -2,12 +2,12 @@
 // and site pictures, the rows of the marked records with their instruments, and their curves.
 #include "report/print/frm_print_report.h"
 
-#include "customers/memo_box.h"
+#include "customers/core/memo_box.h"
 #include "platform/error_box.h"
 #include "program.h"
-#include "report/report_sources.h"
+#include "report/core/report_sources.h"
 #include "report/site_picture_box.h"
-#include "services/program_identity.h"
+#include "services/core/program_identity.h"
 
 namespace report::print {
 

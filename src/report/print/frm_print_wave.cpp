@@ -6,9 +6,9 @@
 #include "platform/print/printer.h"
 #include "program.h"
 #include "report/built_in_logo.h"
-#include "report/preview_columns.h"
-#include "services/program_identity.h"
-#include "text/text_numbers.h"
+#include "report/core/preview_columns.h"
+#include "services/core/program_identity.h"
+#include "text/core/text_numbers.h"
 
 namespace report::print {
 

@@ -1,7 +1,7 @@
 #include "report/print/page_chart.h"
 
 #include "platform/error_box.h"
-#include "services/program_identity.h"
+#include "services/core/program_identity.h"
 
 namespace report::print {
 

@@ -10,7 +10,7 @@
 #include "report/frm_report.h"
 #include "report/print/logo_place.h"
 #include "report/print/sheet_look.h"
-#include "services/program_identity.h"
+#include "services/core/program_identity.h"
 
 #include <QPainter>
 

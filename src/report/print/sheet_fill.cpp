@@ -1,9 +1,9 @@
 #include "report/print/sheet_fill.h"
 
-#include "report/instrument_line.h"
+#include "report/core/instrument_line.h"
+#include "report/core/report_row.h"
 #include "report/judgement_columns.h"
-#include "report/report_row.h"
-#include "text/text_numbers.h"
+#include "text/core/text_numbers.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The fill the printed sheets with a measurement table share: the rows of the listed records and
 // the line naming their instruments.
-#include "history/meas_set.h"
+#include "history/core/meas_set.h"
 #include "platform/ui/label.h"
 #include "report/print/sheet_table.h"
 #include "services/program_basics.h"

@@ -1,8 +1,8 @@
 #include "report/print/sheet_table.h"
 
 #include "platform/ui/colour.h"
-#include "report/preview_columns.h"
-#include "report/print/sheet_columns.h"
+#include "report/core/preview_columns.h"
+#include "report/core/sheet_columns.h"
 #include "report/print/sheet_look.h"
 #include "report/table_cell.h"
 

@@ -5,7 +5,7 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/label.h"
 #include "platform/ui/picture_box.h"
-#include "report/report_row.h"
+#include "report/core/report_row.h"
 
 #include <array>
 

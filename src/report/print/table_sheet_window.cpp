@@ -4,12 +4,12 @@
 #include "platform/ui/fonts.h"
 #include "plot/chart_error.h"
 #include "program.h"
-#include "report/report_sources.h"
-#include "report/print/sheet_columns.h"
+#include "report/core/report_sources.h"
+#include "report/core/sheet_columns.h"
 #include "report/print/sheet_fill.h"
 #include "report/print/sheet_look.h"
-#include "report/preview_columns.h"
-#include "text/text_numbers.h"
+#include "report/core/preview_columns.h"
+#include "text/core/text_numbers.h"
 
 namespace report::print {
 

@@ -1,0 +1,101 @@
+#include "catalogue/core/array_layout_logic.h"
+
+#include "platform/numbers/number_text.h"
+#include "platform/numbers/typed_values.h"
+
+namespace catalogue {
+
+using platform::numbers::val;
+
+namespace {
+
+using platform::numbers::NumberForm;
+
+bool readsAsWritten(QStringView text, NumberForm form)
+{
+    return text.isEmpty() || platform::numbers::isTypedNumber(text, form);
+}
+
+bool rowCounts(const CountedRow& row)
+{
+    return readsAsWritten(row.Pm, NumberForm::Decimal) && readsAsWritten(row.Series, NumberForm::Whole) &&
+           readsAsWritten(row.Parallel, NumberForm::Whole);
+}
+
+double rowPower(const CountedRow& row)
+{
+    const double parallel = val(row.Parallel);
+    return val(row.Pm) * val(row.Series) * (parallel == 0 ? 1 : parallel);
+}
+
+} // namespace
+
+LayoutTotals layoutTotals(const std::array<CountedRow, customers::RowCount>& rows)
+{
+    LayoutTotals totals;
+    totals.total = 0;
+    totals.groups.fill(0);
+    for (int i = 0; i < customers::RowCount; ++i) {
+        const CountedRow& row = rows[std::size_t(i)];
+        std::optional<double>& group = totals.groups[std::size_t(i / customers::RowsPerBlock)];
+        if (!rowCounts(row)) {
+            group.reset();
+            totals.total.reset();
+        }
+        const double power = rowPower(row);
+        if (group)
+            *group += power;
+        if (totals.total)
+            *totals.total += power;
+    }
+    return totals;
+}
+
+QString totalText(std::optional<double> total) { return total ? platform::numbers::general(*total) : QString(); }
+
+bool parallelCountAccepted(QStringView text)
+{
+    return platform::numbers::tryRoundToInt32(val(text)).has_value();
+}
+
+bool typedCountTaken(QStringView typed, QStringView stored)
+{
+    return platform::numbers::takesTypedNumber(typed, stored, platform::numbers::NumberForm::Whole);
+}
+
+std::optional<int> groupNumberPosition(QStringView text)
+{
+    const std::optional<std::int32_t> number = platform::numbers::parseInt32(text);
+    if (!number || double(*number) != val(text) || *number < 1 || *number > customers::BlockCount)
+        return std::nullopt;
+    return *number - 1;
+}
+
+int findIgnoringCase(const QStringList& entries, const QString& name)
+{
+    if (name.isEmpty())
+        return -1;
+    const QString wanted = name.toUpper();
+    for (int index = 0; index < entries.size(); ++index)
+        if (entries[index].toUpper() == wanted)
+            return index;
+    return -1;
+}
+
+int existingPositionOrNone(int position, int listCount) { return position >= 0 && position < listCount ? position : -1; }
+
+void setGroupCoefficients(customers::ArrayLayout& layout, int group, const ModuleModel& model)
+{
+    const auto g = std::size_t(group);
+    layout.PmTempCoef[g] = model.PmTempCoef;
+    layout.Alpha[g] = model.Alpha;
+    layout.Beta[g] = model.Beta;
+    layout.Rs[g] = model.Rs;
+    layout.K[g] = model.K;
+    layout.CellsV[g] = model.CellsV;
+    layout.CellsH[g] = model.CellsH;
+}
+
+void clearGroupCoefficients(customers::ArrayLayout& layout, int group) { setGroupCoefficients(layout, group, {}); }
+
+} // namespace catalogue

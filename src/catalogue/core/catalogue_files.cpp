@@ -1,0 +1,97 @@
+#include "catalogue/core/catalogue_files.h"
+
+#include "catalogue/core/model_file_format.h"
+#include "platform/files/listing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <optional>
+
+namespace catalogue {
+
+namespace {
+
+using platform::files::EntryKind;
+using platform::files::listFolder;
+
+QString rootName(Kind kind)
+{
+    return kind == Kind::Module ? QStringLiteral("MODULE_DATA") : QStringLiteral("POWER_CONDITIONER_DATA");
+}
+
+std::optional<QByteArray> modelFileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxModelFileBytes)
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+template <class ModelType, class Parse>
+CatalogRead<Catalog<ModelType>> readCatalog(const QString& saveFolder, Kind kind, Parse parse)
+{
+    CatalogRead<Catalog<ModelType>> read;
+    if (saveFolder.isEmpty())
+        return read;
+    const QString root = catalogueRoot(saveFolder, kind);
+    if (!QFileInfo(root).isDir()) {
+        if (QFileInfo(saveFolder).isDir())
+            QDir(saveFolder).mkdir(rootName(kind));
+        return read;
+    }
+    platform::files::Listing makers = listFolder(root, QStringLiteral("*"), EntryKind::Folders);
+    read.skipped = std::move(makers.skipped);
+    for (const QString& makerName : makers.names.mid(0, MaxMakers)) {
+        Maker<ModelType> maker{makerName, {}};
+        const QString folder = root + '/' + makerName;
+        platform::files::Listing models = listFolder(folder, QStringLiteral("*.dat"), EntryKind::Files);
+        read.skipped.insert(read.skipped.end(), models.skipped.begin(), models.skipped.end());
+        for (const QString& fileName : models.names) {
+            if (maker.ModelCount() == MaxModelsPerMaker)
+                break;
+            const QString path = folder + '/' + fileName;
+            const std::optional<QByteArray> bytes = modelFileBytes(path);
+            if (!bytes) {
+                read.unreadableFiles << path;
+                continue;
+            }
+            ModelType model = parse(*bytes);
+            model.Name = modelNameOfFile(fileName);
+            maker.Model.push_back(std::move(model));
+        }
+        read.table.addMaker(std::move(maker));
+    }
+    return read;
+}
+
+} // namespace
+
+QString catalogueRoot(const QString& saveFolder, Kind kind) { return saveFolder + '/' + rootName(kind); }
+
+QString makerFolder(const QString& saveFolder, Kind kind, const QString& makerName)
+{
+    return catalogueRoot(saveFolder, kind) + '/' + makerName;
+}
+
+CatalogRead<ModuleTable> readModuleCatalog(const QString& saveFolder)
+{
+    return readCatalog<ModuleModel>(saveFolder, Kind::Module,
+                                    [](const QByteArray& bytes) { return parseModuleFile(bytes); });
+}
+
+CatalogRead<PowConTable> readPowConCatalog(const QString& saveFolder)
+{
+    return readCatalog<PowConModel>(saveFolder, Kind::PowCon,
+                                    [](const QByteArray& bytes) { return parsePowConFile(bytes); });
+}
+
+QStringList makerNames(const CatalogueState& state, Kind kind)
+{
+    return kind == Kind::Module ? state.ModuleCatalog.makerNames() : state.PowConCatalog.makerNames();
+}
+
+} // namespace catalogue

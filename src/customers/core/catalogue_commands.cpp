@@ -1,0 +1,24 @@
+#include "customers/core/catalogue_commands.h"
+
+#include "platform/files/text_file.h"
+
+namespace customers {
+
+int emptyModelLines(catalogue::Kind kind) { return kind == catalogue::Kind::Module ? 20 : 25; }
+
+QString modelFilePath(const QString& makerFolder, const QString& modelName)
+{
+    return makerFolder + u'/' + modelName + QStringLiteral(".dat");
+}
+
+bool createEmptyModel(const QString& path, catalogue::Kind kind)
+{
+    return platform::files::writeTextLines(path, QStringList(emptyModelLines(kind), QString()));
+}
+
+DocumentNames makerDocumentTexts(catalogue::Kind kind)
+{
+    return kind == catalogue::Kind::Module ? DocumentNames{535, 536} : DocumentNames{537, 538};
+}
+
+} // namespace customers

@@ -1,0 +1,153 @@
+#include "customers/core/customer_folders.h"
+
+#include "customers/core/customer_formats.h"
+#include "customers/core/customer_names.h"
+#include "customers/core/customer_tree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace customers {
+
+namespace {
+
+bool isRealFolder(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool entryExists(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+FolderResult renamePaths(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return FolderResult::Done;
+    if (errno == EEXIST || errno == ENOTEMPTY)
+        return FolderResult::Exists;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return errno == ENOENT ? FolderResult::Missing : FolderResult::Failed;
+    // The file system cannot rename without replacing: check, then rename.
+    if (entryExists(to))
+        return FolderResult::Exists;
+    return std::rename(source.constData(), target.constData()) == 0 ? FolderResult::Done : FolderResult::Failed;
+}
+
+// A hidden name beside `name` in `parent` that is not taken.
+QString freeHiddenName(const QString& parent, const QString& name)
+{
+    QString candidate = QStringLiteral(".deleting_") + name;
+    for (int n = 2; entryExists(parent + u'/' + candidate); ++n)
+        candidate = QStringLiteral(".deleting%1_").arg(n) + name;
+    return candidate;
+}
+
+} // namespace
+
+int refusalText(FolderResult result)
+{
+    switch (result) {
+    case FolderResult::BadName: return 575;
+    case FolderResult::Exists: return 687;
+    default: return 0;
+    }
+}
+
+FolderResult renameWithoutReplace(const QString& parent, const QString& from, const QString& to)
+{
+    if (!isDirectChildName(from) || !isSafeFolderName(to))
+        return FolderResult::BadName;
+    if (!isRealFolder(parent + u'/' + from))
+        return FolderResult::Missing;
+    if (from == to)
+        return FolderResult::Done;
+    return renamePaths(parent + u'/' + from, parent + u'/' + to);
+}
+
+FolderResult renameCustomerFolder(const QString& usersFolder, const QString& oldName, const QString& newName)
+{
+    return renameWithoutReplace(usersFolder, oldName, newName);
+}
+
+QString settleCustomerFolder(const QString& usersFolder, const QString& folderName, const UserRecord& user)
+{
+    if (user.ManageNo.isEmpty() || user.Name.isEmpty())
+        return folderName;
+    const QString wanted = customerFolderName(user.ManageNo, user.Name);
+    if (wanted == folderName || renameWithoutReplace(usersFolder, folderName, wanted) != FolderResult::Done)
+        return folderName;
+    return wanted;
+}
+
+FolderResult createCustomerFolder(const QString& usersFolder, const QString& name)
+{
+    if (!isSafeFolderName(name))
+        return FolderResult::BadName;
+    const QString path = usersFolder + u'/' + name;
+    if (entryExists(path)) {
+        if (!isRealFolder(path) || QFileInfo::exists(path + u'/' + formats::UserDataFile))
+            return FolderResult::Exists;
+        return FolderResult::Done;
+    }
+    return QDir().mkpath(path) ? FolderResult::Done : FolderResult::Failed;
+}
+
+FolderResult renameHistoryFolder(const QString& customerFolder, const QString& listedName, const QString& newTitle)
+{
+    const int number = historyNumber(listedName);
+    if (number == 0)
+        return FolderResult::BadName;
+    if (!isSafeFolderName(newTitle))
+        return FolderResult::BadName;
+    return renameWithoutReplace(customerFolder, listedName, historyFolderName(number, newTitle));
+}
+
+FolderResult deleteHistory(const QString& customerFolder, const QString& listedName, const TreeNames& names)
+{
+    if (!isDirectChildName(listedName) || historyNumber(listedName) == 0
+        || names.isDocumentsFolder(listedName))
+        return FolderResult::BadName;
+    const QString path = customerFolder + u'/' + listedName;
+    if (!isRealFolder(path))
+        return FolderResult::Missing;
+    // Out of the listing in one step first, so a half-deleted history never shows.
+    const QString hidden = freeHiddenName(customerFolder, listedName);
+    if (const FolderResult moved = renamePaths(path, customerFolder + u'/' + hidden); moved != FolderResult::Done)
+        return moved;
+    if (!QDir(customerFolder + u'/' + hidden).removeRecursively()) {
+        renamePaths(customerFolder + u'/' + hidden, path);
+        return FolderResult::Failed;
+    }
+    return renumberHistories(customerFolder, names);
+}
+
+FolderResult renumberHistories(const QString& customerFolder, const TreeNames& names)
+{
+    std::vector<HistoryFolder> folders = historyFolders(customerFolder, names);
+    std::stable_sort(folders.begin(), folders.end(),
+                     [](const HistoryFolder& a, const HistoryFolder& b) { return a.number < b.number; });
+    for (int i = 0; i < int(folders.size()); ++i) {
+        if (folders[i].number == i + 1)
+            continue;
+        const QString newName = historyFolderName(i + 1, titleOfFolder(folders[i].name));
+        const FolderResult renamed =
+            renamePaths(customerFolder + u'/' + folders[i].name, customerFolder + u'/' + newName);
+        if (renamed != FolderResult::Done)
+            return renamed; // the rest keep their numbers: a gap, never a clash
+    }
+    return FolderResult::Done;
+}
+
+} // namespace customers

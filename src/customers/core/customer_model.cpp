@@ -1,0 +1,32 @@
+#include "customers/core/customer_model.h"
+
+namespace customers {
+
+UserListEntry listEntryOf(const UserRecord& user)
+{
+    return {user.ManageNo, user.Name, user.Kana, user.SiteName, user.PostCode, user.Address, user.Tel1, user.RegDate, {}};
+}
+
+bool CustomerState::historyTyped(int slot) const
+{
+    const auto index = std::size_t(slot);
+    const WorkHistory& history = WorkHistoryList[index];
+    const ContractorRec& contractors = ContractorList[index];
+    bool typed = !history.Title.isEmpty() || !history.Memo.isEmpty();
+    for (int row = 0; row < ContractorRows; ++row)
+        typed = typed || !contractors.CompanyName[row].isEmpty() || !contractors.Tel[row].isEmpty()
+            || !contractors.Charge[row].isEmpty();
+    return typed;
+}
+
+int CustomerState::pageCount() const
+{
+    return WorkHistoryCount + (newPageOffered() && historyTyped(WorkHistoryCount) ? 1 : 0);
+}
+
+QString damagedFileKey(int slot, const QString& fileName)
+{
+    return slot < 0 ? fileName : QString::number(slot) + '/' + fileName;
+}
+
+} // namespace customers

@@ -1,0 +1,258 @@
+#include "history/core/corrections.h"
+
+#include "customers/core/customer_model.h"
+#include "history/core/string_coefficients.h"
+#include "platform/numbers/number_text.h"
+#include "platform/sys/parallel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace history {
+
+namespace {
+
+namespace num = platform::numbers;
+using customers::ArrayLayout;
+
+// Every computed value goes through here: a non-finite result marks the measurement overflowed.
+class Guard {
+public:
+    double operator()(double value)
+    {
+        finite_ = finite_ && std::isfinite(value);
+        return value;
+    }
+    // The value as its general text reads back.
+    double stored(double value) { return num::round15((*this)(value)); }
+    QString text(double value) { return num::general((*this)(value)); }
+    QString fixed(double value, int decimals) { return num::fixed((*this)(value), decimals); }
+    bool ok() const { return finite_; }
+
+private:
+    bool finite_ = true;
+};
+
+// The first point of the greatest power of a view, the powers compared as their texts read back
+// (round15 keeps their order, and two products more than 2e-14 apart never read back equal, so
+// only products that close are rounded to compare them).
+class GreatestPower {
+public:
+    void offer(double product, int p)
+    {
+        if (!(product > greatest_))
+            return;
+        const bool greater = (greatest_ > 0 && product > greatest_ * (1 + 2e-14)) ||
+                             num::round15(product) > num::round15(greatest_);
+        greatest_ = product;
+        if (greater)
+            at_ = p;
+    }
+    int at() const { return at_; }
+    // The greatest power as its text reads back; 0 when no power is above 0.
+    double power(Guard& guard) const { return at_ < 0 ? 0 : guard.stored(greatest_); }
+
+private:
+    double greatest_ = 0;
+    int at_ = -1;
+};
+
+// The fill factor of a view from its stored texts.
+QString fillFactor(const FieldTexts& fields, Guard& guard)
+{
+    const double product = guard(num::val(fields[MeasRecord::Voc]) * num::val(fields[MeasRecord::Isc]));
+    if (product == 0)
+        return QStringLiteral("--");
+    return guard.fixed(num::val(fields[MeasRecord::Pmax]) / product, 2);
+}
+
+// Views 1 and 2 = the record as read (the overflow fallback).
+void keepAsRead(const MeasRecord& record, int n, CorrectedView& view)
+{
+    view.fields = record.fields;
+    view.voltage.resize(n);
+    view.current.resize(n);
+    for (int p = 0; p < n; ++p) {
+        view.voltage[p] = record.pointValue(MeasRecord::RowVoltage, p);
+        view.current[p] = record.pointValue(MeasRecord::RowCurrent, p);
+    }
+}
+
+// A file that could not be read is an empty record in its place: nothing was measured, so it
+// must not make the view change refuse the views of the others (its empty irradiance reads 0).
+bool nothingRead(const MeasRecord& record)
+{
+    return record.storedPoints(MeasRecord::RowVoltage) == 0 && record.storedPoints(MeasRecord::RowCurrent) == 0 &&
+           std::all_of(record.fields.begin(), record.fields.end(), [](const QString& f) { return f.isEmpty(); });
+}
+
+// The string of one measurement, in list order (a block without a named row keeps the counts
+// of the one before), with the readiness flags it sets.
+StringData prepare(const MeasRecord& record, const ArrayLayout& layout, StringCounts& counts, MeasSet& set)
+{
+    using R = MeasRecord;
+    // A measurement without points sets none of these flags.
+    const bool flagged = record.pointCount() >= 1 && !nothingRead(record);
+    const StringData string = stringOf(record, layout, counts, flagged, set);
+    const double irradiance = record.value(R::Irradiance);
+    if (flagged &&
+        (record.value(R::TempSensor) == 2 || record.value(R::IrrSensor) == 2 || record[R::CellTemp] == "-----" ||
+         record[R::Irradiance] == "-----" || irradiance <= 0)) // 0 or below is no irradiance either
+        set.IrrTempMissing = true;
+    if (string.valid && string.gammaMissing)
+        set.PmTempMissing = true;
+    return string;
+}
+
+// Both corrected views of one measurement; false when a value overflowed (the views are then as
+// read). Touches nothing but the measurement, so measurements are corrected side by side.
+bool correct(Measurement& m, const StringData& string)
+{
+    using R = MeasRecord;
+    const MeasRecord& record = m.record;
+    CorrectedView& norm = m.normalised;
+    CorrectedView& stc = m.standard;
+    const int n = record.pointCount();
+    const double irradiance = record.value(R::Irradiance);
+    const double g1 = irradiance > 0 ? irradiance : 1;
+    const double g2 = irradiance != 0 ? irradiance : 1000;
+    const double t = record.value(R::CellTemp);
+
+    Guard guard;
+    norm.fields = record.fields;
+    stc.fields = record.fields;
+    norm.voltage.resize(n);
+    norm.current.resize(n);
+    stc.voltage.resize(n);
+    stc.current.resize(n);
+
+    // The terms of the equations that are the same for every point (each is
+    // evaluated exactly as the equation would, in the same order).
+    const double isc = record.value(R::Isc);
+    const double dt = 25 - t;
+    const double addNorm = (1000 / g1 - 1) * isc;
+    const double addIrr = (1000 / g2 - 1) * isc;
+    const double addTemp = dt * string.alpha;
+    const double shiftTemp = dt * string.beta;
+    // View 1's voltages of a valid string are scaled after the power search: done here at once.
+    const double f = string.valid ? 0.95 * string.gamma * (t - 25) : 0;
+    GreatestPower greatest1, greatest2;
+    for (int p = 0; p < n; ++p) {
+        const double v1 = record.pointValue(R::RowVoltage, p);
+        const double i1 = record.pointValue(R::RowCurrent, p);
+
+        const double iN = guard.stored(i1 + addNorm);
+        const double vN = num::round15(v1);
+        norm.voltage[p] = vN;
+        norm.current[p] = iN;
+        greatest1.offer(vN * iN, p);
+        if (f != 0) // else v - v x f is v
+            norm.voltage[p] = guard.stored(vN - vN * f);
+
+        const double iS = guard.stored(i1 + addIrr + addTemp);
+        const double vS = guard.stored(v1 + shiftTemp - (iS - i1) * string.rs - iS * string.k * dt);
+        stc.voltage[p] = vS;
+        stc.current[p] = iS;
+        greatest2.offer(vS * iS, p);
+    }
+    const int at1 = greatest1.at(), at2 = greatest2.at();
+    const double best1 = greatest1.power(guard), best2 = greatest2.power(guard);
+    if (at1 >= 0) { // scaled voltages only for a valid string, whose Vpm is replaced below
+        norm.fields[R::Vpm] = num::general(norm.voltage[at1]);
+        norm.fields[R::Ipm] = num::general(norm.current[at1]);
+    }
+    if (at2 >= 0) {
+        stc.fields[R::Vpm] = num::general(stc.voltage[at2]);
+        stc.fields[R::Ipm] = num::general(stc.current[at2]);
+    }
+
+    // View 1's totals.
+    norm.fields[R::Isc] = guard.text(record.value(R::Isc) * (1000 / g1));
+    if (string.valid) {
+        norm.fields[R::Pmax] = guard.fixed(string.pnom * string.gamma * dt + best1, 2);
+        const double voc = record.value(R::Voc);
+        const double vpm = record.value(R::Vpm);
+        norm.fields[R::Voc] = guard.text(voc - voc * f);
+        norm.fields[R::Vpm] = guard.text(vpm - vpm * f);
+    } else {
+        norm.fields[R::Pmax] = guard.fixed(best1, 2);
+    }
+    norm.fields[R::FillFactor] = fillFactor(norm.fields, guard);
+
+    // View 2's totals.
+    stc.fields[R::Pmax] = guard.fixed(best2, 0);
+    const double isc1 = num::val(stc.fields[R::Isc]);
+    const double isc2 = guard.stored(isc1 + (1000 / g2 - 1) * isc1 + dt * string.alpha);
+    stc.fields[R::Isc] = num::general(isc2);
+    if (const auto voc = standardVoc(stc.voltage, stc.current)) {
+        stc.fields[R::Voc] = guard.text(*voc);
+    } else {
+        const double voc1 = num::val(stc.fields[R::Voc]);
+        stc.fields[R::Voc] = guard.text(voc1 + dt * string.beta - (isc2 - isc1) * string.rs - isc2 * string.k * dt);
+    }
+    stc.fields[R::FillFactor] = fillFactor(stc.fields, guard);
+
+    if (guard.ok())
+        return true;
+    keepAsRead(record, n, norm);
+    keepAsRead(record, n, stc);
+    return false;
+}
+
+} // namespace
+
+std::optional<double> standardVoc(const std::vector<double>& voltage, const std::vector<double>& current)
+{
+    const int n = int(std::min(voltage.size(), current.size()));
+    if (n < 2)
+        return std::nullopt;
+    const int m = int(std::max_element(voltage.begin(), voltage.begin() + n) - voltage.begin());
+    const auto through = [&](int a, int b) {
+        const double drop = current[a] - current[b];
+        if (!std::isfinite(drop)) // an overflow, for the caller to see
+            return drop;
+        return voltage[a] + (voltage[b] - voltage[a]) * current[a] / drop;
+    };
+    for (int p = 0; p + 1 <= m; ++p)
+        if (current[p] > 0 && current[p + 1] <= 0)
+            return through(p, p + 1);
+    if (current[m] > 0)
+        for (int q = m - 1; q >= 0; --q)
+            if (current[q] > current[m])
+                return through(q, m);
+    return std::nullopt;
+}
+
+std::vector<int> MeasDataCorrect(MeasSet& set, const ArrayLayout& layout)
+{
+    set.PmTempMissing = false;
+    set.StcCoefMissing = false;
+    set.IrrTempMissing = false;
+    set.ArrayMissing = {false, false};
+
+    const int count = std::min(int(set.MeasCount), int(set.measurements.size()));
+    std::vector<StringData> strings;
+    strings.reserve(std::size_t(count));
+    StringCounts counts;
+    for (int i = 0; i < count; ++i)
+        strings.push_back(prepare(set.measurements[std::size_t(i)].record, layout, counts, set));
+    std::vector<char> corrected(std::size_t(count), 0);
+    platform::sys::parallelFor(count, [&](int i) {
+        corrected[std::size_t(i)] = correct(set.measurements[std::size_t(i)], strings[std::size_t(i)]);
+    });
+    std::vector<int> overflowed;
+    for (int i = 0; i < count; ++i)
+        if (!corrected[std::size_t(i)])
+            overflowed.push_back(i + 1);
+
+    // Element 0 of every variant.
+    CombinedRecord empty;
+    for (int f : CombinedDashFields)
+        empty.fields[f] = QStringLiteral("--");
+    set.combined = {empty, empty, empty};
+    set.shown = Measured;
+    set.shownCombined = empty;
+    return overflowed;
+}
+
+} // namespace history

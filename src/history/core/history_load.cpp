@@ -1,0 +1,162 @@
+#include "history/core/history_load.h"
+
+#include "history/core/combined_totals.h"
+#include "history/core/corrections.h"
+#include "history/core/history_folder.h"
+#include "history/core/measurement_copies.h"
+#include "history/core/selection_memory.h"
+#include "instrument/core/measurement_file.h"
+#include "platform/files/file_fault.h"
+#include "platform/sys/parallel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace history {
+
+namespace {
+
+void emptySet(MeasSet& set, const QString& folder)
+{
+    set.measurements.clear();
+    set.combined = {};
+    set.shownCombined = {};
+    set.shown = Measured;
+    set.HistoryFileList.clear();
+    set.MeasCount = 0;
+    set.MeasSel.assign(1, 0);
+    set.MeasShow.assign(1, false);
+    set.MeasCur = -1;
+    set.MeasLayoutA = true; // until a measurement read needs column set B
+    set.PmTempMissing = set.StcCoefMissing = set.IrrTempMissing = false;
+    set.ArrayMissing = {};
+    set.historyFolder = folder;
+}
+
+QString fileNameOf(const MeasSet& set, int element)
+{
+    return QFileInfo(set.HistoryFileList.value(element - 1)).fileName();
+}
+
+void restoreSelection(MeasSet& set, const std::optional<std::vector<bool>>& stored)
+{
+    if (!stored)
+        return;
+    for (std::size_t k = 0; k < stored->size() && k < set.MeasShow.size(); ++k) {
+        set.MeasShow[k] = (*stored)[k];
+        set.MeasSel[k] = (*stored)[k] ? 1 : 0;
+    }
+}
+
+// The stored ticks of the files that stay (the totals row first): from a memory of every listed
+// file, copies included, or of those that stay.
+std::optional<std::vector<bool>> storedSelection(const QString& folder, int listed, const std::vector<int>& copies)
+{
+    if (copies.empty())
+        return readSelectionMemory(folder, listed);
+    if (auto staying = readSelectionMemory(folder, listed - int(copies.size())))
+        return staying;
+    auto all = readSelectionMemory(folder, listed);
+    if (all)
+        for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy)
+            all->erase(all->begin() + 1 + *copy);
+    return all;
+}
+
+// Renames the copies aside, once the memory fits the files that stay; a copy that cannot be
+// renamed stays in its place, left out of the list all the same. Their names now.
+QStringList setCopiesAside(const QString& folder, const QStringList& paths, const std::vector<int>& copies,
+                           const std::optional<std::vector<bool>>& stored)
+{
+    QStringList names;
+    const bool memoryFits = !stored || writeSelectionMemory(folder, *stored);
+    for (int copy : copies) {
+        const QString name = QFileInfo(paths[copy]).fileName();
+        const QString aside = setAsideName(folder, name);
+        names << (memoryFits && QFile::rename(paths[copy], QDir(folder).filePath(aside)) ? aside : name);
+    }
+    return names;
+}
+
+} // namespace
+
+LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const customers::ArrayLayout& layout)
+{
+    emptySet(set, historyFolder);
+    LoadProblems problems;
+    if (historyFolder.isEmpty())
+        return problems;
+    const MeasurementFiles files = listMeasurementFiles(historyFolder);
+    problems.leftOut = files.leftOut;
+    problems.skipped = files.skipped;
+    const int listed = int(files.paths.size());
+    if (listed == 0)
+        return problems;
+
+    std::vector<instrument::MeasFileContent> read(static_cast<std::size_t>(listed));
+    platform::sys::parallelFor(listed, [&](int i) {
+        read[std::size_t(i)] = instrument::readMeasFile(files.paths[i], instrument::MeasVariant::History);
+    });
+    QStringList names;
+    std::vector<const instrument::MeasRecord*> records;
+    for (int i = 0; i < listed; ++i) {
+        names << QFileInfo(files.paths[i]).fileName();
+        records.push_back(&read[std::size_t(i)].record);
+    }
+    const std::vector<int> copies = measurementCopies(names, records);
+    const auto stored = storedSelection(historyFolder, listed, copies);
+    if (!copies.empty())
+        problems.setAside = setCopiesAside(historyFolder, files.paths, copies, stored);
+
+    for (int i = 0, copy = 0; i < listed; ++i) {
+        if (copy < int(copies.size()) && copies[std::size_t(copy)] == i) {
+            ++copy;
+            continue;
+        }
+        instrument::MeasFileContent& content = read[std::size_t(i)];
+        if (content.error != instrument::MeasReadError::None)
+            problems.unreadable << names[i];
+        if (content.needsLayoutB)
+            set.MeasLayoutA = false;
+        set.HistoryFileList << files.paths[i];
+        set.measurements.push_back({});
+        set.measurements.back().record = std::move(content.record);
+    }
+    set.MeasCount = std::int32_t(set.HistoryFileList.size());
+    for (int element : MeasDataCorrect(set, layout))
+        problems.outOfRange << fileNameOf(set, element);
+
+    set.MeasSel.assign(std::size_t(set.MeasCount) + 1, 0);
+    set.MeasShow.assign(std::size_t(set.MeasCount) + 1, false);
+    restoreSelection(set, stored);
+    return problems;
+}
+
+void showView(MeasSet& set, View view)
+{
+    set.shown = view;
+    set.shownCombined = set.combined[std::size_t(view)];
+}
+
+TotalsOutcome DataViewTotalCalc(MeasSet& set)
+{
+    TotalsOutcome outcome;
+    if (set.TotalCalcHold)
+        return outcome;
+    outcome.ran = true;
+    combineSelected(set);
+    // A history folder removed or renamed since the load is not written into, nor made again.
+    if (set.historyFolder.isEmpty() || !QFileInfo(set.historyFolder).isDir())
+        return outcome;
+    const auto totals = combinedTotals(set);
+    outcome.totalsFile = writeStoredTotals(set.historyFolder, {totals[0], totals[1], totals[2]});
+    if (outcome.totalsFile == TotalsWrite::WriteFailed)
+        outcome.totalsFault = platform::files::lastFaultNumber();
+    outcome.selectionWritten = writeSelectionMemory(set.historyFolder, selectionInNameOrder(set));
+    if (!outcome.selectionWritten)
+        outcome.selectionFault = platform::files::lastFaultNumber();
+    return outcome;
+}
+
+} // namespace history

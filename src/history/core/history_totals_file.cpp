@@ -1,0 +1,75 @@
+#include "history/core/history_totals_file.h"
+
+#include "history/core/history_folder.h"
+#include "platform/files/cp932.h"
+#include "platform/files/text_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace history {
+
+namespace {
+
+constexpr qsizetype DateLine = 1;
+constexpr qsizetype FirstTotalsLine = 2;
+constexpr qsizetype HeadLines = 9; // title, date, three totals, four old picture lines
+
+QByteArray storedLine(const QString& value)
+{
+    if (value == u"--")
+        return {};
+    return QByteArrayLiteral("SEL_OK,") + platform::files::encodeCp932(value);
+}
+
+// Reads the file, splits it at CR LF, pads it to the head's lines, lets `change` set lines and
+// writes it back whole. Both rewrites go through here so they keep every other byte alike.
+template <class Change>
+TotalsWrite rewriteLines(const QString& historyFolder, Change change)
+{
+    const QString path = totalsFilePath(historyFolder);
+    if (!QFileInfo(path).isFile())
+        return TotalsWrite::Missing;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return TotalsWrite::Unreadable;
+    const QByteArray old = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return TotalsWrite::Unreadable;
+
+    // Split at CR LF only: a lone CR or LF is a byte of its line, and goes back as it was.
+    QList<QByteArray> lines = platform::files::splitCrLfLines(old);
+    if (lines.size() > MaxTotalsFileLines)
+        return TotalsWrite::TooLong;
+    if (lines.size() < HeadLines)
+        lines.resize(HeadLines);
+    change(lines);
+    QByteArray bytes;
+    bytes.reserve(old.size() + 64);
+    for (const QByteArray& line : lines)
+        bytes += line + "\r\n";
+    return platform::files::writeBytesAtomically(path, bytes) ? TotalsWrite::Written : TotalsWrite::WriteFailed;
+}
+
+} // namespace
+
+TotalsWrite writeStoredTotals(const QString& historyFolder, const StoredTotals& totals)
+{
+    return rewriteLines(historyFolder, [&](QList<QByteArray>& lines) {
+        lines[FirstTotalsLine] = storedLine(totals.pm);
+        lines[FirstTotalsLine + 1] = storedLine(totals.voc);
+        lines[FirstTotalsLine + 2] = storedLine(totals.isc);
+    });
+}
+
+TotalsWrite writeMoveDate(const QString& historyFolder, const QString& date)
+{
+    return rewriteLines(historyFolder, [&](QList<QByteArray>& lines) {
+        lines[DateLine] = platform::files::encodeCp932(date);
+        // What these lines held described the history before the move.
+        for (qsizetype line = FirstTotalsLine; line < HeadLines; ++line)
+            lines[line].clear();
+    });
+}
+
+} // namespace history

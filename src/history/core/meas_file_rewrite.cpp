@@ -1,0 +1,204 @@
+#include "history/core/meas_file_rewrite.h"
+
+#include "history/core/history_folder.h"
+#include "history/core/selection_memory.h"
+#include "instrument/core/data_folders.h"
+#include "platform/files/file_fault.h"
+#include "platform/files/file_link.h"
+#include "platform/files/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <algorithm>
+#include <cstdio>
+
+namespace history {
+
+namespace {
+
+// A dangling link counts too: writing through it would create a file somewhere else.
+bool somethingAt(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+std::optional<QByteArray> bytesOf(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    return file.error() == QFileDevice::NoError ? std::optional<QByteArray>(std::move(bytes)) : std::nullopt;
+}
+
+// Runs the steps; when one fails, takes back those before it and names it in `rewrite`.
+void runSteps(RenameSteps steps, Rewrite& rewrite)
+{
+    for (int k = 0; k < steps.count(); ++k) {
+        if (steps.run(k))
+            continue;
+        // Taken before the undo steps, which leave errno telling of themselves.
+        rewrite.fault = platform::files::lastFaultNumber();
+        for (int back = k - 1; back >= 0 && steps.undo(back); --back) {
+        }
+        rewrite.result = steps.deletes(k) ? RewriteResult::DeleteFailed : RewriteResult::WriteFailed;
+        rewrite.failedPath = steps.pathOf(k);
+        return;
+    }
+}
+
+} // namespace
+
+RenameSteps::RenameSteps(const QString& oldPath, const QString& newPath, QByteArray newBytes)
+    : oldPath_(oldPath), newPath_(newPath), folder_(QFileInfo(oldPath).absolutePath()),
+      newBytes_(std::move(newBytes)), oldBytes_(bytesOf(oldPath))
+{
+    if (!oldBytes_) {
+        steps_ = {Step::WriteNew, Step::DeleteOld};
+        return;
+    }
+    // Renamed, a symbolic link would stay a link to a file elsewhere, and another folder may lie
+    // on another disk: those take a second name and a delete instead.
+    const bool sameFolder = QFileInfo(newPath).absolutePath() == folder_;
+    if (sameFolder && !QFileInfo(oldPath).isSymLink())
+        steps_ = {Step::ShareOld, Step::NewAtOld, Step::MoveOldOverNew};
+    else
+        steps_ = {Step::ShareOld, Step::NewAtOld, Step::ShareNew, Step::DeleteOld};
+    if (!sameFolder)
+        return;
+    // Listed once: the memory is read for these files and rewritten for them.
+    const MeasurementFiles listed = listMeasurementFiles(folder_);
+    if (listed.leftOut > 0)
+        return;
+    const auto stored = readSelectionMemory(folder_, int(listed.paths.size()));
+    if (!stored)
+        return;
+    const QString oldName = QFileInfo(oldPath).fileName();
+    const QString newName = QFileInfo(newPath).fileName();
+    QStringList names;
+    QHash<QString, bool> ticks;
+    for (qsizetype k = 0; k < listed.paths.size(); ++k) {
+        names << QFileInfo(listed.paths[k]).fileName();
+        ticks.insert(names.back(), (*stored)[std::size_t(k) + 1]);
+    }
+    ticks.insert(newName, ticks.value(oldName, false));
+    const auto memoryOf = [&](QStringList files) {
+        std::sort(files.begin(), files.end()); // the listing's order
+        std::vector<bool> show{(*stored)[0]};
+        for (const QString& name : files)
+            show.push_back(ticks.value(name));
+        return show;
+    };
+    memoryForBoth_ = memoryOf(names + QStringList{newName});
+    names.removeAll(oldName);
+    memoryForNew_ = memoryOf(names + QStringList{newName});
+    // The measurement keeps its tick's place: the stored memory fits every step's files as it is.
+    if (memoryForNew_ == *stored)
+        return;
+    storedMemory_ = bytesOf(selectionFilePath(folder_)).value_or(QByteArray());
+    steps_ = {Step::ShareOld, Step::MemoryForBoth, Step::NewAtOld, Step::ShareNew, Step::MemoryForNew, Step::DeleteOld};
+}
+
+bool RenameSteps::run(int k)
+{
+    using platform::files::writeBytesAtomically;
+    switch (steps_[std::size_t(k)]) {
+    // Both names of one file, whose bytes are on the disk already: nothing is written again.
+    case Step::ShareOld:
+    case Step::ShareNew: return platform::files::replaceByLink(oldPath_, newPath_);
+    case Step::MemoryForBoth: return writeSelectionMemory(folder_, memoryForBoth_);
+    case Step::NewAtOld: return writeBytesAtomically(oldPath_, newBytes_);
+    case Step::WriteNew: return writeBytesAtomically(newPath_, newBytes_);
+    case Step::MemoryForNew: return writeSelectionMemory(folder_, memoryForNew_);
+    // A file that vanished meanwhile needs no deleting; one that stays would be a duplicate.
+    case Step::DeleteOld: return QFile::remove(oldPath_) || !somethingAt(oldPath_);
+    case Step::MoveOldOverNew:
+        return ::rename(QFile::encodeName(oldPath_).constData(), QFile::encodeName(newPath_).constData()) == 0;
+    }
+    return false;
+}
+
+bool RenameSteps::undo(int k)
+{
+    using platform::files::writeBytesAtomically;
+    switch (steps_[std::size_t(k)]) {
+    case Step::ShareOld:
+    case Step::WriteNew: return QFile::remove(newPath_);
+    case Step::MemoryForBoth: return writeBytesAtomically(selectionFilePath(folder_), storedMemory_);
+    case Step::NewAtOld: return writeBytesAtomically(oldPath_, *oldBytes_);
+    case Step::ShareNew: return writeBytesAtomically(newPath_, *oldBytes_);
+    case Step::MemoryForNew: return writeSelectionMemory(folder_, memoryForBoth_);
+    case Step::DeleteOld:
+    case Step::MoveOldOverNew: return false;
+    }
+    return false;
+}
+
+QString RenameSteps::pathOf(int k) const
+{
+    switch (steps_[std::size_t(k)]) {
+    case Step::MemoryForBoth:
+    case Step::MemoryForNew: return selectionFilePath(folder_);
+    case Step::NewAtOld:
+    case Step::DeleteOld:
+    case Step::MoveOldOverNew: return oldPath_;
+    case Step::ShareOld:
+    case Step::ShareNew:
+    case Step::WriteNew: break;
+    }
+    return newPath_;
+}
+
+bool RenameSteps::deletes(int k) const
+{
+    return steps_[std::size_t(k)] == Step::DeleteOld || steps_[std::size_t(k)] == Step::MoveOldOverNew;
+}
+
+Rewrite rewriteMeasFile(const QString& oldPath, const QString& newPath, instrument::MeasRecord& record,
+                        const instrument::MeasWriteOptions& options, const text::TextTable& texts,
+                        const QString& backupFolder)
+{
+    Rewrite rewrite;
+    const bool renamed = newPath != oldPath;
+    if (renamed && somethingAt(newPath)) {
+        rewrite.result = RewriteResult::Collision;
+        return rewrite;
+    }
+
+    const QByteArray bytes = instrument::measFileBytes(record, options, texts);
+    // What remains after a kill: a file the old one's record did not name (renamed by hand)
+    // gives no pair the load knows after step 1, so the measurement shows twice and the memory,
+    // one line short, restores no tick; a file whose rewrite changes more than its identity (an
+    // older layout, a version below 8.3) shows twice after step 3, each with its tick. An undo
+    // that fails leaves the folder at its step, as a kill would. The received folder keeps no
+    // memory, and its list sets no file aside: there a kill may leave the measurement twice.
+    if (!renamed) {
+        if (!platform::files::writeBytesAtomically(newPath, bytes)) {
+            rewrite.result = RewriteResult::WriteFailed;
+            rewrite.failedPath = newPath;
+            rewrite.fault = platform::files::lastFaultNumber();
+        }
+    } else {
+        runSteps(RenameSteps(oldPath, newPath, bytes), rewrite);
+    }
+    if (!rewrite.failedPath.isEmpty())
+        return rewrite;
+    rewrite.result = RewriteResult::Done;
+
+    if (!backupFolder.isEmpty()) {
+        const QString copy = QDir(backupFolder).filePath(QFileInfo(newPath).fileName());
+        if (!QDir().mkpath(backupFolder) || !platform::files::writeBytesAtomically(copy, bytes))
+            rewrite.backupFailed = copy;
+    }
+    return rewrite;
+}
+
+QString commitBackupFolder(const QString& saveFolder, const QDateTime& now)
+{
+    return instrument::backupDataFolder(saveFolder) + now.toString(QStringLiteral("yyyyMMdd_HHmmss"));
+}
+
+} // namespace history

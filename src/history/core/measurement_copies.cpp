@@ -1,0 +1,107 @@
+#include "history/core/measurement_copies.h"
+
+#include "instrument/core/meas_file_name.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QMultiHash>
+
+namespace history {
+
+namespace {
+
+using instrument::MeasRecord;
+
+// Everything of the record but the fields its file name is made of.
+QString contentKey(const MeasRecord& record)
+{
+    QString key;
+    for (int f = 0; f < MeasRecord::FieldCount; ++f) {
+        if (f == MeasRecord::Code || f == MeasRecord::Date || f == MeasRecord::Time)
+            continue;
+        key += record[f];
+        key += u'\x1f';
+    }
+    for (int row : {MeasRecord::RowVoltage, MeasRecord::RowCurrent}) {
+        key += u'\x1e';
+        for (int k = 0; k < record.storedPoints(row); ++k) {
+            key += record.point(row, k);
+            key += u'\x1f';
+        }
+    }
+    return key;
+}
+
+// The files that can be one of a pair: each whose record names another file of the list, and
+// that file. Only these need a content key, which costs about as much as parsing the file; where
+// every file is named after its own record, as in a history no rename stopped in, there are none.
+std::vector<bool> pairable(const QStringList& names, const std::vector<const MeasRecord*>& records,
+                           const QStringList& recordNames)
+{
+    QMultiHash<QString, int> byName;
+    for (int i = 0; i < names.size(); ++i)
+        byName.insert(names[i], i);
+    std::vector<bool> pairs(records.size(), false);
+    for (int i = 0; i < int(records.size()); ++i) {
+        if (records[std::size_t(i)]->isEmpty())
+            continue;
+        for (auto [named, end] = byName.equal_range(recordNames[i]); named != end; ++named) {
+            if (*named == i || records[std::size_t(*named)]->isEmpty())
+                continue;
+            pairs[std::size_t(i)] = pairs[std::size_t(*named)] = true;
+        }
+    }
+    return pairs;
+}
+
+} // namespace
+
+std::vector<int> measurementCopies(const QStringList& names, const std::vector<const MeasRecord*>& records)
+{
+    QStringList recordNames;
+    for (const MeasRecord* record : records)
+        recordNames << (record->isEmpty() ? QString() : instrument::RowFileName(*record));
+    const std::vector<bool> candidates = pairable(names, records, recordNames);
+
+    QHash<QString, std::vector<int>> alike;
+    for (int i = 0; i < int(records.size()); ++i)
+        if (candidates[std::size_t(i)])
+            alike[contentKey(*records[std::size_t(i)])].push_back(i);
+
+    std::vector<bool> leftOut(records.size(), false);
+    const auto namedByItself = [&](int i) { return recordNames[i] == names[i]; };
+    for (const std::vector<int>& group : std::as_const(alike)) {
+        for (std::size_t a = 0; a < group.size(); ++a) {
+            for (std::size_t b = a + 1; b < group.size(); ++b) {
+                const int first = group[a], second = group[b];
+                if (leftOut[std::size_t(first)] || leftOut[std::size_t(second)])
+                    continue;
+                if (recordNames[first] != names[second] && recordNames[second] != names[first])
+                    continue;
+                const bool keepSecond = namedByItself(second) && !namedByItself(first);
+                leftOut[std::size_t(keepSecond ? first : second)] = true;
+            }
+        }
+    }
+    std::vector<int> copies;
+    for (int i = 0; i < int(leftOut.size()); ++i)
+        if (leftOut[std::size_t(i)])
+            copies.push_back(i);
+    return copies;
+}
+
+QString setAsideName(const QString& folder, const QString& name)
+{
+    const QString base = name.chopped(4) + QStringLiteral(".set-aside");
+    const auto taken = [&](const QString& candidate) {
+        const QFileInfo info(QDir(folder).filePath(candidate));
+        return info.exists() || info.isSymLink();
+    };
+    QString candidate = base + QStringLiteral(".csv");
+    for (int n = 2; taken(candidate); ++n)
+        candidate = base + QStringLiteral("-%1.csv").arg(n);
+    return candidate;
+}
+
+} // namespace history

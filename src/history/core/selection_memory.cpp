@@ -1,0 +1,169 @@
+#include "history/core/selection_memory.h"
+
+#include "history/core/history_folder.h"
+#include "platform/files/text_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <numeric>
+
+namespace history {
+
+namespace {
+
+QString fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
+
+constexpr qint64 ChunkBytes = 16 * 1024;
+
+// Reads lines one by one, keeping of each only whether it is ticked.
+class SelectionScan {
+public:
+    explicit SelectionScan(qint64 lineLimit) : lineLimit_(lineLimit) {}
+
+    // False once the lines are too many or one is too long: nothing can be restored.
+    bool feed(const char* bytes, qint64 size)
+    {
+        for (qint64 i = 0; i < size; ++i) {
+            const char c = bytes[i];
+            if (c == '\n' && afterCr_) { // the LF of a CR LF
+                afterCr_ = false;
+                continue;
+            }
+            afterCr_ = c == '\r';
+            if (c == '\r' || c == '\n') {
+                if (!endLine())
+                    return false;
+                continue;
+            }
+            if (++lineBytes_ > MaxSelectionLineBytes)
+                return false;
+            if (inFirstPiece_) {
+                if (c == ',')
+                    inFirstPiece_ = false;
+                else if (firstPiece_.size() <= 4)
+                    firstPiece_ += c;
+            }
+        }
+        return true;
+    }
+
+    // The last line when it has no line end.
+    bool finish() { return lineBytes_ == 0 || endLine(); }
+
+    std::vector<bool>& ticks() { return ticks_; }
+
+private:
+    bool endLine()
+    {
+        // Code page 932 holds no other character that upper-cases to these ASCII letters, and
+        // its trail bytes are never ",", CR or LF: the bytes decide as the text would.
+        ticks_.push_back(firstPiece_.compare("TRUE", Qt::CaseInsensitive) == 0);
+        firstPiece_.clear();
+        inFirstPiece_ = true;
+        lineBytes_ = 0;
+        return qint64(ticks_.size()) <= lineLimit_;
+    }
+
+    qint64 lineLimit_;
+    std::vector<bool> ticks_;
+    QByteArray firstPiece_; // its first five bytes at most: enough to tell "TRUE" from longer
+    bool inFirstPiece_ = true;
+    bool afterCr_ = false;
+    qint64 lineBytes_ = 0;
+};
+
+} // namespace
+
+std::optional<std::vector<bool>> readSelectionMemory(const QString& historyFolder, int measCount)
+{
+    if (measCount < 0)
+        return std::nullopt;
+    const QString path = selectionFilePath(historyFolder);
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+
+    const qint64 wanted = qint64(measCount) + 1;
+    SelectionScan scan(wanted); // stops at line wanted + 1
+    char chunk[ChunkBytes];
+    for (;;) {
+        const qint64 got = file.read(chunk, ChunkBytes);
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        if (!scan.feed(chunk, got))
+            return std::nullopt;
+    }
+    if (!scan.finish() || qint64(scan.ticks().size()) != wanted)
+        return std::nullopt;
+    return std::move(scan.ticks());
+}
+
+bool writeSelectionMemory(const QString& historyFolder, const std::vector<bool>& show)
+{
+    QByteArray bytes;
+    bytes.reserve(qsizetype(show.size()) * 7);
+    for (const bool ticked : show)
+        bytes += ticked ? QByteArrayView("True\r\n") : QByteArrayView("False\r\n");
+    return platform::files::writeBytesAtomically(selectionFilePath(historyFolder), bytes);
+}
+
+std::vector<bool> selectionInNameOrder(const MeasSet& set)
+{
+    if (set.MeasShow.empty())
+        return set.MeasShow;
+    const std::size_t count = set.MeasShow.size() - 1;
+    std::vector<QString> names(count);
+    for (std::size_t k = 0; k < count; ++k)
+        names[k] = fileNameOf(set.HistoryFileList.value(qsizetype(k)));
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return names[a] < names[b]; });
+
+    std::vector<bool> show{set.MeasShow[0]};
+    show.reserve(set.MeasShow.size());
+    for (const std::size_t k : order)
+        show.push_back(set.MeasShow[k + 1]);
+    return show;
+}
+
+std::optional<NamedSelection> readNamedSelection(const QString& historyFolder)
+{
+    const QStringList paths = listMeasurementFiles(historyFolder).paths;
+    const auto stored = readSelectionMemory(historyFolder, int(paths.size()));
+    if (!stored)
+        return std::nullopt;
+    NamedSelection selection;
+    selection.totalsRow = (*stored)[0];
+    for (qsizetype k = 0; k < paths.size(); ++k)
+        selection.byName.insert(fileNameOf(paths[k]), (*stored)[std::size_t(k) + 1]);
+    return selection;
+}
+
+NamedSelection namedSelection(const MeasSet& set)
+{
+    NamedSelection selection;
+    if (set.MeasShow.empty())
+        return selection;
+    selection.totalsRow = set.MeasShow[0];
+    for (std::size_t k = 1; k < set.MeasShow.size() && qsizetype(k) <= set.HistoryFileList.size(); ++k)
+        selection.byName.insert(fileNameOf(set.HistoryFileList[qsizetype(k) - 1]), set.MeasShow[k]);
+    return selection;
+}
+
+bool writeNamedSelection(const QString& historyFolder, const NamedSelection& selection)
+{
+    const QStringList paths = listMeasurementFiles(historyFolder).paths;
+    std::vector<bool> show{selection.totalsRow};
+    show.reserve(std::size_t(paths.size()) + 1);
+    for (const QString& path : paths)
+        show.push_back(selection.byName.value(fileNameOf(path), false));
+    return writeSelectionMemory(historyFolder, show);
+}
+
+} // namespace history

@@ -1,0 +1,150 @@
+#include "instrument/core/meas_record.h"
+
+#include "platform/files/cp932.h"
+
+#include <algorithm>
+
+namespace instrument {
+
+namespace {
+
+bool isAscii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The characters of an inline slot: its low byte is their number, the bytes above them.
+int unpack(std::uint64_t slot, char* out)
+{
+    const int size = int(slot & 0xFF);
+    for (int i = 0; i < size; ++i)
+        out[i] = char((slot >> (8 * (i + 1))) & 0xFF);
+    return size;
+}
+
+} // namespace
+
+std::uint64_t* MeasRecord::slotFor(int row, int k)
+{
+    if (row < 0 || row >= PointRows || k < 0 || k >= MaxPoints)
+        return nullptr;
+    auto& cells = points_[std::size_t(row)];
+    if (std::size_t(k) >= cells.size()) {
+        if (cells.capacity() == 0)
+            cells.reserve(ClassicPoints); // one allocation for a whole classic curve
+        cells.resize(std::size_t(k) + 1);
+    }
+    return &cells[std::size_t(k)];
+}
+
+void MeasRecord::storeInline(int row, int k, const char* ascii, std::size_t size)
+{
+    std::uint64_t* slot = slotFor(row, k);
+    if (!slot)
+        return;
+    if ((*slot & 0xFF) == LongTag)
+        longPoints_[std::size_t(*slot >> 8)] = QString(); // its text is no longer needed
+    std::uint64_t packed = size;
+    for (std::size_t i = 0; i < size; ++i)
+        packed |= std::uint64_t(static_cast<unsigned char>(ascii[i])) << (8 * (i + 1));
+    *slot = packed;
+}
+
+void MeasRecord::storeLong(int row, int k, QString text)
+{
+    std::uint64_t* slot = slotFor(row, k);
+    if (!slot)
+        return;
+    if ((*slot & 0xFF) == LongTag) { // its place in the side list is taken again
+        longPoints_[std::size_t(*slot >> 8)] = std::move(text);
+        return;
+    }
+    *slot = (std::uint64_t(longPoints_.size()) << 8) | LongTag;
+    longPoints_.push_back(std::move(text));
+}
+
+QString MeasRecord::point(int row, int k) const
+{
+    if (row < 0 || row >= PointRows || k < 0 || k >= storedPoints(row))
+        return {};
+    const std::uint64_t slot = points_[std::size_t(row)][std::size_t(k)];
+    if ((slot & 0xFF) == LongTag)
+        return longPoints_[std::size_t(slot >> 8)];
+    char text[InlinePointBytes];
+    const int size = unpack(slot, text);
+    return QString::fromLatin1(text, size);
+}
+
+double MeasRecord::pointValue(int row, int k) const
+{
+    if (row < 0 || row >= PointRows || k < 0 || k >= storedPoints(row))
+        return 0;
+    const std::uint64_t slot = points_[std::size_t(row)][std::size_t(k)];
+    if ((slot & 0xFF) == LongTag)
+        return platform::numbers::val(longPoints_[std::size_t(slot >> 8)]);
+    char text[InlinePointBytes];
+    const int size = unpack(slot, text);
+    return platform::numbers::val(std::string_view(text, std::size_t(size)));
+}
+
+int MeasRecord::inlinePoint(int row, int k, char* out) const
+{
+    if (row < 0 || row >= PointRows || k < 0 || k >= storedPoints(row))
+        return 0;
+    const std::uint64_t slot = points_[std::size_t(row)][std::size_t(k)];
+    if ((slot & 0xFF) == LongTag)
+        return -1;
+    return unpack(slot, out);
+}
+
+void MeasRecord::setPoint(int row, int k, const QString& text)
+{
+    const bool ascii = text.size() <= InlinePointBytes
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii) {
+        storeLong(row, k, text);
+        return;
+    }
+    char bytes[InlinePointBytes];
+    for (qsizetype i = 0; i < text.size(); ++i)
+        bytes[i] = char(text[i].unicode());
+    storeInline(row, k, bytes, std::size_t(text.size()));
+}
+
+void MeasRecord::setPointBytes(int row, int k, std::string_view cp932)
+{
+    if (cp932.size() <= std::size_t(InlinePointBytes) && isAscii(cp932))
+        storeInline(row, k, cp932.data(), cp932.size());
+    else
+        storeLong(row, k, platform::files::decodeCp932(QByteArrayView(cp932.data(), qsizetype(cp932.size()))));
+}
+
+void MeasRecord::reservePoints(int count)
+{
+    const std::size_t room = std::size_t(std::clamp(count, 0, MaxPoints));
+    points_[RowVoltage].reserve(room);
+    points_[RowCurrent].reserve(room);
+}
+
+void MeasRecord::shrinkPoints()
+{
+    for (auto& cells : points_)
+        if (cells.capacity() > cells.size())
+            cells.shrink_to_fit();
+}
+
+bool MeasRecord::isEmpty() const
+{
+    return std::all_of(fields.begin(), fields.end(), [](const QString& field) { return field.isEmpty(); })
+        && std::all_of(points_.begin(), points_.end(), [](const auto& row) { return row.empty(); });
+}
+
+bool isLetterModelCode(const QString& modelCode)
+{
+    if (modelCode.size() != 1)
+        return false;
+    const QChar c = modelCode.at(0).toUpper();
+    return c >= u'A' && c <= u'J';
+}
+
+} // namespace instrument

@@ -1,0 +1,644 @@
+#include "instrument/core/measurement_file.h"
+
+#include "platform/files/cp932.h"
+#include "platform/files/text_file.h"
+#include "platform/numbers/number_text.h"
+
+#include <QDate>
+#include <QFile>
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace instrument {
+
+namespace {
+
+using R = MeasRecord;
+
+// Key/value files are told apart by version: each band has its own set of field lines.
+enum class Band { Below82, From82, From83, From86, From99 };
+
+Band bandOf(double version)
+{
+    // Versions from 9 up to 99 are written without the point-count line, so they read as 8.6.
+    if (version >= 99)
+        return Band::From99;
+    if (version >= 8.6)
+        return Band::From86;
+    if (version >= 8.3)
+        return Band::From83;
+    if (version >= 8.2)
+        return Band::From82;
+    return Band::Below82;
+}
+
+void appendRange(std::vector<int>& fields, int first, int last)
+{
+    for (int f = first; f <= last; ++f)
+        fields.push_back(f);
+}
+
+// The field of each key/value line after the "VER" line, in order; the point header follows.
+std::vector<int> verFields(Band band, bool withPosition)
+{
+    std::vector<int> fields = {R::Code, R::Date, R::Time};
+    if (withPosition)
+        fields.push_back(R::Position);
+    appendRange(fields, R::Vpm, R::CellTemp);
+    appendRange(fields, R::AirTemp, R::Isc);
+    if (band != Band::Below82)
+        fields.push_back(R::FillFactor);
+    appendRange(fields, R::Aux18, R::JudgeResult);
+    if (band >= Band::From83)
+        appendRange(fields, R::Aux44, R::Aux47);
+    appendRange(fields, R::Aux38, R::Aux41);
+    if (band >= Band::From86)
+        fields.push_back(R::Rs);
+    fields.push_back(R::Trailer);
+    if (band == Band::From99)
+        fields.push_back(R::PointTotal);
+    return fields;
+}
+
+// The header fields of the one-value-per-line layouts; the 120 voltages and 120 currents follow.
+std::vector<int> lineFields(MeasLayout layout, MeasVariant variant)
+{
+    std::vector<int> fields = {R::Code, R::Date, R::Time};
+    if (variant == MeasVariant::History)
+        fields.push_back(R::Position);
+    appendRange(fields, R::Aux4, R::CellTemp);
+    const int last = layout == MeasLayout::LineA ? R::Tilt : layout == MeasLayout::LineB ? R::JudgeType : R::ModelCode;
+    appendRange(fields, R::AirTemp, last);
+    fields.push_back(R::Trailer);
+    return fields;
+}
+
+bool takesAltAux18Caption(const QString& model)
+{
+    static constexpr char16_t Codes[] = u"01234589";
+    return model.size() == 1 && QStringView(Codes).contains(model[0]);
+}
+
+int captionOf(int field, const MeasRecord& record, Aux18Caption aux18, MeasVariant variant)
+{
+    switch (field) {
+    case R::Code:
+    case R::Date:
+    case R::Time:
+    case R::Position:
+        return 600 + field;
+    case R::FillFactor:
+        return 644;
+    case R::Aux18:
+        // History files always take the plain caption.
+        return aux18 == Aux18Caption::ByModelCode && variant == MeasVariant::Received
+                && takesAltAux18Caption(record[R::ModelCode])
+            ? 649
+            : 616;
+    case R::Rs:
+        return 748;
+    case R::Trailer:
+        return 640;
+    case R::PointTotal:
+        return 749;
+    default:
+        break;
+    }
+    if (field >= R::Vpm && field <= R::CellTemp)
+        return 604 + field - R::Vpm;
+    if (field >= R::AirTemp && field <= R::Isc)
+        return 608 + field - R::AirTemp;
+    if (field >= R::Aux19 && field <= R::JudgeResult)
+        return 617 + field - R::Aux19;
+    if (field >= R::Aux38 && field <= R::Aux41)
+        return 636 + field - R::Aux38;
+    return 645 + field - R::Aux44; // Aux44 to Aux47
+}
+
+// A comma or line break in a key/value line would move every later value to another field.
+void appendKeyValueSafe(QString& out, QStringView text)
+{
+    const qsizetype start = out.size();
+    out += text;
+    for (QChar* c = out.data() + start, *end = out.data() + out.size(); c != end; ++c)
+        if (*c == u',' || *c == u'\r' || *c == u'\n')
+            *c = u' ';
+}
+
+QString lineSafe(const QString& text)
+{
+    QString safe = text;
+    for (QChar& c : safe)
+        if (c == u'\r' || c == u'\n')
+            c = u' ';
+    return safe;
+}
+
+// Pmax / (Voc x Isc) as "0.00"; `none` when Voc x Isc is 0. Files below version 8.2 carry no
+// fill factor: the writer stores an empty text for none, the history reader "--".
+QString fillFactorOf(const MeasRecord& record, const QString& none)
+{
+    const double product = record.value(R::Voc) * record.value(R::Isc);
+    return product != 0 ? platform::numbers::fixed(record.value(R::Pmax) / product, 2) : none;
+}
+
+// The same straight into the file's bytes: text the code page holds as ASCII is copied byte by
+// byte, the rest goes through the code page piece by piece, which comes to the same bytes.
+void appendKeyValueSafe(QByteArray& out, QStringView text)
+{
+    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii) {
+        QString safe;
+        appendKeyValueSafe(safe, text);
+        out += platform::files::encodeCp932(safe);
+        return;
+    }
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* to = out.data() + start;
+    for (QChar c : text)
+        *to++ = c == u',' || c == u'\r' || c == u'\n' ? ' ' : char(c.unicode());
+}
+
+// A point's text: held inline it is ASCII, copied byte for byte (a comma or line break, which
+// only code can have stored, made a blank as everywhere); otherwise as any other text.
+template <class Text>
+void appendPoint(Text& out, const MeasRecord& record, int row, int k)
+{
+    char bytes[R::InlinePointBytes];
+    const int size = record.inlinePoint(row, k, bytes);
+    appendKeyValueSafe(out, size < 0 ? record.point(row, k) : QString::fromLatin1(bytes, size));
+}
+
+template <class Text>
+void appendIndex(Text& out, int k)
+{
+    char digits[12];
+    char* first = std::end(digits);
+    do {
+        *--first = char('0' + k % 10);
+        k /= 10;
+    } while (k > 0);
+    out += QLatin1StringView(first, std::end(digits) - first);
+}
+
+// Point line k: its index, voltage and current joined by ",", and CR LF.
+template <class Text>
+void appendPointLine(Text& out, const MeasRecord& record, int k)
+{
+    appendIndex(out, k);
+    out += u',';
+    appendPoint(out, record, R::RowVoltage, k);
+    out += u',';
+    appendPoint(out, record, R::RowCurrent, k);
+    out += QLatin1StringView("\r\n");
+}
+
+// The same as bytes, put together on the stack and appended at once: a full curve has 2,049
+// lines, and appending piece by piece took longer than writing the file.
+void appendPointLine(QByteArray& out, const MeasRecord& record, int k)
+{
+    char line[12 + 2 * (1 + R::InlinePointBytes) + 2];
+    char* end = std::end(line) - (2 * (1 + R::InlinePointBytes) + 2);
+    char* start = end;
+    for (int rest = k; start == end || rest > 0; rest /= 10)
+        *--start = char('0' + rest % 10);
+    for (int row : {R::RowVoltage, R::RowCurrent}) {
+        *end++ = ',';
+        const int size = record.inlinePoint(row, k, end);
+        if (size < 0) // a long or non-ASCII text, which only code can have stored
+            return appendPointLine<QByteArray>(out, record, k);
+        for (char* c = end; c != end + size; ++c)
+            if (*c == ',' || *c == '\r' || *c == '\n')
+                *c = ' ';
+        end += size;
+    }
+    *end++ = '\r';
+    *end++ = '\n';
+    out.append(start, end - start);
+}
+
+// The whole key/value text, each line ended by CR LF; built in one string, as a full
+// instrument makes well over a hundred thousand lines.
+template <class Text>
+Text verText(MeasRecord& record, const MeasWriteOptions& options, const text::TextTable& texts)
+{
+    const double version = record.value(R::Version);
+    if (version < 8.2)
+        record[R::FillFactor] = fillFactorOf(record, QString());
+    // Every record below 8.3 is written with the 8.3 set of lines.
+    const Band band = version >= 8.3 ? bandOf(version) : Band::From83;
+    const int count = record.pointCount();
+    const QLatin1StringView lineEnd("\r\n");
+    Text text;
+    text.reserve(2048 + 24 * qsizetype(count));
+    text += QLatin1StringView("VER,");
+    if (version >= 8.3)
+        appendKeyValueSafe(text, record[R::Version]);
+    else
+        text += QLatin1StringView("8.3");
+    text += lineEnd;
+    for (int field : verFields(band, options.variant == MeasVariant::History)) {
+        appendKeyValueSafe(text, texts[captionOf(field, record, options.aux18Caption, options.variant)]);
+        text += u',';
+        appendKeyValueSafe(text, record[field]);
+        if (field == R::CellTemp && options.withCellTemp2) {
+            text += u',';
+            appendKeyValueSafe(text, record[R::CellTemp2]);
+        }
+        text += lineEnd;
+    }
+    appendKeyValueSafe(text, texts[641]);
+    text += u',';
+    appendKeyValueSafe(text, texts[642]);
+    text += u',';
+    appendKeyValueSafe(text, texts[643]);
+    text += lineEnd;
+    for (int k = 0; k < count; ++k)
+        appendPointLine(text, record, k);
+    return text;
+}
+
+QStringList lineLayoutLines(const MeasRecord& record, const MeasWriteOptions& options)
+{
+    const int count = record.pointCount();
+    QStringList lines;
+    for (int field : lineFields(options.layout, options.variant))
+        lines << lineSafe(record[field]);
+    for (int row : {R::RowVoltage, R::RowCurrent})
+        for (int k = 0; k < count; ++k)
+            lines << lineSafe(record.point(row, k));
+    return lines;
+}
+
+// A four-digit year is brought to YY/MM/DD; anything longer than eight characters is cut to
+// its characters 3 to 10.
+QString normaliseDate(const QString& date)
+{
+    QString normal = date;
+    if (normal.indexOf(u'/') == 4) {
+        const QDate parsed = QDate::fromString(normal, QStringLiteral("yyyy/M/d"));
+        if (parsed.isValid())
+            normal = parsed.toString(QStringLiteral("yy/MM/dd"));
+    }
+    if (normal.size() > 8)
+        normal = normal.mid(2, 8);
+    return normal;
+}
+
+// One line of the file's bytes and the places of its first three commas. Lines end at CR LF,
+// CR or LF; a code page 932 trail byte is never one of these nor a comma, so the bytes split
+// as the decoded text would.
+struct ByteLine {
+    std::string_view text;
+    int commas = 0; // counted up to 3
+    std::size_t comma[3] = {};
+
+    int parts() const { return commas + 1; }
+    // Piece i (0 to 2) of the line split at every comma; empty when the line has fewer parts.
+    std::string_view part(int i) const
+    {
+        if (i > commas)
+            return {};
+        const std::size_t start = i == 0 ? 0 : comma[i - 1] + 1;
+        const std::size_t end = i < commas ? comma[i] : text.size();
+        return text.substr(start, end - start);
+    }
+};
+
+class ByteLines {
+public:
+    explicit ByteLines(std::string_view bytes) : p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+
+    // The next line; false after the last one (a line end after the last line starts none).
+    bool next(ByteLine& line)
+    {
+        if (p_ == end_)
+            return false;
+        const char* const start = p_;
+        const char* q = p_;
+        line.commas = 0;
+        for (; q != end_; ++q) {
+            const char c = *q;
+            if (c == ',') {
+                if (line.commas < 3)
+                    line.comma[line.commas++] = std::size_t(q - start);
+            } else if (c == '\r' || c == '\n') {
+                break;
+            }
+        }
+        line.text = std::string_view(start, std::size_t(q - start));
+        if (q != end_) {
+            if (*q == '\r' && q + 1 != end_ && q[1] == '\n')
+                ++q;
+            ++q;
+        }
+        p_ = q;
+        return true;
+    }
+
+private:
+    const char* p_;
+    const char* end_;
+};
+
+// GetFileLine's count: the line ends of the file plus one.
+qsizetype lineCounter(std::string_view bytes)
+{
+    qsizetype ends = 0;
+    bool afterCr = false;
+    for (char c : bytes) {
+        if (c == '\r' || (c == '\n' && !afterCr))
+            ++ends;
+        afterCr = c == '\r';
+    }
+    return ends + 1;
+}
+
+QString decoded(std::string_view bytes)
+{
+    return platform::files::decodeCp932(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+}
+
+bool isVerLine(const ByteLine& line)
+{
+    if (line.commas == 0)
+        return false;
+    const std::string_view key = line.part(0);
+    return key.size() == 3 && (key[0] | 0x20) == 'v' && (key[1] | 0x20) == 'e' && (key[2] | 0x20) == 'r';
+}
+
+// Whether a received key/value file holds the name line that one earlier build wrote after a
+// typed name: such a file has one field line more before the points header than its band has;
+// the header is the first line of three parts, field lines have two. Any other count (the files
+// written without a name, or a file no writer made) reads by the band as it always did.
+bool hasPositionLine(std::string_view bytes, Band band)
+{
+    const std::size_t bandFields = verFields(band, false).size();
+    ByteLines lines(bytes);
+    ByteLine line;
+    std::size_t index = 0; // lines with a comma, counted as the reading counts them
+    while (lines.next(line)) {
+        if (line.commas == 0)
+            continue;
+        if (index > 0 && line.parts() >= 3)
+            return index == bandFields + 2;
+        ++index;
+    }
+    return false;
+}
+
+// The model-code test: upper-cased "I" or "J" asks for column set B. ("Z" is named by the
+// program too, but compared in lower case, so it never matches.)
+bool needsLayoutB(const QString& model)
+{
+    return model.size() == 1 && (model[0].toUpper() == u'I' || model[0].toUpper() == u'J');
+}
+
+constexpr double CurrentLimit = 60; // the history reader's current rule: no real reading
+
+class Reader {
+public:
+    Reader(MeasVariant variant, HistoryReading reading, MeasFileContent& content)
+        : history_(variant == MeasVariant::History), derive_(history_ && reading == HistoryReading::ForDisplay),
+          variant_(variant), content_(content), record_(content.record)
+    {
+    }
+
+    MeasReadError readVer(std::string_view bytes)
+    {
+        ByteLines lines(bytes);
+        ByteLine line;
+        std::vector<int> fields;
+        Band band = Band::Below82;
+        int pointHeader = 0; // index of the points header line
+        int index = 0; // counts only lines with a comma
+        bool cutThroughPoint = false; // the last line is a point line without its current
+        while (lines.next(line)) {
+            if (line.commas == 0)
+                continue;
+            if (index == 0) {
+                record_[R::Version] = decoded(line.part(1));
+                band = bandOf(platform::numbers::val(line.part(1)));
+                content_.nameLine = !history_ && hasPositionLine(bytes, band);
+                fields = verFields(band, history_ || content_.nameLine);
+                pointHeader = int(fields.size()) + 1;
+            } else if (index < pointHeader) {
+                storeVerField(fields[std::size_t(index - 1)], line, band);
+            } else if (index > pointHeader) {
+                const int k = index - pointHeader - 1; // points by line order; their own number is not used
+                if (k >= R::MaxPoints)
+                    return MeasReadError::TooManyPoints;
+                if (k == 0)
+                    record_.reservePoints(record_.pointCount());
+                cutThroughPoint = line.parts() < 3;
+                if (!cutThroughPoint) {
+                    record_.setPointBytes(R::RowVoltage, k, line.part(1));
+                    storeCurrent(k, line.part(2));
+                }
+            } else {
+                cutThroughPoint = false;
+            }
+            ++index;
+        }
+        // A file cut short would otherwise read as a whole curve of blank points, and a rewrite
+        // would store it so.
+        const int pointLines = index - pointHeader - 1;
+        if (index <= pointHeader || pointLines < record_.pointCount()
+            || (cutThroughPoint && pointLines <= record_.pointCount()))
+            return MeasReadError::Truncated;
+        return MeasReadError::None;
+    }
+
+    MeasReadError readLineLayout(std::string_view bytes, MeasLayout layout)
+    {
+        ByteLines lines(bytes);
+        ByteLine line;
+        for (int field : lineFields(layout, variant_)) {
+            if (!lines.next(line))
+                return MeasReadError::Truncated;
+            if (field == R::CellTemp && history_) {
+                // Two values: CellTemp and CellTemp2, or one for both.
+                record_[R::CellTemp] = decoded(line.part(0));
+                record_[R::CellTemp2] = line.commas > 0 ? decoded(line.part(1)) : record_[R::CellTemp];
+            } else {
+                store(field, line.text);
+            }
+        }
+        record_.reservePoints(R::ClassicPoints);
+        for (int row : {R::RowVoltage, R::RowCurrent}) {
+            for (int k = 0; k < R::ClassicPoints; ++k) {
+                if (!lines.next(line))
+                    return MeasReadError::Truncated;
+                if (row == R::RowVoltage)
+                    record_.setPointBytes(row, k, line.text);
+                else
+                    storeCurrent(k, line.text);
+            }
+        }
+        return MeasReadError::None;
+    }
+
+    bool derives() const { return derive_; }
+
+    // The history reader's completion: Vpm and Ipm of the older files from the first point of
+    // greatest power, and the fill factor below version 8.2.
+    void complete()
+    {
+        const bool keyValue = content_.layout == MeasLayout::Ver;
+        const Band band = bandOf(record_.value(R::Version));
+        if (!keyValue || band < Band::From86) {
+            const int count = record_.pointCount();
+            double greatest = 0;
+            int best = -1;
+            for (int p = 0; p < count; ++p) {
+                const double power = platform::numbers::round15(
+                    record_.pointValue(R::RowVoltage, p) * record_.pointValue(R::RowCurrent, p));
+                if (power > greatest) {
+                    greatest = power;
+                    best = p;
+                }
+            }
+            if (best >= 0) {
+                record_[R::Vpm] = platform::numbers::general(record_.pointValue(R::RowVoltage, best));
+                record_[R::Ipm] = platform::numbers::general(record_.pointValue(R::RowCurrent, best));
+            }
+        }
+        if (keyValue && band == Band::Below82)
+            record_[R::FillFactor] = fillFactorOf(record_, QStringLiteral("--"));
+    }
+
+private:
+    void store(int field, std::string_view bytes)
+    {
+        record_[field] = field == R::Date ? normaliseDate(decoded(bytes)) : decoded(bytes);
+        if (field == R::ModelCode && needsLayoutB(record_[field]))
+            content_.needsLayoutB = true;
+    }
+
+    void storeVerField(int field, const ByteLine& line, Band band)
+    {
+        store(field, line.part(1));
+        if (field == R::CellTemp && history_ && band >= Band::From83)
+            record_[R::CellTemp2] = line.parts() >= 3 ? decoded(line.part(2)) : record_[R::CellTemp];
+    }
+
+    void storeCurrent(int k, std::string_view text)
+    {
+        if (derive_) {
+            const double amps = platform::numbers::val(text);
+            if (amps >= CurrentLimit || amps < 0) {
+                record_.setPointBytes(R::RowCurrent, k, "0");
+                return;
+            }
+        }
+        record_.setPointBytes(R::RowCurrent, k, text);
+    }
+
+    const bool history_;
+    const bool derive_; // the history rules for display: currents out of range, derived values
+    const MeasVariant variant_;
+    MeasFileContent& content_;
+    MeasRecord& record_;
+};
+
+// The older layouts are known by their line counter (267 or 268, 272 or 273, 281
+// or 282): a history file of that layout with or without a line end after its last line.
+// Received files have one header line fewer; their counters also take the file without the
+// final line end.
+MeasLayout layoutByLineCount(qsizetype lineCounter, MeasVariant variant)
+{
+    const qsizetype lowest = variant == MeasVariant::Received ? 1 : 0;
+    const std::pair<qsizetype, MeasLayout> layouts[] = {
+        {267, MeasLayout::LineA}, {272, MeasLayout::LineB}, {281, MeasLayout::LineC}};
+    for (const auto& [historyLines, layout] : layouts)
+        if (lineCounter >= historyLines - lowest && lineCounter <= historyLines + 1)
+            return layout;
+    return MeasLayout::None;
+}
+
+} // namespace
+
+QStringList measFileLines(MeasRecord& record, const MeasWriteOptions& options, const text::TextTable& texts)
+{
+    if (options.layout != MeasLayout::Ver)
+        return lineLayoutLines(record, options);
+    // No piece of a key/value line holds a line break, so the text splits back into its lines.
+    QStringList lines = verText<QString>(record, options, texts).split(QStringLiteral("\r\n"));
+    lines.removeLast(); // after the last line's end
+    return lines;
+}
+
+QByteArray measFileBytes(MeasRecord& record, const MeasWriteOptions& options, const text::TextTable& texts)
+{
+    if (options.layout == MeasLayout::Ver)
+        return verText<QByteArray>(record, options, texts);
+    QString text;
+    for (const QString& line : lineLayoutLines(record, options)) {
+        text += line;
+        text += QStringLiteral("\r\n");
+    }
+    return platform::files::encodeCp932(text);
+}
+
+bool HistoryFileWrite(const QString& path, MeasRecord& record, const MeasWriteOptions& options,
+    const text::TextTable& texts)
+{
+    return platform::files::writeBytesAtomically(path, measFileBytes(record, options, texts));
+}
+
+MeasFileContent parseMeasFile(QByteArrayView view, MeasVariant variant, HistoryReading reading)
+{
+    MeasFileContent content;
+    if (view.isEmpty()) {
+        content.error = MeasReadError::Empty;
+        return content;
+    }
+    const std::string_view bytes(view.data(), std::size_t(view.size()));
+    Reader reader(variant, reading, content);
+    // A first line "VER,..." is tested before the line count: a key/value file whose line count
+    // happens to be an older layout's is still read by key.
+    ByteLines lines(bytes);
+    ByteLine first;
+    lines.next(first);
+    MeasReadError error = MeasReadError::None;
+    if (isVerLine(first)) {
+        content.layout = MeasLayout::Ver;
+        error = reader.readVer(bytes);
+    } else {
+        content.layout = layoutByLineCount(lineCounter(bytes), variant);
+        if (content.layout == MeasLayout::None)
+            return content; // not a measurement file: an empty record, no error
+        error = reader.readLineLayout(bytes, content.layout);
+    }
+    if (error != MeasReadError::None) {
+        content.record = MeasRecord();
+        content.needsLayoutB = false;
+        content.nameLine = false;
+        content.error = error;
+        return content;
+    }
+    if (reader.derives())
+        reader.complete();
+    content.record.shrinkPoints();
+    return content;
+}
+
+MeasFileContent readMeasFile(const QString& path, MeasVariant variant, HistoryReading reading)
+{
+    MeasFileContent unreadable;
+    unreadable.error = MeasReadError::Unreadable;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxMeasFileBytes)
+        return unreadable;
+    // At most one byte beyond the limit, should the file grow meanwhile.
+    const QByteArray bytes = file.read(MaxMeasFileBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > MaxMeasFileBytes)
+        return unreadable;
+    return parseMeasFile(bytes, variant, reading);
+}
+
+} // namespace instrument

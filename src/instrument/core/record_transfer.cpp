@@ -1,0 +1,207 @@
+#include "instrument/core/record_transfer.h"
+
+#include "instrument/core/meas_file_name.h"
+#include "instrument/core/measurement_file.h"
+#include "instrument/core/record_layouts.h"
+#include "platform/errors.h"
+#include "platform/files/descriptor_write.h"
+#include "platform/files/file_fault.h"
+#include "platform/files/folder_commit.h"
+#include "platform/files/folder_tree.h"
+#include "platform/files/own_temporaries.h"
+#include "platform/sys/event_pump.h"
+
+#include <QDir>
+#include <QFile>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace instrument {
+
+namespace {
+
+constexpr int ClockDigitsWaitMs = 10;
+// More text than this cannot fit the received-data folder at either record size.
+constexpr qsizetype MaxReceivedText = qsizetype(MaxReceivedFiles) * LongRecordSize;
+
+bool isBusyReply(const QByteArray& reply)
+{
+    return reply.startsWith("#FREE") || reply.startsWith("#BUSY") || reply.startsWith("#READY");
+}
+
+qsizetype filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).size();
+}
+
+void makeFolder(const QString& folder)
+{
+    if (const int fault = platform::files::makeFolders(folder))
+        platform::raiseFileError(fault, folder);
+}
+
+struct MeasFile {
+    QString name;
+    QByteArray bytes;
+};
+
+// Flushes everything written to the folder's file system to the disk.
+void flushToDisk(const QString& folder)
+{
+    if (const int fault = platform::files::syncFileSystem(folder))
+        platform::raiseFileError(fault, folder);
+}
+
+// Writes `bytes` to a new file at `path`: 0, or why it failed (platform/files/file_fault.h).
+int writeNewFile(const QByteArray& path, const QByteArray& bytes)
+{
+    errno = 0;
+    const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return platform::files::lastFaultNumber();
+    if (!platform::files::writeWhole(descriptor, bytes)) {
+        const int fault = platform::files::lastFaultNumber();
+        ::close(descriptor);
+        return fault;
+    }
+    return ::close(descriptor) == 0 ? 0 : platform::files::lastFaultNumber();
+}
+
+// Each file is written under a temporary name and renamed over its own, so none is ever seen
+// half written. The disk is flushed once for the whole folder: once per file would keep the
+// user waiting seconds for a full instrument.
+void writeFiles(const QString& folder, const std::vector<MeasFile>& files)
+{
+    makeFolder(folder);
+    for (const MeasFile& file : files) {
+        // Named as the program's own temporaries, so only the program ever removes or skips one.
+        const QByteArray partial = QFile::encodeName(folder) +
+                                   platform::files::temporaryName(QFile::encodeName(file.name), "recvng");
+        const QString path = folder + file.name;
+        int fault = writeNewFile(partial, file.bytes);
+        if (!fault && ::rename(partial.constData(), QFile::encodeName(path).constData()) != 0)
+            fault = platform::files::lastFaultNumber();
+        if (fault) {
+            ::unlink(partial.constData());
+            platform::raiseFileError(fault, path);
+        }
+    }
+    flushToDisk(folder);
+}
+
+} // namespace
+
+Reception receiveStoredRecords(UsbLink& link, TransferProgress& progress)
+{
+    if (const SendOutcome sent = link.send(QStringLiteral("#E2P_READ")); sent != SendOutcome::Sent)
+        return {Reception::Outcome::SendFailed, {}, sent};
+    Reception reception{Reception::Outcome::Received, {}};
+    double bar = 0;
+    int idle = 0;
+    for (;;) {
+        const std::optional<QByteArray> packet = link.readPacket();
+        if (!packet)
+            return {Reception::Outcome::ReadFailed, {}};
+        // Most packets carry no padding, and need no copy to lose it.
+        const QByteArray reply = packet->contains('\0') ? replyText(*packet, ReplyRule::SkippingZeros) : *packet;
+        if (reply.startsWith("#END"))
+            return reception;
+        const bool busy = isBusyReply(reply);
+        idle = busy || reply.isEmpty() ? idle + 1 : 0;
+        if (idle > MaxIdlePackets)
+            return {Reception::Outcome::ReadFailed, {}};
+        if (busy)
+            continue;
+        reception.text += reply;
+        if (reception.text.size() > MaxReceivedText)
+            return {Reception::Outcome::TooLong, {}};
+        bar = bar + 1 >= ProgressShown::Maximum ? 0 : bar + 1;
+        progress.step(bar);
+        platform::sys::pumpEvents();
+    }
+}
+
+Filing decodeReceivedText(const QByteArray& text, const Clock& now)
+{
+    Filing filing;
+    if (text.isEmpty())
+        return filing;
+    DecodeState decoding;
+    DecodedText decoded = decodeRecords(text, decoding, now);
+    filing.recordSize = decoded.recordSize;
+    if (decoded.recordSize == 0) {
+        filing.outcome = Filing::Outcome::BadLength;
+        return filing;
+    }
+    filing.outcome = Filing::Outcome::Decoded;
+    filing.records = std::move(decoded.records);
+    filing.warnings = decoding.warnings;
+    filing.partial = decoded.partialBytes > 0;
+    filing.clockRequested = decoding.RtcSetRequest;
+    filing.sensorMissing = decoding.SensorMissing;
+    return filing;
+}
+
+bool receivedFolderHasRoom(const Filing& filing, const QString& saveFolder)
+{
+    const QString forward = forwardDataFolder(saveFolder);
+    makeFolder(forward);
+    return qsizetype(filing.records.size()) + filesIn(forward) <= MaxReceivedFiles;
+}
+
+WrittenFiles writeFiling(Filing& filing, const QString& saveFolder, const Clock& now, const text::TextTable& texts)
+{
+    MeasWriteOptions options;
+    options.layout = filing.recordSize == ShortRecordSize ? MeasLayout::LineC : MeasLayout::Ver;
+    options.aux18Caption = Aux18Caption::ByModelCode;
+    std::vector<MeasFile> files;
+    files.reserve(filing.records.size());
+    WrittenFiles written;
+    for (MeasRecord& record : filing.records) {
+        files.push_back({RowFileName(record), measFileBytes(record, options, texts)});
+        written.names.append(files.back().name);
+    }
+    written.forwardFolder = forwardDataFolder(saveFolder);
+    writeFiles(written.forwardFolder, files);
+    written.backupFolder = backupDataFolder(saveFolder) + now().toString(QStringLiteral("yyyyMMdd_HHmmss")) + u'/';
+    writeFiles(written.backupFolder, files);
+    return written;
+}
+
+// "#RTC_SET", a short wait, then the PC's date and time as twelve digits; the instrument
+// acknowledges with "#ACK", and other packets before it mean nothing.
+ClockSetting setInstrumentClock(UsbLink& link, const Clock& now)
+{
+    ClockSetting setting;
+    setting.open = link.open();
+    if (setting.open != OpenOutcome::Opened) {
+        setting.outcome = ClockSetting::Outcome::OpenFailed;
+        return setting;
+    }
+    const LinkSession session(link);
+    setting.send = link.send(QStringLiteral("#RTC_SET"));
+    if (setting.send == SendOutcome::Sent) {
+        platform::sys::waitPumpingEvents(ClockDigitsWaitMs);
+        setting.send = link.send(now().toString(QStringLiteral("yyMMddHHmmss")));
+    }
+    if (setting.send != SendOutcome::Sent) {
+        setting.outcome = ClockSetting::Outcome::SendFailed;
+        return setting;
+    }
+    for (int ignored = 0; ignored <= MaxIdlePackets; ++ignored) {
+        const std::optional<QByteArray> packet = link.readPacket();
+        if (!packet)
+            break;
+        if (replyText(*packet, ReplyRule::SkippingZeros).startsWith("#ACK")) {
+            setting.outcome = ClockSetting::Outcome::Set;
+            return setting;
+        }
+    }
+    setting.outcome = ClockSetting::Outcome::NotAcknowledged;
+    return setting;
+}
+
+} // namespace instrument

@@ -1,0 +1,20 @@
+#pragma once
+// Loading the received-data set from the received-data folder. Domain code: no widget header.
+#include "platform/files/listing.h"
+#include "received/core/received_set.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace received {
+
+// Empties the set and reads every measurement file of `folder` (made when missing) whose name
+// follows the measurement-file pattern and holds no machine-dependent character, in exact name
+// order, each taking the name received/point_names.h keeps for it. A file that cannot be read
+// becomes an empty record in its place, its name returned for the caller to report once; the
+// load goes on. Nothing is selected afterwards. Files whose names are not UTF-8 are left out and
+// go to `skipped`.
+QStringList loadReceived(ReceivedSet& set, const QString& folder,
+                         std::vector<platform::files::SkippedName>* skipped = nullptr);
+
+} // namespace received

@@ -1,0 +1,53 @@
+#include "report/core/report_sources.h"
+
+#include "history/core/combined_totals.h"
+
+#include <algorithm>
+
+namespace report {
+
+using R = instrument::MeasRecord;
+
+std::array<QString, CustomerFields> customerFields(const customers::UserRecord& user)
+{
+    return {user.ManageNo, user.Name, user.Kana, user.SiteName, user.PostCode,
+            user.Address,  user.Tel1, user.Tel2, user.Mail,     user.RegDate};
+}
+
+const customers::WorkHistory& chosenHistory(const customers::CustomerState& customers, int index)
+{
+    static const customers::WorkHistory none;
+    return historyChosen(index) ? customers.WorkHistoryList[std::size_t(index)] : none;
+}
+
+namespace {
+
+bool marked(const history::MeasSet& set, int element) { return set.MeasSel[std::size_t(element)] == 1; }
+
+int lastElement(const history::MeasSet& set) { return std::min(int(set.MeasCount), int(set.MeasSel.size()) - 1); }
+
+} // namespace
+
+std::vector<int> listedRecords(const history::MeasSet& set)
+{
+    std::vector<int> listed;
+    for (int element = 1; element <= lastElement(set); ++element)
+        if (marked(set, element))
+            listed.push_back(element);
+    if (!set.MeasSel.empty() && marked(set, 0) && listed.size() < std::size_t(ReportRowLimit))
+        listed.insert(listed.begin(), 0);
+    return listed;
+}
+
+ReportTotals combinedReportTotals(const history::MeasSet& set)
+{
+    const std::array<QString, 3> totals = history::combinedTotals(set);
+    return {totals[0], totals[1], totals[2]};
+}
+
+TotalCaptions totalCaptionsOf(const ReportTotals& totals, const history::MeasSet& set)
+{
+    return totalCaptions(totals, history::RecordView(set, -1, 1).field(R::Version));
+}
+
+} // namespace report

@@ -1,0 +1,39 @@
+#pragma once
+// What a report reads of the program's state, the same for the preview and the printed pages:
+// the customer's fields in the report's order, the chosen construction history, the marked
+// records in the order of their rows and curves, and the totals in their patterns.
+#include "customers/core/customer_model.h"
+#include "history/core/meas_set.h"
+#include "report/core/report_state.h"
+#include "report/core/report_totals.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace report {
+
+inline constexpr int CustomerFields = 10;
+
+// ManageNo, Name, Kana, SiteName, PostCode, Address, Tel1, Tel2, Mail, RegDate, as stored.
+std::array<QString, CustomerFields> customerFields(const customers::UserRecord& user);
+
+// Whether `index` names a history of the list: -1 is none chosen.
+constexpr bool historyChosen(int index) { return index >= 0 && index < customers::HistorySlots; }
+// The history at `index` of the list; an empty one when none is chosen, so a report without a
+// history still shows everything else.
+const customers::WorkHistory& chosenHistory(const customers::CustomerState& customers, int index);
+
+// The records a report lists: elements 0 (the combined record) to MeasCount whose mark is exactly
+// 1, in element order; entry n is curve number n, and the row of a table that shows them from
+// the first. The combined record is left out when the measurements fill the report's rows on
+// their own: its totals stand in the totals block.
+std::vector<int> listedRecords(const history::MeasSet& set);
+
+// The totals of the combined record, as it holds them.
+ReportTotals combinedReportTotals(const history::MeasSet& set);
+
+// The totals in their patterns: Voc by the set's first measurement, marked or not.
+TotalCaptions totalCaptionsOf(const ReportTotals& totals, const history::MeasSet& set);
+
+} // namespace report

@@ -1,0 +1,19 @@
+#pragma once
+// What the report keeps between its windows: how many measurements the open preview shows and
+// the totals its last fill wrote, which the printed first page reads.
+#include "report/core/report_totals.h"
+
+#include <cstdint>
+
+namespace report {
+
+// A report lists at most this many measurements; the combined record is listed besides them only
+// while they leave it a row.
+inline constexpr int ReportRowLimit = 20;
+
+struct ReportState {
+    std::int32_t ReportSelCount = 0; // marked measurements, the combined record not counted
+    ReportTotals totals;
+};
+
+} // namespace report
