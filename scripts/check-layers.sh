@@ -1,19 +1,17 @@
 #!/usr/bin/env bash
 # Fails when an include under src/ runs upward. From the bottom:
 #   platform   src/platform/: includes only itself
-#   domain     the files of the kvt_domain library (given as arguments, relative to src/):
-#              only other domain files and the platform's files/, numbers/, sys/, usb/ and errors.h
+#   domain     src/<subsystem>/core/ (the kvt_domain library): only other domain files and the
+#              platform's files/, numbers/, sys/, usb/ and errors.h
 #   services   src/services/ and src/text/: platform, domain, services and text
 #   support    the other files of a subsystem: the above and other support files
 #   window     a subsystem file whose name says it is a window or page (see isWindow): anything
 #              but the shell; the only files below the shell that may include program.h
 #   shell      src/shell/, src/main.cpp, src/program.*: anything
-# usage: check-layers.sh SRC_DIR DOMAIN_FILE...
+# A file's folder says its layer; only a window's or page's is read from its name.
+# usage: check-layers.sh SRC_DIR
 set -euo pipefail
 src=$1
-shift
-declare -A domain=()
-for f in "$@"; do domain[${f#"$src"/}]=1; done
 
 isWindow() {
   case ${1##*/} in
@@ -24,13 +22,12 @@ isWindow() {
 
 # Sets `layer` to the layer of file $1 (no subshell: the check runs once per include).
 layerOf() {
-  local f=$1
-  if [[ -n ${domain[$f]:-} || -n ${domain[${f%.h}.cpp]:-} ]]; then layer=domain; return; fi
-  case $f in
+  case $1 in
     platform/*) layer=platform ;;
+    */core/*) layer=domain ;;
     shell/* | main.cpp | program.h | program.cpp) layer=shell ;;
     services/* | text/*) layer=services ;;
-    *) if isWindow "$f"; then layer=window; else layer=support; fi ;;
+    *) if isWindow "$1"; then layer=window; else layer=support; fi ;;
   esac
 }
 

@@ -1,5 +1,5 @@
 // The combined curve of the selected measurements with the point
-// count of history/combined_totals.h.
+// count of history/core/combined_totals.h.
 #include "meas_set_builder.h"
 
 #include "history/core/combined_totals.h"

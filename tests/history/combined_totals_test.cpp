@@ -1,4 +1,5 @@
-// The combined record of the selected measurements, with the rules of history/combined_totals.h.
+// The combined record of the selected measurements, with the rules of
+// history/core/combined_totals.h.
 #include "meas_set_builder.h"
 
 #include "history/core/combined_totals.h"

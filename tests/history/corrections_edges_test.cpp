@@ -1,5 +1,5 @@
-// The corrected variants: the rules of history/corrections.h beyond the plain formulas, and the
-// series and parallel counts a block without a named row carries over.
+// The corrected variants: the rules of history/core/corrections.h beyond the plain formulas, and
+// the series and parallel counts a block without a named row carries over.
 #include "meas_set_builder.h"
 
 #include "history/core/corrections.h"

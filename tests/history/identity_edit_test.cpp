@@ -1,4 +1,4 @@
-// Editing a measurement's identity in place, history/identity_edit.h.
+// Editing a measurement's identity in place, history/core/identity_edit.h.
 #include "history/core/identity_edit.h"
 #include "support/qstring_printer.h"
 #include "text/core/text_numbers.h"

@@ -1,4 +1,4 @@
-// The row rule of the measurement lists, history/meas_list_row.h.
+// The row rule of the measurement lists, history/core/meas_list_row.h.
 #include "history/core/meas_list_row.h"
 #include "support/qstring_printer.h"
 

@@ -1,4 +1,4 @@
-// The instrument line of a report, report/instrument_line.h.
+// The instrument line of a report, report/core/instrument_line.h.
 #include "report/core/instrument_line.h"
 #include "support/qstring_printer.h"
 

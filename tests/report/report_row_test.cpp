@@ -1,4 +1,4 @@
-// The report's table row, report/report_row.h.
+// The report's table row, report/core/report_row.h.
 #include "report/core/report_row.h"
 #include "support/qstring_printer.h"
 

@@ -1,4 +1,4 @@
-// The report totals in their patterns, report/report_totals.h.
+// The report totals in their patterns, report/core/report_totals.h.
 #include "report/core/report_totals.h"
 #include "support/qstring_printer.h"
 

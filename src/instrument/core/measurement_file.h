@@ -16,7 +16,7 @@ namespace instrument {
 // Received files (not yet filed) and history files differ in one line: the history variant
 // carries field Position right after field Time. Received files keep the layout the instrument
 // transfer writes, which other programs read by line position: a typed name never goes into one
-// (received/point_names.h keeps it).
+// (received/core/point_names.h keeps it).
 enum class MeasVariant { Received, History };
 
 enum class MeasLayout { None, Ver, LineA, LineB, LineC };

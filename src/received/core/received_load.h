@@ -10,7 +10,7 @@ namespace received {
 
 // Empties the set and reads every measurement file of `folder` (made when missing) whose name
 // follows the measurement-file pattern and holds no machine-dependent character, in exact name
-// order, each taking the name received/point_names.h keeps for it. A file that cannot be read
+// order, each taking the name received/core/point_names.h keeps for it. A file that cannot be read
 // becomes an empty record in its place, its name returned for the caller to report once; the
 // load goes on. Nothing is selected afterwards. Files whose names are not UTF-8 are left out and
 // go to `skipped`.
