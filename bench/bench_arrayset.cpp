@@ -1,15 +1,13 @@
 // A full refill of the array-layout window from a filled layout, with every handler it runs,
 // against filling the same 150 controls (50 model lists, 100 count boxes) with no handlers.
+#include "bench_program.h"
 #include "bench_report.h"
 #include "catalogue/array_window.h"
 #include "catalogue/array_window_display.h"
 #include "catalogue/core/catalogue_files.h"
-#include "platform/dialogs/scripted_dialogs.h"
 #include "platform/numbers/number_text.h"
 #include "program.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
 #include <QWidget>
 
 namespace {
@@ -90,15 +88,8 @@ public:
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    platform::sys::SystemInfo info;
-    info.runtimeFolder = dir.path();
-    info.configFile = dir.path() + "/settings.conf";
-    platform::dialogs::ScriptedDialogs dialogs;
-    platform::Runtime runtime(info, dialogs);
-    Program program(runtime);
+    bench::BenchProgram bench(argc, argv);
+    Program& program = bench.program;
     fillCatalogue(program.catalogue);
     fillLayout(program.customers.CurArray);
     catalogue::FrmArraySet& window = program.windows.FrmArraySet.get();
@@ -106,9 +97,9 @@ int main(int argc, char* argv[])
         window.fillMakerLists(kind, catalogue::makerNames(program.catalogue, kind));
 
     const double refill = bench::bestSeconds([&] { catalogue::ArraySetDisplay(program); });
-    PlainControls plain(runtime);
+    PlainControls plain(bench.runtime);
     const double baseline = bench::bestSeconds([&] { plain.fill(program.customers.CurArray); });
-    if (window.LblTotalPm.Caption() == "0" || window.CmbModSel[49].ListIndex() < 0 || !dialogs.log().empty())
+    if (window.LblTotalPm.Caption() == "0" || window.CmbModSel[49].ListIndex() < 0 || !bench.dialogs.log().empty())
         return 1;
     bench::report("arrayset_refill", refill, baseline, 10.0);
     bench::report("arrayset_refill_ms", refill * 1000.0, 50.0, 1.0);

@@ -6,12 +6,10 @@
 #include "instrument/core/measurement_file.h"
 #include "shell/full_backup.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <optional>
@@ -137,24 +135,20 @@ std::optional<std::pair<double, double>> timeBackup(Program& program, const QStr
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return 1;
-    const QByteArray measurement = measurementBytes(dir.path());
+    bench::BenchProgram bench(argc, argv);
+    const QByteArray measurement = measurementBytes(bench.dir.path());
     if (measurement.isEmpty())
         return 1;
-    bench::BenchProgram bench(dir.path());
     Program& program = bench.program;
 
     const int sizes[] = {bench::sized(5000, 100), bench::sized(20000, 300)};
     double perFile[2] = {};
     for (int size = 0; size < 2; ++size) {
         const int files = sizes[size];
-        program.shell.SaveFolder = dir.path() + QStringLiteral("/root%1").arg(files);
+        program.shell.SaveFolder = bench.dir.path() + QStringLiteral("/root%1").arg(files);
         if (!writeDataRoot(program.shell.SaveFolder, files, measurement))
             return 1;
-        const auto seconds = timeBackup(program, dir.path(), files);
+        const auto seconds = timeBackup(program, bench.dir.path(), files);
         if (!seconds)
             return 1;
         perFile[size] = seconds->first / files;

@@ -11,13 +11,11 @@
 #include "platform/ui/colour.h"
 #include "shell/main_window.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <algorithm>
@@ -44,13 +42,7 @@ QPen pagePen(std::size_t, bool pvCurve)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return 1;
-
-    bench::BenchProgram bench(dir.path());
+    bench::BenchProgram bench(argc, argv);
     Program& program = bench.program;
     history::DataViewPage& page = bench::showDataViewPage(program);
 

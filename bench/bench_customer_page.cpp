@@ -5,10 +5,8 @@
 #include "customers/customer_page.h"
 #include "shell/main_window.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -44,18 +42,15 @@ qsizetype readAllCustomers(const QString& users)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    const QString users = dir.path() + "/data/USER_DATA";
+    bench::BenchProgram bench(argc, argv);
+    const QString users = bench.dir.path() + "/data/USER_DATA";
     const int Customers = bench::sized(5000, 100);
     for (int i = 0; i < Customers; ++i)
         if (!writeCustomer(users, i))
             return 1;
 
-    bench::BenchProgram bench(dir.path());
     Program& program = bench.program;
-    program.shell.SaveFolder = dir.path() + "/data";
+    program.shell.SaveFolder = bench.dir.path() + "/data";
     customers::CustomerPage& page = program.windows.FrmMain->customerPage();
 
     qsizetype sink = 0;

@@ -15,11 +15,9 @@
 #include "shell/main_window.h"
 #include "text/core/text_numbers.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardItemModel>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <vector>
@@ -68,15 +66,9 @@ std::vector<history::RowCells> listTexts(const history::MeasSet& set, const hist
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return 1;
-
-    bench::BenchProgram bench(dir.path());
+    bench::BenchProgram bench(argc, argv);
     Program& program = bench.program;
-    const QString root = dir.path() + "/data";
+    const QString root = bench.dir.path() + "/data";
     program.shell.SaveFolder = root;
 
     customers::CustomerState stored;

@@ -13,14 +13,12 @@
 #include "report/frm_report.h"
 #include "shell/main_window.h"
 
-#include <QApplication>
 #include <QColor>
 #include <QEvent>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QPolygonF>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <algorithm>
@@ -139,22 +137,17 @@ bool previewComplete(report::FrmReport& preview, const plot::WaveColorTable& col
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return 1;
+    bench::BenchProgram bench(argc, argv);
 
     std::vector<QString> pictures;
     for (int n = 0; n < report::SitePictures; ++n) {
-        pictures.push_back(dir.filePath(QStringLiteral("site%1.jpg").arg(n + 1)));
+        pictures.push_back(bench.dir.filePath(QStringLiteral("site%1.jpg").arg(n + 1)));
         if (!writeSitePicture(pictures.back(), n)) {
             std::fprintf(stderr, "no JPEG writer\n");
             return 1;
         }
     }
 
-    bench::BenchProgram bench(dir.path());
     Program& program = bench.program;
     history::DataViewPage& page = bench::showDataViewPage(program);
 
@@ -168,11 +161,11 @@ int main(int argc, char** argv)
     const auto closePreview = [&] {
         if (report::FrmReport* open = program.windows.FrmReport.loaded())
             open->CmdBack_Click();
-        app.processEvents(); // the unloaded window goes
+        bench.app.processEvents(); // the unloaded window goes
     };
     const auto openPreview = [&] {
         page.CmdReportMake_Click();
-        app.processEvents();
+        bench.app.processEvents();
         if (report::FrmReport* preview = program.windows.FrmReport.loaded())
             preview->PicWave.widget()->repaint();
     };
@@ -218,7 +211,7 @@ int main(int argc, char** argv)
                 preview.VScroll1.setValue(1 - preview.VScroll1.Value());
                 redrawn += preview.PicWave.drawing().revision() != revision ? 1 : 0;
                 canvas->repaint();
-                app.processEvents();
+                bench.app.processEvents();
             }
         },
         ScrollRounds);

@@ -5,11 +5,9 @@
 #include "platform/ui/fonts.h"
 #include "report/print/frm_print_report_page2.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <vector>
@@ -67,20 +65,16 @@ void fillLayout(customers::ArrayLayout& layout)
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return 1;
-    bench::BenchProgram bench(dir.path());
+    bench::BenchProgram bench(argc, argv);
     Program& program = bench.program;
-    const QString folder = dir.filePath(QStringLiteral("printed"));
+    const QString folder = bench.dir.filePath(QStringLiteral("printed"));
     bench::printIntoFolder(program, folder);
     fillLayout(program.customers.CurArray);
 
     const auto printPage = [&] {
         program.windows.FrmPrintReportPage2.unload();
         program.windows.FrmPrintReportPage2->Command1_Click();
-        app.processEvents(); // the printed window goes
+        bench.app.processEvents(); // the printed window goes
     };
     const double printed = bench::bestSeconds(printPage, Rounds);
     const int files = int(QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files).size());
@@ -93,7 +87,7 @@ int main(int argc, char* argv[])
     const QFont font(QString::fromLatin1(platform::ui::fonts::Gothic), 9);
     const double bare = bench::bestSeconds(
         [&] {
-            QPdfWriter writer(dir.filePath(QStringLiteral("bare.pdf")));
+            QPdfWriter writer(bench.dir.filePath(QStringLiteral("bare.pdf")));
             writer.setPageSize(QPageSize(QPageSize::A4));
             writer.setResolution(1200);
             QPainter painter(&writer);

@@ -12,10 +12,8 @@
 #include "report/print/frm_print_report.h"
 #include "report/print/frm_print_wave.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <vector>
@@ -65,19 +63,19 @@ PrintedPage printAndRead(platform::ui::WindowSlot<Sheet>& slot)
 // The sheet printed `Rounds` times after one print read back, against the bare drawing of what
 // that print showed; the figures are reported under `name`.
 template <class Sheet>
-bool benchSheet(const char* name, QApplication& app, bench::BenchProgram& bench, platform::ui::WindowSlot<Sheet>& slot,
+bool benchSheet(const char* name, bench::BenchProgram& bench, platform::ui::WindowSlot<Sheet>& slot,
                 QPageLayout::Orientation orientation, const QString& folder)
 {
     Program& program = bench.program;
     bench::printIntoFolder(program, folder);
     const PrintedPage read = printAndRead(slot);
-    app.processEvents(); // the printed window goes
+    bench.app.processEvents(); // the printed window goes
 
     const double printed = bench::bestSeconds(
         [&] {
             slot.unload();
             slot->Command1_Click();
-            app.processEvents();
+            bench.app.processEvents();
         },
         Rounds);
     const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
@@ -105,11 +103,7 @@ bool benchSheet(const char* name, QApplication& app, bench::BenchProgram& bench,
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return 1;
-    bench::BenchProgram bench(dir.path());
+    bench::BenchProgram bench(argc, argv);
     Program& program = bench.program;
     history::DataViewPage& page = bench::showDataViewPage(program);
     fillCustomer(program.customers);
@@ -120,7 +114,7 @@ int main(int argc, char* argv[])
     history::combineSelected(set);
     page.ChkPV_VIEW.setValue(platform::ui::CheckBox::Checked);
     page.CmdReportMake_Click();
-    app.processEvents();
+    bench.app.processEvents();
     if (!program.windows.FrmReport.loaded()) {
         std::fprintf(stderr, "the preview did not open\n");
         return 1;
@@ -128,9 +122,9 @@ int main(int argc, char* argv[])
     set.MeasSel[0] = 1; // the sheets print it as well
 
     const bool ok =
-        benchSheet("print_page1", app, bench, program.windows.FrmPrintReport, QPageLayout::Portrait,
-                   dir.filePath(QStringLiteral("page1"))) &&
-        benchSheet("print_curve_sheet", app, bench, program.windows.FrmPrintWave, QPageLayout::Landscape,
-                   dir.filePath(QStringLiteral("curve_sheet")));
+        benchSheet("print_page1", bench, program.windows.FrmPrintReport, QPageLayout::Portrait,
+                   bench.dir.filePath(QStringLiteral("page1"))) &&
+        benchSheet("print_curve_sheet", bench, program.windows.FrmPrintWave, QPageLayout::Landscape,
+                   bench.dir.filePath(QStringLiteral("curve_sheet")));
     return ok ? 0 : 1;
 }

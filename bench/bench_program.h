@@ -1,6 +1,7 @@
 #pragma once
-// What the benchmarks share: the program over a temporary folder, with the measurement-file
-// captions loaded, a plain measurement to fill folders with, and the data-view page on show.
+// What the benchmarks share: an offscreen application and the program over a temporary folder,
+// with the measurement-file captions loaded, a plain measurement to fill folders with, and the
+// data-view page on show.
 #include "instrument/core/meas_record.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/numbers/number_text.h"
@@ -12,9 +13,13 @@
 #include "shell/main_window.h"
 #include "text/core/text_table.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace bench {
@@ -29,22 +34,39 @@ inline text::TextTable measCaptions()
     return texts;
 }
 
-// The program with its home, program, runtime and settings in `folder`; dialogs are scripted
-// (none is expected).
+// What a benchmark of the program starts with: an offscreen application, a temporary folder, and
+// the program with its home, program, runtime and settings in that folder, the measurement-file
+// captions loaded; dialogs are scripted (none is expected). Without its folder a benchmark has
+// nothing to measure: it ends at once, failing.
 class BenchProgram {
 public:
-    explicit BenchProgram(const QString& folder) : runtime(infoFor(folder), dialogs), program(runtime)
+    BenchProgram(int& argc, char** argv)
+        : app(offscreen(argc), argv), runtime(infoFor(dir), dialogs), program(runtime)
     {
         program.lang.LangText = measCaptions();
     }
 
+    QApplication app;
+    QTemporaryDir dir;
     platform::dialogs::ScriptedDialogs dialogs;
     platform::Runtime runtime;
     Program program;
 
 private:
-    static platform::sys::SystemInfo infoFor(const QString& folder)
+    // Set before the application starts, which reads it.
+    static int& offscreen(int& argc)
     {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return argc;
+    }
+
+    static platform::sys::SystemInfo infoFor(const QTemporaryDir& dir)
+    {
+        if (!dir.isValid()) {
+            std::fprintf(stderr, "no temporary folder: %s\n", qPrintable(dir.errorString()));
+            std::exit(1);
+        }
+        const QString folder = dir.path();
         platform::sys::SystemInfo info;
         info.homeFolder = folder;
         info.programFolder = folder;

@@ -8,10 +8,8 @@
 #include "received/received_page.h"
 #include "shell/main_window.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QProcess>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -21,15 +19,9 @@ const int Files = bench::sized(instrument::MaxReceivedFiles, 100);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return 1;
-
-    bench::BenchProgram bench(dir.path());
+    bench::BenchProgram bench(argc, argv);
     Program& program = bench.program;
-    program.shell.SaveFolder = dir.path() + "/data";
+    program.shell.SaveFolder = bench.dir.path() + "/data";
     const QString folder = instrument::forwardDataFolder(program.shell.SaveFolder);
     QDir().mkpath(folder);
     QStringList paths;

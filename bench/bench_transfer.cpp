@@ -1,20 +1,18 @@
 // The transfer of a full instrument (1199 records of 1184 characters): receiving it from the
 // emulated instrument against the same packets over a bare socket, and filing it against
 // writing the same file bytes with plain stream writes.
+#include "bench_program.h"
 #include "bench_report.h"
 #include "emulator_server.h"
 #include "instrument.h"
 
 #include "instrument/core/record_transfer.h"
-#include "platform/dialogs/scripted_dialogs.h"
 #include "platform/usb/emulator_socket.h"
 #include "platform/usb/emulator_transport.h"
 #include "program.h"
 #include "received/received_page_instrument.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -76,20 +74,13 @@ void writePlainly(const QString& folder, const QStringList& names, const QList<Q
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    platform::sys::SystemInfo info;
-    info.runtimeFolder = dir.path();
-    info.configFile = dir.path() + "/settings.conf";
-    platform::dialogs::ScriptedDialogs dialogs; // the completion message goes unanswered
-    platform::Runtime runtime(info, dialogs);
-    Program program(runtime);
-    program.lang.LangText.reset();
+    bench::BenchProgram bench(argc, argv); // its dialogs leave the completion message unanswered
+    Program& program = bench.program;
     for (int n = 0; n < text::TextTable::Size; ++n)
         program.lang.LangText.set(n, QStringLiteral("Caption %1").arg(n));
 
     // Receiving.
-    const QString socket = platform::usb::emulatorSocketPath(dir.path());
+    const QString socket = platform::usb::emulatorSocketPath(bench.dir.path());
     const emulator::Setup setup = fullInstrument();
     emulator::EmulatorServer server(emulator::Instrument(setup), socket);
     if (!server.start())
@@ -114,10 +105,10 @@ int main(int argc, char* argv[])
     // Filing: decoding and writing every file and its backup, each round in a new data folder.
     int round = 0;
     const double filing = bench::bestSeconds([&] {
-        program.shell.SaveFolder = dir.path() + QStringLiteral("/filed%1").arg(round++);
+        program.shell.SaveFolder = bench.dir.path() + QStringLiteral("/filed%1").arg(round++);
         received::fileReceivedText(program, received);
     });
-    const QString forward = instrument::forwardDataFolder(dir.path() + "/filed0");
+    const QString forward = instrument::forwardDataFolder(bench.dir.path() + "/filed0");
     const QStringList names = QDir(forward).entryList(QDir::Files, QDir::Name);
     if (names.size() != Records) {
         std::fputs("the files were not written\n", stderr);
@@ -132,7 +123,7 @@ int main(int argc, char* argv[])
     }
     round = 0;
     const double plain = bench::bestSeconds([&] {
-        const QString root = dir.path() + QStringLiteral("/plain%1").arg(round++);
+        const QString root = bench.dir.path() + QStringLiteral("/plain%1").arg(round++);
         writePlainly(root + "/FORWARD_DATA/", names, contents);
         writePlainly(root + "/BACKUP_DATA/20250101_000000/", names, contents);
     });

@@ -4,6 +4,7 @@
 #include "platform/files/cp932.h"
 #include "platform/files/listing.h"
 #include "platform/files/text_file.h"
+#include "platform/files/whole_read.h"
 #include "platform/numbers/number_text.h"
 #include "services/core/program_identity.h"
 #include "services/program_basics.h"
@@ -11,7 +12,6 @@
 #include "text/core/name_texts.h"
 #include "text/core/text_numbers.h"
 
-#include <QFile>
 
 namespace text {
 
@@ -36,13 +36,10 @@ platform::dialogs::DialogLanguage dialogLanguage(const TextTable& table)
 
 std::optional<QStringList> readLanguageLines(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = platform::files::readWhole(path);
+    if (!bytes)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return languageLines(bytes);
+    return languageLines(*bytes);
 }
 
 std::optional<std::int32_t> languageNumber(const QString& text)

@@ -2,9 +2,9 @@
 
 #include "catalogue/core/model_file_format.h"
 #include "platform/files/listing.h"
+#include "platform/files/whole_read.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <optional>
 
@@ -18,17 +18,6 @@ using platform::files::listFolder;
 QString rootName(Kind kind)
 {
     return kind == Kind::Module ? QStringLiteral("MODULE_DATA") : QStringLiteral("POWER_CONDITIONER_DATA");
-}
-
-std::optional<QByteArray> modelFileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxModelFileBytes)
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
 }
 
 template <class ModelType, class Parse>
@@ -54,7 +43,7 @@ CatalogRead<Catalog<ModelType>> readCatalog(const QString& saveFolder, Kind kind
             if (maker.ModelCount() == MaxModelsPerMaker)
                 break;
             const QString path = folder + '/' + fileName;
-            const std::optional<QByteArray> bytes = modelFileBytes(path);
+            const std::optional<QByteArray> bytes = platform::files::readWhole(path, MaxModelFileBytes);
             if (!bytes) {
                 read.unreadableFiles << path;
                 continue;

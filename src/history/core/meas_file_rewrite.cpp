@@ -6,6 +6,7 @@
 #include "platform/files/file_fault.h"
 #include "platform/files/file_link.h"
 #include "platform/files/text_file.h"
+#include "platform/files/whole_read.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,15 +24,6 @@ bool somethingAt(const QString& path)
 {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
-}
-
-std::optional<QByteArray> bytesOf(const QString& path)
-{
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    return file.error() == QFileDevice::NoError ? std::optional<QByteArray>(std::move(bytes)) : std::nullopt;
 }
 
 // Runs the steps; when one fails, takes back those before it and names it in `rewrite`.
@@ -54,7 +46,7 @@ void runSteps(RenameSteps steps, Rewrite& rewrite)
 
 RenameSteps::RenameSteps(const QString& oldPath, const QString& newPath, QByteArray newBytes)
     : oldPath_(oldPath), newPath_(newPath), folder_(QFileInfo(oldPath).absolutePath()),
-      newBytes_(std::move(newBytes)), oldBytes_(bytesOf(oldPath))
+      newBytes_(std::move(newBytes)), oldBytes_(platform::files::readWhole(oldPath))
 {
     if (!oldBytes_) {
         steps_ = {Step::WriteNew, Step::DeleteOld};
@@ -98,7 +90,7 @@ RenameSteps::RenameSteps(const QString& oldPath, const QString& newPath, QByteAr
     // The measurement keeps its tick's place: the stored memory fits every step's files as it is.
     if (memoryForNew_ == *stored)
         return;
-    storedMemory_ = bytesOf(selectionFilePath(folder_)).value_or(QByteArray());
+    storedMemory_ = platform::files::readWhole(selectionFilePath(folder_)).value_or(QByteArray());
     steps_ = {Step::ShareOld, Step::MemoryForBoth, Step::NewAtOld, Step::ShareNew, Step::MemoryForNew, Step::DeleteOld};
 }
 

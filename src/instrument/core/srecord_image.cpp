@@ -1,6 +1,7 @@
 #include "instrument/core/srecord_image.h"
 
-#include <QFile>
+#include "platform/files/whole_read.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -98,13 +99,10 @@ SRecordReading readSRecordImage(QByteArrayView fileBytes) { return SRecordReader
 
 SRecordReading readSRecordImageFile(const QString& path)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
+    const std::optional<QByteArray> bytes = platform::files::readWhole(path, MaxFileSize);
+    if (!bytes)
         return SRecordFault{Kind::CannotRead, 0};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return SRecordFault{Kind::CannotRead, 0};
-    return readSRecordImage(bytes);
+    return readSRecordImage(*bytes);
 }
 
 } // namespace instrument

@@ -2,6 +2,7 @@
 
 #include "platform/files/own_temporaries.h"
 #include "platform/files/text_file.h"
+#include "platform/files/whole_read.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -58,16 +59,8 @@ bool replaceByLink(const QString& source, const QString& target)
 
 bool replaceByCopy(const QString& source, const QString& target)
 {
-    QFile file(source);
-    errno = 0;
-    const bool read = file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = read ? file.readAll() : QByteArray();
-    if (!read || file.error() != QFileDevice::NoError) {
-        if (errno == 0)
-            errno = EIO;
-        return false;
-    }
-    return writeBytesAtomically(target, bytes);
+    const std::optional<QByteArray> bytes = readWhole(source);
+    return bytes && writeBytesAtomically(target, *bytes);
 }
 
 } // namespace platform::files

@@ -2,6 +2,7 @@
 
 #include "platform/files/cp932.h"
 #include "platform/files/replacing_write.h"
+#include "platform/files/whole_read.h"
 
 #include <QFile>
 
@@ -61,14 +62,11 @@ std::optional<qint64> countLineEnds(QIODevice& device)
 
 std::optional<TextRead> readTextLines(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    const std::optional<QByteArray> bytes = readWhole(path);
+    if (!bytes)
         return std::nullopt;
     TextRead read;
-    read.lines = splitLines(decodeCp932(bytes, &read.validEncoding));
+    read.lines = splitLines(decodeCp932(*bytes, &read.validEncoding));
     return read;
 }
 

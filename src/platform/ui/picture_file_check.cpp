@@ -1,5 +1,6 @@
 #include "platform/ui/picture_file_check.h"
 
+#include "platform/files/whole_read.h"
 #include "platform/ui/jpeg_frame.h"
 
 #include <QFile>
@@ -47,12 +48,18 @@ bool overwhelmsPictureReaders(const QString& path)
 
 bool hasCutJpegData(const QString& path)
 {
+    // Only a file that starts as a JPEG is read whole: another picture, which may be large, is
+    // left to the picture readers.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.read(2) != QByteArrayView("\xff\xd8", 2))
         return false;
-    const QByteArray bytes = file.readAll();
+    file.close();
+    const std::optional<QByteArray> whole = platform::files::readWhole(path);
+    if (!whole)
+        return true; // what cannot be read to its end is no whole picture
+    const QByteArray& bytes = *whole;
     const auto byteAt = [&](qsizetype i) { return quint8(bytes[i]); };
-    qsizetype at = 0;
+    qsizetype at = 2;
     while (at + 1 < bytes.size()) {
         if (byteAt(at) != 0xff) {
             ++at; // entropy-coded data between the marks

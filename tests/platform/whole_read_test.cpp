@@ -1,0 +1,60 @@
+// Reading a file whole: its bytes, or nothing with the reason a message can name.
+#include "platform/errors.h"
+#include "platform/files/file_fault.h"
+#include "platform/files/whole_read.h"
+#include "support/program_fixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <sys/stat.h>
+
+using namespace platform::files;
+
+namespace {
+
+TEST(WholeRead, GivesTheBytesOrTellsWhyNot)
+{
+    QTemporaryDir dir;
+    const QString ordinary = dir.filePath("a.csv"), empty = dir.filePath("empty.csv");
+    const QString unreadable = dir.filePath("locked.csv"), pipe = dir.filePath("pipe.csv");
+    writeFile(ordinary, "measured\r\n1,2\r\n");
+    writeFile(empty, "");
+    writeFile(unreadable, "secret\r\n");
+    QFile::setPermissions(unreadable, QFile::WriteOwner);
+    ASSERT_TRUE(QFile::link(ordinary, dir.filePath("link.csv")));
+    // Opening a pipe for reading waits for a writer: read as a file, this test would never end.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    struct Case {
+        const char* what;
+        QString path;
+        qint64 mostBytes;
+        std::optional<QByteArray> bytes;
+        int fault; // when there are no bytes
+    };
+    const Case cases[] = {
+        {"an ordinary file", ordinary, AnySize, "measured\r\n1,2\r\n", 0},
+        {"a link to it", dir.filePath("link.csv"), AnySize, "measured\r\n1,2\r\n", 0},
+        {"an empty file", empty, AnySize, QByteArray(), 0},
+        {"exactly as large as allowed", ordinary, 15, "measured\r\n1,2\r\n", 0},
+        {"one byte larger than allowed", ordinary, 14, std::nullopt, platform::error::PathFileAccess},
+        {"no file", dir.filePath("gone.csv"), AnySize, std::nullopt, platform::error::PathNotFound},
+        {"no folder", dir.filePath("gone/a.csv"), AnySize, std::nullopt, platform::error::PathNotFound},
+        {"no name", QString(), AnySize, std::nullopt, platform::error::PathFileAccess},
+        {"a folder", dir.path(), AnySize, std::nullopt, platform::error::PathFileAccess},
+        {"a pipe", pipe, AnySize, std::nullopt, platform::error::PathFileAccess},
+        {"not readable", unreadable, AnySize, std::nullopt, platform::error::PermissionDenied},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        errno = ENOSPC; // left by some earlier call: never the reason told here
+        const std::optional<QByteArray> bytes = readWhole(c.path, c.mostBytes);
+        EXPECT_EQ(bytes, c.bytes);
+        if (!bytes) {
+            EXPECT_EQ(lastFaultNumber(), c.fault);
+        }
+    }
+}
+
+} // namespace
