@@ -12,7 +12,6 @@
 #include "text/core/name_texts.h"
 #include "text/core/text_numbers.h"
 
-
 namespace text {
 
 namespace {

@@ -2,6 +2,7 @@
 // values as measured does. The history is the one in tests/fixtures/history/twenty_strings: 20
 // strings (0001-01-01 to 0001-10-02) whose curves run from (0 V, Isc) to (Voc, 0.000 A), Voc
 // 550.0 to 560.0 V, Isc 9.025 to 9.925 A, measured at 700 to 890 W/m2 and 40.0 to 49.5 C.
+#include "customers/core/customer_model.h"
 #include "history/core/combined_totals.h"
 #include "history/core/history_load.h"
 #include "plot/core/chart_curve.h"
