@@ -9,6 +9,7 @@
 #include "platform/files/file_fault.h"
 #include "platform/files/folder_tree.h"
 #include "platform/files/text_file.h"
+#include "platform/files/whole_read.h"
 #include "text/core/text_numbers.h"
 
 #include <QDir>
@@ -183,11 +184,12 @@ void renameFolder(const QString& parent, const QString& from, const QString& to,
 
 void writeFile(const QString& path, const QByteArray& bytes, UndoSteps& undo)
 {
+    // A read cut short would make the undo write back a shortened file.
     std::optional<QByteArray> before;
-    if (QFile old(path); old.exists()) {
-        if (!old.open(QIODevice::ReadOnly))
+    if (QFile::exists(path)) {
+        before = platform::files::readWhole(path);
+        if (!before)
             platform::raiseFileError(platform::error::PathFileAccess, path);
-        before = old.readAll();
     }
     if (!platform::files::writeBytesAtomically(path, bytes))
         platform::raiseFileError(platform::files::lastFaultNumber(), path);

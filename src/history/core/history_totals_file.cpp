@@ -3,8 +3,8 @@
 #include "history/core/history_folder.h"
 #include "platform/files/cp932.h"
 #include "platform/files/text_file.h"
+#include "platform/files/whole_read.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace history {
@@ -30,12 +30,10 @@ TotalsWrite rewriteLines(const QString& historyFolder, Change change)
     const QString path = totalsFilePath(historyFolder);
     if (!QFileInfo(path).isFile())
         return TotalsWrite::Missing;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> read = platform::files::readWhole(path);
+    if (!read)
         return TotalsWrite::Unreadable;
-    const QByteArray old = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return TotalsWrite::Unreadable;
+    const QByteArray& old = *read;
 
     // Split at CR LF only: a lone CR or LF is a byte of its line, and goes back as it was.
     QList<QByteArray> lines = platform::files::splitCrLfLines(old);
