@@ -2,10 +2,10 @@
 
 #include "platform/files/cp932.h"
 #include "platform/files/text_file.h"
+#include "platform/files/whole_read.h"
 #include "platform/numbers/number_text.h"
 
 #include <QDate>
-#include <QFile>
 #include <algorithm>
 #include <iterator>
 #include <string_view>
@@ -631,14 +631,10 @@ MeasFileContent readMeasFile(const QString& path, MeasVariant variant, HistoryRe
 {
     MeasFileContent unreadable;
     unreadable.error = MeasReadError::Unreadable;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxMeasFileBytes)
+    const std::optional<QByteArray> bytes = platform::files::readWhole(path, MaxMeasFileBytes);
+    if (!bytes)
         return unreadable;
-    // At most one byte beyond the limit, should the file grow meanwhile.
-    const QByteArray bytes = file.read(MaxMeasFileBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > MaxMeasFileBytes)
-        return unreadable;
-    return parseMeasFile(bytes, variant, reading);
+    return parseMeasFile(*bytes, variant, reading);
 }
 
 } // namespace instrument

@@ -4,9 +4,9 @@
 #include "platform/files/cp932.h"
 #include "platform/files/listing.h"
 #include "platform/files/text_file.h"
+#include "platform/files/whole_read.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace received {
@@ -72,14 +72,11 @@ QStringList pointNameLines(const PointNames& names)
 
 PointNames readPointNames(const QString& folder)
 {
-    QFile file(pointNamesPath(folder));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxPointNamesBytes)
+    const std::optional<QByteArray> bytes =
+        platform::files::readWhole(pointNamesPath(folder), MaxPointNamesBytes);
+    if (!bytes)
         return {};
-    // At most one byte beyond the limit, should the file grow meanwhile.
-    const QByteArray bytes = file.read(MaxPointNamesBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > MaxPointNamesBytes)
-        return {};
-    return parsePointNames(bytes);
+    return parsePointNames(*bytes);
 }
 
 bool storePointName(const QString& folder, const QString& file, const QString& name, const QString& formerFile)
