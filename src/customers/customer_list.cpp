@@ -1,6 +1,5 @@
 #include "customers/customer_list.h"
 
-#include "customers/core/customer_folders.h"
 #include "customers/core/customer_formats.h"
 #include "customers/customer_files.h"
 #include "platform/files/listing.h"
@@ -23,17 +22,16 @@ CustomerListRead readCustomerList(const QString& usersFolder)
         if (!read.found)
             continue;
         UserListEntry entry = listEntryOf(read.user);
-        // A name read with bytes outside code page 932 is no name to give a folder.
-        entry.Folder = read.clean ? settleCustomerFolder(usersFolder, name, read.user) : name;
+        entry.Folder = name;
         list.entries.push_back(std::move(entry));
     }
     return list;
 }
 
-int findListEntry(const std::vector<UserListEntry>& list, const QString& manageNo, const QString& name)
+int findListFolder(const std::vector<UserListEntry>& list, const QString& folder)
 {
     for (int i = 0; i < int(list.size()); ++i)
-        if (list[i].ManageNo == manageNo && list[i].Name == name)
+        if (list[i].Folder == folder)
             return i;
     return -1;
 }

@@ -62,9 +62,9 @@ public:
     void UserRawBackClear();
     // Sorts the list by the stored column and direction; row 1 current and at the top.
     void sortList();
-    // Rebuilds the list and opens the customer of that number and name on history page
-    // `historyPage`; no customer is open when the list no longer holds it.
-    void reopen(const QString& manageNo, const QString& name, int historyPage);
+    // Rebuilds the list and opens the customer read from `folder` (its name in the customer
+    // folders) on history page `historyPage`; no customer is open when the list no longer holds it.
+    void reopen(const QString& folder, int historyPage);
 
     // The details and the history pages.
     void MeasDataMemoryMove();
@@ -114,7 +114,7 @@ private:
     void clearPictureBox();
     int selectedSlot() const;
     void clearPage(bool enabled);
-    void reselect(const QString& manageNo, const QString& name);
+    void reselect(const QString& folder);
     UserRecord userOnPage() const;
     const QString& storedHistoryName() const;
     QString historyToDelete() const;

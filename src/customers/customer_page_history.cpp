@@ -10,6 +10,7 @@
 #include "services/file_helpers.h"
 #include "services/core/program_identity.h"
 #include "services/main_frame.h"
+#include "services/messages.h"
 #include "text/core/text_numbers.h"
 
 #include <algorithm>
@@ -138,13 +139,10 @@ void CustomerPage::CmdDelete_Click()
             return;
         auto& state = program_.customers;
         const QString folder = customerFolder();
-        for (int text : {texts::DeleteHistoryFirst, texts::DeleteHistorySecond})
-            if (platform::dialogs::ask(program_.dialogs(), program_.langText(text), services::ProgramTitle,
-                                       Buttons::YesNo, Icon::Question, 1)
-                != Answer::Yes)
+        for (int question : {texts::DeleteHistoryFirst, texts::DeleteHistorySecond})
+            if (!services::askBeforeDeleting(program_, question, folder + u'/' + listed))
                 return;
-        const QString manageNo = state.CurUser.ManageNo;
-        const QString name = state.CurUser.Name;
+        const QString customer = state.CurUserFolder;
         const FolderResult result = deleteHistory(folder, listed, place().names);
         const int fault = deletionErrorNumber(result);
         if (result != FolderResult::Done)
@@ -152,7 +150,7 @@ void CustomerPage::CmdDelete_Click()
                                    platform::fileError(fault, folder + u'/' + listed));
         // The folders as they now are, whatever part of the deletion was done.
         UserListIni(true);
-        reselect(manageNo, name);
+        reselect(customer);
         if (result == FolderResult::Done)
             platform::dialogs::inform(program_.dialogs(), program_.langText(texts::DataDeleted),
                                       services::ProgramTitle, Icon::Information);

@@ -86,6 +86,8 @@ void CustomerPage::UserListIni(bool visible)
         for (int i = 0; i < count; ++i) {
             const QStringList cells = cellsOf(state.UserList[std::size_t(i)]);
             MfgUserList.setRow(i + 1);
+            // The row's own entry, whatever the sort does: two folders may hold one number and name.
+            MfgUserList.setRowData(i + 1, i);
             for (int col = 0; col < ListColumns; ++col) {
                 MfgUserList.setTextMatrix(i + 1, col, cells[col]);
                 MfgUserList.setCol(col);
@@ -137,9 +139,8 @@ void CustomerPage::MfgUserList_Click()
         colourRow(MfgUserList, OpenRowBack, OpenRowFore);
         MfgUserList.setVisible(true);
         state.UserGridRow = MfgUserList.Row();
-        const int entry = findListEntry(state.UserList, MfgUserList.TextMatrix(MfgUserList.Row(), 0),
-                                        MfgUserList.TextMatrix(MfgUserList.Row(), 1));
-        if (entry < 0)
+        const int entry = MfgUserList.RowData(MfgUserList.Row());
+        if (MfgUserList.Row() < 1 || entry < 0 || entry >= int(state.UserList.size()))
             return;
         state.UserListCur = entry;
         const UserListEntry& found = state.UserList[std::size_t(entry)];
@@ -185,12 +186,12 @@ void CustomerPage::UserRawBackClear()
     });
 }
 
-void CustomerPage::reopen(const QString& manageNo, const QString& name, int historyPage)
+void CustomerPage::reopen(const QString& folder, int historyPage)
 {
     listingAgain_ = true;
     const auto listedAgain = qScopeGuard([this] { listingAgain_ = false; });
     UserListIni(true);
-    reselect(manageNo, name);
+    reselect(folder);
     auto& state = program_.customers;
     if (state.UserGridRow > 0) {
         state.WorkHistoryCur = std::clamp(historyPage, 0, state.WorkHistoryCount);
@@ -199,11 +200,12 @@ void CustomerPage::reopen(const QString& manageNo, const QString& name, int hist
     }
 }
 
-void CustomerPage::reselect(const QString& manageNo, const QString& name)
+void CustomerPage::reselect(const QString& folder)
 {
     auto& state = program_.customers;
-    for (int row = 1; row < MfgUserList.Rows(); ++row) {
-        if (MfgUserList.TextMatrix(row, 0) == manageNo && MfgUserList.TextMatrix(row, 1) == name) {
+    const int entry = findListFolder(state.UserList, folder);
+    for (int row = 1; entry >= 0 && row < MfgUserList.Rows(); ++row) {
+        if (MfgUserList.RowData(row) == entry) {
             MfgUserList.setRow(row);
             MfgUserList_Click();
             return;

@@ -50,7 +50,9 @@ bool CustomerPage::CmdBtn0_Click(bool OK_WINDOW)
         if (!platform::numbers::takesTypedDate(TxtIn[RegDateBox].Text(), state.CurUser.RegDate))
             return warn(texts::NotADate, boxCaption(RegDateBox)), false;
         state.WorkHistoryList[std::size_t(page)].Title = historyName;
-        const QString newName = customerFolderName(manageNo, name);
+        const bool keyTyped = manageNo != state.CurUser.ManageNo || name != state.CurUser.Name;
+        const QString newName =
+            folderToSave(place().users(), state.CurUserFolder, customerFolderName(manageNo, name), keyTyped);
         if (const auto refusal = historyListRefusal(state.WorkHistoryList))
             return warn(*refusal), false;
         if (const auto refusal = pathRefusal(program_.shell.SaveFolder, newName, historyName, page))
@@ -77,7 +79,7 @@ bool CustomerPage::CmdBtn0_Click(bool OK_WINDOW)
         }
 
         program_.shell.EditFlags[shell::PageCustomers] = false;
-        reopen(manageNo, name, state.WorkHistoryCur);
+        reopen(state.CurUserFolder, state.WorkHistoryCur);
         if (OK_WINDOW) {
             program_.shell.MessText = QStringLiteral("Save OK");
             program_.windows.FrmMessWindow->Show(&main_);

@@ -108,16 +108,23 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
     const std::array<QString, HistorySlots> historiesOnDisk = historyFoldersBySlot(onDisk, place.names);
     SavePlan plan;
     std::vector<std::pair<QString, QStringList>> files;
-    if (const QString documents = place.names.documentsFolderIn(onDisk); !QFileInfo::exists(onDisk + u'/' + documents)) {
+    // A documents folder that a save stopped short of its marker file gets it now.
+    const QString documents = place.names.documentsFolderIn(onDisk);
+    const QString marker = place.names.DocumentsMarkers.value(0);
+    const QFileInfo documentsFolder(onDisk + u'/' + documents);
+    if (!documents.isEmpty() && !documentsFolder.exists())
         plan.documentsFolder = documents;
-        files.emplace_back(documents + u'/' + place.names.DocumentsMarker, QStringList{QString()});
-    }
+    if (!documents.isEmpty() && !marker.isEmpty()
+        && (!documentsFolder.exists()
+            || (documentsFolder.isDir() && !documentsFolder.isSymLink()
+                && !place.names.hasDocumentsMarker(documentsFolder.filePath()))))
+        files.emplace_back(documents + u'/' + marker, QStringList{QString()});
     for (int slot = 0; slot < HistorySlots; ++slot) {
         const QString& title = state.WorkHistoryList[std::size_t(slot)].Title;
         if (title.isEmpty())
             continue;
-        // The folder's name too: its number makes it longer than the title.
-        if (!isSafeFolderName(title) || !isSafeFolderName(historyFolderName(slot + 1, title)))
+        // The folder's name: its number makes it longer than the title.
+        if (!isSafeFolderName(historyFolderName(slot + 1, title)))
             return Refusal{texts::HistoryNameForbiddenCharacter, title, {slot}};
         if (historyPathTooLong(place.SaveFolder, folderName, title))
             return Refusal{texts::PathTooLong, title, {slot}};

@@ -99,10 +99,11 @@ private:
         auto& state = program_.customers;
         if (state.UserGridRow <= 0)
             return;
-        if (!confirmAll({texts::DeleteCustomerFirst, texts::DeleteCustomerSecond}))
-            return;
         const QString folderName = state.CurUserFolder;
         const QString folder = usersFolder(program_.shell.SaveFolder) + u'/' + folderName;
+        for (int question : {texts::DeleteCustomerFirst, texts::DeleteCustomerSecond})
+            if (!services::askBeforeDeleting(program_, question, folder))
+                return;
         page().UserRawBackClear();
         UserMemoryClear(state);
         bool deleted = false;

@@ -15,7 +15,7 @@ using namespace platform::ui;
 void DataViewPage::DataViewDisplayInitial()
 {
     platform::guarded(program_.dialogs(), QStringLiteral("DataViewDisplayInitial"), [&] {
-        fillCustomerCombos(CmbCodeName[0], CmbUserName[0], program_.customers.UserList);
+        customerChoice_->fill(program_.customers.UserList);
         SSTab1.setTab(0);
         customers::clearArrayLayout(arrayLayoutLabels());
         LblSiteName[0].setCaption(QString());
@@ -57,10 +57,10 @@ void DataViewPage::CmbHistorySel_Click(int index)
         return;
     platform::guarded(program_.dialogs(), QStringLiteral("CmbHistorySel_Click"), [&] {
         ComboBox& histories = CmbHistorySel[0];
-        if (histories.ListIndex() < 0 || histories.Text().isEmpty())
+        if (histories.ListIndex() < 0 || histories.Text().isEmpty() || customerChoice_->folder().isEmpty())
             return;
         const customers::CustomerPlace place{program_.shell.SaveFolder, customers::TreeNames::fromTexts(program_.lang)};
-        const QString customerFolder = place.customer(customers::customerFolderName(CmbCodeName[0].Text(), CmbUserName[0].Text()));
+        const QString customerFolder = place.customer(customerChoice_->folder());
         // A history whose folder is gone shows nothing rather than the history shown before.
         loadHistoryFolder(findHistoryFolder(customerFolder, histories.ListIndex(), histories.Text()).value_or(QString()));
     });

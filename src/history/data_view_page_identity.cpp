@@ -32,17 +32,6 @@ void addIdentityRows(const IdentityControls& controls, int index, platform::ui::
     controls.histories.add(index, page).Move(FieldLeft, top + 3 * IdentityRowStep, FieldWidth, 300);
 }
 
-void fillCustomerCombos(platform::ui::ComboBox& codes, platform::ui::ComboBox& names,
-                        const std::vector<customers::UserListEntry>& list)
-{
-    names.Clear();
-    codes.Clear();
-    for (const customers::UserListEntry& entry : list) {
-        names.AddItem(entry.Name);
-        codes.AddItem(entry.ManageNo);
-    }
-}
-
 CustomerChoice::CustomerChoice(Program& program, platform::ui::ComboBox& codes, platform::ui::ComboBox& names,
                                platform::ui::Label& userName, platform::ui::Label& siteName,
                                platform::ui::ComboBox& histories)
@@ -50,6 +39,24 @@ CustomerChoice::CustomerChoice(Program& program, platform::ui::ComboBox& codes, 
 {
     codes_.Click = [this] { CmbCodeName_Click(); };
     names_.Click = [this] { CmbUserName_Click(); };
+}
+
+void CustomerChoice::fill(const std::vector<customers::UserListEntry>& list)
+{
+    names_.Clear();
+    codes_.Clear();
+    folders_.clear();
+    for (const customers::UserListEntry& entry : list) {
+        names_.AddItem(entry.Name);
+        codes_.AddItem(entry.ManageNo);
+        folders_.push_back(entry.Folder);
+    }
+}
+
+QString CustomerChoice::folder() const
+{
+    const int chosen = codes_.ListIndex();
+    return chosen >= 0 && chosen < int(folders_.size()) ? folders_[std::size_t(chosen)] : QString();
 }
 
 void CustomerChoice::CmbUserName_Click()
@@ -91,7 +98,7 @@ void CustomerChoice::readCustomer()
     customers::CustomerState& state = program_.customers;
     const customers::CustomerPlace place{program_.shell.SaveFolder, customers::TreeNames::fromTexts(program_.lang)};
     const customers::ReadReport report =
-        customers::UserDataRead(state, place, customers::customerFolderName(codes_.Text(), names_.Text()));
+        customers::UserDataRead(state, place, folder());
     catalogue::refillGroupValues(state.CurArray, program_.catalogue.ModuleCatalog);
     if (report.needsWarning())
         platform::dialogs::inform(program_.dialogs(), customers::readWarning(report, program_.lang.LangText),

@@ -32,9 +32,13 @@ public:
     CustomerChoice(Program& program, platform::ui::ComboBox& codes, platform::ui::ComboBox& names,
                    platform::ui::Label& userName, platform::ui::Label& siteName, platform::ui::ComboBox& histories);
 
+    // Both combos anew, in the customer list's order; each entry opens the folder it was read from.
+    void fill(const std::vector<customers::UserListEntry>& list);
     void CmbCodeName_Click();
     void CmbUserName_Click();
     std::function<void()> chosen;
+    // The chosen customer's folder (its name in the customer folders); empty while none is chosen.
+    QString folder() const;
 
 private:
     void readCustomer();
@@ -46,10 +50,7 @@ private:
     platform::ui::Label& siteName_;
     platform::ui::ComboBox& histories_;
     bool pairing_ = false; // the code combo is moving the name combo
+    std::vector<QString> folders_; // by combo entry
 };
-
-// Both customer combos anew, in the customer list's order.
-void fillCustomerCombos(platform::ui::ComboBox& codes, platform::ui::ComboBox& names,
-                        const std::vector<customers::UserListEntry>& list);
 
 } // namespace history

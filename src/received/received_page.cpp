@@ -129,7 +129,7 @@ void ReceivedPage::applyCaptions()
 void ReceivedPage::ForwordDisplayInitial()
 {
     platform::guarded(program_.dialogs(), QStringLiteral("ForwordDisplayInitial"), [&] {
-        history::fillCustomerCombos(CmbCodeName[1], CmbUserName[1], program_.customers.UserList);
+        customerChoice_->fill(program_.customers.UserList);
         LblSiteName[1].setCaption(QString());
         CmbHistorySel[1].Clear();
         ForwardDataView();

@@ -70,7 +70,7 @@ void ReceivedPage::moveTicked()
         return;
     platform::ui::ComboBox& histories = CmbHistorySel[1];
     const auto noHistory = [this] { services::showText(program_, texts::NoHistoryChosen, Icon::Warning); };
-    if (histories.ListIndex() < 0 || histories.Text().isEmpty())
+    if (histories.ListIndex() < 0 || histories.Text().isEmpty() || customerChoice_->folder().isEmpty())
         return noHistory();
     if (platform::dialogs::ask(program_.dialogs(), program_.langText(texts::MoveQuestion), services::ProgramTitle,
                                Buttons::YesNo, Icon::Question, 1)
@@ -78,7 +78,7 @@ void ReceivedPage::moveTicked()
         return;
     const customers::CustomerPlace place{program_.shell.SaveFolder, customers::TreeNames::fromTexts(program_.lang)};
     const std::optional<QString> folder = history::findHistoryFolder(
-        place.customer(customers::customerFolderName(CmbCodeName[1].Text(), CmbUserName[1].Text())), histories.ListIndex(), histories.Text());
+        place.customer(customerChoice_->folder()), histories.ListIndex(), histories.Text());
     // The history went away since it was listed.
     if (!folder)
         return noHistory();
@@ -109,7 +109,7 @@ void ReceivedPage::showCustomerPage()
     customers::CustomerState& state = program_.customers;
     const int keptPage = state.WorkHistoryCur;
     main_.SSTab.setTab(shell::PageCustomers);
-    main_.customerPage().reopen(state.CurUser.ManageNo, state.CurUser.Name, keptPage);
+    main_.customerPage().reopen(state.CurUserFolder, keptPage);
 }
 
 void ReceivedPage::deleteTicked()

@@ -29,6 +29,13 @@ void showNotAPicture(ProgramBasics& program, const QString& path) { showTextAbou
 
 void showSettingNotSaved(ProgramBasics& program) { showText(program, texts::SettingNotSaved, Icon::Warning); }
 
+bool askBeforeDeleting(ProgramBasics& program, int text, const QString& folder)
+{
+    return ask(program.dialogs(), program.langText(text) + u'\n' + QDir::toNativeSeparators(folder), ProgramTitle,
+               Buttons::YesNo, Icon::Question, 1)
+        == Answer::Yes;
+}
+
 bool askSaveQuestion(ProgramBasics& program)
 {
     return ask(program.dialogs(), program.langText(texts::SaveQuestion), ProgramTitle, Buttons::YesNo, Icon::Question)

@@ -22,6 +22,10 @@ void showNotAPicture(ProgramBasics& program, const QString& path);
 // A setting that could not be written: the user is told once, and the program goes on.
 void showSettingNotSaved(ProgramBasics& program);
 
+// A question before deleting, text N followed by the folder that goes on a line of its own:
+// Yes/No, question icon, No the default. True on Yes.
+bool askBeforeDeleting(ProgramBasics& program, int text, const QString& folder);
+
 // The one question before unsaved edits are left: Yes/No, question icon, Yes the default. True
 // when the user wants the edits saved.
 bool askSaveQuestion(ProgramBasics& program);

@@ -280,11 +280,19 @@ TEST_F(CustomerTree, SlotHundredIsSavedAndClearStartsAfresh)
     EXPECT_EQ(state.CurArray.Alpha[0], "0.05");
 }
 
-TEST_F(CustomerTree, DocumentsFolderIsMadeOnceAndLeftAlone)
+// A documents folder without its marker (a save stopped between the two) gets the marker at the
+// next save; what the user put there stays as it is.
+TEST_F(CustomerTree, DocumentsFolderKeepsItsFilesAndGetsAMissingMarker)
 {
     state.CurUser = sampleUser("");
     writeFile(customer() + "/Docs/contract.pdf", "pdf");
     ASSERT_FALSE(UserDataSave(state, place, {}, "0001_Yamada"));
-    EXPECT_FALSE(QFileInfo::exists(customer() + "/Docs/Docs.txt"));
+    EXPECT_EQ(readFile(customer() + "/Docs/Docs.txt"), "\r\n");
     EXPECT_EQ(readFile(customer() + "/Docs/contract.pdf"), "pdf");
+
+    writeFile(customer() + "/Docs/Docs.txt", "the user's words");
+    ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", "0001_Yamada"));
+    EXPECT_EQ(readFile(customer() + "/Docs/Docs.txt"), "the user's words");
+    EXPECT_EQ(QDir(customer() + "/Docs").entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
+              QStringList({"contract.pdf", "Docs.txt"}));
 }

@@ -9,7 +9,7 @@
 class CustomerTree : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    customers::CustomerPlace place{dir.path(), {{"Docs"}, "Docs.txt", {"Pictures"}}};
+    customers::CustomerPlace place{dir.path(), {{"Docs"}, {"Docs.txt"}, {"Pictures"}}};
     customers::CustomerState state;
 
     QString customer(const QString& folderName = "0001_Yamada") const { return place.customer(folderName); }

@@ -2,6 +2,7 @@
 // and an empty list until a history is chosen.
 #include "data_view_support.h"
 
+#include "platform/files/folder_tree.h"
 #include "received/received_page.h"
 
 namespace {
@@ -100,6 +101,25 @@ TEST_F(DataViewCustomerTest, APressOnTheListMakesItsRowCurrent)
         list().setRow(r);
         asHandler([&] { page().MfgMeasList_MouseDown(2, 0, 0, 0); });
         EXPECT_EQ(set().MeasCur, r - 1);
+    }
+}
+
+// A customer folder copied by hand is a customer of its own in the choice, read from its folder.
+TEST_F(DataViewCustomerTest, ACopiedCustomerFolderIsChosenAsItself)
+{
+    storeCustomer("0001", "Alpha", {"roof"});
+    writeMeasurements(historyFolder("0001", "Alpha", 1, "roof"), 1);
+    const QString copy = customerFolder("0001", "Alpha") + " (copy)";
+    platform::files::copyFolderTree(customerFolder("0001", "Alpha"), copy, platform::files::ExistingFiles::Refuse);
+    writeFile(copy + "/UserData.csv", "0001\r\nAlpha\r\n\r\ncopy site\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+    writeMeasurements(copy + "/1_roof", 3);
+    asHandler([&] { mainWindow().customerPage().UserListIni(true); });
+    ASSERT_EQ(program().customers.UserList.size(), 2u);
+    for (int entry : {0, 1}) {
+        SCOPED_TRACE(entry);
+        openHistory(entry, 0);
+        EXPECT_EQ(page().LblSiteName[0].Caption(), entry == 0 ? "Alpha site" : "copy site");
+        EXPECT_EQ(set().MeasCount, entry == 0 ? 1 : 3);
     }
 }
 

@@ -88,6 +88,7 @@ protected:
         customers::UserListEntry entry;
         entry.ManageNo = number;
         entry.Name = name;
+        entry.Folder = folder;
         program().customers.UserList.push_back(entry);
     }
 

@@ -35,6 +35,9 @@ TEST_F(HistoryFolderFind, TheTitleIsAllAfterTheFirstBar)
     EXPECT_EQ(findHistoryFolder(customer(), 2, "3_roof_east"), std::nullopt);
     // The customer folder may be given with a final "/".
     EXPECT_EQ(findHistoryFolder(customer() + '/', 2, "roof_east"), found("3_roof_east"));
+    // A title ending in periods or blanks has a folder without them, as Windows makes it.
+    EXPECT_EQ(findHistoryFolder(customer(), 2, "roof_east. ."), found("3_roof_east"));
+    EXPECT_EQ(findHistoryFolder(customer(), 2, "roof_east. x"), std::nullopt);
 }
 
 TEST_F(HistoryFolderFind, TwoHistoriesOfOneTitleAreTakenByPosition)

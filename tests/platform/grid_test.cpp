@@ -289,6 +289,7 @@ TEST_F(GridTest, HookedWheelScrollsOneLinePerEventOnlyWithAScrollBar)
     EXPECT_EQ(grid().TopRow(), 1);
 }
 
+// Each row's RowData goes with it, so a row stays tied to what it was filled from.
 TEST_F(GridTest, CustomSortAsksCompareWithTheRowsAsTheyStood)
 {
     grid().setFixedRows(1);
@@ -298,6 +299,7 @@ TEST_F(GridTest, CustomSortAsksCompareWithTheRowsAsTheyStood)
     for (int row = 1; row <= 5; ++row) {
         grid().setTextMatrix(row, 0, names[row - 1]);
         grid().setTextMatrix(row, 1, QString::number(row));
+        grid().setRowData(row, 100 + row);
     }
     grid().setRow(2);
     grid().setCol(0);
@@ -315,8 +317,10 @@ TEST_F(GridTest, CustomSortAsksCompareWithTheRowsAsTheyStood)
     for (const auto& c : cases) {
         grid().Sort(c.how);
         std::vector<QString> order;
-        for (int row = 1; row <= 5; ++row)
+        for (int row = 1; row <= 5; ++row) {
             order.push_back(grid().TextMatrix(row, 1));
+            EXPECT_EQ(grid().RowData(row), 100 + grid().TextMatrix(row, 1).toInt());
+        }
         EXPECT_EQ(order, c.order);
         EXPECT_EQ(grid().Row(), 2);
     }

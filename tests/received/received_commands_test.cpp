@@ -1,6 +1,7 @@
 // Moving ticked received measurements into a construction history, and deleting them.
 #include "received_support.h"
 
+#include "platform/files/folder_tree.h"
 #include "received/core/move_to_history.h"
 #include "support/file_size_limit.h"
 #include "support/read_only_folders.h"
@@ -80,6 +81,25 @@ TEST_F(ReceivedCommandsTest, AMoveIntoAnotherCustomerLeavesTheCustomerPageOnItsO
     EXPECT_EQ(measurementsIn(historyFolder("0002", "Sato", 1, "Yard")).size(), 1);
     EXPECT_EQ(mainWindow().customerPage().MfgUserList.TextMatrix(program().customers.UserGridRow, 0), "0001");
     EXPECT_EQ(program().customers.CurUser.ManageNo, "0001");
+}
+
+// A customer folder copied by hand lists as a second customer of the same number and name: the
+// received page chooses each as itself, so a move reaches the folder of the entry chosen.
+TEST_F(ReceivedCommandsTest, ACopiedCustomerFolderIsAMoveTargetOfItsOwn)
+{
+    const QString copy = customerFolder("0001", "Tanaka") + " (copy)";
+    platform::files::copyFolderTree(customerFolder("0001", "Tanaka"), copy, platform::files::ExistingFiles::Refuse);
+    enterWithReceived(1);
+    ASSERT_EQ(receivedPage().CmbUserName[1].ListCount(), 2);
+    asHandler([&] {
+        receivedPage().CmbCodeName[1].setListIndex(1);
+        receivedPage().CmbHistorySel[1].setListIndex(0);
+    });
+    tickReceived(0);
+    dialogs().answer(Answer::Yes, text(texts::MoveQuestion));
+    command(5);
+    EXPECT_EQ(measurementsIn(copy + "/1_Roof").size(), 1);
+    EXPECT_TRUE(measurementsIn(roof()).isEmpty());
 }
 
 TEST_F(ReceivedCommandsTest, AMoveThatCannotGoAheadMovesNothing)
@@ -323,15 +343,15 @@ TEST_F(ReceivedCommandsTest, DeleteRemovesTheTickedFilesAndSaysWhatWasPassedOver
     EXPECT_EQ(receivedList().Rows(), 3);
 }
 
-// The customer page opens the customer of that number and name, or none.
+// The customer page opens the customer read from that folder, or none.
 TEST_F(ReceivedCommandsTest, ReopeningACustomerNoLongerListedOpensNone)
 {
     storeCustomer("0002", "Sato", {"Yard"});
     customers::CustomerPage& customerPage = mainWindow().customerPage();
-    asHandler([&] { customerPage.reopen("0001", "Tanaka", 1); });
+    asHandler([&] { customerPage.reopen("0001_Tanaka", 1); });
     EXPECT_EQ(customerPage.MfgUserList.TextMatrix(program().customers.UserGridRow, 1), "Tanaka");
     EXPECT_EQ(customerPage.LblPage.Caption(), "2");
-    asHandler([&] { customerPage.reopen("0002", "Tanaka", 0); });
+    asHandler([&] { customerPage.reopen("0002_Tanaka", 0); });
     EXPECT_EQ(program().customers.UserGridRow, 0);
 }
 

@@ -67,6 +67,7 @@ protected:
         customers::UserListEntry entry;
         entry.ManageNo = "0001";
         entry.Name = "Alpha";
+        entry.Folder = "0001_Alpha";
         program().customers.UserList.push_back(entry);
     }
 

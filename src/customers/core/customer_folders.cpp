@@ -81,14 +81,11 @@ FolderResult renameCustomerFolder(const QString& usersFolder, const QString& old
     return renameWithoutReplace(usersFolder, oldName, newName);
 }
 
-QString settleCustomerFolder(const QString& usersFolder, const QString& folderName, const UserRecord& user)
+QString folderToSave(const QString& usersFolder, const QString& current, const QString& wanted, bool keyTyped)
 {
-    if (user.ManageNo.isEmpty() || user.Name.isEmpty())
-        return folderName;
-    const QString wanted = customerFolderName(user.ManageNo, user.Name);
-    if (wanted == folderName || renameWithoutReplace(usersFolder, folderName, wanted) != FolderResult::Done)
-        return folderName;
-    return wanted;
+    if (current.isEmpty() || keyTyped || !entryExists(usersFolder + u'/' + wanted))
+        return wanted;
+    return current;
 }
 
 FolderResult createCustomerFolder(const QString& usersFolder, const QString& name)
@@ -108,8 +105,6 @@ FolderResult renameHistoryFolder(const QString& customerFolder, const QString& l
 {
     const int number = historyNumber(listedName);
     if (number == 0)
-        return FolderResult::BadName;
-    if (!isSafeFolderName(newTitle))
         return FolderResult::BadName;
     return renameWithoutReplace(customerFolder, listedName, historyFolderName(number, newTitle));
 }
@@ -141,7 +136,8 @@ FolderResult renumberHistories(const QString& customerFolder, const TreeNames& n
     for (int i = 0; i < int(folders.size()); ++i) {
         if (folders[i].number == i + 1)
             continue;
-        const QString newName = historyFolderName(i + 1, titleOfFolder(folders[i].name));
+        // The rest of the name as it stands, whatever made it.
+        const QString newName = QString::number(i + 1) + u'_' + titleOfFolder(folders[i].name);
         const FolderResult renamed =
             renamePaths(customerFolder + u'/' + folders[i].name, customerFolder + u'/' + newName);
         if (renamed != FolderResult::Done)

@@ -22,10 +22,11 @@ int refusalText(FolderResult result);
 FolderResult renameWithoutReplace(const QString& parent, const QString& from, const QString& to);
 
 FolderResult renameCustomerFolder(const QString& usersFolder, const QString& oldName, const QString& newName);
-// A customer folder whose name is not the number and name its "UserData.csv" holds is given that
-// name: a save writes the file before it renames the folder, so the file is the newer word. Gives
-// the folder's name afterwards; it stays as it was when that name is taken or the disk refuses.
-QString settleCustomerFolder(const QString& usersFolder, const QString& folderName, const UserRecord& user);
+// The folder a save of the customer read from `current` (empty for a new one) writes into: its
+// number and name's own folder `wanted`, except that a folder whose name only disagreed with its
+// file (renamed or copied by hand, left by a rename cut short) stays where it is while `wanted`
+// is taken. A number or name the user typed anew always asks for `wanted`.
+QString folderToSave(const QString& usersFolder, const QString& current, const QString& wanted, bool keyTyped);
 // Makes the folder of a new customer; an existing folder is taken only while it holds no
 // customer file.
 FolderResult createCustomerFolder(const QString& usersFolder, const QString& name);

@@ -9,21 +9,6 @@
 
 namespace customers {
 
-namespace {
-
-int ruleText(services::FileNameFault fault)
-{
-    switch (fault) {
-    case services::FileNameFault::ForbiddenCharacter: return texts::RuleForbiddenCharacter;
-    case services::FileNameFault::LeadingPeriod: return texts::RuleLeadingPeriod;
-    case services::FileNameFault::TrailingPeriodOrBlank: return texts::RuleTrailingPeriodOrBlank;
-    case services::FileNameFault::None: break;
-    }
-    return 0;
-}
-
-} // namespace
-
 std::optional<BoxRefusal> boxRefusal(const QString& manageNo, const QString& name, const QString& historyName,
                                      int historySlot)
 {
@@ -31,13 +16,16 @@ std::optional<BoxRefusal> boxRefusal(const QString& manageNo, const QString& nam
         return BoxRefusal{texts::NumberOrNameEmpty};
     if (!services::IsAllSingleByte(manageNo))
         return BoxRefusal{texts::NumberNotSingleByte};
+    // The customer's folder begins with the number: a leading period would hide it from the list.
+    if (manageNo.startsWith(u'.'))
+        return BoxRefusal{texts::NumberForbiddenCharacter, texts::RuleLeadingPeriod};
     const std::tuple<const QString&, int, std::vector<int>> boxes[] = {
         {manageNo, texts::NumberForbiddenCharacter, {}},
         {name, texts::NameForbiddenCharacter, {}},
         {historyName, texts::HistoryNameForbiddenCharacter, {historySlot}}};
     for (const auto& [text, refusal, historySlots] : boxes)
-        if (const services::FileNameFault fault = services::fileNameFault(text); fault != services::FileNameFault::None)
-            return BoxRefusal{refusal, ruleText(fault), historySlots};
+        if (!services::FileNameErrorCheck(text))
+            return BoxRefusal{refusal, texts::RuleForbiddenCharacter, historySlots};
     return std::nullopt;
 }
 

@@ -17,7 +17,8 @@ const QString MeasurementFileSample = QStringLiteral("000000_000000_0000-00-00.c
 TreeNames TreeNames::fromTexts(const text::TextState& texts)
 {
     return {text::folderNameSpellings(texts, texts::CustomerDocumentsFolder),
-            texts.LangText[texts::CustomerDocumentsMarker], text::folderNameSpellings(texts, texts::PicturesFolder)};
+            text::folderNameSpellings(texts, texts::CustomerDocumentsMarker),
+            text::folderNameSpellings(texts, texts::PicturesFolder)};
 }
 
 bool TreeNames::isDocumentsFolder(const QString& name) const
@@ -33,6 +34,15 @@ QString TreeNames::documentsFolderIn(const QString& customerFolder) const
 QString TreeNames::pictureFolderIn(const QString& historyFolder) const
 {
     return text::existingFolderName(PictureFolders, historyFolder);
+}
+
+bool TreeNames::hasDocumentsMarker(const QString& documentsFolder) const
+{
+    for (const QString& name : DocumentsMarkers)
+        if (!name.contains(u'*') && !name.contains(u'?')
+            && !platform::files::listNames(documentsFolder, name, platform::files::EntryKind::Files).isEmpty())
+            return true;
+    return false;
 }
 
 QString usersFolder(const QString& saveFolder) { return saveFolder + QStringLiteral("/USER_DATA"); }
@@ -51,9 +61,15 @@ int historyNumber(QStringView folderName)
     return number <= HistorySlots ? number : 0;
 }
 
-QString historyFolderName(int number, const QString& title) { return QString::number(number) + u'_' + title; }
+QString historyFolderName(int number, const QString& title)
+{
+    return text::windowsFolderName(QString(QString::number(number) + u'_' + title));
+}
 
-QString customerFolderName(const QString& manageNo, const QString& name) { return manageNo + u'_' + name; }
+QString customerFolderName(const QString& manageNo, const QString& name)
+{
+    return text::windowsFolderName(QString(manageNo + u'_' + name));
+}
 
 QString titleOfFolder(const QString& folderName) { return folderName.section(u'_', 1); }
 
@@ -94,8 +110,8 @@ bool customerPathTooLong(const QString& saveFolder, const QString& customerFolde
 
 bool historyPathTooLong(const QString& saveFolder, const QString& customerFolderName, const QString& title)
 {
-    const QString path = usersFolder(saveFolder) + u'/' + customerFolderName + QStringLiteral("/99_") + title + u'/'
-        + MeasurementFileSample;
+    const QString path = usersFolder(saveFolder) + u'/' + customerFolderName + u'/' + historyFolderName(99, title)
+        + u'/' + MeasurementFileSample;
     return path.size() > MaxPathCharacters;
 }
 

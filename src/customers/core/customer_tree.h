@@ -19,13 +19,15 @@ namespace customers {
 // Folders named by the language: each is found under any language's name it was made with.
 struct TreeNames {
     QStringList DocumentsFolders; // the customer's documents folder, the loaded language's name first
-    QString DocumentsMarker;      // the marker file made inside a new documents folder
+    QStringList DocumentsMarkers; // the marker file inside it, the loaded language's name first
     QStringList PictureFolders;   // the pictures of one construction history, the same way
 
     bool isDocumentsFolder(const QString& name) const;
     // The name inside the given folder: the one on disk, else the loaded language's (to make).
     QString documentsFolderIn(const QString& customerFolder) const;
     QString pictureFolderIn(const QString& historyFolder) const;
+    // Whether the documents folder holds its marker file under any language's name.
+    bool hasDocumentsMarker(const QString& documentsFolder) const;
 
     static TreeNames fromTexts(const text::TextState& texts);
 };
@@ -35,8 +37,9 @@ QString usersFolder(const QString& saveFolder);
 // The number of a history folder ("12_roof" -> 12): a plain decimal 1 to 100 before the first
 // "_"; 0 for any other name.
 int historyNumber(QStringView folderName);
+// A history's folder name: "<n>_<title>", and a customer's: "<number>_<name>"; each as a Windows
+// disk keeps it (windowsFolderName), so "Tanaka Co., Ltd." has the folder "1_Tanaka Co., Ltd".
 QString historyFolderName(int number, const QString& title);
-// A customer's folder name: "<number>_<name>".
 QString customerFolderName(const QString& manageNo, const QString& name);
 // The title a history folder's name carries: all after its first "_".
 QString titleOfFolder(const QString& folderName);

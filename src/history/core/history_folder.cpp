@@ -29,7 +29,8 @@ std::optional<QString> findHistoryFolder(const QString& customerFolder, int posi
     for (const QString& name : platform::files::listNames(customerFolder, QStringLiteral("*_*"),
                                                           platform::files::EntryKind::Folders)) {
         const int number = customers::historyNumber(name);
-        if (number == 0 || customers::titleOfFolder(name) != title)
+        // Made by this program as typed, or by Windows without the title's trailing periods and blanks.
+        if (number == 0 || (customers::titleOfFolder(name) != title && name != customers::historyFolderName(number, title)))
             continue;
         if (number == position + 1)
             return joined(customerFolder, name);

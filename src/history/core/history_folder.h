@@ -18,7 +18,8 @@ inline constexpr int MaxHistoryFiles = 800;
 // history's place in the history combo (0-based: the folder numbered position + 1), `title` the
 // combo's text. A sub-folder of `customerFolder` named number + "_" + title counts, with the
 // number a history number (1 to 100, no leading zero) and the title everything after the first
-// "_", compared exactly. The folder numbered position + 1 wins; without one, the first such
+// "_", compared exactly or as a Windows disk keeps it (no trailing periods or blanks). The folder
+// numbered position + 1 wins; without one, the first such
 // folder listed. An empty title matches nothing; the documents folder (no number before a "_")
 // never matches. The path has no final "/".
 std::optional<QString> findHistoryFolder(const QString& customerFolder, int position, const QString& title);

@@ -83,7 +83,20 @@ void ListGrid::setRows(int rows)
         GridView::Quiet quiet(*view_);
         view_->setRowCount(rows - fixedRows_);
     }
+    rowData_.resize(std::size_t(rows), 0);
     reshaped();
+}
+
+std::int32_t ListGrid::RowData(int row) const
+{
+    checkRow(row);
+    return rowData_[std::size_t(row)];
+}
+
+void ListGrid::setRowData(int row, std::int32_t value)
+{
+    checkRow(row);
+    rowData_[std::size_t(row)] = value;
 }
 
 void ListGrid::setCols(int cols)
@@ -434,6 +447,9 @@ void ListGrid::Sort(GridSort how)
         for (int col = 0; col < cols; ++col)
             if (QTableWidgetItem* moved = taken[std::size_t(order[std::size_t(row)] * cols + col)])
                 view_->setItem(row, col, moved);
+    const std::vector<std::int32_t> data = rowData_;
+    for (int row = 0; row < int(order.size()); ++row)
+        rowData_[std::size_t(fixedRows_ + row)] = data[std::size_t(fixedRows_ + order[std::size_t(row)])];
     showCurrent();
 }
 

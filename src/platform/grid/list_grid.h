@@ -13,6 +13,7 @@
 #include "platform/ui/alignment.h"
 #include "platform/ui/control.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -50,6 +51,11 @@ public:
     void setTextMatrix(int row, int col, const QString& text);
     QString Text() const { return TextMatrix(row_, col_); }
     void setText(const QString& text) { setTextMatrix(row_, col_, text); }
+
+    // A number of the program's own per row, which moves with its row when the grid sorts; 0 for
+    // a new row. A row out of range raises 30009.
+    std::int32_t RowData(int row) const;
+    void setRowData(int row, std::int32_t value);
 
     // The current cell; the fixed row may be current too.
     int Row() const { return row_; }
@@ -131,6 +137,7 @@ private:
     int row_ = 1;
     int col_ = 0;
     std::vector<ui::Alignment> colAlignment_;
+    std::vector<std::int32_t> rowData_; // by grid row
     QString formatString_;
     bool highLight_ = true;
     bool redraw_ = true;

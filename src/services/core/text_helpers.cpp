@@ -72,17 +72,13 @@ QString SlCoCut(QStringView text)
     return result;
 }
 
-FileNameFault fileNameFault(QStringView name)
+bool FileNameErrorCheck(QStringView name)
 {
     constexpr QStringView forbidden = u"/><?:;\"\\*|";
     for (QChar c : name)
         if (forbidden.contains(c))
-            return FileNameFault::ForbiddenCharacter;
-    if (name.startsWith('.'))
-        return FileNameFault::LeadingPeriod;
-    if (name.endsWith('.') || name.endsWith(' '))
-        return FileNameFault::TrailingPeriodOrBlank;
-    return FileNameFault::None;
+            return false;
+    return true;
 }
 
 bool IsAllSingleByte(QStringView text)

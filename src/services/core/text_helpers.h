@@ -13,12 +13,10 @@ namespace services {
 // The text without any "/" or ":" ("23/05/01" -> "230501").
 QString SlCoCut(QStringView text);
 
-// Why a name cannot be a file or folder name: one of / > < ? : ; " \ * | (full-width forms are
-// fine), a leading "." ("." and ".." among them; it would be hidden) or a trailing "." or blank
-// (the name would not survive a Windows disk). An empty name passes; callers test that.
-enum class FileNameFault { None, ForbiddenCharacter, LeadingPeriod, TrailingPeriodOrBlank };
-FileNameFault fileNameFault(QStringView name);
-inline bool FileNameErrorCheck(QStringView name) { return fileNameFault(name) == FileNameFault::None; }
+// True when the name holds none of / > < ? : ; " \ * | (full-width forms are fine), the
+// characters no folder name may hold. Trailing periods and blanks pass: the folder is made without
+// them, as Windows makes it. An empty name passes; callers test that.
+bool FileNameErrorCheck(QStringView name);
 
 // True when every character takes one byte in code page 932 (a character the code page cannot
 // hold counts as one byte, as it is written as "?").

@@ -42,4 +42,11 @@ NameProblem folderNameProblem(QStringView name)
     return NameProblem::None;
 }
 
+QString windowsFolderName(QStringView name)
+{
+    while (name.endsWith(u'.') || name.endsWith(u' '))
+        name.chop(1);
+    return name.toString();
+}
+
 } // namespace text

@@ -539,7 +539,6 @@ inline constexpr int ParallelCountTooLarge = 840;
 // Customer page and its commands
 inline constexpr int RuleForbiddenCharacter = 842;
 inline constexpr int RuleLeadingPeriod = 843;
-inline constexpr int RuleTrailingPeriodOrBlank = 844;
 inline constexpr int PageCaption = 860;
 inline constexpr int PageOf = 861;
 

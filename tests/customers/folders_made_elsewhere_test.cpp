@@ -1,0 +1,164 @@
+// The data folder is shared with the Windows program and the user's file manager, so a customer
+// folder may carry any name. Each row of the list is the folder it was read from: listing and
+// opening change nothing on disk, a save renames a folder only to the name its file asks for and
+// only while that name is free, and a deletion removes the row's own folder, named in its questions.
+#include "customer_page_support.h"
+
+#include "support/folder_snapshot.h"
+#include "text/core/text_numbers.h"
+
+using platform::dialogs::Answer;
+
+namespace {
+
+struct StoredFolder {
+    QString folder, number, name; // the folder, and the number and name its "UserData.csv" holds
+};
+
+class FoldersMadeElsewhereTest : public CustomerPageTest {
+protected:
+    // A customer written into a folder of any name; its memo is the folder's name, so that what
+    // the page shows tells which folder was read.
+    void store(const StoredFolder& stored)
+    {
+        customers::CustomerState customer;
+        customer.CurUser.ManageNo = stored.number;
+        customer.CurUser.Name = stored.name;
+        customer.CurUser.Memo = stored.folder;
+        customer.WorkHistoryList[0].Title = "roof";
+        ASSERT_FALSE(customers::UserDataSave(customer, place(), {}, stored.folder));
+        // Whole as the Windows program leaves a history, so that opening it has nothing to add.
+        const QString history = users() + '/' + stored.folder + "/1_roof";
+        QDir().mkpath(history + '/' + place().names.PictureFolders.value(0));
+        writeFile(history + "/PictureData.csv", "\r\n\r\n\r\n\r\n");
+    }
+    int rowOfFolder(const QString& folder)
+    {
+        for (int row = 1; row < page().MfgUserList.Rows(); ++row)
+            if (state().UserList[std::size_t(page().MfgUserList.RowData(row))].Folder == folder)
+                return row;
+        return -1;
+    }
+    void openFolder(const QString& folder)
+    {
+        page().MfgUserList.setRow(rowOfFolder(folder));
+        asHandler([&] { page().MfgUserList_Click(); });
+    }
+    std::map<std::string, std::string> tree() { return folderSnapshot(users()); }
+    std::map<std::string, std::string> folderTree(const QString& folder) { return folderSnapshot(users() + '/' + folder); }
+};
+
+// The entries of `snapshot` below `folder`, by their paths inside it.
+std::map<std::string, std::string> subtree(const std::map<std::string, std::string>& snapshot, const QString& folder)
+{
+    std::map<std::string, std::string> inside;
+    const std::string prefix = folder.toStdString() + '/';
+    for (const auto& [path, entry] : snapshot)
+        if (path.rfind(prefix, 0) == 0)
+            inside[path.substr(prefix.size())] = entry;
+    return inside;
+}
+
+} // namespace
+
+TEST_F(FoldersMadeElsewhereTest, EachRowIsItsOwnFolderThroughListOpenSaveAndDelete)
+{
+    struct Road {
+        const char* state;
+        std::vector<StoredFolder> folders; // the folder acted on first
+        QString afterSave;                  // the name that folder has after a save
+    };
+    const Road roads[] = {
+        {"renamed by hand", {{"0002_Suzuki_archived", "0002", "Suzuki"}}, "0002_Suzuki"},
+        {"copied by hand",
+         {{"0101_Alpha Solar Ltd (copy)", "0101", "Alpha Solar Ltd"}, {"0101_Alpha Solar Ltd", "0101", "Alpha Solar Ltd"}},
+         "0101_Alpha Solar Ltd (copy)"},
+        {"renamed by the Windows program, which moves the folder first and was cut off",
+         {{"0003_Sato Solar", "0003", "Sato"}}, "0003_Sato"},
+        {"renamed by this program, which writes the file first and was cut off",
+         {{"0004_Ito", "0004", "Ito Solar"}}, "0004_Ito Solar"},
+        {"made by the Windows program for a name ending in a period",
+         {{"0001_Tanaka Co., Ltd", "0001", "Tanaka Co., Ltd."}}, "0001_Tanaka Co., Ltd"},
+    };
+    mainWindow();
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.state);
+        QDir(users()).removeRecursively();
+        QDir().mkpath(users());
+        for (const StoredFolder& folder : road.folders)
+            store(folder);
+        const QString acted = road.folders.front().folder;
+        const auto before = tree();
+
+        asHandler([&] { page().UserListIni(true); });
+        EXPECT_EQ(tree(), before) << "listed";
+        EXPECT_EQ(column(1).size(), int(road.folders.size()));
+
+        openFolder(acted);
+        EXPECT_EQ(tree(), before) << "opened";
+        EXPECT_EQ(state().CurUserFolder, acted);
+        EXPECT_EQ(page().TxtIn[10].Text(), acted);
+        EXPECT_EQ(page().TxtIn[1].Text(), road.folders.front().name);
+
+        page().TxtIn[3].setText("site saved");
+        bool saved = false;
+        asHandler([&] { saved = page().CmdBtn0_Click(false); });
+        EXPECT_TRUE(saved);
+        QStringList expected{road.afterSave};
+        for (const StoredFolder& other : road.folders)
+            if (other.folder != acted)
+                expected << other.folder;
+        expected.sort();
+        EXPECT_EQ(folders(users()), expected) << "saved";
+        const customers::UserFileRead written = customers::readUserFile(users() + '/' + road.afterSave);
+        EXPECT_EQ(written.user.Name, road.folders.front().name);
+        EXPECT_EQ(written.user.SiteName, "site saved");
+        EXPECT_EQ(written.user.Memo, acted);
+        EXPECT_EQ(state().CurUserFolder, road.afterSave);
+        EXPECT_EQ(page().TxtIn[3].Text(), "site saved");
+        for (const StoredFolder& other : road.folders)
+            if (other.folder != acted)
+                EXPECT_EQ(folderTree(other.folder), subtree(before, other.folder)) << "saved";
+
+        const auto beforeDeleting = tree();
+        const QString removed = QDir::toNativeSeparators(users() + '/' + road.afterSave);
+        dialogs()
+            .answer(Answer::Yes, text(texts::DeleteCustomerFirst) + '\n' + removed)
+            .answer(Answer::Yes, text(texts::DeleteCustomerSecond) + '\n' + removed)
+            .answer(Answer::Ok, text(texts::DataDeleted));
+        click(1);
+        expected.removeOne(road.afterSave);
+        EXPECT_EQ(folders(users()), expected) << "deleted";
+        for (const QString& other : expected)
+            EXPECT_EQ(folderTree(other), subtree(beforeDeleting, other)) << "deleted";
+        EXPECT_EQ(column(1).size(), int(expected.size()));
+    }
+}
+
+// A name ending in periods or blanks is what the Windows program takes: it is kept as typed in the
+// files, and its folder is named as Windows names it, so each program opens the other's folder.
+TEST_F(FoldersMadeElsewhereTest, NamesEndingInAPeriodOrBlankAreKeptInFoldersNamedTheWindowsWay)
+{
+    mainWindow();
+    page().TxtIn[0].setText("0001");
+    page().TxtIn[1].setText("Tanaka Co., Ltd.");
+    page().TxtIn[11].setText("roof. ");
+    bool saved = false;
+    asHandler([&] { saved = page().CmdBtn0_Click(false); });
+    ASSERT_TRUE(saved) << asked().join('|').toStdString();
+    const QString customer = users() + "/0001_Tanaka Co., Ltd";
+    EXPECT_EQ(folders(users()), QStringList{"0001_Tanaka Co., Ltd"});
+    EXPECT_TRUE(QFileInfo(customer + "/1_roof").isDir());
+    EXPECT_EQ(customers::readUserFile(customer).user.Name, "Tanaka Co., Ltd.");
+    EXPECT_TRUE(readFile(customer + "/1_roof/MeasData.csv").startsWith("roof. \r\n"));
+    EXPECT_EQ(page().TxtIn[1].Text(), "Tanaka Co., Ltd.");
+    EXPECT_EQ(page().TxtIn[11].Text(), "roof. ");
+
+    // Saved again, and with a history name that differs only at its end: the folders stay.
+    page().TxtIn[11].setText("roof..");
+    asHandler([&] { saved = page().CmdBtn0_Click(false); });
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(folders(users()), QStringList{"0001_Tanaka Co., Ltd"});
+    EXPECT_EQ(folders(customer), (QStringList{"1_roof", text(texts::CustomerDocumentsFolder)}));
+    EXPECT_TRUE(readFile(customer + "/1_roof/MeasData.csv").startsWith("roof..\r\n"));
+}
