@@ -3,8 +3,10 @@
 #include "platform/files/file_fault.h"
 #include "platform/files/file_link.h"
 #include "platform/files/text_file.h"
+#include "support/old_files.h"
 #include "support/program_fixture.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -72,6 +74,26 @@ TEST(FileLink, ATargetAlreadyLinkedToTheSourceLeavesNoTemporary)
     ASSERT_TRUE(replaceByLink(source, target));
     EXPECT_EQ(idOf(target), idOf(source));
     EXPECT_EQ(entriesIn(dir.path()), (QStringList{"a.csv", "b.csv"}));
+}
+
+// The link sweeps what an earlier write of the target left a day or more ago, and keeps what may
+// still be written: a second computer's temporary begun two hours back, and its own, which bears
+// the time of the source, however old.
+TEST(FileLink, OnlyTheTargetsTemporariesADayOldAreSwept)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath("a.csv"), target = dir.filePath("b.csv");
+    const QString stale = ".b.csv.kvt2700-AbC123.tmp", inProgress = ".b.csv.kvt2700-Other2.tmp";
+    writeOldFile(source, "measured\r\n");
+    writeOldFile(dir.filePath(stale), "killed half-way");
+    writeFile(dir.filePath(inProgress), "in progress");
+    QFile begun(dir.filePath(inProgress));
+    ASSERT_TRUE(begun.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(begun.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
+
+    ASSERT_TRUE(replaceByLink(source, target));
+    EXPECT_EQ(idOf(target), idOf(source));
+    EXPECT_EQ(entriesIn(dir.path()), (QStringList{inProgress, "a.csv", "b.csv"}));
 }
 
 // Refusals the link meets on a disk that takes no links; a disk in another file system refuses

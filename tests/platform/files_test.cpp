@@ -12,6 +12,7 @@
 #include "support/read_only_folders.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -258,8 +259,9 @@ TEST(FolderTree, ACopyOntoAFullDiskKeepsTheTargetAndNamesIt)
 }
 
 // Every file a user put beside the program's files stays, whatever its name: only the program's
-// own temporaries of earlier runs are swept by the next write of their file, and copies leave
-// out only those. One of this run may be a write in progress and stays.
+// own temporaries are swept by the next write of their file, and copies leave out only those.
+// A temporary less than a day old may be a write in progress, of this run or of a second
+// computer sharing the folder that began before this run did, and stays.
 TEST(OwnTemporaries, OnlyTheProgramsOwnAreSweptOrLeftOut)
 {
     QTemporaryDir dir;
@@ -277,12 +279,29 @@ TEST(OwnTemporaries, OnlyTheProgramsOwnAreSweptOrLeftOut)
                             "UserData.csv.YnnRPL"};
     for (const QString& name : users)
         writeOldFile(folder + "/" + name, name.toUtf8());
-    const QString stale = ".MeasData.csv.kvt2700-AbC123.tmp";
     const QString othersStale = ".UserData.csv.kvt2700-Zz9Yy8.tmp";
     const QString inProgress = ".MeasData.csv.kvt2700-QbTzWk.tmp";
-    writeOldFile(folder + "/" + stale, "killed half-way");
     writeOldFile(folder + "/" + othersStale, "killed half-way");
-    writeFile(folder + "/" + inProgress, "in progress"); // made by this run
+    const struct {
+        QString name;
+        int hoursBack;
+        bool stays;
+    } marked[] = {
+        {inProgress, 0, true},
+        {".MeasData.csv.kvt2700-Other2.tmp", 2, true},
+        {".MeasData.csv.kvt2700-Days02.tmp", 48, false},
+        {".MeasData.csv.kvt2700-AbC123.tmp", 7 * 24, false}, // an earlier run killed half-way
+    };
+    QStringList staying;
+    for (const auto& m : marked) {
+        writeFile(folder + "/" + m.name, "in progress");
+        QFile file(folder + "/" + m.name);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * m.hoursBack),
+                                     QFileDevice::FileModificationTime));
+        if (m.stays)
+            staying.append(m.name);
+    }
 
     auto sorted = [](QStringList names) {
         names.sort();
@@ -303,7 +322,7 @@ TEST(OwnTemporaries, OnlyTheProgramsOwnAreSweptOrLeftOut)
     EXPECT_TRUE(copyWouldMeetFiles(folder, meeting.path()));
 
     ASSERT_TRUE(writeBytesAtomically(folder + "/MeasData.csv", "new\r\n"));
-    EXPECT_EQ(namesIn(folder), sorted(users + QStringList{othersStale, inProgress}));
+    EXPECT_EQ(namesIn(folder), sorted(users + QStringList{othersStale} + staying));
     EXPECT_EQ(readFile(folder + "/MeasData.csv"), "new\r\n");
     for (const QString& name : users.mid(1))
         EXPECT_EQ(readFile(folder + "/" + name), name.toUtf8()) << name.toStdString();

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace platform::files;
@@ -55,6 +56,42 @@ TEST(WholeRead, GivesTheBytesOrTellsWhyNot)
             EXPECT_EQ(lastFaultNumber(), c.fault);
         }
     }
+}
+
+// The bytes this process has read so far, by the kernel's own count; nullopt where none is kept.
+std::optional<qint64> bytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar: "))
+            return line.mid(7).toLongLong();
+    return std::nullopt;
+}
+
+// A file may yield more than its size told when it was opened, as one another program is
+// writing does. The process's own memory map is such a file, sized 0 yet several pages long: it
+// is read whole where the limit allows, and refused after at most one byte past a smaller one.
+TEST(WholeRead, AFileGrowingWhileReadIsReadNoFurtherThanOneBytePastTheLimit)
+{
+    const QString map = QStringLiteral("/proc/self/maps");
+    for (const qint64 mostBytes : {AnySize, qint64(1) << 24}) {
+        const std::optional<QByteArray> bytes = readWhole(map, mostBytes);
+        ASSERT_TRUE(bytes) << mostBytes;
+        EXPECT_TRUE(bytes->endsWith('\n')) << mostBytes;
+    }
+
+    const std::optional<qint64> before = bytesReadSoFar();
+    if (!before)
+        GTEST_SKIP() << "no count of the bytes read";
+    errno = 0;
+    EXPECT_EQ(readWhole(map, 10), std::nullopt);
+    EXPECT_EQ(errno, EOVERFLOW);
+    const std::optional<qint64> after = bytesReadSoFar();
+    ASSERT_TRUE(after);
+    // Eleven bytes of the map, and the count's own line or so as it was read.
+    EXPECT_LT(*after - *before, 1000);
 }
 
 } // namespace

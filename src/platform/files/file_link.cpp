@@ -4,11 +4,14 @@
 #include "platform/files/text_file.h"
 #include "platform/files/whole_read.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::files {
@@ -35,26 +38,36 @@ QByteArray linkedTemporary(const QByteArray& source, const QString& target)
     return {};
 }
 
+// Linking marks the file changed by the clock of the folder's own file system, whatever the
+// source's own times; nullopt where it cannot be told.
+std::optional<QDateTime> linkedAt(const QByteArray& temporary)
+{
+    struct stat linked {};
+    if (::lstat(temporary.constData(), &linked) != 0)
+        return std::nullopt;
+    return QDateTime::fromSecsSinceEpoch(linked.st_ctim.tv_sec);
+}
+
 } // namespace
 
 bool replaceByLink(const QString& source, const QString& target)
 {
     if (QFileInfo(source).isSymLink())
         return replaceByCopy(source, target);
-    removeStaleTemporaries(target);
     const QByteArray temporary = linkedTemporary(QFile::encodeName(source), target);
     if (temporary.isEmpty())
         return replaceByCopy(source, target);
-    if (::rename(temporary.constData(), QFile::encodeName(target).constData()) == 0) {
-        // Between two names of one file a rename changes nothing and keeps both: the target was
-        // this file already, and the temporary goes.
-        (void)::unlink(temporary.constData());
-        return true;
-    }
+    const std::optional<QDateTime> folderNow = linkedAt(temporary);
+    const bool renamed = ::rename(temporary.constData(), QFile::encodeName(target).constData()) == 0;
     const int cause = errno;
-    ::unlink(temporary.constData());
+    // Between two names of one file a rename changes nothing and keeps both: the target was this
+    // file already, and the temporary goes, as after a failed rename.
+    (void)::unlink(temporary.constData());
+    // Only once the temporary is gone: it bears the source's times, which may be old enough to sweep.
+    if (folderNow)
+        removeStaleTemporaries(target, *folderNow);
     errno = cause;
-    return false;
+    return renamed;
 }
 
 bool replaceByCopy(const QString& source, const QString& target)

@@ -18,11 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Set as the program loads: anything older was left by an earlier run.
-const QDateTime runStarted = QDateTime::currentDateTimeUtc();
-
-// What an earlier run left can only have been there when this run started: each folder is
-// listed once, at its first write, and what it held is removed as its files are written.
+// Each folder is listed once, at its first write, and what was stale then is removed as its files
+// are written; what grows stale later waits for the next run.
 using StaleTemporaries = std::map<QByteArray, QStringList>;
 std::mutex staleMutex;
 std::map<QString, StaleTemporaries> staleByFolder;
@@ -66,8 +63,15 @@ std::optional<QByteArrayView> ownerPartOf(QByteArrayView name)
     return name.sliced(1, name.size() - 1 - MarkedTail);
 }
 
+// Whether a temporary is no write's any more: a day gives any write time to end, and room for
+// clocks that disagree.
+bool isStale(const QFileInfo& temporary, const QDateTime& folderNow)
+{
+    return temporary.lastModified() < folderNow.addDays(-1);
+}
+
 // The stale temporaries of `folder`, by the owner part of their names.
-StaleTemporaries staleTemporariesIn(const QString& folder)
+StaleTemporaries staleTemporariesIn(const QString& folder, const QDateTime& folderNow)
 {
     StaleTemporaries found;
     std::error_code code;
@@ -79,7 +83,7 @@ StaleTemporaries staleTemporariesIn(const QString& folder)
         if (!owner || !it->is_regular_file(ignored) || it->is_symlink(ignored))
             continue;
         const QString entry = QFile::decodeName(QByteArray::fromStdString(it->path().native()));
-        if (QFileInfo(entry).lastModified() < runStarted)
+        if (isStale(QFileInfo(entry), folderNow))
             found[owner->toByteArray()].append(entry);
     }
     return found;
@@ -99,7 +103,7 @@ QByteArray temporaryName(QByteArrayView fileName, QByteArrayView suffix)
 
 bool isOwnTemporary(QByteArrayView name) { return ownerPartOf(name).has_value(); }
 
-void removeStaleTemporaries(const QString& path)
+void removeStaleTemporaries(const QString& path, const QDateTime& folderNow)
 {
     const QFileInfo target(path);
     const QByteArray part = ownerPart(QFile::encodeName(target.fileName())).toByteArray();
@@ -109,7 +113,7 @@ void removeStaleTemporaries(const QString& path)
         const std::lock_guard lock(staleMutex);
         auto found = staleByFolder.find(folder);
         if (found == staleByFolder.end())
-            found = staleByFolder.emplace(folder, staleTemporariesIn(folder)).first;
+            found = staleByFolder.emplace(folder, staleTemporariesIn(folder, folderNow)).first;
         auto& owners = found->second;
         if (const auto own = owners.find(part); own != owners.end()) {
             stale = own->second;
@@ -118,7 +122,7 @@ void removeStaleTemporaries(const QString& path)
     }
     for (const QString& entry : stale) {
         const QFileInfo info(entry);
-        if (info.isFile() && !info.isSymLink() && info.lastModified() < runStarted)
+        if (info.isFile() && !info.isSymLink() && isStale(info, folderNow))
             QFile::remove(entry);
     }
 }

@@ -7,6 +7,7 @@
 // "<file>.<6 letters or digits>" that earlier builds of the program left, which stay).
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QString>
 
 namespace platform::files {
@@ -19,9 +20,12 @@ QByteArray temporaryName(QByteArrayView fileName, QByteArrayView suffix);
 // Whether the file-system name `name` is one of the program's temporaries.
 bool isOwnTemporary(QByteArrayView name);
 
-// Removes the temporaries of the file at `path` that are older than this run of the program, so
-// a write in progress is never touched. What cannot be removed stays, silently. A folder is
-// listed at its first call in a run only, so that many writes into one folder cost one listing.
-void removeStaleTemporaries(const QString& path);
+// Removes the temporaries of the file at `path` last modified more than a day before
+// `folderNow`, a time the folder's own file system has just stamped on a file of this write. A
+// shared folder may hold a write in progress of a second computer or user, begun before this run
+// and stamped by a server's clock: only a day-old temporary is surely no write's any more. What
+// cannot be removed stays, silently. A folder is listed at its first call in a run only, so that
+// many writes into one folder cost one listing.
+void removeStaleTemporaries(const QString& path, const QDateTime& folderNow);
 
 } // namespace platform::files

@@ -3,6 +3,7 @@
 #include "platform/files/descriptor_write.h"
 #include "platform/files/own_temporaries.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -49,7 +50,6 @@ ReplacingWrite::~ReplacingWrite() { discard(); }
 bool ReplacingWrite::open()
 {
     const QString target = QFile::decodeName(target_);
-    removeStaleTemporaries(target);
     struct stat old {};
     const bool replacing = ::stat(target_.constData(), &old) == 0;
     if (replacing && ::access(target_.constData(), W_OK) != 0)
@@ -72,6 +72,11 @@ bool ReplacingWrite::open()
     // As a direct write would have left it; a disk that keeps no modes keeps the usual one.
     if (replacing)
         (void)::fchmod(descriptor_, old.st_mode & 07777);
+    // The temporary just made is stamped by the clock of the folder's own file system, the clock
+    // that stamped every other temporary there; so young, it is never swept itself.
+    struct stat made {};
+    if (::fstat(descriptor_, &made) == 0)
+        removeStaleTemporaries(target, QDateTime::fromSecsSinceEpoch(made.st_mtim.tv_sec));
     return true;
 }
 

@@ -20,7 +20,7 @@ public:
 
     // Each false with errno telling why (file_fault.h); after a false the temporary is gone and
     // the target as it was. A target the user may not write is refused, as a direct write
-    // would be. Opening first removes the temporaries of the target that an earlier run left.
+    // would be. Opening also removes the target's temporaries a day old, which no write still holds.
     bool open();
     bool write(QByteArrayView bytes);
     bool commit();

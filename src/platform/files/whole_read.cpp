@@ -12,6 +12,14 @@ namespace platform::files {
 
 namespace {
 
+// The buffer's next size: doubled, by a page at least, but never past the one byte over the limit
+// that tells a file too large, so a file growing while it is read is not read on at length.
+qsizetype grownSize(qsizetype have, qint64 mostBytes)
+{
+    const qint64 oneOver = mostBytes == AnySize ? AnySize : mostBytes + 1;
+    return qsizetype(have + std::min<qint64>(std::max<qint64>(have, 4096), oneOver - have));
+}
+
 std::optional<QByteArray> readOpened(int fd, qint64 mostBytes)
 {
     struct stat status;
@@ -34,7 +42,7 @@ std::optional<QByteArray> readOpened(int fd, qint64 mostBytes)
                 errno = EOVERFLOW;
                 return std::nullopt;
             }
-            bytes.resize(have + std::max<qsizetype>(have, 4096));
+            bytes.resize(grownSize(have, mostBytes));
         }
         const ssize_t got = ::read(fd, bytes.data() + have, std::size_t(bytes.size() - have));
         if (got < 0 && errno == EINTR)
