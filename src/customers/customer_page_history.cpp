@@ -139,9 +139,9 @@ void CustomerPage::CmdDelete_Click()
             return;
         auto& state = program_.customers;
         const QString folder = customerFolder();
-        for (int question : {texts::DeleteHistoryFirst, texts::DeleteHistorySecond})
-            if (!services::askBeforeDeleting(program_, question, folder + u'/' + listed))
-                return;
+        if (!services::askBeforeDeleting(program_, {texts::DeleteHistoryFirst, texts::DeleteHistorySecond},
+                                         folder + u'/' + listed))
+            return;
         const QString customer = state.CurUserFolder;
         const FolderResult result = deleteHistory(folder, listed, place().names);
         const int fault = deletionErrorNumber(result);

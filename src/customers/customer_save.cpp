@@ -112,12 +112,13 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
     const QString documents = place.names.documentsFolderIn(onDisk);
     const QString marker = place.names.DocumentsMarkers.value(0);
     const QFileInfo documentsFolder(onDisk + u'/' + documents);
-    if (!documents.isEmpty() && !documentsFolder.exists())
+    const bool makesDocuments = !documents.isEmpty() && !documentsFolder.exists();
+    const bool markerMissing = makesDocuments
+        || (!documents.isEmpty() && documentsFolder.isDir() && !documentsFolder.isSymLink()
+            && !place.names.hasDocumentsMarker(documentsFolder.filePath()));
+    if (makesDocuments)
         plan.documentsFolder = documents;
-    if (!documents.isEmpty() && !marker.isEmpty()
-        && (!documentsFolder.exists()
-            || (documentsFolder.isDir() && !documentsFolder.isSymLink()
-                && !place.names.hasDocumentsMarker(documentsFolder.filePath()))))
+    if (markerMissing && !marker.isEmpty())
         files.emplace_back(documents + u'/' + marker, QStringList{QString()});
     for (int slot = 0; slot < HistorySlots; ++slot) {
         const QString& title = state.WorkHistoryList[std::size_t(slot)].Title;

@@ -25,8 +25,6 @@
 namespace customers {
 
 using catalogue::Kind;
-using platform::dialogs::Answer;
-using platform::dialogs::Buttons;
 using platform::dialogs::Icon;
 
 namespace {
@@ -79,16 +77,6 @@ private:
     {
         services::showText(program_, number, Icon::Warning);
     }
-    // Questions before deleting: No is the default, the first No ends.
-    bool confirmAll(std::initializer_list<int> questions)
-    {
-        for (int number : questions)
-            if (platform::dialogs::ask(program_.dialogs(), text(number), services::ProgramTitle, Buttons::YesNo,
-                                       Icon::Question, 1)
-                != Answer::Yes)
-                return false;
-        return true;
-    }
 
     // Only the open, saved customer is deleted: its folder as last read, a direct child of the
     // customer folders.
@@ -101,9 +89,8 @@ private:
             return;
         const QString folderName = state.CurUserFolder;
         const QString folder = usersFolder(program_.shell.SaveFolder) + u'/' + folderName;
-        for (int question : {texts::DeleteCustomerFirst, texts::DeleteCustomerSecond})
-            if (!services::askBeforeDeleting(program_, question, folder))
-                return;
+        if (!services::askBeforeDeleting(program_, {texts::DeleteCustomerFirst, texts::DeleteCustomerSecond}, folder))
+            return;
         page().UserRawBackClear();
         UserMemoryClear(state);
         bool deleted = false;
@@ -248,7 +235,7 @@ private:
         if (maker.isEmpty() || !isDirectChildName(maker))
             return;
         const int* questions = kind == Kind::Module ? texts::DeleteModuleMaker : texts::DeletePowConMaker;
-        if (!confirmAll({questions[0], questions[1], questions[2]}))
+        if (!services::askBeforeDeleting(program_, {questions[0], questions[1], questions[2]}))
             return;
         const QString folder = makerFolder(kind, maker);
         if (!services::FolderCheck(folder).isEmpty())
@@ -285,7 +272,7 @@ private:
         if (maker.isEmpty() || model.isEmpty() || !isDirectChildName(maker))
             return;
         const int* questions = kind == Kind::Module ? texts::DeleteModuleModel : texts::DeletePowConModel;
-        if (!confirmAll({questions[0], questions[1]}))
+        if (!services::askBeforeDeleting(program_, {questions[0], questions[1]}))
             return;
         const QString path = modelFilePath(makerFolder(kind, maker), model);
         if (!services::FileCheck(path).isEmpty() && !removeFile(path))

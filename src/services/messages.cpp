@@ -29,11 +29,14 @@ void showNotAPicture(ProgramBasics& program, const QString& path) { showTextAbou
 
 void showSettingNotSaved(ProgramBasics& program) { showText(program, texts::SettingNotSaved, Icon::Warning); }
 
-bool askBeforeDeleting(ProgramBasics& program, int text, const QString& folder)
+bool askBeforeDeleting(ProgramBasics& program, std::initializer_list<int> questions, const QString& path)
 {
-    return ask(program.dialogs(), program.langText(text) + u'\n' + QDir::toNativeSeparators(folder), ProgramTitle,
-               Buttons::YesNo, Icon::Question, 1)
-        == Answer::Yes;
+    const QString subject = path.isEmpty() ? QString() : u'\n' + QDir::toNativeSeparators(path);
+    for (int text : questions)
+        if (ask(program.dialogs(), program.langText(text) + subject, ProgramTitle, Buttons::YesNo, Icon::Question, 1)
+            != Answer::Yes)
+            return false;
+    return true;
 }
 
 bool askSaveQuestion(ProgramBasics& program)

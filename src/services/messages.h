@@ -3,6 +3,7 @@
 #include "platform/dialogs/dialogs.h"
 
 #include <QString>
+#include <initializer_list>
 
 namespace services {
 
@@ -22,9 +23,10 @@ void showNotAPicture(ProgramBasics& program, const QString& path);
 // A setting that could not be written: the user is told once, and the program goes on.
 void showSettingNotSaved(ProgramBasics& program);
 
-// A question before deleting, text N followed by the folder that goes on a line of its own:
-// Yes/No, question icon, No the default. True on Yes.
-bool askBeforeDeleting(ProgramBasics& program, int text, const QString& folder);
+// The questions before deleting, in turn, each followed by what goes (a path) on a line of its
+// own when one is given: Yes/No, question icon, No the default. True when every one is answered
+// Yes; the first No ends them.
+bool askBeforeDeleting(ProgramBasics& program, std::initializer_list<int> questions, const QString& path = {});
 
 // The one question before unsaved edits are left: Yes/No, question icon, Yes the default. True
 // when the user wants the edits saved.

@@ -38,11 +38,7 @@ QString TreeNames::pictureFolderIn(const QString& historyFolder) const
 
 bool TreeNames::hasDocumentsMarker(const QString& documentsFolder) const
 {
-    for (const QString& name : DocumentsMarkers)
-        if (!name.contains(u'*') && !name.contains(u'?')
-            && !platform::files::listNames(documentsFolder, name, platform::files::EntryKind::Files).isEmpty())
-            return true;
-    return false;
+    return text::foundName(DocumentsMarkers, documentsFolder, platform::files::EntryKind::Files).has_value();
 }
 
 QString usersFolder(const QString& saveFolder) { return saveFolder + QStringLiteral("/USER_DATA"); }

@@ -20,17 +20,22 @@ QStringList folderNameSpellings(const TextState& state, int number)
     return spellings;
 }
 
-QString existingFolderName(const QStringList& spellings, const QString& parent)
+std::optional<QString> foundName(const QStringList& spellings, const QString& parent, platform::files::EntryKind kind)
 {
     for (const QString& name : spellings) {
-        // A name with a pattern character would match other folders.
+        // A name with a pattern character would match other entries.
         if (name.contains(u'*') || name.contains(u'?'))
             continue;
-        const QStringList found = platform::files::listNames(parent, name, platform::files::EntryKind::Folders);
+        const QStringList found = platform::files::listNames(parent, name, kind);
         if (!found.isEmpty())
             return found.front();
     }
-    return spellings.value(0);
+    return std::nullopt;
+}
+
+QString existingFolderName(const QStringList& spellings, const QString& parent)
+{
+    return foundName(spellings, parent, platform::files::EntryKind::Folders).value_or(spellings.value(0));
 }
 
 QString existingFolderName(const TextState& state, int number, const QString& parent)
