@@ -239,7 +239,11 @@ std::optional<Refusal> renameCustomer(const CustomerPlace& place, const QString&
 {
     switch (renameCustomerFolder(place.users(), currentName, folderName)) {
     case FolderResult::Done: return std::nullopt;
-    case FolderResult::Failed: return Refusal{texts::FolderInUse, place.customer(currentName)};
+    case FolderResult::Failed:
+        // A customers folder the user may not change is no folder in use.
+        if (platform::files::lastFaultNumber() == platform::error::PermissionDenied)
+            platform::raiseFileError(platform::error::PermissionDenied, place.users());
+        return Refusal{texts::FolderInUse, place.customer(currentName)};
     case FolderResult::Missing: platform::raiseFileError(platform::error::PathNotFound, place.customer(currentName));
     default: return Refusal{texts::FolderExists, folderName};
     }
