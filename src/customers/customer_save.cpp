@@ -10,6 +10,7 @@
 #include "platform/files/folder_tree.h"
 #include "platform/files/text_file.h"
 #include "platform/files/whole_read.h"
+#include "services/data_root.h"
 #include "text/core/text_numbers.h"
 
 #include <QDir>
@@ -95,8 +96,7 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
         return Refusal{texts::FolderExists, folderName};
     // A data folder that went away (a drive unplugged) or a customer folder that did is never
     // made again here: that would leave a hollow customer beside the real one.
-    if (!QFileInfo(place.SaveFolder).isDir())
-        platform::raiseFileError(platform::error::PathNotFound, place.SaveFolder);
+    services::requireDataRoot(place.SaveFolder);
     const QString onDisk = currentName.isEmpty() ? customer : place.customer(currentName);
     if (!currentName.isEmpty() && !QFileInfo(onDisk).isDir())
         platform::raiseFileError(platform::error::PathNotFound, onDisk);
@@ -129,6 +129,11 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
             return Refusal{texts::HistoryNameForbiddenCharacter, title, {slot}};
         if (historyPathTooLong(place.SaveFolder, folderName, title))
             return Refusal{texts::PathTooLong, title, {slot}};
+        // A history read from a folder that went away is never made again empty: its
+        // measurements would be gone without a word. One added on the page has no folder yet.
+        if (const QString& listed = state.HistoryFolderNames[std::size_t(slot)];
+            !listed.isEmpty() && !QFileInfo(onDisk + u'/' + listed).isDir())
+            platform::raiseFileError(platform::error::PathNotFound, onDisk + u'/' + listed);
         const HistoryPlan history{slot, historiesOnDisk[std::size_t(slot)], historyFolderName(slot + 1, title)};
         const QString folderNow = history.current.isEmpty() ? history.target : history.current;
         for (const QString& file : {formats::MeasDataFile, formats::PictureDataFile, formats::ContractorFile})
@@ -234,7 +239,11 @@ std::optional<Refusal> renameCustomer(const CustomerPlace& place, const QString&
 {
     switch (renameCustomerFolder(place.users(), currentName, folderName)) {
     case FolderResult::Done: return std::nullopt;
-    case FolderResult::Failed: return Refusal{texts::FolderInUse, place.customer(currentName)};
+    case FolderResult::Failed:
+        // A customers folder the user may not change is no folder in use.
+        if (platform::files::lastFaultNumber() == platform::error::PermissionDenied)
+            platform::raiseFileError(platform::error::PermissionDenied, place.users());
+        return Refusal{texts::FolderInUse, place.customer(currentName)};
     case FolderResult::Missing: platform::raiseFileError(platform::error::PathNotFound, place.customer(currentName));
     default: return Refusal{texts::FolderExists, folderName};
     }

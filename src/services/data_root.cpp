@@ -1,7 +1,10 @@
 #include "services/data_root.h"
 
+#include "platform/errors.h"
 #include "platform/files/path_map.h"
 #include "services/file_helpers.h"
+
+#include <QFileInfo>
 
 namespace services {
 
@@ -17,6 +20,12 @@ QString firstRunDataRoot(const platform::sys::SystemInfo& system)
     if (root.size() > 1 && root.endsWith('/'))
         root.chop(1);
     return root;
+}
+
+void requireDataRoot(const QString& saveFolder)
+{
+    if (!QFileInfo(saveFolder).isDir())
+        platform::raiseFileError(platform::error::PathNotFound, saveFolder);
 }
 
 } // namespace services

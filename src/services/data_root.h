@@ -16,4 +16,8 @@ inline const QString BackupDataFolder = QStringLiteral("BACKUP_DATA");
 // program's fixed default folder.
 QString firstRunDataRoot(const platform::sys::SystemInfo& system);
 
+// Error 76 naming the data root when it is not there: a data root that went away (a drive
+// unplugged, the folder removed by hand) is never made again by a command that writes into it.
+void requireDataRoot(const QString& saveFolder);
+
 } // namespace services

@@ -1,11 +1,13 @@
 #include "shell/catalogue_import.h"
 
 #include "platform/error_box.h"
+#include "platform/files/copy_additions.h"
 #include "platform/files/folder_tree.h"
 #include "platform/files/path_map.h"
 #include "platform/sys/event_pump.h"
 #include "program.h"
 #include "services/core/program_identity.h"
+#include "services/data_root.h"
 #include "text/core/text_numbers.h"
 
 #include <QDir>
@@ -38,6 +40,7 @@ ImportOutcome importCatalogueFolder(Program& program, const QString& chosen, con
     };
     auto existing = platform::files::ExistingFiles::Refuse;
     try {
+        services::requireDataRoot(program.shell.SaveFolder);
         if (QFileInfo(destination).isDir()) {
             if (ask(texts::MergeQuestion, Buttons::YesNo) != Answer::Yes)
                 return ImportOutcome::Cancelled;
@@ -49,7 +52,14 @@ ImportOutcome importCatalogueFolder(Program& program, const QString& chosen, con
                                                   : platform::files::ExistingFiles::Keep;
             }
         }
-        platform::files::copyFolderTree(chosen, destination, existing, [] { platform::sys::pumpEvents(); });
+        const platform::files::CopyAdditions additions(chosen, destination);
+        try {
+            platform::files::copyFolderTree(chosen, destination, existing, [] { platform::sys::pumpEvents(); });
+        } catch (const platform::RuntimeError&) {
+            // Half a maker folder would list as a maker with models missing.
+            additions.takeBack();
+            throw;
+        }
         return ImportOutcome::Imported;
     } catch (const platform::RuntimeError& error) {
         platform::showErrorBox(program.dialogs(), QStringLiteral("MnuInport_Click"), error);

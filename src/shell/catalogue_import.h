@@ -17,7 +17,8 @@ std::optional<int> importSourceRefusal(const QString& saveFolder, const QString&
 
 // Copies the chosen folder into the data root, asking before merging into the existing
 // catalogue folder and before replacing files already there. Events run after every copied
-// entry.
+// entry. A data root that is not there is refused naming it; a copy that fails part way takes
+// back the files and folders it made (a replaced file is replaced whole or not at all).
 ImportOutcome importCatalogueFolder(Program& program, const QString& chosen, const QString& requiredName);
 
 } // namespace shell

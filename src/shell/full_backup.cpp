@@ -53,6 +53,7 @@ QString unfinishedBackupName(const QString& target) { return target + QStringLit
 BackupResult copyDataFolders(Program& program, const QString& target, const std::function<void(int)>& step,
                              const std::function<void()>& afterEach)
 {
+    services::requireDataRoot(program.shell.SaveFolder);
     BackupResult result{target, {}, 0};
     BackupShortfall& shortfall = result.shortfall;
     const auto leaveOut = [&](const QString& folder, int fault) {
@@ -87,11 +88,14 @@ BackupResult copyDataFolders(Program& program, const QString& target, const std:
         }
         step(++done);
     }
-    // The backup takes its name only once all of it is on the disk.
+    // The backup takes its name only once all of it is on the disk; one that left something out
+    // keeps the working name, so it is never taken for a whole one.
     if (const int fault = platform::files::syncFileSystem(working)) {
         leaveAllOut(fault);
         return result;
     }
+    if (!shortfall.complete())
+        return result;
     result.nameFault = platform::files::renameFolderNoReplace(working, target);
     if (result.nameFault == 0)
         result.folder = target;

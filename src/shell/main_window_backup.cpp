@@ -1,5 +1,6 @@
 // The main window's backup and import commands.
 #include "catalogue/catalogue_page.h"
+#include "platform/error_box.h"
 #include "platform/files/path_map.h"
 #include "platform/sys/event_pump.h"
 #include "program.h"
@@ -34,15 +35,22 @@ void FrmMain::MnuBackup_Click()
     progress.pBar.setMax(4);
     progress.pBar.setMin(0);
     progress.pBar.setValue(0);
-    const BackupResult result = copyDataFolders(
-        program_, target,
-        [&](int step) {
-            progress.pBar.setValue(float(step));
-            progress.Refresh();
-            Refresh();
-        },
-        [] { platform::sys::pumpEvents(); });
+    std::optional<BackupResult> made;
+    try {
+        made = copyDataFolders(
+            program_, target,
+            [&](int step) {
+                progress.pBar.setValue(float(step));
+                progress.Refresh();
+                Refresh();
+            },
+            [] { platform::sys::pumpEvents(); });
+    } catch (const platform::RuntimeError& error) {
+        program_.windows.FrmLoading.unload();
+        return platform::showErrorBox(program_.dialogs(), QStringLiteral("MnuBackup_Click"), error);
+    }
     program_.windows.FrmLoading.unload();
+    const BackupResult& result = *made;
     if (result.complete())
         services::showText(program_, texts::BackupDone, Icon::Information, u'\n' + QDir::toNativeSeparators(result.folder));
     else

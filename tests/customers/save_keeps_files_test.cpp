@@ -4,6 +4,7 @@
 
 #include "support/file_size_limit.h"
 #include "support/old_files.h"
+#include "support/read_only_folders.h"
 #include "text/core/text_numbers.h"
 
 #include <QDirIterator>
@@ -152,6 +153,28 @@ TEST_F(SaveKeepsFilesTest, AFullDiskPutsBackTheFolderAndEveryFileWritten)
         QDir(users()).removeRecursively();
         QDir().mkpath(users());
     }
+}
+
+// A customers folder the user may not change refuses the rename for that cause, naming the
+// folder, not as a folder in use; every file written for the save is put back.
+TEST_F(SaveKeepsFilesTest, ARenameInAReadOnlyCustomersFolderSaysItIsReadOnly)
+{
+    openAlpha();
+    page().TxtIn[1].setText("Gamma");
+    page().TxtIn[12].setText("a memo written before the failure");
+    const auto before = treeOf(users());
+    dialogs().clear();
+    dialogs().answer(Answer::Ok, "ERROR No:70");
+    {
+        const ReadOnlyFolders readOnly({users()});
+        EXPECT_FALSE(save());
+    }
+    ASSERT_EQ(asked().size(), 1);
+    EXPECT_EQ(asked()[0], "ERROR No:70 Permission denied: " + users() + "\n"
+                              + program().dialogs().language().faultCauses.at(platform::error::PermissionDenied));
+    EXPECT_EQ(treeOf(users()), before);
+    EXPECT_EQ(page().TxtIn[1].Text(), "Gamma");
+    expectAlphaOpens();
 }
 
 // Files a user keeps beside the customer's own, from before this run, stay byte for byte through

@@ -1,8 +1,11 @@
 // A save never makes the data folder, nor the folder of a customer that exists: when either went
 // away after the customer was opened (a drive unplugged, a share unmounted), the save stops with
 // error 76 naming the folder, keeps the edits marked and writes nothing. A new customer in a data
-// folder that is there still gets its folder.
+// folder that is there still gets its folder. A history read from a folder that went away is
+// never made again empty; a history added on the page gets its folder.
 #include "customer_page_support.h"
+
+#include "support/folder_snapshot.h"
 
 #include <QFileInfo>
 #include <functional>
@@ -88,6 +91,64 @@ TEST_F(VanishedFolderSaveTest, ANewCustomerInADataFolderThatIsThereGetsItsFolder
         EXPECT_TRUE(QFileInfo::exists(users() + "/7_Gamma/UserData.csv"));
         EXPECT_EQ(column(1), QStringList{"Gamma"});
         QDir(users()).removeRecursively();
+        program().shell.MessText.clear();
+    }
+}
+
+TEST_F(VanishedFolderSaveTest, AHistoryWhoseFolderWentAwayIsNeverMadeAgain)
+{
+    struct Road {
+        const char* road;
+        QString gone;     // a history folder removed after the customer was opened, "" for none
+        bool newHistory;  // "garage" typed on the new page 3
+        QString newName;  // typed into the name box
+    };
+    const Road roads[] = {
+        {"the history on show", "1_roof", false, "Alpha"},
+        {"a history on another page", "2_wall", false, "Alpha"},
+        {"gone, and a new history typed", "2_wall", true, "Alpha"},
+        {"gone, and the customer renamed", "1_roof", false, "Gamma"},
+        {"nothing gone, a new history typed", "", true, "Alpha"},
+    };
+    mainWindow();
+    const QString alpha = users() + "/1_Alpha";
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.road);
+        QDir().mkpath(users());
+        storeCustomer("1", "Alpha", {"roof", "wall"});
+        listAgain();
+        open("1");
+        page().TxtIn[1].setText(road.newName);
+        page().TxtIn[12].setText("typed before the save");
+        if (road.newHistory) {
+            asHandler([&] { page().CmdScl_Click(1); });
+            asHandler([&] { page().CmdScl_Click(1); });
+            page().TxtIn[11].setText("garage");
+        }
+        program().shell.EditFlags[shell::PageCustomers] = true;
+        if (!road.gone.isEmpty())
+            QDir(alpha + "/" + road.gone).removeRecursively();
+        const auto before = folderSnapshot(users());
+        dialogs().clear();
+        if (road.gone.isEmpty()) {
+            click(0);
+            EXPECT_TRUE(asked().isEmpty()) << asked().join('|').toStdString();
+            EXPECT_TRUE(saveOkShown());
+            EXPECT_TRUE(QFileInfo::exists(alpha + "/3_garage/MeasData.csv"));
+        } else {
+            dialogs().answer(Answer::Ok, "ERROR No:76");
+            click(0);
+            ASSERT_EQ(asked().size(), 1);
+            EXPECT_TRUE(asked()[0].startsWith("ERROR No:76 Path not found: " + alpha + "/" + road.gone + "\n"))
+                << asked()[0].toStdString();
+            EXPECT_FALSE(saveOkShown());
+            EXPECT_TRUE(program().shell.EditFlags[shell::PageCustomers]);
+            EXPECT_EQ(folderSnapshot(users()), before);
+            EXPECT_EQ(page().TxtIn[1].Text(), road.newName); // the edits stay on the page
+            EXPECT_EQ(page().TxtIn[11].Text(), road.newHistory ? "garage" : "roof");
+        }
+        QDir(users()).removeRecursively();
+        program().shell.EditFlags[shell::PageCustomers] = false;
         program().shell.MessText.clear();
     }
 }

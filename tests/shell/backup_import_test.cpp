@@ -1,3 +1,4 @@
+#include "catalogue/catalogue_page.h"
 #include "shell/full_backup.h"
 #include "shell/main_window.h"
 #include "support/folder_snapshot.h"
@@ -8,6 +9,8 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <algorithm>
+#include <map>
 
 using platform::dialogs::Answer;
 using platform::dialogs::Icon;
@@ -104,16 +107,18 @@ TEST_F(BackupImportTest, BackupOntoAFullDiskSaysWhichFileAndWhy)
     }
     const QStringList made = QDir(path("backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(made.size(), 1);
-    const QString copy = path("backups/" + made[0] + "/MODULE_DATA/Maker");
-    // The box comes while the backup is still under its working name.
-    const QString copying = path("backups/" + made[0] + ".unfinished/MODULE_DATA/Maker");
+    // The backup keeps its working name: it never looks like a whole one.
+    EXPECT_TRUE(QRegularExpression("^KVT\\d{8}_\\d{6}\\.unfinished$").match(made[0]).hasMatch()) << made[0].toStdString();
+    const QString backup = path("backups/" + made[0]);
     const QString diskFull = "The disk is full. Free some space on it, then try again.";
     EXPECT_EQ(dialogs().texts(),
-              (QStringList{program().langText(texts::BackupTitle), "ERROR No:61 Disk full: " + copying + "/M1.dat\n" + diskFull,
+              (QStringList{program().langText(texts::BackupTitle),
+                           "ERROR No:61 Disk full: " + backup + "/MODULE_DATA/Maker/M1.dat\n" + diskFull,
                            "The backup could not be completed. Some folders were not copied.\n"
                            "Folders not copied in full: MODULE_DATA\n"
-                           "Backup folder: " + path("backups/" + made[0]) + "\n" + diskFull}));
-    EXPECT_EQ(QDir(copy).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+                           "Backup folder: " + backup + "\n" + diskFull}));
+    EXPECT_EQ(QDir(backup + "/MODULE_DATA/Maker").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{});
 }
 
 // The failed backup's message names every folder left out, the backup folder and the cause.
@@ -159,9 +164,9 @@ TEST_F(BackupImportTest, FailedBackupNamesTheFoldersLeftOutAndTheBackupFolder)
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
 }
 
-// The roads of a backup: the final name only on a backup that is wholly on the disk, a failed
-// folder reported under it, a name taken meanwhile left to its owner, and a run cut short before
-// the name is given leaving only the working name. Every copied file carries its bytes and time,
+// The roads of a backup: the final name only on a backup that copied everything and is wholly on
+// the disk, a failed folder reported under the working name, a name taken meanwhile left to its
+// owner, and a run cut short before the name is given leaving only the working name. Every copied file carries its bytes and time,
 // every link where it leads.
 TEST_F(BackupImportTest, BackupTakesItsNameOnlyWhenItIsOnTheDisk)
 {
@@ -180,7 +185,7 @@ TEST_F(BackupImportTest, BackupTakesItsNameOnlyWhenItIsOnTheDisk)
         QString message; // "" for a complete backup
     } cases[] = {
         {"complete", false, Midway::Nothing, true, {}, ""},
-        {"a folder failing", true, Midway::Nothing, true, {"MODULE_DATA"},
+        {"a folder failing", true, Midway::Nothing, false, {"MODULE_DATA"},
          "The backup could not be completed. Some folders were not copied.\n"
          "Folders not copied in full: MODULE_DATA\nBackup folder: %1\n"
          "The disk or folder is read-only, or you are not permitted to change it. Check its permissions, then try "
@@ -218,11 +223,8 @@ TEST_F(BackupImportTest, BackupTakesItsNameOnlyWhenItIsOnTheDisk)
         QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
         EXPECT_EQ(result.has_value(), c.midway != Midway::Cut);
         const QString standing = c.finalName ? target : working;
-        if (c.finalName) {
-            EXPECT_FALSE(QFileInfo::exists(working));
-        } else if (c.midway == Midway::Cut) {
-            EXPECT_FALSE(QFileInfo::exists(target));
-        }
+        EXPECT_EQ(QFileInfo::exists(working), !c.finalName);
+        EXPECT_EQ(QFileInfo::exists(target), c.finalName || c.midway == Midway::NameTaken);
         for (const QString& folder : shell::backedUpFolders()) {
             if (!c.leftOut.contains(folder)) {
                 EXPECT_EQ(folderSnapshot(standing + "/" + folder), folderSnapshot(dataRoot() + "/" + folder))
@@ -261,6 +263,88 @@ TEST_F(BackupImportTest, ImportOntoAFullDiskKeepsTheModelFileAndSaysWhy)
                              + program().langText(texts::DiskFullCause));
     EXPECT_FALSE(dialogs().texts().contains(program().langText(texts::ImportDone)));
     EXPECT_EQ(QDir(dataRoot() + "/MODULE_DATA/Maker").entryList(QDir::Files | QDir::Hidden), QStringList{"M1.dat"});
+}
+
+// A data folder removed by hand (or a drive unplugged) is named and never made again: the backup
+// and the import of either catalogue stop before they make anything and never say they are done.
+// A data folder that is there but lacks the catalogue folder gets it from the import.
+TEST_F(BackupImportTest, CommandsIntoAVanishedDataFolderNameItAndMakeNothing)
+{
+    writeFile(path("other/MODULE_DATA/NewMaker/N1.dat"), "VER.8\r\n");
+    writeFile(path("other/POWER_CONDITIONER_DATA/NewMaker/P1.dat"), "1\r\n");
+    QDir().mkpath(path("backups"));
+    const QString missing = "ERROR No:76 Path not found: " + dataRoot() + "\n"
+        + program().langText(texts::PathNotFoundCause);
+    const struct {
+        const char* road;
+        bool rootGone; // else only the catalogue folder is gone
+        int sheet;     // -1 the backup, else the catalogue sheet of the import
+        QString catalogue;
+    } roads[] = {
+        {"backup", true, -1, {}},
+        {"module import", true, 0, "MODULE_DATA"},
+        {"power conditioner import", true, 1, "POWER_CONDITIONER_DATA"},
+        {"module import, the catalogue folder alone gone", false, 0, "MODULE_DATA"},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        QDir().mkpath(dataRoot());
+        asHandler([&] { mainWindow().cataloguePage().SSTab2.setTab(std::max(road.sheet, 0)); });
+        QDir(road.rootGone ? dataRoot() : dataRoot() + "/" + road.catalogue).removeRecursively();
+        dialogs().clear();
+        if (road.sheet < 0)
+            backupInto(path("backups"), {Answer::Ok});
+        else
+            importFrom(path("other/" + road.catalogue), {Answer::Ok});
+        if (road.rootGone) {
+            EXPECT_EQ(dialogs().log().back().title, road.sheet < 0 ? "MnuBackup_Click" : "MnuInport_Click");
+            EXPECT_EQ(lastMessage(), missing);
+            EXPECT_FALSE(QFileInfo::exists(dataRoot()));
+            EXPECT_EQ(QDir(path("backups")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+        } else {
+            EXPECT_EQ(lastMessage(), program().langText(texts::ImportDone));
+            EXPECT_TRUE(QFile::exists(dataRoot() + "/MODULE_DATA/NewMaker/N1.dat"));
+        }
+    }
+}
+
+namespace {
+
+// The folder tree below `folder`; empty when there is none.
+std::map<std::string, std::string> treeOrNothing(const QString& folder)
+{
+    return QFileInfo(folder).isDir() ? folderSnapshot(folder) : std::map<std::string, std::string>{};
+}
+
+} // namespace
+
+// An import that a full disk stops part way takes back the folders and files it made, into the
+// existing catalogue or into one it made itself, and leaves what was there before as it was.
+TEST_F(BackupImportTest, ImportOntoAFullDiskTakesBackWhatItMade)
+{
+    writeFile(path("other/MODULE_DATA/Maker/M2.dat"), "ab");                // fits
+    writeFile(path("other/MODULE_DATA/NewMaker/N1.dat"), "VER.8\r\nnew\r\n"); // does not
+    writeFile(path("other/MODULE_DATA/NewMaker/N0.dat"), "a");
+    const QString catalogue = dataRoot() + "/MODULE_DATA";
+    for (const bool catalogueThere : {true, false}) {
+        SCOPED_TRACE(catalogueThere ? "merging into the catalogue" : "a catalogue folder the import makes");
+        if (!catalogueThere)
+            QDir(catalogue).removeRecursively();
+        const auto before = treeOrNothing(catalogue);
+        dialogs().clear();
+        {
+            const FileSizeLimit full(3);
+            if (catalogueThere)
+                importFrom(path("other/MODULE_DATA"), {Answer::Yes /* merge */, Answer::Ok});
+            else
+                importFrom(path("other/MODULE_DATA"), {Answer::Ok});
+        }
+        EXPECT_EQ(lastMessage(), "ERROR No:61 Disk full: " + catalogue + "/NewMaker/N1.dat\n"
+                                     + program().langText(texts::DiskFullCause));
+        // The catalogue's reader makes a catalogue folder that is not there, empty.
+        EXPECT_EQ(treeOrNothing(catalogue), before);
+        EXPECT_EQ(program().catalogue.ModuleCatalog.makerNames(), catalogueThere ? QStringList{"Maker"} : QStringList{});
+    }
 }
 
 TEST_F(BackupImportTest, BackupInsideACopiedFolderIsRefused)
