@@ -99,7 +99,7 @@ ReadReport UserDataRead(CustomerState& state, const CustomerPlace& place, const 
         report.missing << makerPath;
     }
 
-    state.HistoryFolderNames = historyFoldersBySlot(folder, place.names, &report.skippedHistories);
+    state.HistoryFolderNames = historyFoldersBySlot(folder, place.names, &report.skipped);
     for (int slot = HistorySlots - 1; slot >= 0; --slot)
         if (!state.HistoryFolderNames[slot].isEmpty()) {
             state.WorkHistoryCount = slot + 1;

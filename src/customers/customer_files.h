@@ -25,8 +25,9 @@ struct ReadReport {
     QStringList damaged;        // files cut short or holding bytes outside code page 932
     QStringList notStored;      // pictures or files the read could not store, with the reason
     QStringList cutMemos;       // files whose memo is longer than its box shows
-    // History folders whose names are not UTF-8: told apart, in the message of such names.
-    std::vector<platform::files::SkippedName> skippedHistories;
+    // History folders whose names are not UTF-8 and history files that cannot be read: told
+    // apart, in the message of skipped names.
+    std::vector<platform::files::SkippedName> skipped;
     bool faulty() const { return !missing.isEmpty() || !damaged.isEmpty() || !notStored.isEmpty(); }
     bool needsWarning() const { return faulty() || !cutMemos.isEmpty(); }
 };

@@ -12,7 +12,7 @@ namespace customers {
 
 struct CustomerListRead {
     std::vector<UserListEntry> entries;
-    std::vector<platform::files::SkippedName> skipped; // folders whose names are not UTF-8
+    std::vector<platform::files::SkippedName> skipped; // folders not UTF-8, customer files unreadable
 };
 CustomerListRead readCustomerList(const QString& usersFolder);
 // The entry read from `folder`; -1 when none.

@@ -149,7 +149,7 @@ void CustomerPage::MfgUserList_Click()
             platform::dialogs::inform(program_.dialogs(), readWarning(report, program_.lang.LangText),
                                       services::ProgramTitle, platform::dialogs::Icon::Warning);
         if (!listingAgain_)
-            services::tellSkippedNames(program_, report.skippedHistories, place().customer(found.Folder));
+            services::tellSkippedNames(program_, report.skipped, place().customer(found.Folder));
         showCustomerFields();
         main_.catalogueLink().refillArrayWindow();
         LblModulePmMax.setCaption(state.CurArray.PmMaxText);

@@ -27,6 +27,16 @@ void noteDamage(CustomerState& state, ReadReport& report, const HistoryFiles& fi
     state.DamagedFiles.insert(damagedFileKey(files.slot, file));
 }
 
+// A file that stands there but cannot be read (a pipe, a link leading nowhere) is told and, as a
+// damaged file, never written over.
+bool noteUnreadable(CustomerState& state, ReadReport& report, const HistoryFiles& files, const QString& file)
+{
+    if (!platform::files::noteUnreadableFile(report.skipped, files.folder, file))
+        return false;
+    state.DamagedFiles.insert(damagedFileKey(files.slot, file));
+    return true;
+}
+
 bool tryWrite(const QString& path, const QStringList& lines, QStringList* notStored)
 {
     try {
@@ -47,6 +57,8 @@ void takeOverPictures(CustomerState& state, const HistoryFiles& files, const Lin
     WorkHistory& history = state.WorkHistoryList[files.slot];
     const QString picturePath = files.path(formats::PictureDataFile);
     const auto pictureData = readCustomerLines(picturePath);
+    if (!pictureData && noteUnreadable(state, report, files, formats::PictureDataFile))
+        return;
     if (pictureData && !pictureData->clean)
         noteDamage(state, report, files, formats::PictureDataFile);
     const bool mayRewrite = meas.clean && (!pictureData || pictureData->clean);
@@ -105,11 +117,16 @@ void readHistory(CustomerState& state, const HistoryFiles& files, const QString&
             report.cutMemos << files.path(formats::MeasDataFile);
         QDir().mkpath(files.pictureFolder);
         takeOverPictures(state, files, *meas, report);
+    } else if (noteUnreadable(state, report, files, formats::MeasDataFile)) {
+        // Still listed, under its folder's title, so that its measurements stay within reach.
+        state.WorkHistoryList[files.slot].Title = titleOfFolder(folderName);
     }
     if (const auto contractors = readCustomerLines(files.path(formats::ContractorFile))) {
         state.ContractorList[files.slot] = formats::parseContractors(contractors->lines);
         if (!contractors->clean)
             noteDamage(state, report, files, formats::ContractorFile);
+    } else {
+        noteUnreadable(state, report, files, formats::ContractorFile);
     }
 }
 

@@ -1,25 +1,54 @@
 #include "services/skipped_names.h"
 
-#include "services/messages.h"
+#include "platform/dialogs/dialogs.h"
+#include "services/core/program_identity.h"
 #include "services/program_basics.h"
 #include "text/core/text_numbers.h"
 
+#include <QStringList>
+
 namespace services {
 
-void tellSkippedNames(ProgramBasics& program, const std::vector<platform::files::SkippedName>& skipped,
-                      const QString& folderToConvert)
+namespace {
+
+using platform::files::SkippedName;
+using platform::files::SkipReason;
+
+QString notUtf8Part(ProgramBasics& program, const std::vector<SkippedName>& skipped, const QString& folderToConvert)
 {
-    if (skipped.empty())
-        return;
-    QString details;
-    for (const platform::files::SkippedName& name : skipped)
-        details += QStringLiteral("\n   ") + name.readable();
+    QString part;
+    for (const SkippedName& name : skipped)
+        if (name.reason == SkipReason::NotUtf8)
+            part += QStringLiteral("\n   ") + name.readable();
+    if (part.isEmpty())
+        return part;
     // The folder in single quotes, any quote in it closed and reopened, so the line pastes whole.
     QString quoted = folderToConvert;
     quoted.replace(u'\'', QStringLiteral("'\\''"));
-    details += u'\n' + program.langText(texts::HowToConvertNames)
+    return program.langText(texts::NamesNotUtf8) + part + u'\n' + program.langText(texts::HowToConvertNames)
         + QStringLiteral("\n   convmv -f cp932 -t utf8 -r --notest '") + quoted + u'\'';
-    showText(program, texts::NamesNotUtf8, platform::dialogs::Icon::Warning, details);
+}
+
+QString unreadablePart(ProgramBasics& program, const std::vector<SkippedName>& skipped)
+{
+    QString part;
+    for (const SkippedName& name : skipped)
+        if (name.reason != SkipReason::NotUtf8)
+            part += QStringLiteral("\n   ") + name.readable() + QStringLiteral(": ")
+                + program.langText(name.reason == SkipReason::NotRegularFile ? texts::NotARegularFile
+                                                                             : texts::CannotBeRead);
+    return part.isEmpty() ? part : program.langText(texts::FilesNotRead) + part;
+}
+
+} // namespace
+
+void tellSkippedNames(ProgramBasics& program, const std::vector<SkippedName>& skipped, const QString& folderToConvert)
+{
+    QStringList parts{notUtf8Part(program, skipped, folderToConvert), unreadablePart(program, skipped)};
+    parts.removeAll(QString());
+    if (!parts.isEmpty())
+        platform::dialogs::inform(program.dialogs(), parts.join(QStringLiteral("\n\n")), ProgramTitle,
+                                  platform::dialogs::Icon::Warning);
 }
 
 } // namespace services

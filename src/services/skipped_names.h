@@ -1,6 +1,7 @@
 #pragma once
-// The one message a listing gives about the names it left out because they are not UTF-8.
-#include "platform/files/listing.h"
+// The one message a listing gives about what it left out: names that are not UTF-8, and files
+// that cannot be read.
+#include "platform/files/skipped_name.h"
 
 #include <QString>
 #include <vector>
@@ -9,8 +10,9 @@ namespace services {
 
 class ProgramBasics;
 
-// Names each skipped name with its folder and gives the command that converts the names under
-// `folderToConvert`; nothing when none was skipped. Nothing is renamed here.
+// Names each skipped name with its folder: names that are not UTF-8 with the command that
+// converts the names under `folderToConvert`, then files that cannot be read, each with why.
+// Nothing when none was skipped. Nothing is renamed here.
 void tellSkippedNames(ProgramBasics& program, const std::vector<platform::files::SkippedName>& skipped,
                       const QString& folderToConvert);
 

@@ -58,7 +58,7 @@ TEST_F(CatalogueFilesTest, EveryModelOfAMixedCatalogueIsListed)
 
     const auto moduleRead = readModuleCatalog(root());
     const auto powConRead = readPowConCatalog(root());
-    EXPECT_TRUE(moduleRead.unreadableFiles.isEmpty());
+    EXPECT_TRUE(moduleRead.skipped.empty());
     const ModuleTable& table = moduleRead.table;
     ASSERT_EQ(table.makerNames(), (QStringList{"Empty Maker", "Sun Works", "sun works"}));
     EXPECT_EQ(table.model(2, 0).CellType, "7");
@@ -134,7 +134,9 @@ TEST_F(CatalogueFilesTest, UnreadableFileIsSkippedAndTheReadGoesOn)
     writeFile(modules() + "/A/Small.dat", lines({"VER.8", "2"}));
     writeFile(modules() + "/B/Next.dat", lines({"1"}));
     const auto read = readModuleCatalog(root());
-    EXPECT_EQ(read.unreadableFiles, QStringList{modules() + "/A/Huge.dat"});
+    ASSERT_EQ(read.skipped.size(), 1u);
+    EXPECT_EQ(read.skipped[0].readable(), modules() + "/A/Huge.dat");
+    EXPECT_EQ(read.skipped[0].reason, platform::files::SkipReason::CannotBeRead);
     EXPECT_EQ(read.table.modelNames(0), QStringList{"Small"});
     EXPECT_EQ(read.table.modelNames(1), QStringList{"Next"});
 }

@@ -86,6 +86,7 @@ TEST_F(BackupImportTest, FailedBackupNeverSaysItIsComplete)
 {
     // A model file that cannot be read.
     const QString unreadable = dataRoot() + "/MODULE_DATA/Maker/M1.dat";
+    mainWindow(); // its catalogue read would tell the file it cannot read
     QFile::setPermissions(unreadable, QFile::WriteOwner);
     backupInto(path(""), {Answer::Ok, Answer::Ok});
     QFile::setPermissions(unreadable, QFile::ReadOwner | QFile::WriteOwner);
@@ -141,6 +142,7 @@ TEST_F(BackupImportTest, FailedBackupNamesTheFoldersLeftOutAndTheBackupFolder)
         {path("no/such/place"), 0, "USER_DATA, MODULE_DATA, POWER_CONDITIONER_DATA, FORWARD_DATA", missing},
     };
     QDir().mkpath(path("backups"));
+    mainWindow(); // its catalogue read would tell the file it cannot read
     for (const QString& file : unreadable)
         QFile::setPermissions(file, QFile::WriteOwner);
     for (const Case& c : cases) {

@@ -1,7 +1,8 @@
 #pragma once
 // A folder tree as one value, so a copy compares with its original as a whole: every entry by
 // its path inside the folder, with its kind and, for a file, its bytes and its modification time
-// to the nanosecond, for a link, where it leads.
+// to the nanosecond, for a link, where it leads. A pipe or a device is never opened: reading a
+// pipe would wait for a writer.
 #include <QFile>
 #include <QString>
 
@@ -23,6 +24,8 @@ inline std::map<std::string, std::string> folderSnapshot(const QString& folder)
             entries[name] = "link to " + fs::read_symlink(entry.path()).string();
         } else if (entry.is_directory()) {
             entries[name] = "folder";
+        } else if (!entry.is_regular_file()) {
+            entries[name] = "special file";
         } else {
             struct stat status {};
             ::lstat(entry.path().c_str(), &status);

@@ -45,7 +45,7 @@ CatalogRead<Catalog<ModelType>> readCatalog(const QString& saveFolder, Kind kind
             const QString path = folder + '/' + fileName;
             const std::optional<QByteArray> bytes = platform::files::readWhole(path, MaxModelFileBytes);
             if (!bytes) {
-                read.unreadableFiles << path;
+                platform::files::noteUnreadableFile(read.skipped, folder, fileName);
                 continue;
             }
             ModelType model = parse(*bytes);

@@ -18,8 +18,9 @@ QString makerFolder(const QString& saveFolder, Kind kind, const QString& makerNa
 template <class Table>
 struct CatalogRead {
     Table table;
-    QStringList unreadableFiles; // model files that could not be read, left out of the table
-    std::vector<platform::files::SkippedName> skipped; // makers and model files whose names are not UTF-8
+    // Makers and model files whose names are not UTF-8, and model files that could not be read:
+    // left out of the table.
+    std::vector<platform::files::SkippedName> skipped;
 };
 
 // Rebuilds a whole table from its folder tree. A missing catalogue root is created when the data

@@ -83,7 +83,7 @@ std::vector<HistoryFolder> historyFolders(const QString& customerFolder, const T
     }
     if (skipped)
         for (const platform::files::SkippedName& name : listing.skipped)
-            if (historyNumber(name.asCp932()) != 0)
+            if (historyNumber(name.name()) != 0)
                 skipped->push_back(name);
     return folders;
 }

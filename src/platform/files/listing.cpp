@@ -1,7 +1,5 @@
 #include "platform/files/listing.h"
 
-#include "platform/files/cp932.h"
-
 #include <QFile>
 #include <algorithm>
 #include <dirent.h>
@@ -70,13 +68,6 @@ bool windowsNameLess(const QString& a, const QString& b)
     return QString::compare(a, b, Qt::CaseSensitive) < 0;
 }
 
-QString SkippedName::asCp932() const { return decodeCp932(bytes); }
-
-QString SkippedName::readable() const
-{
-    return (folder.endsWith(u'/') ? folder : folder + u'/') + asCp932();
-}
-
 Listing listFolder(const QString& folder, const QString& pattern, EntryKind kind)
 {
     Listing listing;
@@ -93,16 +84,22 @@ Listing listFolder(const QString& folder, const QString& pattern, EntryKind kind
         if (bytes.startsWith('.'))
             continue;
         const std::optional<mode_t> type = typeOf(dir.get(), *entry);
+        const bool isFolder = type && S_ISDIR(*type);
+        if (isFolder ? kind == EntryKind::Files : kind == EntryKind::Folders)
+            continue;
+        // Among files, what is none (a pipe would block a read) or leads nowhere is told, not listed.
+        std::optional<SkipReason> fault;
         if (!type)
-            continue;
-        const bool wanted = S_ISDIR(*type) ? kind != EntryKind::Files : S_ISREG(*type) && kind != EntryKind::Folders;
-        if (!wanted)
-            continue;
+            fault = SkipReason::CannotBeRead;
+        else if (!isFolder && !S_ISREG(*type))
+            fault = SkipReason::NotRegularFile;
         const QString name = QFile::decodeName(bytes);
-        if (QFile::encodeName(name) == bytes) {
+        const bool utf8 = QFile::encodeName(name) == bytes;
+        if (utf8 && !fault) {
             if (matchesPattern(name, pattern))
                 keyed.emplace_back(name.toUpper(), name);
-        } else if (SkippedName skipped{folder, bytes}; matchesPattern(skipped.asCp932(), pattern)) {
+        } else if (SkippedName skipped{folder, bytes, utf8 ? *fault : SkipReason::NotUtf8};
+                   matchesPattern(skipped.name(), pattern)) {
             listing.skipped.push_back(std::move(skipped));
         }
     }

@@ -2,6 +2,8 @@
 // Listing a folder with a Windows-style pattern ("*", "?"), case-insensitive, in the fixed order
 // a Windows disk returns names (case-insensitive ordinal). Dot-files count as hidden and are
 // never listed.
+#include "platform/files/skipped_name.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -11,19 +13,11 @@ namespace platform::files {
 
 enum class EntryKind { Files, Folders, Both };
 
-// A name on disk that is not UTF-8, as a folder copied from a Windows PC keeps its code page 932
-// names: no name the program can spell opens it, so a listing leaves it out and tells it here.
-struct SkippedName {
-    QString folder;   // the folder it lies in
-    QByteArray bytes; // the name as stored
-    QString asCp932() const;
-    // The folder and the name read as code page 932, for a message.
-    QString readable() const;
-};
-
 struct Listing {
     QStringList names;
-    // Names left out that the pattern takes when they are read as code page 932, in byte order.
+    // Names the pattern takes that are left out, in byte order: names that are not UTF-8 (the
+    // pattern taking them read as code page 932) and, when files are listed, entries that are
+    // no regular file or lead nowhere.
     std::vector<SkippedName> skipped;
 };
 

@@ -628,6 +628,11 @@ inline constexpr int NotAPicture = 984;
 // Data-view page
 inline constexpr int CopiesSetAside = 987;
 
+// Messages shared by several pages
+inline constexpr int FilesNotRead = 993; // followed by the files, each with its reason
+inline constexpr int NotARegularFile = 994;
+inline constexpr int CannotBeRead = 995;
+
 // Customer page and its commands
 inline constexpr int UnstorablePictureName = 996; // followed by the chosen file
 
