@@ -24,7 +24,8 @@ struct MoveOutcome {
     QString moveDate;       // field Date of the last record moved
     QStringList passedOver; // file names of ticked records whose file had vanished
     QStringList unreadable; // file names of ticked records whose file could not be read: left where they are
-    QString failed;         // the path that could not be written or deleted: the move stopped there
+    QString failed;         // the file whose write or delete failed, or whose folder refused the move's
+                            // own files: the move stopped there
     int failedFault = 0;    // why, as platform/files/file_fault.h tells it
     history::TotalsWrite dateLine = history::TotalsWrite::Written; // untouched when nothing was moved
     int dateLineFault = 0;  // why the date line could not be written, when it was WriteFailed
