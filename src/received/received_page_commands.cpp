@@ -4,6 +4,7 @@
 
 #include "customers/customer_files.h"
 #include "customers/customer_page.h"
+#include "customers/core/customer_tree.h"
 #include "history/file_deletion.h"
 #include "history/core/history_folder.h"
 #include "instrument/core/data_folders.h"
@@ -33,6 +34,18 @@ void showFileError(Program& program, int number, const QString& path)
 {
     platform::showErrorBox(program.dialogs(), ProcedureName,
                            platform::fileError(number, path));
+}
+
+// The first folder on the way to the history that is not there; empty when the history is.
+QString vanishedFolder(const customers::CustomerPlace& place, const QString& customer,
+                       const std::optional<QString>& history, const platform::ui::ComboBox& histories)
+{
+    for (const QString& folder : {place.SaveFolder, customer})
+        if (!QFileInfo(folder).isDir())
+            return QDir::cleanPath(folder);
+    if (!history)
+        return customer + u'/' + customers::historyFolderName(histories.ListIndex() + 1, histories.Text());
+    return QFileInfo(*history).isDir() ? QString() : *history;
 }
 
 int dateLineErrorNumber(const MoveOutcome& outcome)
@@ -69,19 +82,18 @@ void ReceivedPage::moveTicked()
     if (ticked == 0)
         return;
     platform::ui::ComboBox& histories = CmbHistorySel[1];
-    const auto noHistory = [this] { services::showText(program_, texts::NoHistoryChosen, Icon::Warning); };
     if (histories.ListIndex() < 0 || histories.Text().isEmpty() || customerChoice_->folder().isEmpty())
-        return noHistory();
+        return services::showText(program_, texts::NoHistoryChosen, Icon::Warning);
     if (platform::dialogs::ask(program_.dialogs(), program_.langText(texts::MoveQuestion), services::ProgramTitle,
                                Buttons::YesNo, Icon::Question, 1)
         != Answer::Yes)
         return;
     const customers::CustomerPlace place{program_.shell.SaveFolder, customers::TreeNames::fromTexts(program_.lang)};
-    const std::optional<QString> folder = history::findHistoryFolder(
-        place.customer(customerChoice_->folder()), histories.ListIndex(), histories.Text());
-    // The history went away since it was listed.
-    if (!folder)
-        return noHistory();
+    const QString customer = place.customer(customerChoice_->folder());
+    const std::optional<QString> folder = history::findHistoryFolder(customer, histories.ListIndex(), histories.Text());
+    // A folder gone since it was listed is named, and never made again.
+    if (const QString gone = vanishedFolder(place, customer, folder, histories); !gone.isEmpty())
+        return showFileError(program_, platform::error::PathNotFound, gone);
     if (moveWouldOverfill(*folder, ticked))
         return services::showText(program_, texts::HistoryFull, Icon::Warning);
 

@@ -331,8 +331,8 @@ TEST_F(MoveToHistory, AFolderThatCannotBeWrittenStopsTheMoveAndKeepsTheSource)
         EXPECT_EQ(outcome.moved, 0);
         EXPECT_EQ(outcome.failed, c.historyReadOnly ? history() + '/' + NameA : received() + '/' + NameA);
         EXPECT_EQ(filesIn(received()), QStringList{NameA});
+        EXPECT_EQ(filesIn(history()), QStringList{"MeasData.csv"}); // nothing in both places
         EXPECT_EQ(readFile(totals()), OldTotals);
-        QFile::remove(history() + '/' + NameA);
     }
 }
 

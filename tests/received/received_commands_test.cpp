@@ -118,12 +118,6 @@ TEST_F(ReceivedCommandsTest, AMoveThatCannotGoAheadMovesNothing)
          },
          {{Answer::Ok, 550}}},
         {"answered No", [&] { tickReceived(0); }, {{Answer::No, 551}}},
-        {"history folder gone",
-         [&] {
-             tickReceived(0);
-             QDir(roof()).removeRecursively();
-         },
-         {{Answer::Yes, 551}, {Answer::Ok, 550}}},
         {"history full",
          [&] {
              tickReceived(0);
@@ -148,6 +142,37 @@ TEST_F(ReceivedCommandsTest, AMoveThatCannotGoAheadMovesNothing)
         EXPECT_TRUE(measurementsIn(roof()).isEmpty());
         EXPECT_EQ(readFile(roof() + "/MeasData.csv"), totals);
         EXPECT_EQ(mainWindow().SSTab.Tab(), shell::PageReceived);
+    }
+}
+
+// A folder on the way to the history gone since it was listed: the move names it, makes nothing
+// again and moves nothing.
+TEST_F(ReceivedCommandsTest, AMoveIntoAVanishedFolderNamesItAndMakesNothing)
+{
+    const struct {
+        const char* what;
+        QString removed;
+    } cases[] = {
+        {"history", roof()},
+        {"customer", customerFolder("0001", "Tanaka")},
+        {"data folder", QDir::cleanPath(dataRoot())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        storeCustomer("0001", "Tanaka", {"Roof", "Wall"});
+        enterWithReceived(2);
+        tickReceived(0);
+        const QStringList received = forwardNames();
+        ASSERT_TRUE(QDir(c.removed).removeRecursively());
+        dialogs()
+            .answer(Answer::Yes, text(texts::MoveQuestion))
+            .answer(Answer::Ok, "ERROR No:76 Path not found: " + c.removed + '\n');
+        command(5);
+        EXPECT_FALSE(QFileInfo::exists(c.removed));
+        EXPECT_EQ(mainWindow().SSTab.Tab(), shell::PageReceived);
+        if (QFileInfo::exists(forwardFolder())) {
+            EXPECT_EQ(forwardNames(), received);
+        }
     }
 }
 
@@ -204,9 +229,8 @@ TEST_F(ReceivedCommandsTest, AMoveTheDiskRefusesSaysWhyAndNamesTheFile)
     } cases[] = {
         {"read-only history", {roof()}, RLIM_INFINITY, "ERROR No:70 Permission denied: " + inHistory, {}},
         {"full disk", {}, 100, "ERROR No:61 Disk full: " + inHistory, {}},
-        // Written into the history, but the received file stays: the history keeps its copy.
-        {"read-only received folder", {forwardFolder()}, RLIM_INFINITY, "ERROR No:70 Permission denied: " + first,
-         {name}},
+        // The received file cannot go: nothing is written into the history either.
+        {"read-only received folder", {forwardFolder()}, RLIM_INFINITY, "ERROR No:70 Permission denied: " + first, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

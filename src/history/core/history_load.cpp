@@ -4,6 +4,7 @@
 #include "history/core/corrections.h"
 #include "history/core/history_folder.h"
 #include "history/core/measurement_copies.h"
+#include "history/core/move_finish.h"
 #include "history/core/selection_memory.h"
 #include "instrument/core/measurement_file.h"
 #include "platform/files/file_fault.h"
@@ -87,6 +88,7 @@ LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const custo
     LoadProblems problems;
     if (historyFolder.isEmpty())
         return problems;
+    finishMove(historyFolder);
     const MeasurementFiles files = listMeasurementFiles(historyFolder);
     problems.leftOut = files.leftOut;
     problems.skipped = files.skipped;

@@ -25,7 +25,8 @@ struct LoadProblems {
 };
 
 // Empties the set and loads every measurement file of `historyFolder` (an empty path: a history
-// that was not found, which leaves the set empty): reads them in name order, corrects them with
+// that was not found, which leaves the set empty), after finishing a move into it that a kill
+// stopped (move_finish.h): reads them in name order, corrects them with
 // `layout` and restores the stored selection; the totals run is the caller's. A file that cannot
 // be read becomes an empty record in its place; the load goes on. The second file of a
 // measurement (measurement_copies.h) is left out of the list and renamed aside (setAsideName),

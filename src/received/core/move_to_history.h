@@ -24,22 +24,24 @@ struct MoveOutcome {
     QString moveDate;       // field Date of the last record moved
     QStringList passedOver; // file names of ticked records whose file had vanished
     QStringList unreadable; // file names of ticked records whose file could not be read: left where they are
-    QString failed;         // the path that could not be written or deleted: the move stopped there
+    QString failed;         // the file whose write or delete failed, or whose folder refused the move's
+                            // own files: the move stopped there
     int failedFault = 0;    // why, as platform/files/file_fault.h tells it
     history::TotalsWrite dateLine = history::TotalsWrite::Written; // untouched when nothing was moved
     int dateLineFault = 0;  // why the date line could not be written, when it was WriteFailed
 };
 
-// Moves the ticked records in list order. Each is written under its received file's own name
-// (a history file of that name is replaced) and that file is then deleted. A record whose file
-// is gone is passed over, and so is one whose file could not be read, which stays where it is.
-// The first write or delete that fails stops the move, its record left in the received folder.
-// When at least one record was moved, the history's date line is rewritten
-// (history::writeMoveDate) and the moved files' names are dropped from the received folder's
-// point names (point_names.h). When anything was written into the history, its selection memory
-// is rewritten for the files it now holds: each keeps its tick, the moved ones come in unticked
-// (nothing is written when the memory restored nothing before). The moved records' fill
-// factors may be computed on writing; the set is otherwise unchanged: the caller reloads it.
+// Moves the ticked records in list order, by the steps of MoveSteps (move_steps.h), after
+// finishing a move into this history that a kill stopped. Each is written under its received
+// file's own name (a history file of that name is replaced) and that file is then deleted. A
+// record whose file is gone is passed over, and so is one whose file could not be read, which
+// stays where it is. The first write or delete that fails stops the move, its record left only
+// in the received folder. When at least one record was moved, the history's date line is
+// rewritten (history::writeMoveDate) and the moved files' names are dropped from the received
+// folder's point names (point_names.h). The history's selection memory is rewritten for the files
+// it now holds: each keeps its tick, the moved ones come in unticked (nothing is written when the
+// memory restored nothing before). The moved records' fill factors may be computed on writing;
+// the set is otherwise unchanged: the caller reloads it.
 MoveOutcome moveTicked(ReceivedSet& set, const QString& historyFolder, const text::TextTable& texts);
 
 } // namespace received

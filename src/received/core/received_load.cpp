@@ -1,5 +1,6 @@
 #include "received/core/received_load.h"
 
+#include "history/core/move_finish.h"
 #include "instrument/core/meas_file_name.h"
 #include "instrument/core/measurement_file.h"
 #include "platform/files/listing.h"
@@ -13,6 +14,7 @@ namespace received {
 
 QStringList loadReceived(ReceivedSet& set, const QString& folder, std::vector<platform::files::SkippedName>* skipped)
 {
+    history::finishMovesFrom(folder);
     QDir().mkpath(folder);
     platform::files::Listing listing = platform::files::listFolder(
         folder, QString::fromLatin1(instrument::MeasFilePattern), platform::files::EntryKind::Files);

@@ -1,0 +1,134 @@
+#include "history/core/move_finish.h"
+
+#include "platform/files/file_fault.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace history {
+
+namespace {
+
+bool asRead(const MoveEntry& entry) { return fileHash(entry.receivedPath) == entry.receivedHash; }
+
+QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
+
+} // namespace
+
+MoveFinish::MoveFinish(const QString& historyFolder, MoveJournal journal)
+    : folder_(historyFolder), journal_(std::move(journal)), left_(journal_.entries.size(), false)
+{
+    for (const MoveEntry& entry : journal_.entries)
+        inHistory_.push_back(fileHash(QDir(folder_).filePath(entry.name())) == entry.historyHash);
+}
+
+template <typename Visit> void MoveFinish::forUnsettled(Visit visit) const
+{
+    for (std::size_t i = 0; i < journal_.entries.size(); ++i)
+        if (!journal_.entries[i].settled && inHistory_[i])
+            visit(i);
+}
+
+void MoveFinish::run(int k)
+{
+    switch (k) {
+    case 0: return deleteReceived();
+    case 1: return writeDate();
+    case 2: return writeTicks();
+    case 3: return close();
+    }
+}
+
+void MoveFinish::deleteReceived()
+{
+    for (std::size_t i = 0; i < journal_.entries.size(); ++i) {
+        const MoveEntry& entry = journal_.entries[i];
+        // A received file changed since is another measurement: it stays.
+        left_[i] = inHistory_[i] && asRead(entry) && !QFile::remove(entry.receivedPath);
+    }
+}
+
+void MoveFinish::writeDate()
+{
+    QString date;
+    bool moved = false;
+    forUnsettled([&](std::size_t i) {
+        if (!left_[i]) {
+            moved = true;
+            date = journal_.entries[i].date;
+        }
+    });
+    if (!moved)
+        return;
+    dateLine_ = writeMoveDate(folder_, date);
+    if (dateLine_ == TotalsWrite::WriteFailed)
+        dateLineFault_ = platform::files::lastFaultNumber();
+}
+
+void MoveFinish::writeTicks()
+{
+    if (!journal_.ticks)
+        return;
+    NamedSelection ticks = *journal_.ticks;
+    bool changed = false;
+    // Comes in unticked, also in place of a ticked file of its name.
+    forUnsettled([&](std::size_t i) {
+        ticks.byName.remove(journal_.entries[i].name());
+        changed = true;
+    });
+    if (changed)
+        ticksWritten_ = writeNamedSelection(folder_, ticks);
+}
+
+void MoveFinish::close()
+{
+    // The ticks are tried again by the next load.
+    if (!ticksWritten_)
+        return;
+    MoveJournal rest;
+    QSet<QString> receivedFolders, stillNamed;
+    for (std::size_t i = 0; i < journal_.entries.size(); ++i) {
+        const MoveEntry& entry = journal_.entries[i];
+        receivedFolders.insert(folderOf(entry.receivedPath));
+        if (!left_[i])
+            continue;
+        rest.entries.push_back(entry);
+        rest.entries.back().settled = true;
+        stillNamed.insert(folderOf(entry.receivedPath));
+    }
+    const bool closed = rest.entries.empty() ? QFile::remove(moveJournalPath(folder_))
+                                             : writeMoveJournal(folder_, rest);
+    if (!closed)
+        return;
+    for (const QString& received : std::as_const(receivedFolders))
+        if (!stillNamed.contains(received))
+            unpointHistory(received, folder_);
+}
+
+void finishMove(const QString& historyFolder)
+{
+    std::optional<MoveJournal> journal = readMoveJournal(historyFolder);
+    if (!journal)
+        return;
+    MoveFinish finish(historyFolder, std::move(*journal));
+    for (int k = 0; k < MoveFinish::StepCount; ++k)
+        finish.run(k);
+}
+
+void finishMovesFrom(const QString& receivedFolder)
+{
+    const QString folder = QDir(receivedFolder).absolutePath();
+    for (const QString& history : movePointer(receivedFolder)) {
+        finishMove(history);
+        const std::optional<MoveJournal> left = readMoveJournal(history);
+        const bool namesThisFolder = left && std::any_of(left->entries.begin(), left->entries.end(), [&](const MoveEntry& e) {
+            return folderOf(e.receivedPath) == folder;
+        });
+        if (!namesThisFolder)
+            unpointHistory(receivedFolder, history);
+    }
+}
+
+} // namespace history

@@ -1,0 +1,149 @@
+#include "history/core/move_journal.h"
+
+#include "platform/files/text_file.h"
+#include "platform/files/whole_read.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace history {
+
+namespace {
+
+const QString JournalName = QStringLiteral(".kvt2700-move-journal.json");
+const QString PointerName = QStringLiteral(".kvt2700-move-pointer.json");
+// Far beyond a journal of a full history's worth of moves.
+constexpr qint64 MaxJournalBytes = 16 * 1024 * 1024;
+
+std::optional<QJsonDocument> readJson(const QString& path)
+{
+    const std::optional<QByteArray> bytes = platform::files::readWhole(path, MaxJournalBytes);
+    if (!bytes)
+        return std::nullopt;
+    QJsonParseError error;
+    QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return std::nullopt;
+    return document;
+}
+
+bool writeJson(const QString& path, const QJsonDocument& document)
+{
+    return platform::files::writeBytesAtomically(path, document.toJson(QJsonDocument::Compact));
+}
+
+QJsonObject ticksToJson(const NamedSelection& ticks)
+{
+    QJsonObject names;
+    for (auto it = ticks.byName.cbegin(); it != ticks.byName.cend(); ++it)
+        names.insert(it.key(), it.value());
+    return {{"totalsRow", ticks.totalsRow}, {"byName", names}};
+}
+
+NamedSelection ticksFromJson(const QJsonObject& object)
+{
+    NamedSelection ticks;
+    ticks.totalsRow = object["totalsRow"].toBool();
+    const QJsonObject names = object["byName"].toObject();
+    for (auto it = names.begin(); it != names.end(); ++it)
+        ticks.byName.insert(it.key(), it.value().toBool());
+    return ticks;
+}
+
+QStringList toStrings(const QJsonArray& array)
+{
+    QStringList strings;
+    for (const QJsonValue& value : array)
+        strings << value.toString();
+    return strings;
+}
+
+} // namespace
+
+QString MoveEntry::name() const { return QFileInfo(receivedPath).fileName(); }
+
+QByteArray contentHash(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+std::optional<QByteArray> fileHash(const QString& path)
+{
+    const std::optional<QByteArray> bytes = platform::files::readWhole(path);
+    if (!bytes)
+        return std::nullopt;
+    return contentHash(*bytes);
+}
+
+QString moveJournalPath(const QString& historyFolder) { return QDir(historyFolder).filePath(JournalName); }
+
+std::optional<MoveJournal> readMoveJournal(const QString& historyFolder)
+{
+    const std::optional<QJsonDocument> document = readJson(moveJournalPath(historyFolder));
+    if (!document || !document->isObject())
+        return std::nullopt;
+    const QJsonObject root = document->object();
+    MoveJournal journal;
+    if (root["ticks"].isObject())
+        journal.ticks = ticksFromJson(root["ticks"].toObject());
+    for (const QJsonValue& value : root["entries"].toArray()) {
+        const QJsonObject entry = value.toObject();
+        journal.entries.push_back({entry["received"].toString(),
+                                   QByteArray::fromHex(entry["receivedSha256"].toString().toLatin1()),
+                                   QByteArray::fromHex(entry["historySha256"].toString().toLatin1()),
+                                   entry["date"].toString(), entry["settled"].toBool()});
+    }
+    return journal;
+}
+
+bool writeMoveJournal(const QString& historyFolder, const MoveJournal& journal)
+{
+    QJsonObject root;
+    if (journal.ticks)
+        root.insert("ticks", ticksToJson(*journal.ticks));
+    QJsonArray entries;
+    for (const MoveEntry& entry : journal.entries)
+        entries.append(QJsonObject{{"received", entry.receivedPath},
+                                   {"receivedSha256", QString::fromLatin1(entry.receivedHash.toHex())},
+                                   {"historySha256", QString::fromLatin1(entry.historyHash.toHex())},
+                                   {"date", entry.date},
+                                   {"settled", entry.settled}});
+    root.insert("entries", entries);
+    return writeJson(moveJournalPath(historyFolder), QJsonDocument(root));
+}
+
+QString movePointerPath(const QString& receivedFolder) { return QDir(receivedFolder).filePath(PointerName); }
+
+QStringList movePointer(const QString& receivedFolder)
+{
+    const std::optional<QJsonDocument> document = readJson(movePointerPath(receivedFolder));
+    return document ? toStrings(document->array()) : QStringList();
+}
+
+bool pointToHistory(const QString& receivedFolder, const QString& historyFolder)
+{
+    QStringList histories = movePointer(receivedFolder);
+    const QString history = QDir::cleanPath(historyFolder);
+    if (histories.contains(history))
+        return true;
+    histories << history;
+    return writeJson(movePointerPath(receivedFolder), QJsonDocument(QJsonArray::fromStringList(histories)));
+}
+
+bool unpointHistory(const QString& receivedFolder, const QString& historyFolder)
+{
+    QStringList histories = movePointer(receivedFolder);
+    if (histories.removeAll(QDir::cleanPath(historyFolder)) == 0)
+        return true;
+    const QString path = movePointerPath(receivedFolder);
+    if (histories.isEmpty())
+        return QFile::remove(path);
+    return writeJson(path, QJsonDocument(QJsonArray::fromStringList(histories)));
+}
+
+} // namespace history

@@ -1,0 +1,154 @@
+#include "received/core/move_steps.h"
+
+#include "instrument/core/measurement_file.h"
+#include "platform/files/file_fault.h"
+#include "platform/files/text_file.h"
+#include "platform/files/whole_read.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace received {
+
+MoveSteps::MoveSteps(ReceivedSet& set, const QString& historyFolder, const text::TextTable& texts)
+    : folder_(historyFolder)
+{
+    for (int i = 0; i < set.ForwardCount; ++i) {
+        if (!set.ticked(i))
+            continue;
+        // The record goes under the name it was loaded from, whatever its fields say.
+        const QString& source = set.ForwardFile[i];
+        const QFileInfo sourceInfo(source);
+        if (!sourceInfo.isFile()) {
+            outcome_.passedOver << sourceInfo.fileName();
+            continue;
+        }
+        // Its empty record would take the place of what the file holds.
+        const std::optional<QByteArray> held =
+            set.readFailed[std::size_t(i)] ? std::nullopt : platform::files::readWhole(source, instrument::MaxMeasFileBytes);
+        if (!held) {
+            outcome_.unreadable << sourceInfo.fileName();
+            continue;
+        }
+        instrument::MeasRecord& record = set.ForwardData[std::size_t(i)];
+        Record moved{sourceInfo.absoluteFilePath(), QDir(historyFolder).filePath(sourceInfo.fileName()),
+                     instrument::measFileBytes(record, {instrument::MeasVariant::History}, texts)};
+        journal_.entries.push_back({moved.source, history::contentHash(*held), history::contentHash(moved.bytes),
+                                    record[instrument::MeasRecord::Date]});
+        records_.push_back(std::move(moved));
+    }
+}
+
+int MoveSteps::count() const
+{
+    return records_.empty() ? 0 : 2 + 2 * int(records_.size()) + history::MoveFinish::StepCount;
+}
+
+void MoveSteps::run(int k)
+{
+    if (stopped_)
+        return;
+    if (k == 0) {
+        stopped_ = !writeJournal();
+        return;
+    }
+    if (k == 1) {
+        stopped_ = !writePointer();
+        return;
+    }
+    const int recordSteps = 2 * int(records_.size());
+    if (k - 2 < recordSteps) {
+        if (recordsStopped_)
+            return;
+        const std::size_t j = std::size_t(k - 2) / 2;
+        if ((k - 2) % 2 == 0)
+            writeRecord(records_[j]);
+        else
+            deleteRecord(records_[j], journal_.entries[firstNew_ + j].date);
+        return;
+    }
+    if (!finish_)
+        finish_.emplace(folder_, journal_);
+    const int step = k - 2 - recordSteps;
+    finish_->run(step);
+    if (step == 1) {
+        outcome_.dateLine = finish_->dateLine();
+        outcome_.dateLineFault = finish_->dateLineFault();
+    }
+}
+
+void MoveSteps::fail(const QString& path)
+{
+    outcome_.failedFault = platform::files::lastFaultNumber();
+    outcome_.failed = path;
+}
+
+bool MoveSteps::writeJournal()
+{
+    // What an earlier move could not settle stays in it.
+    std::vector<history::MoveEntry> ours = std::move(journal_.entries);
+    journal_ = history::readMoveJournal(folder_).value_or(history::MoveJournal{});
+    if (!journal_.ticks)
+        journal_.ticks = history::readNamedSelection(folder_);
+    firstNew_ = journal_.entries.size();
+    journal_.entries.insert(journal_.entries.end(), ours.begin(), ours.end());
+    // Told as the first file the move would have written there.
+    if (history::writeMoveJournal(folder_, journal_))
+        return true;
+    fail(records_.front().target);
+    return false;
+}
+
+bool MoveSteps::writePointer()
+{
+    const QString received = QFileInfo(records_.front().source).absolutePath();
+    if (history::pointToHistory(received, folder_))
+        return true;
+    // Told as the first file the move would have deleted there.
+    fail(records_.front().source);
+    journal_.entries.resize(firstNew_);
+    if (journal_.entries.empty())
+        QFile::remove(history::moveJournalPath(folder_));
+    else
+        (void)history::writeMoveJournal(folder_, journal_);
+    return false;
+}
+
+void MoveSteps::writeRecord(const Record& record)
+{
+    const QFileInfo target(record.target);
+    replaced_.reset();
+    if (target.exists() || target.isSymLink()) {
+        // Kept to be put back should the received file not go.
+        replaced_ = platform::files::readWhole(record.target);
+        if (!replaced_) {
+            fail(record.target);
+            recordsStopped_ = true;
+            return;
+        }
+    }
+    if (!platform::files::writeBytesAtomically(record.target, record.bytes)) {
+        fail(record.target);
+        recordsStopped_ = true;
+    }
+}
+
+void MoveSteps::deleteRecord(const Record& record, const QString& date)
+{
+    if (QFile::remove(record.source)) {
+        ++outcome_.moved;
+        outcome_.moveDate = date;
+        return;
+    }
+    fail(record.source);
+    recordsStopped_ = true;
+    // Left as it is when this fails too: the journal keeps both, and a later load deletes the
+    // received file.
+    if (replaced_)
+        (void)platform::files::writeBytesAtomically(record.target, *replaced_);
+    else
+        QFile::remove(record.target);
+}
+
+} // namespace received
