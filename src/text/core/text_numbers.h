@@ -628,6 +628,10 @@ inline constexpr int NotAPicture = 984;
 // Data-view page
 inline constexpr int CopiesSetAside = 987;
 
+// Received-data page
+inline constexpr int ReceivedCopiesSetAside = 993;
+inline constexpr int PointNamesSetAside = 994; // followed by the file and its new name
+
 // Customer page and its commands
 inline constexpr int UnstorablePictureName = 996; // followed by the chosen file
 
