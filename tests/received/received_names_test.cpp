@@ -199,6 +199,32 @@ TEST_F(ReceivedNamesTest, AFileWithTheNameLineOfAnEarlierBuild)
     EXPECT_FALSE(dialogs().pending());
 }
 
+// A file deleted outside the program and transferred again comes back without the name typed
+// for the old one; a file the transfer replaces keeps its name.
+TEST_F(ReceivedNamesTest, ATransferDropsTheNameOfAFileThatWasGone)
+{
+    serve("[record]\nlength = 1184\nrepeat = 2\n");
+    enterReceived("0001");
+    const auto transfer = [&] {
+        dialogs().answer(Answer::Ok, text(texts::ReceiveCompleted));
+        asHandler([&] { receivedPage().CmdDataForward_Click(); });
+        EXPECT_FALSE(dialogs().pending());
+    };
+    transfer();
+    ASSERT_EQ(received().ForwardCount, 2);
+    edit(1, 5, "West");
+    edit(2, 5, "East");
+    ASSERT_TRUE(QFile::remove(forwardFolder() + forwardNames()[0]));
+    reloadReceived();
+    ASSERT_EQ(received().ForwardCount, 1);
+
+    transfer();
+    ASSERT_EQ(received().ForwardCount, 2);
+    EXPECT_EQ(receivedList().TextMatrix(1, 5), "");
+    EXPECT_EQ(receivedList().TextMatrix(2, 5), "East");
+    EXPECT_EQ(pointNames().size(), 1u);
+}
+
 // A damaged side file never stops the list: it is set aside whole under a free name, the user is
 // told once which file and where it went, and the names start anew; a later name edit keeps the
 // damaged file as it was. A damaged line among good ones costs its own entry only.
