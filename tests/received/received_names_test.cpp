@@ -266,8 +266,9 @@ TEST_F(ReceivedNamesTest, ADamagedSideFileIsSetAsideAndToldOnce)
         EXPECT_EQ(pointNames(), (received::PointNames{{"250630_100100_0001-01-01.csv", "West"}}));
         const QFileInfo kept(aside);
         EXPECT_TRUE(kept.exists());
-        if (!damagedBytes.isEmpty())
+        if (!damagedBytes.isEmpty()) {
             EXPECT_EQ(bytesOf(aside), damagedBytes);
+        }
         EXPECT_EQ(kept.isDir(), damaged.isDir());
         EXPECT_FALSE(dialogs().pending());
         EXPECT_TRUE(dialogs().unexpected().isEmpty());

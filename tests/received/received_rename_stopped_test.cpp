@@ -73,19 +73,23 @@ protected:
         const QString newPath = folder + edit.newName;
         int step = 0;
         const auto next = [&] { return step++ < stop; };
-        if (next())
+        if (next()) {
             EXPECT_TRUE(received::storePointName(folder, {OldName, edit.newName}, "West"));
+        }
         const QByteArray relaid = bytesWith(nullptr);
         const QByteArray newBytes = bytesWith(&edit);
         const bool relayout = bytesOf(oldPath()) != relaid;
-        if (relayout && next())
+        if (relayout && next()) {
             EXPECT_TRUE(platform::files::writeBytesAtomically(oldPath(), relaid));
+        }
         history::RenameSteps rename(oldPath(), newPath, newBytes);
         int renamed = 0;
-        for (; renamed < rename.count() && next(); ++renamed)
+        for (; renamed < rename.count() && next(); ++renamed) {
             EXPECT_TRUE(rename.run(renamed));
-        if (next())
+        }
+        if (next()) {
             EXPECT_TRUE(received::dropVanishedPointNames(folder));
+        }
         return {1 + int(relayout) + rename.count() + 1, renamed > 0 && renamed < rename.count()};
     }
 
@@ -178,8 +182,9 @@ TEST_F(ReceivedRenameStoppedTest, ARefusedEditChangesNoFileAndNoName)
             edit(1, r.column, r.typed);
         }
         EXPECT_FALSE(dialogs().pending());
-        if (r.writable == 20)
+        if (r.writable == 20) {
             EXPECT_TRUE(dialogs().texts().last().contains(received::pointNamesPath(forwardFolder())));
+        }
         EXPECT_EQ(contents(), before);
         EXPECT_EQ(receivedList().TextMatrix(1, 0), "25/06/30");
         EXPECT_EQ(receivedList().TextMatrix(1, 1), "10:01:00");
