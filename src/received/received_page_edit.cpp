@@ -31,21 +31,12 @@ bool relayoutFirst(services::ProgramBasics& program, const history::IdentityEdit
     const QFileInfo old(target.path);
     if (!old.isFile() || old.isSymLink()) // the rename writes the new file whole; a link is never written through
         return true;
-    R asStored = *target.record;
-    const QByteArray bytes = instrument::measFileBytes(asStored, target.options, program.lang.LangText);
+    R asBefore = *target.record;
+    const QByteArray bytes = instrument::measFileBytes(asBefore, target.options, program.lang.LangText);
     if (platform::files::readWhole(target.path) == bytes || platform::files::writeBytesAtomically(target.path, bytes))
         return true;
     history::showCommitFileError(program, platform::files::lastFaultNumber(), target.path);
     return false;
-}
-
-// The entries of `files` as they were before.
-void restoreNames(const QString& folder, const PointNames& before, const QStringList& files)
-{
-    for (const QString& file : files) {
-        const auto entry = before.find(file);
-        (void)storePointName(folder, {file}, entry == before.end() ? QString() : entry->second);
-    }
 }
 
 // Stores a prepared edit; false when nothing was stored (the user was told). A name leaves the
@@ -85,7 +76,10 @@ bool storeEdit(services::ProgramBasics& program, const history::IdentityEditTarg
     if (nameOnly)
         return true;
     if ((renames && !relayoutFirst(program, target)) || !history::writeIdentityEdit(program, target, committed)) {
-        restoreNames(folder, before, named);
+        // The file stands under its name: that name's entry goes back. The old name's keeps the
+        // name the row shows, which a file given the new layout no longer holds itself.
+        const auto entry = before.find(newFile);
+        (void)storePointName(folder, {newFile}, entry == before.end() ? QString() : entry->second);
         return false;
     }
     // One left behind names a file that is gone: no load applies it, and the next write drops it.
