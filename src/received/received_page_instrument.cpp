@@ -4,8 +4,10 @@
 #include "instrument/core/usb_link.h"
 #include "instrument/link_report.h"
 #include "platform/error_box.h"
+#include "platform/files/file_fault.h"
 #include "platform/ui/input_block.h"
 #include "program.h"
+#include "received/core/point_names.h"
 #include "received/received_page.h"
 #include "services/core/program_identity.h"
 #include "services/main_frame.h"
@@ -59,6 +61,10 @@ bool fileText(Program& program, const QByteArray& text)
     if (filing.partial)
         tell(program, texts::BadLength, Icon::Warning, true);
 
+    // A name typed for a file that is gone must not come back with a file of that name.
+    const QString forward = instrument::forwardDataFolder(program.shell.SaveFolder);
+    if (!dropVanishedPointNames(forward))
+        platform::raiseFileError(platform::files::lastFaultNumber(), pointNamesPath(forward));
     instrument::writeFiling(filing, program.shell.SaveFolder, state.now, program.lang.LangText);
     state.storedRecordsSaved = !filing.partial;
 

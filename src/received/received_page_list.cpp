@@ -7,9 +7,12 @@
 #include "platform/error_box.h"
 #include "program.h"
 #include "received/core/received_load.h"
+#include "received/point_names_notice.h"
 #include "services/messages.h"
 #include "services/skipped_names.h"
 #include "text/core/text_numbers.h"
+
+#include <QFileInfo>
 
 namespace received {
 
@@ -17,12 +20,14 @@ using namespace platform::ui;
 
 void ReceivedPage::ForwardDataView()
 {
-    QStringList unreadable;
+    QStringList unreadable, setAside;
     std::vector<platform::files::SkippedName> skipped;
     const QString folder = instrument::forwardDataFolder(program_.shell.SaveFolder);
-    platform::guarded(program_.dialogs(), QStringLiteral("ForwardDataView"), [&] {
+    const QString procedure = QStringLiteral("ForwardDataView");
+    platform::guarded(program_.dialogs(), procedure, [&] {
         ReceivedSet& set = program_.received;
-        unreadable = loadReceived(set, folder, &skipped);
+        setDamagedNamesAside(program_, folder, procedure);
+        unreadable = loadReceived(set, folder, &skipped, &setAside);
         ForwardListIni();
         setBoxesQuietly(CheckBox::Unchecked);
         for (int box = 0; box < ForwardListBoxes; ++box)
@@ -42,6 +47,13 @@ void ReceivedPage::ForwardDataView()
         services::showText(program_, texts::FilesUnreadable, platform::dialogs::Icon::Warning,
                         u'\n' + unreadable.join(u'\n'));
     services::tellSkippedNames(program_, skipped, folder);
+    if (!setAside.isEmpty())
+        services::showText(program_, texts::ReceivedCopiesSetAside, platform::dialogs::Icon::Warning,
+                           u'\n' + setAside.join(u'\n'));
+    // A missing received-data folder is an empty list; a missing data folder is told.
+    if (!QFileInfo(program_.shell.SaveFolder).isDir())
+        services::showText(program_, texts::DataFolderMissing, platform::dialogs::Icon::Warning,
+                           u'\n' + program_.shell.SaveFolder);
 }
 
 void ReceivedPage::ForwardListIni()

@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -53,55 +55,116 @@ protected:
     }
     QString folder() const { return dir_.path(); }
     QString path(const QString& name) const { return folder() + '/' + name; }
-    QByteArray stored() const
+    QByteArray stored() const { return readBack(received::pointNamesPath(folder())); }
+
+    static QByteArray readBack(const QString& path)
     {
-        QFile file(received::pointNamesPath(folder()));
+        QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
     }
 
     QTemporaryDir dir_;
+    QTemporaryDir outside_;
 };
 
 TEST_F(PointNamesFolder, EveryWriteKeepsTheNamesOfTheFilesThere)
 {
     // Nothing to keep: no file is made.
-    EXPECT_TRUE(received::storePointName(folder(), A, ""));
+    EXPECT_TRUE(received::storePointName(folder(), {A}, ""));
     EXPECT_TRUE(received::dropVanishedPointNames(folder()));
     EXPECT_EQ(stored(), "(none)");
 
-    ASSERT_TRUE(received::storePointName(folder(), B, "East"));
-    ASSERT_TRUE(received::storePointName(folder(), A, QString::fromUtf8("西側")));
+    ASSERT_TRUE(received::storePointName(folder(), {B}, "East"));
+    ASSERT_TRUE(received::storePointName(folder(), {A}, QString::fromUtf8("西側")));
     EXPECT_EQ(stored(), A.toLatin1() + ",\x90\xbc\x91\xa4\r\n" + B.toLatin1() + ",East\r\n");
     EXPECT_EQ(received::readPointNames(folder()), (PointNames{{A, QString::fromUtf8("西側")}, {B, "East"}}));
 
-    // A renamed: its entry goes with it.
+    // A about to be renamed C: both keep the name until A is gone.
+    ASSERT_TRUE(received::storePointName(folder(), {A, C}, QString::fromUtf8("西側")));
+    EXPECT_EQ(received::readPointNames(folder()),
+              (PointNames{{A, QString::fromUtf8("西側")}, {B, "East"}, {C, QString::fromUtf8("西側")}}));
     ASSERT_TRUE(QFile::rename(path(A), path(C)));
-    ASSERT_TRUE(received::storePointName(folder(), C, QString::fromUtf8("西側"), A));
+    ASSERT_TRUE(received::dropVanishedPointNames(folder()));
     EXPECT_EQ(received::readPointNames(folder()), (PointNames{{B, "East"}, {C, QString::fromUtf8("西側")}}));
 
     // C gone: dropped with the next write, and so is a name cleared.
     QFile::remove(path(C));
-    ASSERT_TRUE(received::storePointName(folder(), B, ""));
+    ASSERT_TRUE(received::storePointName(folder(), {B}, ""));
     EXPECT_EQ(stored(), "");
 
-    ASSERT_TRUE(received::storePointName(folder(), B, "East"));
+    ASSERT_TRUE(received::storePointName(folder(), {B}, "East"));
     QFile::remove(path(B));
     ASSERT_TRUE(received::dropVanishedPointNames(folder()));
     EXPECT_EQ(stored(), "");
 }
 
-TEST_F(PointNamesFolder, AFileTooLargeOrUnreadableGivesNoNames)
+// What counts as damaged: set aside whole under a free name, never written over; what is merely
+// odd keeps its usable lines where it is.
+TEST_F(PointNamesFolder, ADamagedFileIsSetAsideWholeAndNeverWrittenOver)
 {
-    const QByteArray line = A.toLatin1() + ",West\r\n";
-    writeFile(received::pointNamesPath(folder()), line.repeated(int(received::MaxPointNamesBytes / line.size())));
-    EXPECT_EQ(received::readPointNames(folder()), (PointNames{{A, "West"}}));
-    writeFile(received::pointNamesPath(folder()), line.repeated(int(received::MaxPointNamesBytes / line.size()) + 1));
-    EXPECT_TRUE(received::readPointNames(folder()).empty());
-
-    QFile::remove(received::pointNamesPath(folder()));
-    ASSERT_TRUE(QDir().mkpath(received::pointNamesPath(folder())));
-    EXPECT_TRUE(received::readPointNames(folder()).empty());
-    EXPECT_FALSE(received::storePointName(folder(), A, "West"));
+    const QString file = received::pointNamesPath(folder());
+    const QByteArray good = A.toLatin1() + ",West\r\n";
+    const auto asFile = [&](const QByteArray& bytes) { return [&, bytes] { writeFile(file, bytes); }; };
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        bool damaged;
+        PointNames names;
+    } cases[] = {
+        {"missing", [] {}, false, {}},
+        {"empty", asFile(""), false, {}},
+        {"blank lines", asFile("\r\n\n"), false, {}},
+        {"a junk line among good ones", asFile("\xff\xfe,,\r\n" + good), false, {{A, "West"}}},
+        {"junk bytes", asFile("\x81\r\n\xff\xfe,,,\r\n250630_100100_0001-01-01.csv\r\n"), true, {}},
+        {"zero bytes", asFile(QByteArray(4096, '\0')), true, {}},
+        {"not code page 932", asFile("250630_100100_0001-01-01.csv,\x82\r\n"), true, {}},
+        {"a name for no file only", asFile("MeasData.csv,x\r\n"), true, {}},
+        {"as large as taken", asFile(good.repeated(int(received::MaxPointNamesBytes / good.size()))), false, {{A, "West"}}},
+        {"too large", [&] {
+             writeFile(file, good);
+             QFile grown(file);
+             ASSERT_TRUE(grown.resize(received::MaxPointNamesBytes + 1)); // sparse: no time spent
+         }, true, {}},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(file)); }, true, {}},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0); }, true, {}},
+        {"a link to good names elsewhere", [&] {
+             writeFile(outside_.path() + "/names.csv", good);
+             ASSERT_TRUE(QFile::link(outside_.path() + "/names.csv", file));
+         }, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder()));
+        for (const QString& name : {A, B})
+            writeFile(path(name), "VER,8.6\r\n");
+        c.make();
+        const QStringList before = QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        EXPECT_EQ(received::readPointNamesFile(folder()).damaged, c.damaged);
+        EXPECT_EQ(received::readPointNames(folder()), c.names);
+        EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), before);
+        if (!c.damaged) {
+            EXPECT_FALSE(received::setDamagedPointNamesAside(folder()));
+            continue;
+        }
+        // Never written over, even when a name is stored before it is set aside.
+        EXPECT_FALSE(received::storePointName(folder(), {B}, "East"));
+        EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), before);
+        // Two names taken already: the third is free.
+        writeFile(folder() + "/PointNames.damaged.csv", "older");
+        writeFile(folder() + "/PointNames.damaged-2.csv", "older");
+        const auto aside = received::setDamagedPointNamesAside(folder());
+        ASSERT_TRUE(aside);
+        EXPECT_EQ(aside->setAside, folder() + "/PointNames.damaged-3.csv");
+        EXPECT_FALSE(QFileInfo(file).exists() || QFileInfo(file).isSymLink());
+        EXPECT_EQ(readBack(folder() + "/PointNames.damaged.csv"), "older");
+        // The names start anew.
+        EXPECT_TRUE(received::storePointName(folder(), {B}, "East"));
+        EXPECT_EQ(received::readPointNames(folder()), (PointNames{{B, "East"}}));
+    }
+    // The link was moved, not what it points to.
+    EXPECT_TRUE(QFileInfo(folder() + "/PointNames.damaged-3.csv").isSymLink());
+    EXPECT_EQ(readBack(outside_.path() + "/names.csv"), good);
 }
 
 } // namespace

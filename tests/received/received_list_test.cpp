@@ -6,6 +6,7 @@
 #include "text/core/text_numbers.h"
 
 #include <QFile>
+#include <functional>
 
 namespace {
 
@@ -17,7 +18,8 @@ TEST_F(ReceivedListTest, AnEmptyFolderShowsTheHeaderAlone)
 {
     storeCustomer("0001", "Tanaka", {"Roof"});
     enterReceived("0001");
-    EXPECT_TRUE(QFileInfo(forwardFolder()).isDir()); // made on the way
+    EXPECT_FALSE(QFileInfo::exists(forwardFolder())); // showing makes nothing
+    EXPECT_TRUE(dialogs().log().empty());
     EXPECT_EQ(receivedList().Rows(), 1);
     EXPECT_EQ(receivedList().Cols(), 18);
     EXPECT_EQ(receivedList().TextMatrix(0, 9), text(texts::ReceivedFillFactorHeader));
@@ -27,6 +29,27 @@ TEST_F(ReceivedListTest, AnEmptyFolderShowsTheHeaderAlone)
     EXPECT_EQ(received().ForwardSel, std::vector<std::uint8_t>{0});
     EXPECT_EQ(received().ForwardCur, -1);
     EXPECT_TRUE(received().ForwardLayoutA);
+}
+
+// The data folder gone since the page was shown: the list empties, the user is told which folder
+// is missing, and nothing is made again, however the list is shown.
+TEST_F(ReceivedListTest, AVanishedDataFolderIsToldAndNotMadeAgain)
+{
+    storeCustomer("0001", "Tanaka", {"Roof"});
+    writeReceivedMeasurements(2);
+    enterReceived("0001");
+    ASSERT_EQ(received().ForwardCount, 2);
+    ASSERT_TRUE(QDir(dataRoot()).removeRecursively());
+    const QString told = text(texts::DataFolderMissing) + '\n' + dataRoot();
+    for (const auto& show : {std::function<void()>([&] { reloadReceived(); }),
+                             std::function<void()>([&] { asHandler([&] { receivedPage().ForwordDisplayInitial(); }); })}) {
+        dialogs().answer(Answer::Ok, told);
+        show();
+        EXPECT_FALSE(dialogs().pending());
+        EXPECT_EQ(received().ForwardCount, 0);
+        EXPECT_EQ(receivedList().Rows(), 1);
+        EXPECT_FALSE(QFileInfo::exists(dataRoot()));
+    }
 }
 
 TEST_F(ReceivedListTest, FilesAreTakenByPatternInNameOrder)

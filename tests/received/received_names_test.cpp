@@ -8,6 +8,7 @@
 #include "text/core/text_numbers.h"
 
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -198,38 +199,104 @@ TEST_F(ReceivedNamesTest, AFileWithTheNameLineOfAnEarlierBuild)
     EXPECT_FALSE(dialogs().pending());
 }
 
-// A side file of any bytes never stops the list; names are then absent. A damaged line costs its
-// own entry only.
-TEST_F(ReceivedNamesTest, ADamagedSideFileNeverStopsTheList)
+// A file deleted outside the program and transferred again comes back without the name typed
+// for the old one; a file the transfer replaces keeps its name.
+TEST_F(ReceivedNamesTest, ATransferDropsTheNameOfAFileThatWasGone)
 {
-    writeReceivedMeasurements(2);
-    const QByteArray cases[] = {
-        "\x81\r\n\xff\xfe,,,\r\n250630_100100_0001-01-01.csv\r\n",
-        QByteArray(4096, '\0'),
-        "250630_100100_0001-01-01.csv,\x82\r\n250630_100200_0001-01-02.csv,Kept\r\n", // a lone lead byte
+    serve("[record]\nlength = 1184\nrepeat = 2\n");
+    enterReceived("0001");
+    const auto transfer = [&] {
+        dialogs().answer(Answer::Ok, text(texts::ReceiveCompleted));
+        asHandler([&] { receivedPage().CmdDataForward_Click(); });
+        EXPECT_FALSE(dialogs().pending());
     };
-    for (const QByteArray& bytes : cases) {
-        writeFile(pointNamesFile(), bytes);
+    transfer();
+    ASSERT_EQ(received().ForwardCount, 2);
+    edit(1, 5, "West");
+    edit(2, 5, "East");
+    ASSERT_TRUE(QFile::remove(forwardFolder() + forwardNames()[0]));
+    reloadReceived();
+    ASSERT_EQ(received().ForwardCount, 1);
+
+    transfer();
+    ASSERT_EQ(received().ForwardCount, 2);
+    EXPECT_EQ(receivedList().TextMatrix(1, 5), "");
+    EXPECT_EQ(receivedList().TextMatrix(2, 5), "East");
+    EXPECT_EQ(pointNames().size(), 1u);
+}
+
+// A damaged side file never stops the list: it is set aside whole under a free name, the user is
+// told once which file and where it went, and the names start anew; a later name edit keeps the
+// damaged file as it was. A damaged line among good ones costs its own entry only.
+TEST_F(ReceivedNamesTest, ADamagedSideFileIsSetAsideAndToldOnce)
+{
+    const QString aside = forwardFolder() + "PointNames.damaged.csv";
+    const struct {
+        const char* what;
+        QByteArray bytes; // empty: made by `make`
+        std::function<void()> make;
+    } cases[] = {
+        {"junk", "\x81\r\n\xff\xfe,,,\r\n250630_100100_0001-01-01.csv\r\n", {}},
+        {"zero bytes", QByteArray(4096, '\0'), {}},
+        {"not code page 932", "250630_100100_0001-01-01.csv,\x82\r\n", {}},
+        {"too large", {}, [&] { writeFile(pointNamesFile(), "x"); QFile(pointNamesFile()).resize(50 * 1024 * 1024); }},
+        {"a folder", {}, [&] { QDir().mkpath(pointNamesFile() + "/inside"); }},
+        {"a named pipe", {}, [&] { ::mkfifo(QFile::encodeName(pointNamesFile()).constData(), 0600); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(forwardFolder()).removeRecursively();
+        writeReceivedMeasurements(2);
+        if (c.make)
+            c.make();
+        else
+            writeFile(pointNamesFile(), c.bytes);
+        const QFileInfo damaged(pointNamesFile());
+        const QByteArray damagedBytes = damaged.isFile() && damaged.size() < 4096 ? bytesOf(pointNamesFile()) : QByteArray();
+
+        dialogs().answer(Answer::Ok, text(texts::PointNamesSetAside) + '\n' + pointNamesFile() + '\n' + aside);
         enterReceived("0001");
+        EXPECT_FALSE(dialogs().pending());
         ASSERT_EQ(received().ForwardCount, 2);
         EXPECT_EQ(receivedList().TextMatrix(1, 5), "");
-        EXPECT_EQ(receivedList().TextMatrix(2, 5), bytes.contains("Kept") ? "Kept" : "");
+        reloadReceived(); // told once
+        edit(1, 5, "West");
+        reloadReceived();
+        EXPECT_EQ(receivedList().TextMatrix(1, 5), "West");
+        EXPECT_EQ(pointNames(), (received::PointNames{{"250630_100100_0001-01-01.csv", "West"}}));
+        const QFileInfo kept(aside);
+        EXPECT_TRUE(kept.exists());
+        if (!damagedBytes.isEmpty()) {
+            EXPECT_EQ(bytesOf(aside), damagedBytes);
+        }
+        EXPECT_EQ(kept.isDir(), damaged.isDir());
+        EXPECT_FALSE(dialogs().pending());
+        EXPECT_TRUE(dialogs().unexpected().isEmpty());
     }
-    // A folder in its place: the list loads; typing a name there is told, naming the file.
-    QFile::remove(pointNamesFile());
-    QDir().mkpath(pointNamesFile());
+
+    QDir(forwardFolder()).removeRecursively();
+    writeReceivedMeasurements(2);
+    writeFile(pointNamesFile(), "250630_100100_0001-01-01.csv,\x82\r\n250630_100200_0001-01-02.csv,Kept\r\n");
     enterReceived("0001");
-    ASSERT_EQ(received().ForwardCount, 2);
-    const QString file = forwardFolder() + "250630_100100_0001-01-01.csv";
-    const QByteArray stored = bytesOf(file);
-    dialogs().answer(Answer::Ok, "ERROR No:75");
+    EXPECT_EQ(receivedList().TextMatrix(2, 5), "Kept");
+    EXPECT_FALSE(QFileInfo::exists(aside));
+    EXPECT_TRUE(dialogs().unexpected().isEmpty());
+}
+
+// A name edit where the received-data folder has vanished is refused, naming the folder, and
+// makes nothing again; the list keeps what it showed.
+TEST_F(ReceivedNamesTest, ANameEditIntoAVanishedFolderIsRefused)
+{
+    writeReceivedMeasurements(1);
+    enterReceived("0001");
+    ASSERT_TRUE(QDir(forwardFolder()).removeRecursively());
+    dialogs().answer(Answer::Ok, "ERROR No:76");
     edit(1, 5, "West");
     EXPECT_FALSE(dialogs().pending());
-    EXPECT_TRUE(dialogs().texts().last().contains(pointNamesFile()));
+    EXPECT_TRUE(dialogs().texts().last().contains(QDir::cleanPath(forwardFolder())));
+    EXPECT_FALSE(QFileInfo::exists(forwardFolder()));
     EXPECT_EQ(receivedList().TextMatrix(1, 5), "");
     EXPECT_EQ(received().ForwardData[0][MeasRecord::Position], "");
-    EXPECT_EQ(bytesOf(file), stored);
-    EXPECT_TRUE(receivedList().Enabled());
 }
 
 } // namespace

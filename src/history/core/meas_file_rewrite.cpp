@@ -19,13 +19,6 @@ namespace history {
 
 namespace {
 
-// A dangling link counts too: writing through it would create a file somewhere else.
-bool somethingAt(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 // Runs the steps; when one fails, takes back those before it and names it in `rewrite`.
 void runSteps(RenameSteps steps, Rewrite& rewrite)
 {
@@ -43,6 +36,12 @@ void runSteps(RenameSteps steps, Rewrite& rewrite)
 }
 
 } // namespace
+
+bool somethingAt(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
 
 RenameSteps::RenameSteps(const QString& oldPath, const QString& newPath, QByteArray newBytes)
     : oldPath_(oldPath), newPath_(newPath), folder_(QFileInfo(oldPath).absolutePath()),
@@ -164,9 +163,9 @@ Rewrite rewriteMeasFile(const QString& oldPath, const QString& newPath, instrume
     // What remains after a kill: a file the old one's record did not name (renamed by hand)
     // gives no pair the load knows after step 1, so the measurement shows twice and the memory,
     // one line short, restores no tick; a file whose rewrite changes more than its identity (an
-    // older layout, a version below 8.3) shows twice after step 3, each with its tick. An undo
-    // that fails leaves the folder at its step, as a kill would. The received folder keeps no
-    // memory, and its list sets no file aside: there a kill may leave the measurement twice.
+    // older layout, a version below 8.3) shows twice after step 3, each with its tick (the
+    // received list's editor gives the old file the new layout first). An undo that fails leaves
+    // the folder at its step, as a kill would.
     if (!renamed) {
         if (!platform::files::writeBytesAtomically(newPath, bytes)) {
             rewrite.result = RewriteResult::WriteFailed;

@@ -29,6 +29,10 @@ struct Rewrite {
     QString backupFailed;       // Done, but the backup copy at this path could not be written (the rewrite stands)
 };
 
+// Something stands at `path`, a dangling link too (writing through it would create a file
+// somewhere else): a rewrite to that new path is a Collision.
+bool somethingAt(const QString& path);
+
 // Writes `record` to `newPath` (through a temporary file and a rename) and, when `oldPath`
 // differs and still exists, deletes it, by the steps of RenameSteps; when one of them fails, the
 // steps before it are taken back. With a `backupFolder`, the same bytes then go there

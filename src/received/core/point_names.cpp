@@ -2,12 +2,17 @@
 
 #include "instrument/core/meas_file_name.h"
 #include "platform/files/cp932.h"
+#include "platform/files/folder_commit.h"
 #include "platform/files/listing.h"
 #include "platform/files/text_file.h"
 #include "platform/files/whole_read.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace received {
 
@@ -24,16 +29,42 @@ qsizetype keyEnd(const QString& line)
     return -1;
 }
 
-void dropVanished(const QString& folder, PointNames& names)
+// A file about to be made by a rename keeps its entry.
+void dropVanished(const QString& folder, PointNames& names, const QStringList& spared = {})
 {
     const QDir dir(folder);
-    std::erase_if(names, [&](const auto& entry) { return !QFileInfo(dir.filePath(entry.first)).isFile(); });
+    std::erase_if(names, [&](const auto& entry) {
+        return !spared.contains(entry.first) && !QFileInfo(dir.filePath(entry.first)).isFile();
+    });
 }
 
-// Writes `names` unless they are what the folder holds already.
-bool writeIfChanged(const QString& folder, const PointNames& stored, const PointNames& names)
+// Writes `names` unless they are what the folder holds already; a damaged file is never written over.
+bool writeIfChanged(const QString& folder, const PointNamesRead& stored, const PointNames& names)
 {
-    return names == stored || platform::files::writeTextLines(pointNamesPath(folder), pointNameLines(names));
+    if (names == stored.names)
+        return true;
+    if (stored.damaged) {
+        errno = EINVAL;
+        return false;
+    }
+    return platform::files::writeTextLines(pointNamesPath(folder), pointNameLines(names));
+}
+
+bool anyByteBesidesLineEnds(QByteArrayView bytes)
+{
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return c != '\r' && c != '\n'; });
+}
+
+QString freeDamagedName(const QString& folder)
+{
+    const auto taken = [&](const QString& name) {
+        struct stat status;
+        return ::lstat(QFile::encodeName(QDir(folder).filePath(name)).constData(), &status) == 0;
+    };
+    QString name = QStringLiteral("PointNames.damaged.csv");
+    for (int n = 2; taken(name); ++n)
+        name = QStringLiteral("PointNames.damaged-%1.csv").arg(n);
+    return name;
 }
 
 } // namespace
@@ -70,33 +101,53 @@ QStringList pointNameLines(const PointNames& names)
     return lines;
 }
 
-PointNames readPointNames(const QString& folder)
+PointNamesRead readPointNamesFile(const QString& folder)
 {
-    const std::optional<QByteArray> bytes =
-        platform::files::readWhole(pointNamesPath(folder), MaxPointNamesBytes);
-    if (!bytes)
+    const QByteArray path = QFile::encodeName(pointNamesPath(folder));
+    struct stat status;
+    if (::lstat(path.constData(), &status) != 0)
         return {};
-    return parsePointNames(*bytes);
+    if (!S_ISREG(status.st_mode))
+        return {{}, true};
+    const std::optional<QByteArray> bytes = platform::files::readWhole(pointNamesPath(folder), MaxPointNamesBytes);
+    if (!bytes)
+        return {{}, true};
+    PointNamesRead read{parsePointNames(*bytes), false};
+    read.damaged = read.names.empty() && anyByteBesidesLineEnds(*bytes);
+    return read;
 }
 
-bool storePointName(const QString& folder, const QString& file, const QString& name, const QString& formerFile)
+PointNames readPointNames(const QString& folder) { return readPointNamesFile(folder).names; }
+
+std::optional<DamagedNames> setDamagedPointNamesAside(const QString& folder)
 {
-    const PointNames stored = readPointNames(folder);
-    PointNames names = stored;
-    if (!formerFile.isEmpty())
-        names.erase(formerFile);
-    if (name.isEmpty())
-        names.erase(file);
-    else
-        names.insert_or_assign(file, name);
-    dropVanished(folder, names);
+    if (!readPointNamesFile(folder).damaged)
+        return std::nullopt;
+    const QString aside = QDir(folder).filePath(freeDamagedName(folder));
+    // A rename moves the entry itself: a link keeps pointing where it did, untouched.
+    if (const int fault = platform::files::renameFolderNoReplace(pointNamesPath(folder), aside))
+        return DamagedNames{{}, fault};
+    return DamagedNames{aside, 0};
+}
+
+bool storePointName(const QString& folder, const QStringList& files, const QString& name)
+{
+    const PointNamesRead stored = readPointNamesFile(folder);
+    PointNames names = stored.names;
+    for (const QString& file : files) {
+        if (name.isEmpty())
+            names.erase(file);
+        else
+            names.insert_or_assign(file, name);
+    }
+    dropVanished(folder, names, files);
     return writeIfChanged(folder, stored, names);
 }
 
 bool dropVanishedPointNames(const QString& folder)
 {
-    const PointNames stored = readPointNames(folder);
-    PointNames names = stored;
+    const PointNamesRead stored = readPointNamesFile(folder);
+    PointNames names = stored.names;
     dropVanished(folder, names);
     return writeIfChanged(folder, stored, names);
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <optional>
 
 namespace received {
 
@@ -28,19 +29,36 @@ PointNames parsePointNames(QByteArrayView bytes);
 // The lines that give `names` back; a line break in a name becomes a blank.
 QStringList pointNameLines(const PointNames& names);
 
-// The names kept in `folder`; none when the file is missing, unreadable or larger than
-// MaxPointNamesBytes: names are then absent, nothing else.
+struct PointNamesRead {
+    PointNames names;
+    // Something stands there that gives no names: not a regular file (a folder, a pipe, a link),
+    // unreadable, larger than MaxPointNamesBytes, or lines of which none is usable. A missing or
+    // empty file is no names, not damage.
+    bool damaged = false;
+};
+PointNamesRead readPointNamesFile(const QString& folder);
+// The names kept in `folder`; none when the file is missing or damaged.
 PointNames readPointNames(const QString& folder);
 
-// Keeps `name` for measurement file `file` of `folder` (an empty name drops its entry) and drops
-// the entry of `formerFile`, the file's name before a rename. Entries whose measurement file is
-// gone are dropped on the way. The file is replaced as a whole; false when it could not be
-// written, errno then telling why (platform/files/file_fault.h).
-[[nodiscard]] bool storePointName(const QString& folder, const QString& file, const QString& name,
-                                  const QString& formerFile = {});
+struct DamagedNames {
+    QString setAside; // the path it now has; empty when it could not be renamed
+    int fault = 0;    // why not (platform/files/file_fault.h)
+};
+// Renames a damaged file aside, under "PointNames.damaged.csv" or, when taken, "-2", "-3"...:
+// never over anything, and a link is moved, never what it points to. nullopt when the file is
+// sound or missing.
+std::optional<DamagedNames> setDamagedPointNamesAside(const QString& folder);
 
-// Drops the entries whose measurement file is gone (moved into a history, deleted); writes only
-// when there are such entries. False, errno telling why, when the file could not be written.
+// Keeps `name` for the measurement files `files` of `folder`, which need not stand there yet (a
+// rename is about to make one); an empty name drops their entries. Entries of other files that
+// are gone are dropped on the way. The file is replaced as a whole; false when it could not be
+// written, or is damaged and so never written over, errno then telling why
+// (platform/files/file_fault.h).
+[[nodiscard]] bool storePointName(const QString& folder, const QStringList& files, const QString& name);
+
+// Drops the entries whose measurement file is gone (renamed, moved into a history, deleted);
+// writes only when there are such entries. False, errno telling why, when the file could not be
+// written.
 bool dropVanishedPointNames(const QString& folder);
 
 } // namespace received

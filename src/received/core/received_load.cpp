@@ -1,8 +1,10 @@
 #include "received/core/received_load.h"
 
+#include "history/core/measurement_copies.h"
 #include "history/core/move_finish.h"
 #include "instrument/core/meas_file_name.h"
 #include "instrument/core/measurement_file.h"
+#include "platform/files/folder_commit.h"
 #include "platform/files/listing.h"
 #include "received/core/point_names.h"
 #include "services/core/text_helpers.h"
@@ -12,10 +14,28 @@
 
 namespace received {
 
-QStringList loadReceived(ReceivedSet& set, const QString& folder, std::vector<platform::files::SkippedName>* skipped)
+namespace {
+
+// Renames aside the second files of measurements a kill left mid-rename (measurement_copies.h),
+// so that no later edit or move finds them again; one that cannot be renamed is left out of the
+// list all the same. Their names now.
+QStringList setCopiesAside(const QString& folder, const QStringList& names, const std::vector<int>& copies)
+{
+    const QDir dir(folder);
+    QStringList aside;
+    for (int copy : copies) {
+        const QString name = history::setAsideName(folder, names[copy]);
+        aside << (platform::files::renameFolderNoReplace(dir.filePath(names[copy]), dir.filePath(name)) == 0 ? name : names[copy]);
+    }
+    return aside;
+}
+
+} // namespace
+
+QStringList loadReceived(ReceivedSet& set, const QString& folder, std::vector<platform::files::SkippedName>* skipped,
+                         QStringList* setAside)
 {
     history::finishMovesFrom(folder);
-    QDir().mkpath(folder);
     platform::files::Listing listing = platform::files::listFolder(
         folder, QString::fromLatin1(instrument::MeasFilePattern), platform::files::EntryKind::Files);
     if (skipped)
@@ -24,30 +44,40 @@ QStringList loadReceived(ReceivedSet& set, const QString& folder, std::vector<pl
     names.removeIf([](const QString& name) { return services::HasDependentChar(name); });
     std::sort(names.begin(), names.end()); // exact order: character codes, case-sensitive
 
+    const QDir dir(folder);
+    std::vector<instrument::MeasFileContent> read;
+    read.reserve(std::size_t(names.size()));
+    for (const QString& name : names)
+        read.push_back(instrument::readMeasFile(dir.filePath(name), instrument::MeasVariant::Received));
+    std::vector<const instrument::MeasRecord*> records;
+    for (const instrument::MeasFileContent& content : read)
+        records.push_back(&content.record);
+    const std::vector<int> copies = history::measurementCopies(names, records);
+    const QStringList asideNames = setCopiesAside(folder, names, copies);
+    if (setAside)
+        *setAside = asideNames;
+
     // Built apart and put in place whole: the set never holds a count its lists do not have.
     ReceivedSet loaded;
-    loaded.ForwardCount = std::int32_t(names.size());
-    loaded.ForwardData.resize(std::size_t(names.size()));
-    loaded.readFailed.resize(std::size_t(names.size()));
-    loaded.ForwardFile.reserve(names.size());
-    const QDir dir(folder);
     const PointNames pointNames = readPointNames(folder);
     QStringList unreadable;
     for (qsizetype i = 0; i < names.size(); ++i) {
-        const QString path = dir.filePath(names[i]);
-        loaded.ForwardFile << path;
-        instrument::MeasFileContent content = instrument::readMeasFile(path, instrument::MeasVariant::Received);
-        if (content.error != instrument::MeasReadError::None) {
+        if (std::binary_search(copies.begin(), copies.end(), int(i)))
+            continue;
+        instrument::MeasFileContent& content = read[std::size_t(i)];
+        const bool failed = content.error != instrument::MeasReadError::None;
+        if (failed)
             unreadable << names[i];
-            loaded.readFailed[std::size_t(i)] = true;
-        }
         if (content.needsLayoutB)
             loaded.ForwardLayoutA = false;
         // Over a name an earlier build wrote into the file itself: the side file is newer.
-        if (const auto named = pointNames.find(names[i]); named != pointNames.end() && !loaded.readFailed[std::size_t(i)])
+        if (const auto named = pointNames.find(names[i]); named != pointNames.end() && !failed)
             content.record[instrument::MeasRecord::Position] = named->second;
-        loaded.ForwardData[std::size_t(i)] = std::move(content.record);
+        loaded.ForwardFile << dir.filePath(names[i]);
+        loaded.readFailed.push_back(failed);
+        loaded.ForwardData.push_back(std::move(content.record));
     }
+    loaded.ForwardCount = std::int32_t(loaded.ForwardFile.size());
     loaded.ForwardSel.assign(std::size_t(loaded.ForwardCount) + 1, 0);
     loaded.ForwardMouseX = set.ForwardMouseX;
     loaded.ForwardMouseY = set.ForwardMouseY;

@@ -628,6 +628,10 @@ inline constexpr int NotAPicture = 984;
 // Data-view page
 inline constexpr int CopiesSetAside = 987;
 
+// Received-data page
+inline constexpr int ReceivedCopiesSetAside = 988;
+inline constexpr int PointNamesSetAside = 989; // followed by the file and its new name
+
 // Messages shared by several pages
 inline constexpr int FilesNotRead = 993; // followed by the files, each with its reason
 inline constexpr int NotARegularFile = 994;
