@@ -33,18 +33,8 @@ TEST_F(HistoryUnreadableFilesTest, TheLoadNamesEachUnreadableFileAndLoadsTheRest
     const QByteArray thirdBytes = readFile(third);
     ASSERT_TRUE(QFile::remove(third));
     makeStanding(Standing::LinkToFile, third, elsewhere, thirdBytes);
-    const struct {
-        const char* name;
-        Standing standing;
-    } unreadable[] = {{"/250630_100400_0001-01-04.csv", Standing::Pipe},
-                      {"/250630_100500_0001-01-05.csv", Standing::LinkToPipe},
-                      {"/250630_100600_0001-01-06.csv", Standing::LinkNowhere}};
-    QStringList entries;
-    for (const auto& file : unreadable) {
-        makeStanding(file.standing, folder + file.name, elsewhere);
-        entries << unreadableEntry(folder + file.name, file.standing, text(texts::NotARegularFile),
-                                   text(texts::CannotBeRead));
-    }
+    const QStringList entries =
+        makeUnreadableMeasurements(folder, elsewhere, text(texts::NotARegularFile), text(texts::CannotBeRead));
     const auto before = measurementFiles(folder);
     const QString told = unreadableFilesMessage(text(texts::FilesNotRead), entries);
 

@@ -64,3 +64,22 @@ inline QString unreadableFilesMessage(const QString& head, const QStringList& pa
         message += "\n   " + entry;
     return message;
 }
+
+// Makes the fourth, fifth and sixth measurement files of `folder` a pipe, a link to one and a
+// link leading nowhere; the entries a list gives for them.
+inline QStringList makeUnreadableMeasurements(const QString& folder, const QString& elsewhere, const QString& notRegular,
+                                              const QString& cannotRead)
+{
+    const struct {
+        const char* name;
+        Standing standing;
+    } unreadable[] = {{"/250630_100400_0001-01-04.csv", Standing::Pipe},
+                      {"/250630_100500_0001-01-05.csv", Standing::LinkToPipe},
+                      {"/250630_100600_0001-01-06.csv", Standing::LinkNowhere}};
+    QStringList entries;
+    for (const auto& file : unreadable) {
+        makeStanding(file.standing, folder + file.name, elsewhere);
+        entries << unreadableEntry(folder + file.name, file.standing, notRegular, cannotRead);
+    }
+    return entries;
+}
