@@ -79,8 +79,12 @@ void takeOverPictures(CustomerState& state, const HistoryFiles& files, const Lin
 
     const bool anyTaken = std::find(takenOver.begin(), takenOver.end(), true) != takenOver.end();
     if (!anyTaken) {
-        if (!pictureData)
-            tryWrite(picturePath, pictureLines, nullptr); // an empty record; nothing lost without it
+        // An empty record where none stands; nothing lost without it. What stands unread (a link
+        // to a device, a folder) is told as damaged and left as it is.
+        if (!pictureData && (QFileInfo::exists(picturePath) || QFileInfo(picturePath).isSymLink()))
+            noteDamage(state, report, files, formats::PictureDataFile);
+        else if (!pictureData)
+            tryWrite(picturePath, pictureLines, nullptr);
         return;
     }
     if (!tryWrite(picturePath, pictureLines, &report.notStored))
