@@ -91,8 +91,10 @@ void takeOverPictures(CustomerState& state, const HistoryFiles& files, const Lin
 
     const bool anyTaken = std::find(takenOver.begin(), takenOver.end(), true) != takenOver.end();
     if (!anyTaken) {
+        // An empty record where none stands (what stands unread was told above); nothing lost
+        // without it.
         if (!pictureData)
-            tryWrite(picturePath, pictureLines, nullptr); // an empty record; nothing lost without it
+            tryWrite(picturePath, pictureLines, nullptr);
         return;
     }
     if (!tryWrite(picturePath, pictureLines, &report.notStored))

@@ -1,5 +1,6 @@
 #include "catalogue/core/catalogue_files.h"
 #include "catalogue/core/catalogue_store.h"
+#include "support/planted_links.h"
 #include "support/program_fixture.h"
 
 #include <QDir>
@@ -133,4 +134,27 @@ TEST_F(CatalogueStoreTest, PmTempCoefWarningForZeroOrMore)
                  {"-0.45", StoreNotice::None}, {"-0.45 %/C", StoreNotice::None}};
     for (const Case& c : cases)
         EXPECT_EQ(pmTempCoefWarning(QString(c.text)), c.notice) << c.text;
+}
+
+// A model file read, then a link put under its name: the store is refused naming the file, and
+// nothing the link leads to is written.
+TEST_F(CatalogueStoreTest, AStoreNeverWritesThroughALink)
+{
+    const QString powConFile = root() + "/POWER_CONDITIONER_DATA/Grid Co/P-1.dat";
+    for (const QString& file : {modelFile(), powConFile}) {
+        for (const Planted planted : EveryPlanted) {
+            SCOPED_TRACE(file.toStdString() + plantedName(planted));
+            QFile::remove(modelFile()); // the last round's links
+            QFile::remove(powConFile);
+            SetUp();
+            const PlantedLink link(file, planted);
+            const StoreResult result = file == powConFile
+                                           ? storePowConModel(powCons, root(), 0, 0, powCons.model(0, 0))
+                                           : storeModuleModel(modules, root(), 0, 0, edited());
+            EXPECT_EQ(result.outcome, StoreOutcome::WriteFailed);
+            EXPECT_EQ(result.errorNumber, 75);
+            EXPECT_EQ(result.path, file);
+            link.expectUntouched();
+        }
+    }
 }

@@ -114,9 +114,11 @@ TEST_F(HistoryFiles, AMissingTotalsFileIsNotMade)
 {
     EXPECT_EQ(writeStoredTotals(folder(), SomeTotals), TotalsWrite::Missing);
     EXPECT_TRUE(filesIn(folder()).isEmpty());
-    QDir(folder()).mkdir("MeasData.csv"); // a folder of that name
-    EXPECT_EQ(writeStoredTotals(folder(), SomeTotals), TotalsWrite::Missing);
     EXPECT_EQ(writeStoredTotals(folder() + "/none", SomeTotals), TotalsWrite::Missing);
+    // Something stands there that is no file: told as unreadable, never replaced.
+    QDir(folder()).mkdir("MeasData.csv");
+    EXPECT_EQ(writeStoredTotals(folder(), SomeTotals), TotalsWrite::Unreadable);
+    EXPECT_TRUE(QFileInfo(totals()).isDir());
 }
 
 TEST_F(HistoryFiles, AFailedTotalsWriteKeepsTheOldFile)

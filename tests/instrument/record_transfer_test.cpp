@@ -15,6 +15,7 @@
 #include "services/core/program_identity.h"
 #include "services/progress_window.h"
 #include "support/file_size_limit.h"
+#include "support/planted_links.h"
 #include "support/program_fixture.h"
 #include "support/read_only_folders.h"
 
@@ -313,6 +314,25 @@ TEST_F(TransferTest, AFileTheDiskRefusesIsNamedWithItsCause)
         }
         dialogs().clear();
         EXPECT_EQ(dataFiles(), QStringList{});
+    }
+}
+
+// A link where the transfer would write a measurement file, in the received folder or in its
+// backup, stays a link: the box names the file, and nothing the link leads to is written.
+TEST_F(TransferTest, ALinkUnderAReceivedFileNameIsNeverWrittenThrough)
+{
+    const QString name = "250630_101112_0012-03-45.csv";
+    for (const QString& folder : {QStringLiteral("FORWARD_DATA/"), Backup}) {
+        for (const Planted planted : EveryPlanted) {
+            SCOPED_TRACE(folder.toStdString() + plantedName(planted));
+            QDir(dataRoot()).removeRecursively();
+            const QString file = dataRoot() + '/' + folder + name;
+            const PlantedLink link(file, planted);
+            serve("[record]\ncode = 0012-03-45\nmodel = 0\n");
+            EXPECT_FALSE(transfer({"ERROR No:75 Path/File access error: " + file}));
+            dialogs().clear();
+            link.expectUntouched();
+        }
     }
 }
 

@@ -76,16 +76,17 @@ TEST(FileLink, ATargetAlreadyLinkedToTheSourceLeavesNoTemporary)
     EXPECT_EQ(entriesIn(dir.path()), (QStringList{"a.csv", "b.csv"}));
 }
 
-// The link sweeps what an earlier write of the target left a day or more ago, and keeps what may
+// The link sweeps what earlier writes in the folder left a day or more ago, and keeps what may
 // still be written: a second computer's temporary begun two hours back, and its own, which bears
 // the time of the source, however old.
-TEST(FileLink, OnlyTheTargetsTemporariesADayOldAreSwept)
+TEST(FileLink, OnlyTemporariesADayOldAreSwept)
 {
     QTemporaryDir dir;
     const QString source = dir.filePath("a.csv"), target = dir.filePath("b.csv");
-    const QString stale = ".b.csv.kvt2700-AbC123.tmp", inProgress = ".b.csv.kvt2700-Other2.tmp";
+    const QString inProgress = ".b.csv.kvt2700-Other2.tmp";
     writeOldFile(source, "measured\r\n");
-    writeOldFile(dir.filePath(stale), "killed half-way");
+    for (const char* stale : {".b.csv.kvt2700-AbC123.tmp", ".renamed.csv.kvt2700-AbC123.tmp"})
+        writeOldFile(dir.filePath(stale), "killed half-way");
     writeFile(dir.filePath(inProgress), "in progress");
     QFile begun(dir.filePath(inProgress));
     ASSERT_TRUE(begun.open(QIODevice::ReadWrite));

@@ -259,7 +259,8 @@ TEST(FolderTree, ACopyOntoAFullDiskKeepsTheTargetAndNamesIt)
 }
 
 // Every file a user put beside the program's files stays, whatever its name: only the program's
-// own temporaries are swept by the next write of their file, and copies leave out only those.
+// own temporaries are swept by the next write in their folder, whichever file it writes, and
+// copies leave out only those.
 // A temporary less than a day old may be a write in progress, of this run or of a second
 // computer sharing the folder that began before this run did, and stays.
 TEST(OwnTemporaries, OnlyTheProgramsOwnAreSweptOrLeftOut)
@@ -322,7 +323,7 @@ TEST(OwnTemporaries, OnlyTheProgramsOwnAreSweptOrLeftOut)
     EXPECT_TRUE(copyWouldMeetFiles(folder, meeting.path()));
 
     ASSERT_TRUE(writeBytesAtomically(folder + "/MeasData.csv", "new\r\n"));
-    EXPECT_EQ(namesIn(folder), sorted(users + QStringList{othersStale} + staying));
+    EXPECT_EQ(namesIn(folder), sorted(users + staying));
     EXPECT_EQ(readFile(folder + "/MeasData.csv"), "new\r\n");
     for (const QString& name : users.mid(1))
         EXPECT_EQ(readFile(folder + "/" + name), name.toUtf8()) << name.toStdString();
@@ -384,9 +385,8 @@ TEST(OwnTemporaries, ALongNameShortensItsOwnPartAndKeepsTheMarker)
     }
 }
 
-// A replaced file keeps its modes, a new one gets 0666 less the umask; a link stays a link and
-// the file it leads to is replaced.
-TEST(ReplacingWrite, ModesAndLinksAreKept)
+// A replaced file keeps its modes, a new one gets 0666 less the umask.
+TEST(ReplacingWrite, ModesAreKept)
 {
     QTemporaryDir dir;
     const mode_t savedMask = ::umask(022);
@@ -411,13 +411,6 @@ TEST(ReplacingWrite, ModesAndLinksAreKept)
             << c.name;
     }
     ::umask(savedMask);
-
-    writeFile(dir.filePath("real/UserData.csv"), "old");
-    ASSERT_TRUE(QFile::link(dir.filePath("real/UserData.csv"), dir.filePath("UserData.csv")));
-    ASSERT_TRUE(writeBytesAtomically(dir.filePath("UserData.csv"), "new"));
-    EXPECT_TRUE(QFileInfo(dir.filePath("UserData.csv")).isSymLink());
-    EXPECT_EQ(readFile(dir.filePath("real/UserData.csv")), "new");
-    EXPECT_EQ(QDir(dir.filePath("real")).entryList(QDir::Files | QDir::Hidden), QStringList{"UserData.csv"});
 }
 
 TEST(Listing, NamesInWindowsOrderWithHiddenLeftOut)

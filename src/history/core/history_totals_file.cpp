@@ -28,8 +28,8 @@ template <class Change>
 TotalsWrite rewriteLines(const QString& historyFolder, Change change)
 {
     const QString path = totalsFilePath(historyFolder);
-    if (!QFileInfo(path).isFile())
-        return TotalsWrite::Missing;
+    if (const QFileInfo standing(path); !standing.isFile())
+        return standing.exists() || standing.isSymLink() ? TotalsWrite::Unreadable : TotalsWrite::Missing;
     const std::optional<QByteArray> read = platform::files::readWhole(path);
     if (!read)
         return TotalsWrite::Unreadable;

@@ -4,20 +4,15 @@
 #include "instrument/core/measurement_file.h"
 #include "instrument/core/record_layouts.h"
 #include "platform/errors.h"
-#include "platform/files/descriptor_write.h"
 #include "platform/files/file_fault.h"
 #include "platform/files/folder_commit.h"
 #include "platform/files/folder_tree.h"
-#include "platform/files/own_temporaries.h"
+#include "platform/files/replacing_write.h"
 #include "platform/sys/event_pump.h"
 
 #include <QDir>
-#include <QFile>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 
 namespace instrument {
 
@@ -55,21 +50,6 @@ void flushToDisk(const QString& folder)
         platform::raiseFileError(fault, folder);
 }
 
-// Writes `bytes` to a new file at `path`: 0, or why it failed (platform/files/file_fault.h).
-int writeNewFile(const QByteArray& path, const QByteArray& bytes)
-{
-    errno = 0;
-    const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (descriptor < 0)
-        return platform::files::lastFaultNumber();
-    if (!platform::files::writeWhole(descriptor, bytes)) {
-        const int fault = platform::files::lastFaultNumber();
-        ::close(descriptor);
-        return fault;
-    }
-    return ::close(descriptor) == 0 ? 0 : platform::files::lastFaultNumber();
-}
-
 // Each file is written under a temporary name and renamed over its own, so none is ever seen
 // half written. The disk is flushed once for the whole folder: once per file would keep the
 // user waiting seconds for a full instrument.
@@ -77,17 +57,11 @@ void writeFiles(const QString& folder, const std::vector<MeasFile>& files)
 {
     makeFolder(folder);
     for (const MeasFile& file : files) {
-        // Named as the program's own temporaries, so only the program ever removes or skips one.
-        const QByteArray partial = QFile::encodeName(folder) +
-                                   platform::files::temporaryName(QFile::encodeName(file.name), "recvng");
         const QString path = folder + file.name;
-        int fault = writeNewFile(partial, file.bytes);
-        if (!fault && ::rename(partial.constData(), QFile::encodeName(path).constData()) != 0)
-            fault = platform::files::lastFaultNumber();
-        if (fault) {
-            ::unlink(partial.constData());
-            platform::raiseFileError(fault, path);
-        }
+        platform::files::ReplacingWrite write(path, platform::files::Flush::ByTheCaller);
+        errno = 0;
+        if (!write.open() || !write.write(file.bytes) || !write.commit())
+            platform::raiseFileError(platform::files::lastFaultNumber(), path);
     }
     flushToDisk(folder);
 }

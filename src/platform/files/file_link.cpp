@@ -1,6 +1,7 @@
 #include "platform/files/file_link.h"
 
 #include "platform/files/own_temporaries.h"
+#include "platform/files/replacing_write.h"
 #include "platform/files/text_file.h"
 #include "platform/files/whole_read.h"
 
@@ -52,7 +53,12 @@ std::optional<QDateTime> linkedAt(const QByteArray& temporary)
 
 bool replaceByLink(const QString& source, const QString& target)
 {
-    if (QFileInfo(source).isSymLink())
+    if (!mayReplace(target))
+        return false;
+    // A link's file lies elsewhere, where others may write it in place; a special file has no
+    // bytes to share.
+    struct stat from {};
+    if (::lstat(QFile::encodeName(source).constData(), &from) != 0 || !S_ISREG(from.st_mode))
         return replaceByCopy(source, target);
     const QByteArray temporary = linkedTemporary(QFile::encodeName(source), target);
     if (temporary.isEmpty())
@@ -65,7 +71,7 @@ bool replaceByLink(const QString& source, const QString& target)
     (void)::unlink(temporary.constData());
     // Only once the temporary is gone: it bears the source's times, which may be old enough to sweep.
     if (folderNow)
-        removeStaleTemporaries(target, *folderNow);
+        sweepStaleTemporaries(QFileInfo(target).path(), *folderNow);
     errno = cause;
     return renamed;
 }

@@ -9,11 +9,11 @@
 
 namespace platform::files {
 
-// `target` becomes the file at `source`, the file that stood there (if any, never a symbolic
-// link) replaced; where links are refused, a copy of the source's bytes. A source that is a
-// symbolic link is copied too: its file lies elsewhere, where others may write it in place.
-// False, with errno telling why (file_fault.h), when neither could be made; the target is then
-// as it was.
+// `target` becomes the file at `source`, the regular file that stood there (if any) replaced;
+// where links are refused, a copy of the source's bytes. A source that is a symbolic link is
+// copied too: its file lies elsewhere, where others may write it in place. A target that is no
+// regular file is refused (mayReplace, replacing_write.h). False, with errno telling why
+// (file_fault.h), when neither could be made; the target is then as it was.
 bool replaceByLink(const QString& source, const QString& target);
 
 // The copy the refused link falls back to: `target` replaced by the source's bytes.

@@ -170,7 +170,11 @@ void copyEntry(const fs::path& from, const fs::file_status& status, const fs::pa
 {
     std::error_code code;
     if (fs::is_directory(status)) {
-        if (!fs::is_directory(presentStatus(to)))
+        // A link there would carry the files beneath out of the destination.
+        const fs::file_status there = presentStatus(to);
+        if (fs::is_symlink(there))
+            raiseFileError(error::PathFileAccess, toText(to));
+        if (!fs::is_directory(there))
             fs::create_directory(to, code);
         check(code, to);
         return;
@@ -193,7 +197,8 @@ void copyEntry(const fs::path& from, const fs::file_status& status, const fs::pa
             return;
         if (policy == ExistingFiles::Refuse)
             raiseAlreadyThere(to);
-        if (fs::is_directory(existing))
+        // Replaced is only a file, or a link by a link: never what a link leads to.
+        if (!fs::is_regular_file(existing) && !(fs::is_symlink(existing) && fs::is_symlink(status)))
             raiseFileError(error::PathFileAccess, toText(to));
     }
     if (fs::is_symlink(status)) {

@@ -2,7 +2,8 @@
 // Whole folder trees: make, delete and copy. Delete and copy stop at the first fault and throw
 // RuntimeError with the classic number: 76 a missing folder, 70 a refused entry, 58 a file
 // already there, 61 a full disk, 75 anything else; the description names the entry.
-// Symbolic links inside a tree are never followed.
+// Symbolic links inside a tree are never followed, in the source nor in the destination: a link
+// in the destination where the copy would write a file or enter a folder stops it with 75.
 #include <QString>
 #include <functional>
 #include <optional>

@@ -3,14 +3,15 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringList>
 
 #include <climits>
 #include <filesystem>
-#include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <system_error>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform::files {
 
@@ -18,11 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Each folder is listed once, at its first write, and what was stale then is removed as its files
-// are written; what grows stale later waits for the next run.
-using StaleTemporaries = std::map<QByteArray, QStringList>;
-std::mutex staleMutex;
-std::map<QString, StaleTemporaries> staleByFolder;
+// The folders swept in this run.
+std::mutex sweptMutex;
+std::set<QString> sweptFolders;
 
 constexpr QByteArrayView Marker = ".kvt2700-";
 constexpr QByteArrayView Ending = ".tmp";
@@ -63,30 +62,12 @@ std::optional<QByteArrayView> ownerPartOf(QByteArrayView name)
     return name.sliced(1, name.size() - 1 - MarkedTail);
 }
 
-// Whether a temporary is no write's any more: a day gives any write time to end, and room for
-// clocks that disagree.
-bool isStale(const QFileInfo& temporary, const QDateTime& folderNow)
+// A day gives any write time to end, and room for clocks that disagree. Checked on the entry
+// itself, never on what a link leads to.
+bool isStaleTemporary(const QByteArray& path, qint64 staleBefore)
 {
-    return temporary.lastModified() < folderNow.addDays(-1);
-}
-
-// The stale temporaries of `folder`, by the owner part of their names.
-StaleTemporaries staleTemporariesIn(const QString& folder, const QDateTime& folderNow)
-{
-    StaleTemporaries found;
-    std::error_code code;
-    for (fs::directory_iterator it(QFile::encodeName(folder).toStdString(), code), end; !code && it != end;
-         it.increment(code)) {
-        const std::string name = it->path().filename().native();
-        const std::optional<QByteArrayView> owner = ownerPartOf(QByteArrayView(name));
-        std::error_code ignored;
-        if (!owner || !it->is_regular_file(ignored) || it->is_symlink(ignored))
-            continue;
-        const QString entry = QFile::decodeName(QByteArray::fromStdString(it->path().native()));
-        if (isStale(QFileInfo(entry), folderNow))
-            found[owner->toByteArray()].append(entry);
-    }
-    return found;
+    struct stat entry {};
+    return ::lstat(path.constData(), &entry) == 0 && S_ISREG(entry.st_mode) && entry.st_mtim.tv_sec < staleBefore;
 }
 
 } // namespace
@@ -103,27 +84,21 @@ QByteArray temporaryName(QByteArrayView fileName, QByteArrayView suffix)
 
 bool isOwnTemporary(QByteArrayView name) { return ownerPartOf(name).has_value(); }
 
-void removeStaleTemporaries(const QString& path, const QDateTime& folderNow)
+void sweepStaleTemporaries(const QString& folder, const QDateTime& folderNow)
 {
-    const QFileInfo target(path);
-    const QByteArray part = ownerPart(QFile::encodeName(target.fileName())).toByteArray();
-    const QString folder = target.absolutePath();
-    QStringList stale;
     {
-        const std::lock_guard lock(staleMutex);
-        auto found = staleByFolder.find(folder);
-        if (found == staleByFolder.end())
-            found = staleByFolder.emplace(folder, staleTemporariesIn(folder, folderNow)).first;
-        auto& owners = found->second;
-        if (const auto own = owners.find(part); own != owners.end()) {
-            stale = own->second;
-            owners.erase(own);
-        }
+        const std::lock_guard lock(sweptMutex);
+        if (!sweptFolders.insert(QFileInfo(folder).absoluteFilePath()).second)
+            return;
     }
-    for (const QString& entry : stale) {
-        const QFileInfo info(entry);
-        if (info.isFile() && !info.isSymLink() && isStale(info, folderNow))
-            QFile::remove(entry);
+    const qint64 staleBefore = folderNow.addDays(-1).toSecsSinceEpoch();
+    std::error_code code;
+    for (fs::directory_iterator it(QFile::encodeName(folder).toStdString(), code), end; !code && it != end;
+         it.increment(code)) {
+        const QByteArray entry = QByteArray::fromStdString(it->path().native());
+        // A link swapped in between the check and the unlink loses only itself, never its file.
+        if (isOwnTemporary(QByteArrayView(it->path().filename().native())) && isStaleTemporary(entry, staleBefore))
+            (void)::unlink(entry.constData());
     }
 }
 

@@ -18,18 +18,17 @@ namespace platform::files {
 
 namespace {
 
-// The file a chain of links ends at, even one not there yet; the path itself past the system's
-// own limit of links.
-QString followLinks(const QString& path)
+// What stands at `path`, looked at without following a link: false, with errno telling why,
+// where a write may not replace it; `standing` then tells whether anything stands there.
+bool lookAtTarget(const QByteArray& path, struct stat& status, bool& standing)
 {
-    constexpr int MostLinks = 40;
-    QFileInfo info(path);
-    for (int links = 0; info.isSymLink(); ++links) {
-        if (links == MostLinks)
-            return path;
-        info.setFile(info.symLinkTarget());
-    }
-    return info.filePath();
+    standing = ::lstat(path.constData(), &status) == 0;
+    if (!standing)
+        return errno == ENOENT;
+    if (S_ISREG(status.st_mode))
+        return true;
+    errno = S_ISLNK(status.st_mode) ? ELOOP : S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    return false;
 }
 
 QByteArray randomSuffix()
@@ -43,7 +42,16 @@ QByteArray randomSuffix()
 
 } // namespace
 
-ReplacingWrite::ReplacingWrite(const QString& target) : target_(QFile::encodeName(followLinks(target))) {}
+bool mayReplace(const QString& path)
+{
+    struct stat status {};
+    bool standing = false;
+    return lookAtTarget(QFile::encodeName(path), status, standing);
+}
+
+ReplacingWrite::ReplacingWrite(const QString& target, Flush flush) : target_(QFile::encodeName(target)), flush_(flush)
+{
+}
 
 ReplacingWrite::~ReplacingWrite() { discard(); }
 
@@ -51,8 +59,8 @@ bool ReplacingWrite::open()
 {
     const QString target = QFile::decodeName(target_);
     struct stat old {};
-    const bool replacing = ::stat(target_.constData(), &old) == 0;
-    if (replacing && ::access(target_.constData(), W_OK) != 0)
+    bool replacing = false;
+    if (!lookAtTarget(target_, old, replacing) || (replacing && ::access(target_.constData(), W_OK) != 0))
         return false;
     const QFileInfo place(target);
     const QByteArray folder = QFile::encodeName(place.path()) + '/';
@@ -76,7 +84,7 @@ bool ReplacingWrite::open()
     // that stamped every other temporary there; so young, it is never swept itself.
     struct stat made {};
     if (::fstat(descriptor_, &made) == 0)
-        removeStaleTemporaries(target, QDateTime::fromSecsSinceEpoch(made.st_mtim.tv_sec));
+        sweepStaleTemporaries(place.path(), QDateTime::fromSecsSinceEpoch(made.st_mtim.tv_sec));
     return true;
 }
 
@@ -98,11 +106,13 @@ bool ReplacingWrite::commit()
         errno = EBADF;
         return false;
     }
-    if (::fdatasync(descriptor_) != 0) {
+    if (flush_ == Flush::EachFile && ::fdatasync(descriptor_) != 0) {
         discard();
         return false;
     }
-    // Closing reports the faults a network disk keeps back until then.
+    // Closing reports the faults a network disk keeps back until then. The rename replaces the
+    // name, never what a link there leads to: what open() refused but appeared since is replaced
+    // itself, and nothing outside the folder is written.
     if (::close(std::exchange(descriptor_, -1)) != 0 || ::rename(temporary_.constData(), target_.constData()) != 0) {
         discard();
         return false;

@@ -2,17 +2,29 @@
 // Writes a file whole or not at all: the bytes go to a temporary of the program's own in the same
 // folder (own_temporaries.h), made exclusively, flushed to the disk and renamed over the target,
 // so a crash or a full disk never leaves half a file. A replaced file keeps its permissions; a
-// new one gets the usual mode (0666 less the umask). A link at the target is followed: the file
-// it leads to is replaced and the link stays.
+// new one gets the usual mode (0666 less the umask). Only a regular file is ever replaced: a
+// data folder from a share or a stick may carry a link or a device node under a data file's
+// name, and a write through it would land outside the folder. Folders of the path may be links.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
 namespace platform::files {
 
+// Whether a write may replace what stands at `path`: nothing, or a regular file. False, with
+// errno ELOOP for a symbolic link (whatever it leads to), EISDIR for a folder, EINVAL for any
+// other special file, or as the look itself failed.
+bool mayReplace(const QString& path);
+
+// Who brings the written bytes to the disk.
+enum class Flush {
+    EachFile,   // the commit, before the rename
+    ByTheCaller // the caller, for many files at once (folder_commit.h), before they count
+};
+
 class ReplacingWrite {
 public:
-    explicit ReplacingWrite(const QString& target);
+    explicit ReplacingWrite(const QString& target, Flush flush = Flush::EachFile);
     // A write not committed is thrown away, the target untouched; errno is kept.
     ~ReplacingWrite();
     ReplacingWrite(const ReplacingWrite&) = delete;
@@ -20,7 +32,8 @@ public:
 
     // Each false with errno telling why (file_fault.h); after a false the temporary is gone and
     // the target as it was. A target the user may not write is refused, as a direct write
-    // would be. Opening also removes the target's temporaries a day old, which no write still holds.
+    // would be, and so is one that is no regular file (mayReplace). Opening also sweeps the
+    // folder's day-old temporaries, which no write still holds (own_temporaries.h).
     bool open();
     bool write(QByteArrayView bytes);
     bool commit();
@@ -28,7 +41,8 @@ public:
 private:
     void discard();
 
-    QByteArray target_; // file-system bytes, links followed
+    QByteArray target_; // file-system bytes
+    Flush flush_;
     QByteArray temporary_;
     int descriptor_ = -1;
 };

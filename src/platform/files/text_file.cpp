@@ -1,12 +1,16 @@
 #include "platform/files/text_file.h"
 
 #include "platform/files/cp932.h"
+#include "platform/files/descriptor_write.h"
 #include "platform/files/replacing_write.h"
 #include "platform/files/whole_read.h"
 
 #include <QFile>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform::files {
 
@@ -88,9 +92,20 @@ bool writeBytesAtomically(const QString& path, const QByteArray& bytes)
 
 bool appendBytes(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    errno = 0;
-    return file.open(QIODevice::Append) && file.write(bytes) == bytes.size() && file.flush();
+    // Never through a link; not blocking keeps a pipe under the name from holding the program.
+    const int descriptor = ::open(QFile::encodeName(path).constData(),
+                                  O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return false;
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && !S_ISREG(status.st_mode))
+        errno = EINVAL;
+    else if (writeWhole(descriptor, bytes))
+        return ::close(descriptor) == 0;
+    const int cause = errno;
+    ::close(descriptor);
+    errno = cause;
+    return false;
 }
 
 } // namespace platform::files

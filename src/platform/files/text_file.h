@@ -34,7 +34,8 @@ std::optional<TextRead> readTextLines(const QString& path);
 bool writeTextLines(const QString& path, const QStringList& lines);
 bool writeBytesAtomically(const QString& path, const QByteArray& bytes);
 
-// Appends bytes, creating the file when missing; false with errno telling why.
+// Appends bytes, creating the file when missing; only to a regular file, never through a link.
+// False with errno telling why.
 bool appendBytes(const QString& path, const QByteArray& bytes);
 
 } // namespace platform::files
