@@ -12,9 +12,9 @@
 //      standing (backupFailed);
 //   5. when renamed, the old name's entry dropped once its file is gone; one that cannot be
 //      dropped names a file no load finds, and the next write drops it.
-// Taken back after a failure: the new name's entry as it was. The old name's keeps the name the
-// row shows, which a file given the new layout no longer holds itself, and that file keeps the
-// layout. Domain code: no widget header.
+// Taken back after a failure, besides the rename's own steps: the new name's entry as it was.
+// The old name's keeps the name the row shows, which a file given the new layout no longer holds
+// itself, and that file keeps the layout. Domain code: no widget header.
 #include "history/core/meas_file_rewrite.h"
 
 #include <QStringList>
