@@ -68,9 +68,14 @@ IdentityCommit prepareIdentityEdit(services::ProgramBasics& program, const Ident
 
 bool writeIdentityEdit(services::ProgramBasics& program, const IdentityEditTarget& target, CommittedEdit& committed)
 {
+    return tellRewrite(program, committed,
+                       rewriteMeasFile(target.path, committed.path, committed.written, target.options,
+                                       program.lang.LangText, target.backupFolder));
+}
+
+bool tellRewrite(services::ProgramBasics& program, const CommittedEdit& committed, const Rewrite& rewrite)
+{
     using platform::dialogs::Icon;
-    const Rewrite rewrite = rewriteMeasFile(target.path, committed.path, committed.written, target.options,
-                                            program.lang.LangText, target.backupFolder);
     switch (rewrite.result) {
     case RewriteResult::Done:
         break;

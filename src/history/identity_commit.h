@@ -15,6 +15,8 @@ class ProgramBasics;
 
 namespace history {
 
+struct Rewrite;
+
 struct IdentityEditTarget {
     int column = -1;
     QString typed;
@@ -49,6 +51,8 @@ IdentityCommit prepareIdentityEdit(services::ProgramBasics& program, const Ident
 // Rewrites the file of a prepared edit; false when another file has the new name or the file
 // could not be rewritten, which is told. A backup copy that failed is told, but the edit stands.
 bool writeIdentityEdit(services::ProgramBasics& program, const IdentityEditTarget& target, CommittedEdit& committed);
+// Tells the rewrite of a prepared edit as writeIdentityEdit does; false when it does not stand.
+bool tellRewrite(services::ProgramBasics& program, const CommittedEdit& committed, const Rewrite& rewrite);
 // Both, in turn.
 IdentityCommit commitIdentityEdit(services::ProgramBasics& program, const IdentityEditTarget& target);
 

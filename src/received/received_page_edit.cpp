@@ -6,11 +6,8 @@
 #include "history/core/meas_file_rewrite.h"
 #include "history/identity_commit.h"
 #include "platform/error_box.h"
-#include "platform/files/file_fault.h"
-#include "platform/files/text_file.h"
-#include "platform/files/whole_read.h"
 #include "program.h"
-#include "received/core/point_names.h"
+#include "received/core/edit_steps.h"
 #include "received/point_names_notice.h"
 
 #include <QFileInfo>
@@ -21,29 +18,8 @@ namespace {
 
 const QString EditProcedure = QStringLiteral("TxtPoinrIn_KeyPress");
 
-using R = instrument::MeasRecord;
-
-// Gives the old file the layout the rewrite writes, under its own identity: at every step of
-// the rename its two files then differ in identity only, which the load tells as one
-// measurement. False, told, when it could not be written.
-bool relayoutFirst(services::ProgramBasics& program, const history::IdentityEditTarget& target)
-{
-    const QFileInfo old(target.path);
-    if (!old.isFile() || old.isSymLink()) // the rename writes the new file whole; a link is never written through
-        return true;
-    R asBefore = *target.record;
-    const QByteArray bytes = instrument::measFileBytes(asBefore, target.options, program.lang.LangText);
-    if (platform::files::readWhole(target.path) == bytes || platform::files::writeBytesAtomically(target.path, bytes))
-        return true;
-    history::showCommitFileError(program, platform::files::lastFaultNumber(), target.path);
-    return false;
-}
-
-// Stores a prepared edit; false when nothing was stored (the user was told). A name leaves the
-// file byte for byte as the transfer wrote it, unless the file holds the name line of an earlier
-// build: that file is rewritten in the transfer's layout, as any rewrite writes it. The name goes
-// to the point names first, for the old and the new file name, so whichever file a kill or a
-// failure leaves is listed with it; the old name's entry goes once its file is gone.
+// Stores a prepared edit by the steps of EditSteps; false when nothing was stored (the user was
+// told).
 bool storeEdit(services::ProgramBasics& program, const history::IdentityEditTarget& target,
                history::CommittedEdit& committed)
 {
@@ -54,38 +30,20 @@ bool storeEdit(services::ProgramBasics& program, const history::IdentityEditTarg
         history::showCommitFileError(program, platform::error::PathNotFound, folder);
         return false;
     }
-    const bool nameOnly = history::identityField(target.column) == R::Position
-        && !instrument::readMeasFile(target.path, instrument::MeasVariant::Received).nameLine;
-    if (nameOnly && !loaded.isFile()) {
+    EditSteps steps(target.path, *target.record, committed.path, committed.written,
+                    history::identityField(target.column), target.options, program.lang.LangText, target.backupFolder);
+    if (steps.namesOnly() && !loaded.isFile()) {
         history::showCommitFileError(program, platform::error::FileNotFound, target.path);
         return false;
     }
-    const bool renames = committed.path != target.path;
     // Refused there, and told, before the other file's name could change.
-    if (renames && history::somethingAt(committed.path))
+    if (committed.path != target.path && history::somethingAt(committed.path))
         return history::writeIdentityEdit(program, target, committed);
 
     setDamagedNamesAside(program, folder, EditProcedure);
-    const PointNames before = readPointNames(folder);
-    const QString newFile = QFileInfo(committed.path).fileName();
-    const QStringList named = renames ? QStringList{loaded.fileName(), newFile} : QStringList{newFile};
-    if (!storePointName(folder, named, committed.written[R::Position])) {
-        history::showCommitFileError(program, platform::files::lastFaultNumber(), pointNamesPath(folder));
-        return false;
-    }
-    if (nameOnly)
-        return true;
-    if ((renames && !relayoutFirst(program, target)) || !history::writeIdentityEdit(program, target, committed)) {
-        // The file stands under its name: that name's entry goes back. The old name's keeps the
-        // name the row shows, which a file given the new layout no longer holds itself.
-        const auto entry = before.find(newFile);
-        (void)storePointName(folder, {newFile}, entry == before.end() ? QString() : entry->second);
-        return false;
-    }
-    // One left behind names a file that is gone: no load applies it, and the next write drops it.
-    if (renames)
-        (void)dropVanishedPointNames(folder);
-    return true;
+    history::Rewrite rewrite = history::runRewriteSteps(steps);
+    rewrite.backupFailed = steps.backupFailed();
+    return history::tellRewrite(program, committed, rewrite);
 }
 
 } // namespace

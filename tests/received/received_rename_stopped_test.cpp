@@ -1,14 +1,11 @@
 // A date or number edit in the received-data list stopped after each of its steps, as a kill
 // stops it: the measurement is listed once, with the name typed for it, at the next load, the
 // one after it, and after one more edit. The received folder holds 250630_100100_0001-01-01.csv
-// (Pmax 100, named "West") and 250630_100200_0001-01-02.csv (Pmax 101, no name). The edit's
-// steps, in its order: the name kept for both file names, the old file given the new layout
-// under its own identity (only when that changes it), the rename steps of
-// history/core/meas_file_rewrite.h, the old name's entry dropped.
+// (Pmax 100, named "West") and 250630_100200_0001-01-02.csv (Pmax 101, no name). The steps are
+// those the page runs, received/core/edit_steps.h.
 #include "received_edit_support.h"
 
-#include "history/core/meas_file_rewrite.h"
-#include "platform/files/text_file.h"
+#include "received/core/edit_steps.h"
 #include "received/core/point_names.h"
 #include "support/file_size_limit.h"
 #include "text/core/text_numbers.h"
@@ -54,43 +51,23 @@ protected:
         ASSERT_EQ(received::readPointNames(forwardFolder()), (received::PointNames{{OldName, "West"}}));
     }
 
-    QByteArray bytesWith(const Edit* edit)
-    {
-        MeasRecord record = instrument::readMeasFile(oldPath(), instrument::MeasVariant::Received).record;
-        if (edit)
-            record[edit->field] = edit->value;
-        return instrument::measFileBytes(record, {instrument::MeasVariant::Received}, program().lang.LangText);
-    }
-
     struct Stopped {
         int steps = 0;     // of the whole edit
         bool copy = false; // two files of the measurement stand
     };
-    // Runs the edit's steps up to `stop` of them.
+    // Runs the edit's first `stop` steps, as the page would run them for the row of OldName.
     Stopped runUntil(const Edit& edit, int stop)
     {
-        const QString folder = forwardFolder();
-        const QString newPath = folder + edit.newName;
-        int step = 0;
-        const auto next = [&] { return step++ < stop; };
-        if (next()) {
-            EXPECT_TRUE(received::storePointName(folder, {OldName, edit.newName}, "West"));
+        const QString newPath = forwardFolder() + edit.newName;
+        const MeasRecord& before = received().ForwardData.at(std::size_t(received().ForwardFile.indexOf(oldPath())));
+        MeasRecord written = before;
+        written[edit.field] = edit.value;
+        received::EditSteps steps(oldPath(), before, newPath, written, edit.field, {instrument::MeasVariant::Received},
+                                  program().lang.LangText, commitBackup());
+        for (int k = 0; k < std::min(stop, steps.count()); ++k) {
+            EXPECT_TRUE(steps.run(k)) << k;
         }
-        const QByteArray relaid = bytesWith(nullptr);
-        const QByteArray newBytes = bytesWith(&edit);
-        const bool relayout = bytesOf(oldPath()) != relaid;
-        if (relayout && next()) {
-            EXPECT_TRUE(platform::files::writeBytesAtomically(oldPath(), relaid));
-        }
-        history::RenameSteps rename(oldPath(), newPath, newBytes);
-        int renamed = 0;
-        for (; renamed < rename.count() && next(); ++renamed) {
-            EXPECT_TRUE(rename.run(renamed));
-        }
-        if (next()) {
-            EXPECT_TRUE(received::dropVanishedPointNames(folder));
-        }
-        return {1 + int(relayout) + rename.count() + 1, renamed > 0 && renamed < rename.count()};
+        return {steps.count(), QFileInfo::exists(oldPath()) && QFileInfo::exists(newPath)};
     }
 
     // The row of the measurement of Pmax 100, after checking that it is listed once, named, and
@@ -136,8 +113,10 @@ TEST_F(ReceivedRenameStoppedTest, EveryStepLeavesTheMeasurementOnceWithItsName)
                 expectOnceNamed();
                 EXPECT_FALSE(dialogs().pending());
                 EXPECT_TRUE(dialogs().unexpected().isEmpty());
-                if (stop >= stopped.steps)
+                if (stop >= stopped.steps) {
+                    EXPECT_TRUE(QFileInfo::exists(commitBackup() + '/' + change->newName));
                     break;
+                }
             }
         }
     }

@@ -17,26 +17,6 @@
 
 namespace history {
 
-namespace {
-
-// Runs the steps; when one fails, takes back those before it and names it in `rewrite`.
-void runSteps(RenameSteps steps, Rewrite& rewrite)
-{
-    for (int k = 0; k < steps.count(); ++k) {
-        if (steps.run(k))
-            continue;
-        // Taken before the undo steps, which leave errno telling of themselves.
-        rewrite.fault = platform::files::lastFaultNumber();
-        for (int back = k - 1; back >= 0 && steps.undo(back); --back) {
-        }
-        rewrite.result = steps.deletes(k) ? RewriteResult::DeleteFailed : RewriteResult::WriteFailed;
-        rewrite.failedPath = steps.pathOf(k);
-        return;
-    }
-}
-
-} // namespace
-
 bool somethingAt(const QString& path)
 {
     const QFileInfo info(path);
@@ -44,8 +24,14 @@ bool somethingAt(const QString& path)
 }
 
 RenameSteps::RenameSteps(const QString& oldPath, const QString& newPath, QByteArray newBytes)
+    : RenameSteps(oldPath, newPath, std::move(newBytes), platform::files::readWhole(oldPath))
+{
+}
+
+RenameSteps::RenameSteps(const QString& oldPath, const QString& newPath, QByteArray newBytes,
+                         std::optional<QByteArray> oldBytes)
     : oldPath_(oldPath), newPath_(newPath), folder_(QFileInfo(oldPath).absolutePath()),
-      newBytes_(std::move(newBytes)), oldBytes_(platform::files::readWhole(oldPath))
+      newBytes_(std::move(newBytes)), oldBytes_(std::move(oldBytes))
 {
     if (!oldBytes_) {
         steps_ = {Step::WriteNew, Step::DeleteOld};
@@ -173,7 +159,8 @@ Rewrite rewriteMeasFile(const QString& oldPath, const QString& newPath, instrume
             rewrite.fault = platform::files::lastFaultNumber();
         }
     } else {
-        runSteps(RenameSteps(oldPath, newPath, bytes), rewrite);
+        RenameSteps steps(oldPath, newPath, bytes);
+        rewrite = runRewriteSteps(steps);
     }
     if (!rewrite.failedPath.isEmpty())
         return rewrite;
@@ -181,10 +168,15 @@ Rewrite rewriteMeasFile(const QString& oldPath, const QString& newPath, instrume
 
     if (!backupFolder.isEmpty()) {
         const QString copy = QDir(backupFolder).filePath(QFileInfo(newPath).fileName());
-        if (!QDir().mkpath(backupFolder) || !platform::files::writeBytesAtomically(copy, bytes))
+        if (!writeBackupCopy(copy, bytes))
             rewrite.backupFailed = copy;
     }
     return rewrite;
+}
+
+bool writeBackupCopy(const QString& copyPath, const QByteArray& bytes)
+{
+    return QDir().mkpath(QFileInfo(copyPath).absolutePath()) && platform::files::writeBytesAtomically(copyPath, bytes);
 }
 
 QString commitBackupFolder(const QString& saveFolder, const QDateTime& now)

@@ -5,6 +5,7 @@
 // once, with its own tick. Domain code: no widget header.
 #include "instrument/core/meas_record.h"
 #include "instrument/core/measurement_file.h"
+#include "platform/files/file_fault.h"
 #include "text/core/text_table.h"
 
 #include <QByteArray>
@@ -70,6 +71,10 @@ Rewrite rewriteMeasFile(const QString& oldPath, const QString& newPath, instrume
 class RenameSteps {
 public:
     RenameSteps(const QString& oldPath, const QString& newPath, QByteArray newBytes);
+    // The old file is to hold `oldBytes` when the steps run (an earlier step writes them);
+    // nullopt: it cannot be read.
+    RenameSteps(const QString& oldPath, const QString& newPath, QByteArray newBytes,
+                std::optional<QByteArray> oldBytes);
 
     int count() const { return int(steps_.size()); }
     // False when step k failed; what it would change then stays as it was.
@@ -93,6 +98,31 @@ private:
     std::vector<bool> memoryForNew_;
     std::vector<Step> steps_;
 };
+
+// Runs the steps in turn; when one fails, takes back those before it, in reverse order, up to
+// one whose undo fails, and names the failed one. Done when all ran.
+template <class Steps>
+Rewrite runRewriteSteps(Steps& steps)
+{
+    Rewrite rewrite;
+    rewrite.result = RewriteResult::Done;
+    for (int k = 0; k < steps.count(); ++k) {
+        if (steps.run(k))
+            continue;
+        // Taken before the undo steps, which leave errno telling of themselves.
+        rewrite.fault = platform::files::lastFaultNumber();
+        for (int back = k - 1; back >= 0 && steps.undo(back); --back) {
+        }
+        rewrite.result = steps.deletes(k) ? RewriteResult::DeleteFailed : RewriteResult::WriteFailed;
+        rewrite.failedPath = steps.pathOf(k);
+        break;
+    }
+    return rewrite;
+}
+
+// The copy of a rewritten file at `copyPath` in a backup folder, the folder made with its
+// parents when missing; a copy there is replaced. False when it could not be written.
+bool writeBackupCopy(const QString& copyPath, const QByteArray& bytes);
 
 // The backup folder of a commit at `now`: <saveFolder>/BACKUP_DATA/yyyyMMdd_HHmmss
 QString commitBackupFolder(const QString& saveFolder, const QDateTime& now);
