@@ -8,6 +8,7 @@
 #include "history/core/history_folder.h"
 #include "history/core/history_load.h"
 #include "history/core/move_journal.h"
+#include "platform/files/folder_tree.h"
 #include "received/core/move_steps.h"
 #include "received/core/received_load.h"
 #include "support/meas_captions.h"
@@ -181,6 +182,38 @@ TEST_F(MoveStopped, AReceivedFileThatWillNotGoTakesBackItsHistoryWrite)
         EXPECT_EQ(move.outcome().moved, c.bMoved ? 1 : 0);
         expectOnePlaceEach(load(true), c.bMoved, false);
     }
+}
+
+// A data folder copied by hand while a move stood stopped with B' in both places: each copy
+// finishes the move in itself, and loading the copy never deletes the original's received file.
+TEST_F(MoveStopped, ACopiedDataFolderFinishesTheMoveInItself)
+{
+    {
+        received::MoveSteps move(set_, history_, texts_);
+        for (int k = 0; k < 3; ++k) // journal, pointer, B' written
+            move.run(k);
+    }
+    const QTemporaryDir copyDir;
+    const QString copy = copyDir.path() + "/data";
+    platform::files::copyFolderTree(dir_.path(), copy, platform::files::ExistingFiles::Refuse, [] {});
+    ASSERT_TRUE(QFileInfo::exists(history::moveJournalPath(copy + "/USER_DATA/0001_Tanaka/1_Roof")));
+    const std::map<QString, QByteArray> originalReceived = measurementFiles(received_);
+
+    for (const bool historyFirst : {true, false}) {
+        SCOPED_TRACE(historyFirst ? "history first" : "received list first");
+        Loaded loaded;
+        const auto loadHistory = [&] { history::loadHistory(loaded.history, copy + "/USER_DATA/0001_Tanaka/1_Roof", {}); };
+        if (historyFirst)
+            loadHistory();
+        received::loadReceived(loaded.received, copy + "/FORWARD_DATA");
+        if (!historyFirst)
+            loadHistory();
+        EXPECT_EQ(loaded.history.MeasCount, 4); // A, B', C, E
+        EXPECT_EQ(loaded.received.ForwardCount, 1); // D; B' is in the copy's history
+        EXPECT_EQ(measurementFiles(received_), originalReceived);
+        EXPECT_TRUE(QFileInfo::exists(history::moveJournalPath(history_)));
+    }
+    expectOnePlaceEach(load(true), true, false);
 }
 
 } // namespace move_stopped

@@ -55,12 +55,42 @@ NamedSelection ticksFromJson(const QJsonObject& object)
     return ticks;
 }
 
-QStringList toStrings(const QJsonArray& array)
+// Paths go into the journal and the pointer relative to the data folder, which holds both the
+// received folder and the histories: a data folder copied or moved with a move pending then
+// finishes in itself, and a journal never leads a load to a file outside its data folder.
+QString dataRootOfHistory(const QString& historyFolder) { return QDir::cleanPath(historyFolder + QStringLiteral("/../../..")); }
+QString dataRootOfReceived(const QString& receivedFolder) { return QDir::cleanPath(receivedFolder + QStringLiteral("/..")); }
+
+QString relativeTo(const QString& root, const QString& path) { return QDir(root).relativeFilePath(QDir::cleanPath(path)); }
+
+// The path `relative` names under `root`; none for one that leads out of it.
+std::optional<QString> within(const QString& root, const QString& relative)
 {
-    QStringList strings;
+    if (relative.isEmpty() || QDir::isAbsolutePath(relative))
+        return std::nullopt;
+    const QString path = QDir::cleanPath(root + u'/' + relative);
+    if (!path.startsWith(root + u'/'))
+        return std::nullopt;
+    return path;
+}
+
+QStringList historiesOf(const QString& receivedFolder, const QJsonArray& array)
+{
+    const QString root = dataRootOfReceived(receivedFolder);
+    QStringList histories;
     for (const QJsonValue& value : array)
-        strings << value.toString();
-    return strings;
+        if (const std::optional<QString> history = within(root, value.toString()))
+            histories << *history;
+    return histories;
+}
+
+bool writePointer(const QString& receivedFolder, const QStringList& histories)
+{
+    const QString root = dataRootOfReceived(receivedFolder);
+    QJsonArray relative;
+    for (const QString& history : histories)
+        relative.append(relativeTo(root, history));
+    return writeJson(movePointerPath(receivedFolder), QJsonDocument(relative));
 }
 
 } // namespace
@@ -91,9 +121,13 @@ std::optional<MoveJournal> readMoveJournal(const QString& historyFolder)
     MoveJournal journal;
     if (root["ticks"].isObject())
         journal.ticks = ticksFromJson(root["ticks"].toObject());
+    const QString dataRoot = dataRootOfHistory(historyFolder);
     for (const QJsonValue& value : root["entries"].toArray()) {
         const QJsonObject entry = value.toObject();
-        journal.entries.push_back({entry["received"].toString(),
+        const std::optional<QString> received = within(dataRoot, entry["received"].toString());
+        if (!received)
+            continue; // its received file is left alone
+        journal.entries.push_back({*received,
                                    QByteArray::fromHex(entry["receivedSha256"].toString().toLatin1()),
                                    QByteArray::fromHex(entry["historySha256"].toString().toLatin1()),
                                    entry["date"].toString(), entry["settled"].toBool()});
@@ -108,7 +142,7 @@ bool writeMoveJournal(const QString& historyFolder, const MoveJournal& journal)
         root.insert("ticks", ticksToJson(*journal.ticks));
     QJsonArray entries;
     for (const MoveEntry& entry : journal.entries)
-        entries.append(QJsonObject{{"received", entry.receivedPath},
+        entries.append(QJsonObject{{"received", relativeTo(dataRootOfHistory(historyFolder), entry.receivedPath)},
                                    {"receivedSha256", QString::fromLatin1(entry.receivedHash.toHex())},
                                    {"historySha256", QString::fromLatin1(entry.historyHash.toHex())},
                                    {"date", entry.date},
@@ -122,7 +156,7 @@ QString movePointerPath(const QString& receivedFolder) { return QDir(receivedFol
 QStringList movePointer(const QString& receivedFolder)
 {
     const std::optional<QJsonDocument> document = readJson(movePointerPath(receivedFolder));
-    return document ? toStrings(document->array()) : QStringList();
+    return document ? historiesOf(receivedFolder, document->array()) : QStringList();
 }
 
 bool pointToHistory(const QString& receivedFolder, const QString& historyFolder)
@@ -132,7 +166,7 @@ bool pointToHistory(const QString& receivedFolder, const QString& historyFolder)
     if (histories.contains(history))
         return true;
     histories << history;
-    return writeJson(movePointerPath(receivedFolder), QJsonDocument(QJsonArray::fromStringList(histories)));
+    return writePointer(receivedFolder, histories);
 }
 
 bool unpointHistory(const QString& receivedFolder, const QString& historyFolder)
@@ -143,7 +177,7 @@ bool unpointHistory(const QString& receivedFolder, const QString& historyFolder)
     const QString path = movePointerPath(receivedFolder);
     if (histories.isEmpty())
         return QFile::remove(path);
-    return writeJson(path, QJsonDocument(QJsonArray::fromStringList(histories)));
+    return writePointer(receivedFolder, histories);
 }
 
 } // namespace history

@@ -2,7 +2,8 @@
 // The journal of a move of received measurements into a history folder. It is written there
 // before the first write into the history and settled at the end, so that a load after a kill
 // finishes the move (move_finish.h). Each received folder of the move keeps a pointer file naming
-// the histories whose journals list its files: loading either side finds the journal. Both are
+// the histories whose journals list its files: loading either side finds the journal. Both name
+// paths relative to the data folder, so a copied data folder finishes its moves in itself. Both are
 // the program's own files; their leading dot keeps them out of every listing and pattern.
 // Domain code: no widget header.
 #include "history/core/selection_memory.h"

@@ -3,7 +3,6 @@
 #include <QFile>
 
 #include <filesystem>
-#include <ranges>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,8 +43,8 @@ void CopyAdditions::takeBack() const
         if (::lstat(file.c_str(), &info) == 0 && !S_ISDIR(info.st_mode))
             ::unlink(file.c_str());
     }
-    for (const std::string& folder : folders_ | std::views::reverse)
-        ::rmdir(folder.c_str());
+    for (auto folder = folders_.rbegin(); folder != folders_.rend(); ++folder)
+        ::rmdir(folder->c_str());
 }
 
 } // namespace platform::files
