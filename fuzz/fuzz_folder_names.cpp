@@ -9,6 +9,7 @@
 #include "customers/core/customer_tree.h"
 #include "history/core/history_folder.h"
 #include "platform/files/cp932.h"
+#include "text/core/name_rule.h"
 
 #include <algorithm>
 
@@ -20,12 +21,15 @@ const TreeNames Names{{QStringLiteral("Documents")}, {}, {QStringLiteral("Pictur
 
 void checkName(const QString& name, int k)
 {
+    // Folders are made under the name a Windows disk gives them: trailing periods and blanks go.
     const int number = historyNumber(name);
-    if (number < 0 || number > HistorySlots || (number != 0 && historyFolderName(number, titleOfFolder(name)) != name))
+    if (number < 0 || number > HistorySlots
+        || (number != 0 && historyFolderName(number, titleOfFolder(name)) != text::windowsFolderName(name)))
         std::abort();
     const int slot = 1 + k % HistorySlots;
     const QString made = historyFolderName(slot, name);
-    if (historyNumber(made) != slot || titleOfFolder(made) != name)
+    if (historyNumber(made) != slot || !name.startsWith(titleOfFolder(made))
+        || historyFolderName(slot, titleOfFolder(made)) != made)
         std::abort();
     if (isSafeFolderName(name)
         && (!isDirectChildName(name) || !platform::files::fitsCp932(name) || QFile::encodeName(name).size() > 255))
@@ -67,7 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QString title = titles[position % titles.size()];
         const std::optional<QString> found = history::findHistoryFolder(folder, position, title);
         const QString name = found ? found->section(u'/', -1) : QString();
-        if (title.isEmpty() ? found.has_value() : (!found || titleOfFolder(name) != title || historyNumber(name) == 0))
+        // Found under either spelling: as typed, or as a Windows disk holds it.
+        const bool sameTitle = text::windowsFolderName(titleOfFolder(name)) == text::windowsFolderName(title);
+        if (title.isEmpty() ? found.has_value() : (!found || !sameTitle || historyNumber(name) == 0))
             std::abort();
     }
 
