@@ -10,8 +10,6 @@
 #include "platform/files/file_fault.h"
 #include "platform/sys/parallel.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace history {
@@ -65,19 +63,17 @@ std::optional<std::vector<bool>> storedSelection(const QString& folder, int list
     return all;
 }
 
-// Renames the copies aside, once the memory fits the files that stay; a copy that cannot be
-// renamed stays in its place, left out of the list all the same. Their names now.
-QStringList setCopiesAside(const QString& folder, const QStringList& paths, const std::vector<int>& copies,
-                           const std::optional<std::vector<bool>>& stored)
+// Sets the copies aside once the memory fits the files that stay; until then they stay in place,
+// left out of the list all the same. Their names now.
+QStringList setCopiesAsideOnceMemoryFits(const QString& folder, const QStringList& names,
+                                         const std::vector<int>& copies, const std::optional<std::vector<bool>>& stored)
 {
-    QStringList names;
-    const bool memoryFits = !stored || writeSelectionMemory(folder, *stored);
-    for (int copy : copies) {
-        const QString name = QFileInfo(paths[copy]).fileName();
-        const QString aside = setAsideName(folder, name);
-        names << (memoryFits && QFile::rename(paths[copy], QDir(folder).filePath(aside)) ? aside : name);
-    }
-    return names;
+    if (!stored || writeSelectionMemory(folder, *stored))
+        return setCopiesAside(folder, names, copies);
+    QStringList kept;
+    for (int copy : copies)
+        kept << names[copy];
+    return kept;
 }
 
 } // namespace
@@ -109,7 +105,7 @@ LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const custo
     const std::vector<int> copies = measurementCopies(names, records);
     const auto stored = storedSelection(historyFolder, listed, copies);
     if (!copies.empty())
-        problems.setAside = setCopiesAside(historyFolder, files.paths, copies, stored);
+        problems.setAside = setCopiesAsideOnceMemoryFits(historyFolder, names, copies, stored);
 
     for (int i = 0, copy = 0; i < listed; ++i) {
         if (copy < int(copies.size()) && copies[std::size_t(copy)] == i) {

@@ -1,6 +1,7 @@
 #include "history/core/measurement_copies.h"
 
 #include "instrument/core/meas_file_name.h"
+#include "platform/files/folder_commit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -93,15 +94,19 @@ std::vector<int> measurementCopies(const QStringList& names, const std::vector<c
 
 QString setAsideName(const QString& folder, const QString& name)
 {
-    const QString base = name.chopped(4) + QStringLiteral(".set-aside");
-    const auto taken = [&](const QString& candidate) {
-        const QFileInfo info(QDir(folder).filePath(candidate));
-        return info.exists() || info.isSymLink();
-    };
-    QString candidate = base + QStringLiteral(".csv");
-    for (int n = 2; taken(candidate); ++n)
-        candidate = base + QStringLiteral("-%1.csv").arg(n);
-    return candidate;
+    return platform::files::freeName(folder, name.chopped(4) + QStringLiteral(".set-aside"), QStringLiteral(".csv"));
+}
+
+QStringList setCopiesAside(const QString& folder, const QStringList& names, const std::vector<int>& copies)
+{
+    const QDir dir(folder);
+    QStringList aside;
+    for (int copy : copies) {
+        const QString name = setAsideName(folder, names[copy]);
+        const bool renamed = platform::files::renameFolderNoReplace(dir.filePath(names[copy]), dir.filePath(name)) == 0;
+        aside << (renamed ? name : names[copy]);
+    }
+    return aside;
 }
 
 } // namespace history

@@ -22,4 +22,9 @@ std::vector<int> measurementCopies(const QStringList& names, const std::vector<c
 // "<name>.set-aside.csv", then "<name>.set-aside-2.csv" and on.
 QString setAsideName(const QString& folder, const QString& name);
 
+// Renames the copies (indexes into `names`, files of `folder`) aside under setAsideName, never
+// over anything, so that no later edit or move finds them again; one that cannot be renamed
+// keeps its place, left out of the list all the same. Their names now.
+QStringList setCopiesAside(const QString& folder, const QStringList& names, const std::vector<int>& copies);
+
 } // namespace history

@@ -15,6 +15,12 @@ namespace platform::files {
 
 namespace {
 
+bool standing(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+}
+
 // The rename for a file system that takes no flags: the check and the rename are two steps, so
 // a folder made between them by someone else could be replaced, but only while it is empty.
 int renameAfterCheck(const QByteArray& from, const QByteArray& to)
@@ -57,6 +63,14 @@ int renameFolderNoReplace(const QString& from, const QString& to)
         ::close(parent);
     }
     return 0;
+}
+
+QString freeName(const QString& folder, const QString& stem, const QString& ending)
+{
+    QString name = stem + ending;
+    for (int n = 2; standing(folder + u'/' + name); ++n)
+        name = stem + u'-' + QString::number(n) + ending;
+    return name;
 }
 
 } // namespace platform::files

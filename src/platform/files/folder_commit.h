@@ -18,4 +18,8 @@ int syncFileSystem(const QString& path);
 // the fault.
 int renameFolderNoReplace(const QString& from, const QString& to);
 
+// The first of "<stem><ending>", "<stem>-2<ending>", "<stem>-3<ending>"... under which nothing
+// stands in `folder` (a link leading nowhere counts): a name to rename a file aside to.
+QString freeName(const QString& folder, const QString& stem, const QString& ending);
+
 } // namespace platform::files

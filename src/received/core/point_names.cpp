@@ -55,17 +55,6 @@ bool anyByteBesidesLineEnds(QByteArrayView bytes)
     return std::any_of(bytes.begin(), bytes.end(), [](char c) { return c != '\r' && c != '\n'; });
 }
 
-QString freeDamagedName(const QString& folder)
-{
-    const auto taken = [&](const QString& name) {
-        struct stat status;
-        return ::lstat(QFile::encodeName(QDir(folder).filePath(name)).constData(), &status) == 0;
-    };
-    QString name = QStringLiteral("PointNames.damaged.csv");
-    for (int n = 2; taken(name); ++n)
-        name = QStringLiteral("PointNames.damaged-%1.csv").arg(n);
-    return name;
-}
 
 } // namespace
 
@@ -123,7 +112,8 @@ std::optional<DamagedNames> setDamagedPointNamesAside(const QString& folder)
 {
     if (!readPointNamesFile(folder).damaged)
         return std::nullopt;
-    const QString aside = QDir(folder).filePath(freeDamagedName(folder));
+    const QString aside =
+        QDir(folder).filePath(platform::files::freeName(folder, QStringLiteral("PointNames.damaged"), QStringLiteral(".csv")));
     // A rename moves the entry itself: a link keeps pointing where it did, untouched.
     if (const int fault = platform::files::renameFolderNoReplace(pointNamesPath(folder), aside))
         return DamagedNames{{}, fault};

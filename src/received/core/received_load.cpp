@@ -4,7 +4,6 @@
 #include "history/core/move_finish.h"
 #include "instrument/core/meas_file_name.h"
 #include "instrument/core/measurement_file.h"
-#include "platform/files/folder_commit.h"
 #include "platform/files/listing.h"
 #include "received/core/point_names.h"
 #include "services/core/text_helpers.h"
@@ -13,24 +12,6 @@
 #include <algorithm>
 
 namespace received {
-
-namespace {
-
-// Renames aside the second files of measurements a kill left mid-rename (measurement_copies.h),
-// so that no later edit or move finds them again; one that cannot be renamed is left out of the
-// list all the same. Their names now.
-QStringList setCopiesAside(const QString& folder, const QStringList& names, const std::vector<int>& copies)
-{
-    const QDir dir(folder);
-    QStringList aside;
-    for (int copy : copies) {
-        const QString name = history::setAsideName(folder, names[copy]);
-        aside << (platform::files::renameFolderNoReplace(dir.filePath(names[copy]), dir.filePath(name)) == 0 ? name : names[copy]);
-    }
-    return aside;
-}
-
-} // namespace
 
 QStringList loadReceived(ReceivedSet& set, const QString& folder, std::vector<platform::files::SkippedName>* skipped,
                          QStringList* setAside)
@@ -53,7 +34,7 @@ QStringList loadReceived(ReceivedSet& set, const QString& folder, std::vector<pl
     for (const instrument::MeasFileContent& content : read)
         records.push_back(&content.record);
     const std::vector<int> copies = history::measurementCopies(names, records);
-    const QStringList asideNames = setCopiesAside(folder, names, copies);
+    const QStringList asideNames = history::setCopiesAside(folder, names, copies);
     if (setAside)
         *setAside = asideNames;
 
