@@ -167,3 +167,17 @@ TEST_F(TypingTest, UndoInAMemoNeverGivesBackTheReplacedCharacter)
     memo->undo();
     EXPECT_EQ(form().memo.Text(), "a");
 }
+
+// Tab leaves a memo for the next box and Shift+Tab comes back, as in every other box.
+TEST_F(TypingTest, TabInAMemoMovesTheFocus)
+{
+    QApplication::setActiveWindow(form().widget());
+    form().memo.setText("line");
+    form().memo.SetFocus();
+    ASSERT_TRUE(form().memo.widget()->hasFocus());
+    QTest::keyClick(form().memo.widget(), Qt::Key_Tab);
+    EXPECT_EQ(form().memo.Text(), "line");
+    EXPECT_TRUE(form().next.widget()->hasFocus());
+    QTest::keyClick(form().next.widget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(form().memo.widget()->hasFocus());
+}

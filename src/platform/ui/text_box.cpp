@@ -31,6 +31,7 @@ TextBox::TextBox(Container& parent, TextLines lines) : Control(parent, makeWidge
                          [this](const QString& text) { userEdited(text, guard_->takeTakenOut()); });
     } else {
         block_ = static_cast<QPlainTextEdit*>(widget());
+        block_->setTabChangesFocus(true);
         QObject::connect(block_, &QPlainTextEdit::textChanged, [this] { userChangedMultiLine(); });
     }
 }

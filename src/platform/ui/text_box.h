@@ -4,7 +4,7 @@
 // once the characters the files hold ("〜" shows as "～"); a character code page 932 cannot hold
 // at all, or that the box refuses, is taken out alone and named in a notice, so nothing reaches a
 // file that cannot be read back. An edit past MaxLength is refused whole. Stores by code are
-// taken as they are.
+// taken as they are. Tab and Shift+Tab move the focus, in a multi-line box too.
 #include "platform/ui/control.h"
 #include "platform/ui/alignment.h"
 #include "platform/ui/typed_edit.h"
