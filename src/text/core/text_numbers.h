@@ -579,6 +579,7 @@ inline constexpr int ClearUnsavedQuestion = 952;
 inline constexpr int NotStorable = 955;
 inline constexpr int SecondPartRefused = 956;
 inline constexpr int ThirdPartRefused = 957;
+inline constexpr int NameCommaRefused = 880; // a comma typed into a measuring-point name
 
 // Language files
 inline constexpr int DiskFullCause = 960;
