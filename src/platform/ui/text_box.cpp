@@ -50,8 +50,8 @@ void TextBox::userChangedMultiLine()
         return;
     QTextCursor cursor = block_->textCursor();
     const std::optional<TypedEdit> fit = typing_.judge(text, cursor.position());
-    const QSignalBlocker blocker(block_);
     if (!fit) {
+        const QSignalBlocker blocker(block_);
         const int position = std::min<int>(cursor.position(), typing_.accepted.size());
         block_->setPlainText(typing_.accepted);
         cursor = block_->textCursor();
@@ -61,6 +61,7 @@ void TextBox::userChangedMultiLine()
     }
     if (fit->changed) {
         // One step with the edit, so that undo never gives back what was taken out.
+        const QSignalBlocker blocker(block_);
         QTextCursor change(block_->document());
         change.joinPreviousEditBlock();
         change.setPosition(fit->from);
