@@ -226,7 +226,7 @@ void DataViewPage::layoutList(Container& page)
     CmdDspAll.setCaption(QStringLiteral("All"));
     CmdDspAll.setVisible(false);
     CmdDataControl.add(0, page).Move(ListLeft + ListWidth - 2000, MfgMeasList.Top() + MfgMeasList.Height() + 80, 2000, 400);
-    editor_.emplace(MfgMeasList, TxtPoinrIn.add(0, page));
+    editor_.emplace(MfgMeasList, TxtPoinrIn.add(0, page), program_.lang.LangText);
 }
 
 void DataViewPage::applyCaptions()

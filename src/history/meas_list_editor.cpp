@@ -2,6 +2,7 @@
 
 #include "history/core/identity_edit.h"
 #include "platform/ui/keys.h"
+#include "text/core/text_numbers.h"
 
 #include <QWidget>
 
@@ -9,7 +10,8 @@ namespace history {
 
 namespace key = platform::ui::key;
 
-MeasListEditor::MeasListEditor(platform::grid::ListGrid& list, platform::ui::TextBox& box) : list_(list), box_(box)
+MeasListEditor::MeasListEditor(platform::grid::ListGrid& list, platform::ui::TextBox& box, const text::TextTable& texts)
+    : list_(list), box_(box), texts_(texts)
 {
     box_.setFont(list_.FontName(), list_.FontSize(), false);
     box_.setVisible(false);
@@ -49,6 +51,7 @@ void MeasListEditor::reopen(const QString& typed)
 void MeasListEditor::show(const QString& text)
 {
     list_.setEnabled(false);
+    box_.refuseTyped(column_ == NameColumn ? QStringLiteral(",") : QString(), texts_[texts::NameCommaRefused]);
     box_.Move(cell_.left, cell_.top, cell_.width, cell_.height);
     box_.setText(text);
     box_.setVisible(true);

@@ -2,10 +2,12 @@
 // The in-place editor of both measurement lists: a text box laid exactly over one identity cell
 // (columns 0 to 5) of the list's current row, with the list disabled while it is open, so only
 // one edit is open at a time. It remembers which record it was opened on, and from which file;
-// the pages decide what a commit does.
+// the pages decide what a commit does. Over the name it refuses a typed comma, telling `texts`'s
+// notice.
 #include "instrument/core/meas_record.h"
 #include "platform/grid/list_grid.h"
 #include "platform/ui/text_box.h"
+#include "text/core/text_table.h"
 
 #include <QString>
 #include <functional>
@@ -14,7 +16,7 @@ namespace history {
 
 class MeasListEditor {
 public:
-    MeasListEditor(platform::grid::ListGrid& list, platform::ui::TextBox& box);
+    MeasListEditor(platform::grid::ListGrid& list, platform::ui::TextBox& box, const text::TextTable& texts);
 
     // Opens over the identity cell under `mouseX` (twips from the list's left edge, as the list
     // shows its columns, scrolled or not) in the current row, holding the cell's text of
@@ -43,6 +45,7 @@ private:
 
     platform::grid::ListGrid& list_;
     platform::ui::TextBox& box_;
+    const text::TextTable& texts_;
     struct Cell {
         int left = 0, top = 0, width = 0, height = 0; // twips, in the list's container
     };

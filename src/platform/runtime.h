@@ -33,8 +33,6 @@ public:
     std::unique_ptr<sys::ShellOpen> shellOpen = std::make_unique<sys::DesktopShellOpen>();
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); }; // the wall clock
     std::unique_ptr<print::Printer> printer;
-    // Shown at a text box that refused typed characters its files could not hold; empty: none.
-    QString unwritableTypedNotice;
 };
 
 } // namespace platform

@@ -96,7 +96,7 @@ void ReceivedPage::layoutList(Container& page)
     CmdDataView.add(5, page).Move(7650, chartTop + 460, 1800, 400);
     ChkPV_VIEW_FWD.Move(7650, chartTop + 960, 1800, 300);
     CmdDataControl.add(6, page).Move(ListLeft + ListWidth - 2000, chartTop, 2000, 400);
-    editor_.emplace(MfgForwardList, TxtPoinrIn.add(1, page));
+    editor_.emplace(MfgForwardList, TxtPoinrIn.add(1, page), program_.lang.LangText);
 }
 
 void ReceivedPage::applyCaptions()

@@ -30,7 +30,9 @@ platform::dialogs::DialogLanguage dialogLanguage(const TextTable& table)
             {{error::DiskFull, table[texts::DiskFullCause]},
              {error::PermissionDenied, table[texts::ReadOnlyCause]},
              {error::PathNotFound, table[texts::PathNotFoundCause]},
-             {error::FileNotFound, table[texts::FileNotFoundCause]}}};
+             {error::FileNotFound, table[texts::FileNotFoundCause]}},
+            table[texts::UnwritableTyped],
+            services::ProgramTitle};
 }
 
 std::optional<QStringList> readLanguageLines(const QString& path)
@@ -152,7 +154,6 @@ void LanguageRead(services::ProgramBasics& program, int index)
             platform::raiseError(platform::error::Subscript);
     });
     program.dialogs().setLanguage(dialogLanguage(table));
-    program.runtime.unwritableTypedNotice = table[texts::UnwritableTyped];
     settleNameTexts(program, index);
 }
 

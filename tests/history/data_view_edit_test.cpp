@@ -6,6 +6,7 @@
 #include "history/core/selection_memory.h"
 #include "platform/ui/keys.h"
 #include "support/file_size_limit.h"
+#include "support/input_method.h"
 #include "text/core/text_numbers.h"
 
 namespace {
@@ -150,11 +151,11 @@ TEST_F(DataViewEditTest, ANameChangeRewritesTheFileUnderItsOwnName)
     EXPECT_EQ(stored("250630_100200_0001-01-02.csv")[MeasRecord::Position], "East string");
     EXPECT_EQ(list().TextMatrix(3, 5), "East string");
 
-    // A long name is told about, then taken; a comma would cut it when read back.
+    // A long name is told about, then taken.
     dialogs().answer(Answer::Ok, text(texts::LongName));
-    edit(3, 5, "Roof, south side");
+    edit(3, 5, "Roof south side");
     EXPECT_FALSE(dialogs().pending());
-    EXPECT_EQ(stored("250630_100200_0001-01-02.csv")[MeasRecord::Position], "Roof  south side");
+    EXPECT_EQ(stored("250630_100200_0001-01-02.csv")[MeasRecord::Position], "Roof south side");
 
     // A name the file's code page cannot hold is refused, naming the column; the file stays.
     const QByteArray before = bytes("250630_100200_0001-01-02.csv");
@@ -162,7 +163,35 @@ TEST_F(DataViewEditTest, ANameChangeRewritesTheFileUnderItsOwnName)
     edit(3, 5, QString::fromUtf8("Caf\u00E9 roof"));
     EXPECT_FALSE(dialogs().pending());
     EXPECT_EQ(bytes("250630_100200_0001-01-02.csv"), before);
-    EXPECT_EQ(list().TextMatrix(3, 5), "Roof  south side");
+    EXPECT_EQ(list().TextMatrix(3, 5), "Roof south side");
+}
+
+// Typed as an input method delivers it: the nine characters code page 932 stores as others are
+// the file's at once; "é" and, in a name, a comma are left out alone and named. A comma stored
+// into the editor by code is refused at Enter and stays there for correction.
+TEST_F(DataViewEditTest, ATypedNameIsWhatTheFileHoldsAndACommaHasNoPlaceInIt)
+{
+    const QString held = QString::fromUtf8("9:00\uFF5E\uFF0D\u2015\u2225\uFFE0\uFFE1\uFFE2\uFFE5\uFFE317:00");
+    doubleClick(3, 5);
+    dialogs().answer(Answer::Ok, text(texts::NameCommaRefused) + "\n,");
+    dialogs().answer(Answer::Ok, text(texts::UnwritableTyped) + QString::fromUtf8("\n\u00E9"));
+    commitTyped(editor().widget(), QString::fromUtf8("9:00\u301C\u2212\u2014\u2016\u00A2\u00A3\u00AC\u00A5\u203E1,7:00\u00E9"));
+    EXPECT_FALSE(dialogs().pending());
+    EXPECT_EQ(editor().Text(), held);
+    dialogs().answer(Answer::Ok, text(texts::LongName));
+    press(key::Return);
+    EXPECT_EQ(stored("250630_100200_0001-01-02.csv")[MeasRecord::Position], held);
+    openHistory(0, 0);
+    EXPECT_EQ(list().TextMatrix(3, 5), held);
+
+    doubleClick(3, 5);
+    editor().setText("West, B-1");
+    dialogs().answer(Answer::Ok, text(texts::NameCommaRefused));
+    press(key::Return);
+    EXPECT_FALSE(dialogs().pending());
+    EXPECT_TRUE(editor().Visible());
+    EXPECT_EQ(editor().Text(), "West, B-1");
+    EXPECT_EQ(stored("250630_100200_0001-01-02.csv")[MeasRecord::Position], held);
 }
 
 TEST_F(DataViewEditTest, AnEditOnTheStandardViewKeepsTheRawValuesInTheFile)

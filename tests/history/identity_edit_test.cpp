@@ -180,14 +180,16 @@ TEST(IdentityEdit, ThirdPartOfZeroIsTakenOnlyOverACellThatReadsAsZero)
     }
 }
 
-TEST(IdentityEdit, NamesLoseTheirCommasAndLongOnesGetANotice)
+TEST(IdentityEdit, NamesWithACommaAreRefusedAndLongOnesGetANotice)
 {
+    const auto comma = applyIdentityEdit(5, "West, B-1", MeasRecord{}, QString());
+    EXPECT_EQ(comma.outcome, Refused);
+    EXPECT_EQ(comma.refusal, texts::NameCommaRefused);
     struct NameCase {
         QString typed, name;
         bool longName;
     };
     for (const auto& c : std::vector<NameCase>{
-             {"A,B,", "A B ", false},
              {"East\r\nroof", "East  roof", false}, // pasted line breaks
              {"", "", false},
              {"ABCDEFGHIJKLMN", "ABCDEFGHIJKLMN", false},  // 14 bytes

@@ -11,6 +11,7 @@
 #include <QListView>
 #include <QTreeView>
 #include <QInputDialog>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -322,4 +323,31 @@ TEST(QtDialogs, ColourChooserAnswersInBgrOrder)
         press(chooser, "Cancel");
     });
     EXPECT_EQ(dialogs.chooseColour(), std::nullopt);
+}
+
+// The input box takes typing as the text boxes do: "〜" committed by an input method is what the
+// file holds at once, and "é" is left out and named in a notice that waits for OK.
+TEST(QtDialogs, InputBoxTakesTypingAsTheTextBoxesDo)
+{
+    QtDialogs dialogs;
+    DialogLanguage language;
+    language.unstorableTyped = "cannot be stored:";
+    language.noticeTitle = "KVT-2700";
+    dialogs.setLanguage(language);
+    QString shownInBox, notice;
+    onModal([&](QWidget& dialog) {
+        onModal([&](QWidget& box) {
+            notice = qobject_cast<QMessageBox*>(&box)->text();
+            press(box, "OK");
+        });
+        auto* edit = dialog.findChild<QLineEdit*>();
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8("10\u6642\u301C12\u6642\u00E9"));
+        QApplication::sendEvent(edit, &commit);
+        shownInBox = edit->text();
+        press(dialog, "OK");
+    });
+    EXPECT_EQ(dialogs.input("prompt", "title", ""), QString::fromUtf8("10\u6642\uFF5E12\u6642"));
+    EXPECT_EQ(shownInBox, QString::fromUtf8("10\u6642\uFF5E12\u6642"));
+    EXPECT_EQ(notice, QString::fromUtf8("cannot be stored:\n\u00E9"));
 }

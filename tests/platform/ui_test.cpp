@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QToolTip>
 
 using namespace platform::ui;
 using platform::sys::ProgramEnded;
@@ -265,7 +264,7 @@ TEST_F(UiTest, OnlyTheUsersChoiceInAComboIsReportedAsTheUsers)
     EXPECT_EQ(log(), (std::vector<QString>{"click one", "click two", "user's choice two"}));
 }
 
-TEST_F(UiTest, TypingKeepsToMaxLengthAndCodePage932ButCodeStoresStayWhole)
+TEST_F(UiTest, TypingKeepsToMaxLengthButCodeStoresStayWhole)
 {
     form().Show();
     int changes = 0;
@@ -273,9 +272,6 @@ TEST_F(UiTest, TypingKeepsToMaxLengthAndCodePage932ButCodeStoresStayWhole)
     form().text.setMaxLength(3);
     auto* edit = static_cast<QLineEdit*>(form().text.widget());
     QTest::keyClicks(edit, "ab");
-    form().runtime().unwritableTypedNotice = "not typed";
-    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Eacute, QString(QChar(0xE9)), Qt::NoModifier);
-    EXPECT_EQ(QToolTip::text(), "not typed"); // told at the box, not dropped unseen
     QTest::keyClicks(edit, "cd");
     EXPECT_EQ(form().text.Text(), "abc");
     EXPECT_EQ(changes, 3);

@@ -83,10 +83,14 @@ IdentityEdit thirdPartEdit(const QString& typed, const QString& code, const QStr
 
 IdentityEdit nameEdit(const QString& typed)
 {
-    // The stored line is comma-separated and ends at a line break: either would cut the name.
+    // The stored line is comma-separated: a comma would cut the name when read back. The box
+    // refuses it as typed; this is for a text stored into the editor.
+    if (typed.contains(u','))
+        return refused(texts::NameCommaRefused);
+    // Nor can a line break stay in a line.
     QString name = typed;
     for (QChar& c : name)
-        if (c == u',' || c == u'\r' || c == u'\n')
+        if (c == u'\r' || c == u'\n')
             c = u' ';
     const bool longName = platform::files::encodeCp932(name).size() > NameNoticeBytes;
     return {EditOutcome::NewValue, 0, std::move(name), longName};

@@ -11,6 +11,7 @@ namespace history {
 
 // The identity columns both measurement lists let the user edit in place.
 inline constexpr int IdentityColumns = 6; // 0 date, 1 time, 2-4 the measurement number's parts, 5 the name
+inline constexpr int NameColumn = 5;
 // Names longer than this many bytes in code page 932 get a notice (they are taken all the same).
 inline constexpr int NameNoticeBytes = 14;
 
@@ -51,7 +52,7 @@ std::optional<QString> typedFirstPart(QStringView typed);
 //  3 the second part: a number from 1 to 10, written "00" (halves away from zero).
 //  4 the third part: a number from 1 to 99, written "00"; 0 (also an empty text) gives "00" only
 //    where the cell reads as 0, else leaves the number unchanged.
-//  5 the name: any text, each "," and line break a blank; longName beyond NameNoticeBytes.
+//  5 the name: any text without a ",", each line break a blank; longName beyond NameNoticeBytes.
 // Every other text is refused, with the text that says why.
 IdentityEdit applyIdentityEdit(int column, const QString& typed, const instrument::MeasRecord& record,
                                const QString& cellText);

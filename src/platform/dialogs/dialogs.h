@@ -31,6 +31,10 @@ struct DialogLanguage {
     QString qtLocale; // the locale of Qt's translation for its standard dialogs: "en", "ja"
     // The line the error box adds under a file fault, by error number, saying why it happened.
     std::map<int, QString> faultCauses;
+    // The notice that typed characters were not taken because the data files cannot hold them
+    // (followed by them), under `noticeTitle`; none while empty.
+    QString unstorableTyped;
+    QString noticeTitle;
 };
 
 struct CopyRequest { // a shell copy that asks before merging or replacing

@@ -2,12 +2,14 @@
 
 #include "platform/dialogs/basic_colour_chooser.h"
 #include "platform/dialogs/file_dialog_fit.h"
+#include "platform/ui/typing_guard.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -112,6 +114,16 @@ std::optional<QString> QtDialogs::input(const QString& prompt, const QString& ti
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(initial);
+    // Typed as into the program's text boxes.
+    ui::TypingRules typing{initial};
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
+        auto* guard = new ui::TypingGuard(edit, typing);
+        edit->setValidator(guard);
+        QObject::connect(edit, &QLineEdit::textEdited, [this, &typing, guard](const QString& text) {
+            typing.accepted = text;
+            ui::tellTakenOut(*this, guard->takeTakenOut(), {});
+        });
+    }
     if (!language_.ok.isEmpty())
         dialog.setOkButtonText(language_.ok);
     if (!language_.cancel.isEmpty())

@@ -98,6 +98,23 @@ QByteArray encodeCp932(QStringView text, bool* ok)
     return bytes;
 }
 
+QChar cp932Twin(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x301C: return QChar(0xFF5E); // wave dash
+    case 0x2212: return QChar(0xFF0D); // minus sign
+    case 0x2014: return QChar(0x2015); // em dash
+    case 0x2016: return QChar(0x2225); // double vertical line
+    case 0x00A2: return QChar(0xFFE0); // cent sign
+    case 0x00A3: return QChar(0xFFE1); // pound sign
+    case 0x00AC: return QChar(0xFFE2); // not sign
+    // Not the converter's "\" and "~": Windows keeps these two full-width.
+    case 0x00A5: return QChar(0xFFE5); // yen sign
+    case 0x203E: return QChar(0xFFE3); // overline
+    default: return c;
+    }
+}
+
 bool fitsCp932(QStringView text)
 {
     bool ok = true;

@@ -12,5 +12,8 @@ QString decodeCp932(QByteArrayView bytes, bool* ok = nullptr);
 QByteArray encodeCp932(QStringView text, bool* ok = nullptr);
 // Whether a file keeps the text exactly: it encodes without loss and decodes to itself.
 bool fitsCp932(QStringView text);
+// The character a file holds for `c`: code page 932 stores nine characters as others ("〜" as
+// "～", "−" as "－", "¥" as "￥"), as Windows writes them; every other character is itself.
+QChar cp932Twin(QChar c);
 
 } // namespace platform::files

@@ -1,15 +1,12 @@
 #include "platform/ui/text_box.h"
 
 #include "platform/ui/form.h"
-
-#include "platform/files/cp932.h"
+#include "platform/ui/typing_guard.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextDocument>
-#include <QToolTip>
-#include <QValidator>
 
 namespace platform::ui {
 
@@ -22,60 +19,69 @@ QWidget* makeWidget(TextLines lines)
     return new QPlainTextEdit;
 }
 
-// Refuses edits the text box does not accept; stores by code never pass through it.
-class EditValidator : public QValidator {
-public:
-    EditValidator(QLineEdit* edit, TextBox& box) : QValidator(edit), box_(box) {}
-    State validate(QString& input, int&) const override
-    {
-        return box_.acceptsEdit(box_.accepted(), input) ? Acceptable : Invalid;
-    }
-
-private:
-    TextBox& box_;
-};
-
 } // namespace
 
 TextBox::TextBox(Container& parent, TextLines lines) : Control(parent, makeWidget(lines))
 {
     if (lines == TextLines::Single) {
         line_ = static_cast<QLineEdit*>(widget());
-        line_->setValidator(new EditValidator(line_, *this));
-        QObject::connect(line_, &QLineEdit::textEdited, [this](const QString& text) {
-            accepted_ = text;
-            fireFromUser(form().UserEdited);
-            fireFromUser(Change);
-        });
+        guard_ = new TypingGuard(line_, typing_);
+        line_->setValidator(guard_);
+        QObject::connect(line_, &QLineEdit::textEdited,
+                         [this](const QString& text) { userEdited(text, guard_->takeTakenOut()); });
     } else {
         block_ = static_cast<QPlainTextEdit*>(widget());
+        block_->setTabChangesFocus(true);
         QObject::connect(block_, &QPlainTextEdit::textChanged, [this] { userChangedMultiLine(); });
     }
 }
 
-bool TextBox::acceptsEdit(const QString& before, const QString& after)
+void TextBox::refuseTyped(const QString& characters, const QString& notice)
 {
-    const bool tooLong = maxLength_ > 0 && after.size() > maxLength_ && after.size() > before.size();
-    const bool unwritable = !files::fitsCp932(after) && files::fitsCp932(before);
-    if (const QString& notice = form().runtime().unwritableTypedNotice; unwritable && !notice.isEmpty())
-        QToolTip::showText(widget()->mapToGlobal(QPoint(0, widget()->height())), notice, widget());
-    return !tooLong && !unwritable;
+    typing_.refusedHere = characters;
+    refusedNotice_ = notice;
 }
 
 // Reached only for the user's edits: stores by code block the signal.
 void TextBox::userChangedMultiLine()
 {
     const QString text = block_->toPlainText();
-    if (!acceptsEdit(accepted_, text)) {
-        const int position = std::min<int>(block_->textCursor().position(), accepted_.size());
+    if (text == typing_.accepted)
+        return;
+    QTextCursor cursor = block_->textCursor();
+    const std::optional<TypedEdit> fit = typing_.judge(text, cursor.position());
+    if (!fit) {
         const QSignalBlocker blocker(block_);
-        block_->setPlainText(accepted_);
-        QTextCursor cursor = block_->textCursor();
-        cursor.setPosition(std::min<int>(position, accepted_.size()));
+        const int position = std::min<int>(cursor.position(), typing_.accepted.size());
+        block_->setPlainText(typing_.accepted);
+        cursor = block_->textCursor();
+        cursor.setPosition(position);
         block_->setTextCursor(cursor);
         return;
     }
-    accepted_ = text;
+    if (fit->changed) {
+        // One step with the edit, so that undo never gives back what was taken out.
+        const QSignalBlocker blocker(block_);
+        QTextCursor change(block_->document());
+        change.joinPreviousEditBlock();
+        change.setPosition(fit->from);
+        change.setPosition(fit->from + fit->arrivedLength, QTextCursor::KeepAnchor);
+        change.insertText(fit->kept);
+        change.endEditBlock();
+        cursor.setPosition(fit->cursor);
+        block_->setTextCursor(cursor);
+    }
+    userEdited(fit->text, *fit);
+}
+
+void TextBox::userEdited(const QString& text, const TypedEdit& takenOut)
+{
+    const bool changed = text != typing_.accepted;
+    typing_.accepted = text;
+    // Before Change: its handler may ask questions of its own.
+    fireFromUser([&] { tellTakenOut(form().runtime().dialogs, takenOut, refusedNotice_); });
+    if (!changed)
+        return;
     fireFromUser(form().UserEdited);
     fireFromUser(Change);
 }
@@ -88,7 +94,7 @@ void TextBox::setText(const QString& text)
         return;
     {
         const QSignalBlocker blocker(widget());
-        accepted_ = text; // first: the validator judges the store against it
+        typing_.accepted = text; // first: the guard judges the store against it
         if (line_)
             line_->setText(text);
         else

@@ -1,15 +1,20 @@
 #pragma once
 // A single- or multi-line text box. A store into Text by code runs Change at once, when the
-// text changes; typing runs it from the event boundary. Typed text that code page 932 cannot
-// hold, or that passes MaxLength, is refused, so nothing reaches a file that cannot be read back;
-// the first is told at the box, so that no character goes unnoticed.
+// text changes; typing runs it from the event boundary. What the user types or pastes becomes at
+// once the characters the files hold ("〜" shows as "～"); a character code page 932 cannot hold
+// at all, or that the box refuses, is taken out alone and named in a notice, so nothing reaches a
+// file that cannot be read back. An edit past MaxLength is refused whole. Stores by code are
+// taken as they are. Tab and Shift+Tab move the focus, in a multi-line box too.
 #include "platform/ui/control.h"
 #include "platform/ui/alignment.h"
+#include "platform/ui/typed_edit.h"
 
 class QLineEdit;
 class QPlainTextEdit;
 
 namespace platform::ui {
+
+class TypingGuard;
 
 enum class TextLines { Single, Multi };
 
@@ -19,8 +24,8 @@ public:
 
     QString Text() const;
     void setText(const QString& text);
-    int MaxLength() const { return maxLength_; }
-    void setMaxLength(int characters) { maxLength_ = std::max(0, characters); } // 0: no limit
+    int MaxLength() const { return typing_.maxLength; }
+    void setMaxLength(int characters) { typing_.maxLength = std::max(0, characters); } // 0: no limit
     bool Locked() const;
     void setLocked(bool locked);
     void setAlignment(Alignment alignment);
@@ -34,19 +39,19 @@ public:
 
     std::function<void()> Change;
 
-    // Whether the user may turn `before` into `after`; a refusal for characters code page 932
-    // cannot hold shows the runtime's notice at the box.
-    bool acceptsEdit(const QString& before, const QString& after);
-    const QString& accepted() const { return accepted_; }
+    // Characters the box refuses besides those no file holds, and the notice that names them.
+    void refuseTyped(const QString& characters, const QString& notice);
 
 private:
     void userChangedMultiLine();
+    void userEdited(const QString& text, const TypedEdit& takenOut);
     void select(int start, int length);
 
     QLineEdit* line_ = nullptr;
+    TypingGuard* guard_ = nullptr; // of line_
     QPlainTextEdit* block_ = nullptr;
-    QString accepted_; // the text as last accepted
-    int maxLength_ = 0;
+    TypingRules typing_;
+    QString refusedNotice_;
 };
 
 } // namespace platform::ui

@@ -558,7 +558,7 @@ inline constexpr int DamagedFile = 941;
 inline constexpr int UnwritableText = 942; // followed by the box or file that holds the text
 
 // Language files
-inline constexpr int UnwritableTyped = 943; // shown at a text box that refused such characters
+inline constexpr int UnwritableTyped = 943; // followed by the characters a text box left out
 
 // Messages shared by several pages
 inline constexpr int NotAWholeNumber = 944;
@@ -579,6 +579,7 @@ inline constexpr int ClearUnsavedQuestion = 952;
 inline constexpr int NotStorable = 955;
 inline constexpr int SecondPartRefused = 956;
 inline constexpr int ThirdPartRefused = 957;
+inline constexpr int NameCommaRefused = 880; // a comma typed into a measuring-point name
 
 // Language files
 inline constexpr int DiskFullCause = 960;

@@ -1,0 +1,51 @@
+#include "platform/ui/typing_guard.h"
+
+#include <QLineEdit>
+
+namespace platform::ui {
+
+namespace {
+
+// Each character apart, so that a lone "," or mark reads as one.
+QString spaced(const QString& characters)
+{
+    QString out;
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        if (i > 0 && !characters[i].isLowSurrogate())
+            out += QStringLiteral("  ");
+        out += characters[i];
+    }
+    return out;
+}
+
+} // namespace
+
+TypingGuard::TypingGuard(QLineEdit* edit, TypingRules& rules) : QValidator(edit), rules_(rules) {}
+
+TypedEdit TypingGuard::takeTakenOut() { return std::exchange(takenOut_, {}); }
+
+// QLineEdit shows the text given back here, and calls again with it: nothing more is taken out then.
+QValidator::State TypingGuard::validate(QString& input, int& cursor) const
+{
+    const std::optional<TypedEdit> fit = rules_.judge(input, cursor);
+    if (!fit)
+        return Invalid;
+    noteOnce(takenOut_.unstorable, fit->unstorable);
+    noteOnce(takenOut_.refused, fit->refused);
+    input = fit->text;
+    cursor = fit->cursor;
+    return Acceptable;
+}
+
+void tellTakenOut(dialogs::Dialogs& dialogs, const TypedEdit& edit, const QString& refusedNotice)
+{
+    const dialogs::DialogLanguage& language = dialogs.language();
+    const auto tell = [&](const QString& notice, const QString& characters) {
+        if (!characters.isEmpty() && !notice.isEmpty())
+            dialogs::inform(dialogs, notice + u'\n' + spaced(characters), language.noticeTitle, dialogs::Icon::Warning);
+    };
+    tell(refusedNotice, edit.refused);
+    tell(language.unstorableTyped, edit.unstorable);
+}
+
+} // namespace platform::ui

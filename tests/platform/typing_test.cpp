@@ -1,0 +1,183 @@
+// What a text box takes of what the user types: the characters code page 932 stores as others
+// become those at once, what it cannot hold at all is taken out alone and named in a notice.
+#include "platform/files/cp932.h"
+#include "platform/ui/form.h"
+#include "platform/ui/text_box.h"
+#include "support/input_method.h"
+#include "support/program_fixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace platform::ui;
+
+namespace {
+
+const QString Unstorable = "cannot be stored in the data files:";
+
+// The nine, what a file holds for each, and those bytes as Windows writes them.
+const struct {
+    const char* typed;
+    const char* held;
+    QByteArray bytes;
+} Twins[] = {
+    {"\u301C", "\uFF5E", "\x81\x60"}, {"\u2212", "\uFF0D", "\x81\x7C"}, {"\u2014", "\u2015", "\x81\x5C"},
+    {"\u2016", "\u2225", "\x81\x61"}, {"\u00A2", "\uFFE0", "\x81\x91"}, {"\u00A3", "\uFFE1", "\x81\x92"},
+    {"\u00AC", "\uFFE2", "\x81\xCA"}, {"\u00A5", "\uFFE5", "\x81\x8F"}, {"\u203E", "\uFFE3", "\x81\x50"},
+};
+
+class BoxForm : public Form {
+public:
+    using Form::Form;
+    TextBox text{*this};
+    TextBox memo{*this, TextLines::Multi};
+    TextBox next{*this};
+};
+
+class TypingTest : public ProgramFixture {
+protected:
+    BoxForm& form()
+    {
+        if (!form_) {
+            form_ = std::make_unique<BoxForm>(program().runtime);
+            platform::dialogs::DialogLanguage language;
+            language.unstorableTyped = Unstorable;
+            language.noticeTitle = "KVT-2700";
+            dialogs().setLanguage(language);
+            form_->Show();
+        }
+        return *form_;
+    }
+    static void commit(TextBox& box, const QString& text, const QString& preedit = {})
+    {
+        commitTyped(box.widget(), text, preedit);
+    }
+    static void paste(TextBox& box)
+    {
+        if (auto* line = qobject_cast<QLineEdit*>(box.widget()))
+            line->paste();
+        else
+            static_cast<QPlainTextEdit*>(box.widget())->paste();
+    }
+
+private:
+    std::unique_ptr<BoxForm> form_;
+};
+
+} // namespace
+
+TEST(Cp932, EachTwinIsWhatTheFileHoldsAndReadsBackAsItself)
+{
+    for (const auto& twin : Twins) {
+        const QString typed = QString::fromUtf8(twin.typed);
+        SCOPED_TRACE(typed.toStdString());
+        const QString held = QString(platform::files::cp932Twin(typed[0]));
+        EXPECT_EQ(held, QString::fromUtf8(twin.held));
+        EXPECT_EQ(platform::files::encodeCp932(held), twin.bytes);
+        EXPECT_EQ(platform::files::decodeCp932(twin.bytes), held);
+    }
+    EXPECT_EQ(platform::files::cp932Twin(u'\\'), u'\\');
+    EXPECT_EQ(platform::files::cp932Twin(QChar(0xE9)), QChar(0xE9));
+}
+
+// Each of the nine committed by an input method inside a text, in a text box and a memo: shown
+// at once as the character the file holds, the cursor after it; "é" alone is taken out and named.
+TEST_F(TypingTest, InputMethodCommitsBecomeWhatTheFileHolds)
+{
+    struct Case {
+        QString typed, shown;
+    };
+    std::vector<Case> cases;
+    for (const auto& twin : Twins)
+        cases.push_back({QString::fromUtf8(twin.typed), QString::fromUtf8(twin.held)});
+    cases.push_back({QString::fromUtf8("\u00E9"), ""});
+    for (TextBox* box : {&form().text, &form().memo}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE((c.typed + (box == &form().memo ? " memo" : " text box")).toStdString());
+            box->setText("9:00");
+            box->setSelStart(4);
+            int changes = 0;
+            box->Change = [&] { ++changes; };
+            dialogs().clear();
+            if (c.shown.isEmpty())
+                dialogs().answer(platform::dialogs::Answer::Ok, c.typed);
+            commit(*box, c.typed + "17:00");
+            EXPECT_EQ(box->Text(), "9:00" + c.shown + "17:00");
+            EXPECT_EQ(box->SelStart(), box->Text().size());
+            EXPECT_EQ(changes, 1);
+            if (c.shown.isEmpty())
+                EXPECT_EQ(dialogs().texts(), QStringList{Unstorable + '\n' + c.typed});
+            else
+                EXPECT_TRUE(dialogs().texts().isEmpty());
+        }
+    }
+}
+
+// A paste of mixed text keeps all but what no file can hold, told once, naming each such
+// character once; a composition under way is no edit at all.
+TEST_F(TypingTest, APasteKeepsAllButWhatNoFileHoldsAndTellsItOnce)
+{
+    for (TextBox* box : {&form().text, &form().memo}) {
+        SCOPED_TRACE(box == &form().memo ? "memo" : "text box");
+        box->setText("");
+        dialogs().clear();
+        dialogs().answer(platform::dialogs::Answer::Ok, QString::fromUtf8("\u00E9"));
+        QApplication::clipboard()->setText(QString::fromUtf8("10\u6642\u301C12\u6642 caf\u00E9 \u00FCber \u00E9"));
+        paste(*box);
+        EXPECT_EQ(box->Text(), QString::fromUtf8("10\u6642\uFF5E12\u6642 caf ber "));
+        EXPECT_EQ(dialogs().texts(), QStringList{Unstorable + QString::fromUtf8("\n\u00E9  \u00FC")});
+
+        dialogs().clear();
+        const QString before = box->Text();
+        commit(*box, {}, QString::fromUtf8("\u00E9"));
+        EXPECT_EQ(box->Text(), before);
+        EXPECT_TRUE(dialogs().texts().isEmpty());
+        dialogs().answer(platform::dialogs::Answer::Ok, QString::fromUtf8("\u00E9"));
+        commit(*box, QString::fromUtf8("\u00E9"));
+        EXPECT_EQ(box->Text(), before);
+        EXPECT_EQ(dialogs().texts().size(), 1);
+    }
+}
+
+// Text stored by code is never judged, and typing next to it leaves it as it is.
+TEST_F(TypingTest, StoresByCodeAreTakenAsTheyAreAndStayWhenTheUserTypes)
+{
+    const QString stored = QString::fromUtf8("\u301C\u00E9");
+    for (TextBox* box : {&form().text, &form().memo}) {
+        box->setText(stored);
+        EXPECT_EQ(box->Text(), stored);
+        box->setSelStart(2);
+        commit(*box, "x");
+        EXPECT_EQ(box->Text(), stored + "x");
+    }
+    EXPECT_TRUE(dialogs().log().empty());
+}
+
+// Undo in a memo goes back past the typed character, never to the one it replaced.
+TEST_F(TypingTest, UndoInAMemoNeverGivesBackTheReplacedCharacter)
+{
+    auto* memo = static_cast<QPlainTextEdit*>(form().memo.widget());
+    form().memo.setText("a");
+    form().memo.setSelStart(1);
+    commit(form().memo, QString::fromUtf8("\u301C"));
+    EXPECT_EQ(form().memo.Text(), QString::fromUtf8("a\uFF5E"));
+    memo->undo();
+    EXPECT_EQ(form().memo.Text(), "a");
+}
+
+// Tab leaves a memo for the next box and Shift+Tab comes back, as in every other box.
+TEST_F(TypingTest, TabInAMemoMovesTheFocus)
+{
+    QApplication::setActiveWindow(form().widget());
+    form().memo.setText("line");
+    form().memo.SetFocus();
+    ASSERT_TRUE(form().memo.widget()->hasFocus());
+    QTest::keyClick(form().memo.widget(), Qt::Key_Tab);
+    EXPECT_EQ(form().memo.Text(), "line");
+    EXPECT_TRUE(form().next.widget()->hasFocus());
+    QTest::keyClick(form().next.widget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(form().memo.widget()->hasFocus());
+}
