@@ -31,6 +31,8 @@ struct DialogLanguage {
     QString qtLocale; // the locale of Qt's translation for its standard dialogs: "en", "ja"
     // The line the error box adds under a file fault, by error number, saying why it happened.
     std::map<int, QString> faultCauses;
+    // The description of a run-time error by its number; a number missing here is told in English.
+    std::map<int, QString> errorDescriptions;
 };
 
 struct CopyRequest { // a shell copy that asks before merging or replacing
