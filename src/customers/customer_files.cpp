@@ -28,6 +28,7 @@ void clearHistories(CustomerState& state)
     state.HistoryFolderNames.fill({});
     state.WorkHistoryCount = 0;
     state.DamagedFiles.clear();
+    state.historiesRead();
 }
 
 void noteDamage(CustomerState& state, ReadReport& report, const QString& path, const QString& fileName, bool clean)
@@ -106,6 +107,7 @@ ReadReport UserDataRead(CustomerState& state, const CustomerPlace& place, const 
             break;
         }
     readHistories(state, folder, place.names, report);
+    state.historiesRead();
     return report;
 }
 

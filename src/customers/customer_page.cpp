@@ -74,22 +74,23 @@ void CustomerPage::reopenChosenCustomer() { MfgUserList_Click(); }
 
 void CustomerPage::layOut()
 {
-    FraData.Move(120, 420, 7300, 4560);
+    // The memo box shows three whole lines in either language's font.
+    FraData.Move(120, 420, 7300, 4650);
     for (int i = 0; i <= 10; ++i) {
-        LblUserMess[i].Move(120, 300 + 360 * i, 1800, 300);
-        TxtIn[i].Move(1980, 270 + 360 * i, 5160, i == 10 ? 600 : 300);
+        LblUserMess[i].Move(120, 300 + 345 * i, 1800, 300);
+        TxtIn[i].Move(1980, 270 + 345 * i, 5160, i == 10 ? 840 : 300);
     }
     FraList.Move(7560, 420, 7560, 780);
     const int listButtons[] = {3, 0, 2, 1};
     for (int k = 0; k < 4; ++k)
         main_.CmdBtn[listButtons[k]].Move(120 + 1860 * k, 270, 1740, 390);
-    MfgUserList.Move(7560, 1260, 7560, 3720);
-    FraSiteDate.Move(120, 5040, 7300, 780);
+    MfgUserList.Move(7560, 1260, 7560, 3810);
+    FraSiteDate.Move(120, 5130, 7300, 780);
     LblUserMess[11].Move(120, 330, 2400, 300);
     LblModulePmMax.Move(2580, 330, 1000, 300);
     main_.CmdBtn[10].Move(3640, 270, 2460, 390);
     main_.CmdBtn[11].Move(6160, 270, 1140, 390);
-    FraWork.Move(120, 5880, 15000, 3960);
+    FraWork.Move(120, 5970, 15000, 3960);
     LblUserMess[12].Move(120, 300, 1500, 300);
     TxtIn[11].Move(1680, 270, 3240, 300);
     LblUserMess[20].Move(120, 660, 1500, 300);

@@ -81,6 +81,12 @@ public:
     bool offerSave();
     // The save question of the page's commands, asked while the page on show holds edits.
     bool askSaveFirst();
+    // Edits on the page, or typed into histories and kept in memory for the next save.
+    bool holdsUnsavedWork() const;
+    // Before the open customer is left (another customer, New, the sort, a measurement page, the
+    // end): unsaved work is offered for saving, Yes/No/Cancel. False when the customer stays:
+    // Cancel, or a save refused or failed.
+    bool offerSaveBeforeLeaving();
 
     // History pages, names and deletion.
     void CmdScl_Click(int index);
@@ -116,7 +122,6 @@ private:
     void clearPage(bool enabled);
     void reselect(const QString& folder);
     UserRecord userOnPage() const;
-    const QString& storedHistoryName() const;
     QString historyToDelete() const;
     std::vector<NamedText> textsToSave() const;
     QString pageName(int slot) const; // "Page 3" for slot 2
@@ -135,6 +140,8 @@ private:
     services::MainFrame& main_;
     std::unique_ptr<PageMouse> mouse_;
     std::array<std::array<QString, 3>, 5> contractorClip_{};
+    // The name shown for a stored history: the rename question asks only when the box left it.
+    QString renamableName_;
     // While a save opens its customer again: names left out were told when first listed.
     bool listingAgain_ = false;
     std::int32_t listMouseX_ = 0, listMouseY_ = 0; // the pointer's last position over the list, twips

@@ -71,6 +71,7 @@ void CustomerPage::showHistoryTexts()
     const int page = std::clamp(state.WorkHistoryCur, 0, HistorySlots - 1);
     const WorkHistory& history = state.WorkHistoryList[std::size_t(page)];
     TxtIn[11].setText(history.Title);
+    renamableName_ = state.HistoryFolderNames[std::size_t(page)].isEmpty() ? QString() : history.Title;
     LblDate.setCaption(history.Date);
     LblMeasDataPm.setCaption(history.PmTotal);
     LblMeasDataVoc.setCaption(history.VocTotal);
@@ -129,6 +130,7 @@ void CustomerPage::showPicture(int slot, bool warnMissing)
 
 void CustomerPage::clearPage(bool enabled)
 {
+    renamableName_.clear();
     for (int i = 0; i <= 12; ++i) {
         TxtIn[i].setText({});
         TxtIn[i].setEnabled(enabled);
@@ -171,6 +173,7 @@ void CustomerPage::UserDataDisable()
     auto& state = program_.customers;
     state.WorkHistoryList = {};
     state.ContractorList = {};
+    state.historiesRead();
     clearPage(false);
     main_.catalogueLink().clearArrayWindow(true);
 }

@@ -75,35 +75,30 @@ void CustomerPage::showPageNumbers()
 
 void CustomerPage::historyNameEntered() { program_.customers.WorkNameEdited = true; }
 
-const QString& CustomerPage::storedHistoryName() const
-{
-    const auto& state = program_.customers;
-    return state.WorkHistoryList[std::size_t(std::clamp(state.WorkHistoryCur, 0, HistorySlots - 1))].Title;
-}
-
 void CustomerPage::historyNameLeft()
 {
     platform::guarded(program_.dialogs(), QStringLiteral("TxtIn_LostFocus"), [&] {
-        const QString& stored = storedHistoryName();
-        if (stored.isEmpty())
+        if (renamableName_.isEmpty())
             return;
-        if (TxtIn[11].Text() == stored)
+        if (TxtIn[11].Text() == renamableName_)
             program_.customers.WorkNameEdited = false;
         else
             settleHistoryName();
     });
 }
 
+// Compared with the name the page showed, not with the memory: another page may have read
+// another customer into it since.
 bool CustomerPage::settleHistoryName()
 {
     auto& state = program_.customers;
-    const QString stored = storedHistoryName();
-    if (stored.isEmpty() || TxtIn[11].Text() == stored)
+    const QString shown = renamableName_;
+    if (shown.isEmpty() || TxtIn[11].Text() == shown)
         return true;
     if (platform::dialogs::ask(program_.dialogs(), program_.langText(texts::RenameHistory), services::ProgramTitle,
                                Buttons::YesNo, Icon::Question)
         == Answer::No) {
-        TxtIn[11].setText(stored);
+        TxtIn[11].setText(shown);
         return true;
     }
     if (state.WorkNameEdited && !CmdBtn0_Click(false)) {
@@ -131,8 +126,8 @@ void CustomerPage::CmdDelete_Click()
     platform::guarded(program_.dialogs(), QStringLiteral("CmdDelete_Click"), [&] {
         if (!settleHistoryName() || historyToDelete().isEmpty())
             return;
-        // Unsaved edits are offered for saving first: the deletion reads the customer again.
-        if (!askSaveFirst())
+        // Unsaved work is offered for saving first: the deletion reads the customer again.
+        if (!offerSaveBeforeLeaving())
             return;
         const QString listed = historyToDelete();
         if (listed.isEmpty())

@@ -122,8 +122,8 @@ void CustomerPage::sortList()
 void CustomerPage::MfgUserList_Click()
 {
     platform::guarded(program_.dialogs(), QStringLiteral("MfgUserList_Click"), [&] {
-        // A refused save keeps the open customer, and its row as the list's current one.
-        if (!settleHistoryName() || !askSaveFirst()) {
+        // Cancel or a refused save keeps the open customer, and its row as the list's current one.
+        if (!settleHistoryName() || !offerSaveBeforeLeaving()) {
             if (program_.customers.UserGridRow > 0 && program_.customers.UserGridRow < MfgUserList.Rows())
                 MfgUserList.setRow(program_.customers.UserGridRow);
             return;

@@ -25,6 +25,29 @@ bool CustomerPage::offerSave()
     return true;
 }
 
+bool CustomerPage::holdsUnsavedWork() const
+{
+    return program_.shell.EditFlags[shell::PageCustomers] || program_.customers.historiesWaiting();
+}
+
+bool CustomerPage::offerSaveBeforeLeaving()
+{
+    auto& edited = program_.shell.EditFlags[shell::PageCustomers];
+    if (!holdsUnsavedWork())
+        return true;
+    const bool wasEdited = std::exchange(edited, false);
+    const auto answer = platform::dialogs::ask(program_.dialogs(), program_.langText(texts::SaveQuestion),
+                                               services::ProgramTitle, platform::dialogs::Buttons::YesNoCancel,
+                                               platform::dialogs::Icon::Question);
+    if (answer == platform::dialogs::Answer::No)
+        return true;
+    if (answer == platform::dialogs::Answer::Yes && CmdBtn0_Click(true))
+        return true;
+    // Cancelled, or the save refused or failed: the customer stays with everything it held.
+    edited = wasEdited || answer == platform::dialogs::Answer::Yes;
+    return false;
+}
+
 bool CustomerPage::askSaveFirst()
 {
     auto& edited = program_.shell.EditFlags[shell::PageCustomers];

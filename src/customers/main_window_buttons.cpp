@@ -104,7 +104,7 @@ private:
 
     void sortDialog()
     {
-        if (!page().settleHistoryName() || !page().askSaveFirst())
+        if (!page().settleHistoryName() || !page().offerSaveBeforeLeaving())
             return;
         program_.windows.FrmCustomerSort->ShowModal(&main_);
     }
@@ -112,7 +112,7 @@ private:
     // The page of a customer not yet saved: no row of the list is the open customer's.
     void newCustomer()
     {
-        if (!page().settleHistoryName() || !page().askSaveFirst())
+        if (!page().settleHistoryName() || !page().offerSaveBeforeLeaving())
             return;
         page().UserRawBackClear();
         program_.customers.UserGridRow = 0;

@@ -5,7 +5,8 @@ namespace platform {
 void showErrorBox(dialogs::Dialogs& dialogs, const QString& procedure, const RuntimeError& error,
                   dialogs::Icon icon, const QString& suffix)
 {
-    QString text = QStringLiteral("ERROR No:") + QString::number(error.number()) + ' ' + error.description();
+    QString text = QStringLiteral("ERROR No:") + QString::number(error.number()) + ' '
+        + error.description(dialogs.language().errorDescriptions);
     if (!suffix.isEmpty())
         text += ' ' + suffix;
     const auto& causes = dialogs.language().faultCauses;

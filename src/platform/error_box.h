@@ -1,7 +1,8 @@
 #pragma once
 // The error box of every working procedure: "ERROR No:" + number + " " + description, OK only,
-// titled with the procedure's name; the procedure then returns its default result. A file fault
-// (61, 70, 76, 53) gets a second line saying why, from the dialogs' language.
+// titled with the procedure's name; the procedure then returns its default result. The
+// description and, for a file fault (61, 70, 76, 53), a second line saying why come from the
+// dialogs' language.
 #include "platform/dialogs/dialogs.h"
 #include "platform/errors.h"
 

@@ -24,19 +24,35 @@ QString errorDescription(int number)
 
 RuntimeError::RuntimeError(int number, QString description)
     : number_(number)
-    , description_(description.isEmpty() ? errorDescription(number) : std::move(description))
-    , what_(QString("%1 %2").arg(number_).arg(description_).toStdString())
+    , ownDescription_(description == errorDescription(number) ? QString() : std::move(description))
+    , what_(QString("%1 %2").arg(number_).arg(this->description()).toStdString())
 {
+}
+
+RuntimeError RuntimeError::about(int number, const QString& subject)
+{
+    RuntimeError error(number);
+    error.subject_ = subject;
+    error.what_ = QString("%1 %2").arg(number).arg(error.description()).toStdString();
+    return error;
+}
+
+QString RuntimeError::description() const { return description({}); }
+
+QString RuntimeError::description(const ErrorDescriptions& language) const
+{
+    if (!ownDescription_.isEmpty())
+        return ownDescription_;
+    const auto found = language.find(number_);
+    const QString text = found != language.end() && !found->second.isEmpty() ? found->second : errorDescription(number_);
+    return subject_.isEmpty() ? text : text + QStringLiteral(": ") + subject_;
 }
 
 const char* RuntimeError::what() const noexcept { return what_.c_str(); }
 
 void raiseError(int number, const QString& description) { throw RuntimeError(number, description); }
 
-RuntimeError fileError(int number, const QString& path)
-{
-    return RuntimeError(number, errorDescription(number) + QStringLiteral(": ") + path);
-}
+RuntimeError fileError(int number, const QString& path) { return RuntimeError::about(number, path); }
 
 void raiseFileError(int number, const QString& path) { throw fileError(number, path); }
 

@@ -2,6 +2,7 @@
 // Run-time errors with the classic numbers and descriptions the error box shows.
 #include <QString>
 #include <exception>
+#include <map>
 
 namespace platform {
 
@@ -21,18 +22,28 @@ inline constexpr int InvalidPropertyValue = 380;
 inline constexpr int Printer = 482;
 } // namespace error
 
+// The English description of an error number.
 QString errorDescription(int number);
+
+// Descriptions by error number in the program's language; a number missing here is told in English.
+using ErrorDescriptions = std::map<int, QString>;
 
 class RuntimeError : public std::exception {
 public:
+    // No description, or the number's own: described by its number in whatever language shows it.
     explicit RuntimeError(int number, QString description = {});
+    // The number's description followed by what it concerns: "Disk full: <path>".
+    static RuntimeError about(int number, const QString& subject);
     int number() const { return number_; }
-    const QString& description() const { return description_; }
+    // In English.
+    QString description() const;
+    QString description(const ErrorDescriptions& language) const;
     const char* what() const noexcept override;
 
 private:
     int number_;
-    QString description_;
+    QString ownDescription_; // a fault's own words, shown as they are
+    QString subject_;
     std::string what_;
 };
 

@@ -113,12 +113,9 @@ bool FrmMain::askClosingSaveQuestions()
 {
     if (!customerPage().settleHistoryName())
         return false;
+    if (!customerPage().offerSaveBeforeLeaving())
+        return false;
     auto& flags = program_.shell.EditFlags;
-    if (flags[PageCustomers]) {
-        flags[PageCustomers] = false;
-        if (!askCustomerSave())
-            return false;
-    }
     if (flags[PageCatalogue]) {
         flags[PageCatalogue] = false;
         if (!askCatalogueSave())

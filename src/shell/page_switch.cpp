@@ -64,8 +64,8 @@ void FrmMain::switchToCustomers()
         GridWheelHookSet();
     }
     // The customer is read again (another page may have changed its files), but never over
-    // edits still on the page.
-    if (program_.customers.UserGridRow > 0 && !flags[PageCustomers])
+    // edits still on the page or waiting in memory.
+    if (program_.customers.UserGridRow > 0 && !customerPage().holdsUnsavedWork())
         customerPage().MfgUserList_Click();
     GridWheelHookSet();
     showImportMenu(false);
@@ -77,13 +77,15 @@ bool FrmMain::passMeasurementPageGuards(int page)
 {
     if (refuseMeasurementPage())
         return false;
+    // The page reads the customer again: what waits in memory goes unless saved.
     auto& flags = program_.shell.EditFlags;
     for (const int edited : {PageCustomers, PageCatalogue}) {
-        if (!flags[edited])
+        if (edited == PageCustomers ? !customerPage().holdsUnsavedWork() : !flags[edited])
             continue;
-        flags[edited] = false;
+        if (edited == PageCatalogue)
+            flags[edited] = false;
         GridWheelHookSet();
-        if (!(edited == PageCustomers ? askCustomerSave() : askCatalogueSave())) {
+        if (!(edited == PageCustomers ? customerPage().offerSaveBeforeLeaving() : askCatalogueSave())) {
             SSTab.setTab(edited);
             return false;
         }

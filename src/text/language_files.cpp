@@ -32,7 +32,17 @@ platform::dialogs::DialogLanguage dialogLanguage(const TextTable& table)
              {error::PathNotFound, table[texts::PathNotFoundCause]},
              {error::FileNotFound, table[texts::FileNotFoundCause]}},
             table[texts::UnwritableTyped],
-            services::ProgramTitle};
+            services::ProgramTitle,
+            {{error::Overflow, table[texts::OverflowDescription]},
+             {error::Subscript, table[texts::SubscriptDescription]},
+             {error::BadFileName, table[texts::BadFileNameDescription]},
+             {error::FileNotFound, table[texts::FileNotFoundDescription]},
+             {error::DiskFull, table[texts::DiskFullDescription]},
+             {error::PermissionDenied, table[texts::PermissionDeniedDescription]},
+             {error::PathFileAccess, table[texts::PathFileAccessDescription]},
+             {error::PathNotFound, table[texts::PathNotFoundDescription]},
+             {error::InvalidPropertyValue, table[texts::InvalidPropertyValueDescription]},
+             {error::Printer, table[texts::PrinterDescription]}}};
 }
 
 std::optional<QStringList> readLanguageLines(const QString& path)

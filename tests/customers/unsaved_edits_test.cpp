@@ -45,6 +45,7 @@ protected:
     void typeOnCustomerOne(int box, const QString& typed)
     {
         QDir(users()).removeRecursively();
+        program().shell.EditFlags[PageCustomers] = false; // what the road before kept is gone
         storeCustomer("1", "Alpha", {"roof", "wall"});
         storeCustomer("2", "Beta");
         asHandler([&] { mainWindow().SSTab.setTab(PageCustomers); });

@@ -1,5 +1,7 @@
+#include "platform/error_box.h"
 #include "platform/files/cp932.h"
 #include "support/program_fixture.h"
+#include "text/core/text_numbers.h"
 #include "text/language_files.h"
 
 #include <QDir>
@@ -145,6 +147,38 @@ TEST_F(LanguageFilesTest, LoadingALanguageHandsTheDialogsItsWords)
         EXPECT_EQ(dialogs().language().cancel, c.cancel);
         EXPECT_EQ(dialogs().language().qtLocale, c.qtLocale);
         EXPECT_EQ(dialogs().language().faultCauses.at(platform::error::DiskFull), c.diskFull);
+    }
+}
+
+// The error box describes a fault in the language loaded, as it gives the cause; the number and
+// "ERROR No:" stay as they are, and a fault's own words are kept.
+TEST_F(LanguageFilesTest, TheErrorBoxDescribesAFaultInTheLanguageLoaded)
+{
+    program().lang.LangDir = programFolder() + "/LANGUAGE/";
+    buildLanguageList(program().lang);
+    const struct {
+        QString file;
+        QString pathNotFound, printer, overflow;
+    } cases[] = {{"Japanese.txt", "ERROR No:76 パスが見つかりません: /d/a.csv", "ERROR No:482 プリンターエラーです",
+                  "ERROR No:6 オーバーフローしました"},
+                 {"English.txt", "ERROR No:76 Path not found: /d/a.csv", "ERROR No:482 Printer error",
+                  "ERROR No:6 Overflow"}};
+    for (const auto& c : cases) {
+        const auto row = std::find_if(program().lang.LangList.begin(), program().lang.LangList.end(),
+                                      [&](const LanguageEntry& entry) { return entry.file == c.file; });
+        LanguageRead(program(), int(row - program().lang.LangList.begin()));
+        dialogs().clear();
+        dialogs().answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Ok);
+        platform::guarded(dialogs(), "Save", [] { platform::raiseFileError(platform::error::PathNotFound, "/d/a.csv"); });
+        platform::guarded(dialogs(), "Print", [] { platform::raiseError(platform::error::Printer); });
+        platform::guarded(dialogs(), "RoundUp", [] { platform::raiseError(platform::error::Overflow, "Overflow"); });
+        platform::guarded(dialogs(), "Load", [] { platform::raiseError(481, "Invalid picture: not a JPEG"); });
+        const QStringList shown = dialogs().texts();
+        ASSERT_EQ(shown.size(), 4);
+        EXPECT_EQ(shown[0], c.pathNotFound + '\n' + program().langText(texts::PathNotFoundCause));
+        EXPECT_EQ(shown[1], c.printer);
+        EXPECT_EQ(shown[2], c.overflow);
+        EXPECT_EQ(shown[3], "ERROR No:481 Invalid picture: not a JPEG");
     }
 }
 

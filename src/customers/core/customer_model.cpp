@@ -19,6 +19,23 @@ bool CustomerState::historyTyped(int slot) const
     return typed;
 }
 
+void CustomerState::historiesRead()
+{
+    ReadHistoryList = WorkHistoryList;
+    ReadContractorList = ContractorList;
+}
+
+bool CustomerState::historiesWaiting() const
+{
+    for (std::size_t slot = 0; slot < std::size_t(HistorySlots); ++slot) {
+        const WorkHistory& now = WorkHistoryList[slot];
+        const WorkHistory& read = ReadHistoryList[slot];
+        if (now.Title != read.Title || now.Memo != read.Memo || ContractorList[slot] != ReadContractorList[slot])
+            return true;
+    }
+    return false;
+}
+
 int CustomerState::pageCount() const
 {
     return WorkHistoryCount + (newPageOffered() && historyTyped(WorkHistoryCount) ? 1 : 0);

@@ -94,6 +94,15 @@ struct CustomerState {
     // rewritten. Keys as made by damagedFileKey.
     QSet<QString> DamagedFiles;
 
+    // The histories' typed texts (names, memos, contractors) as last read.
+    std::array<WorkHistory, HistorySlots> ReadHistoryList;
+    std::array<ContractorRec, HistorySlots> ReadContractorList;
+    // What the histories hold now is what was read: nothing waits for a save.
+    void historiesRead();
+    // Something typed into a history since it was read, kept for the next save; leaving the
+    // customer drops it.
+    bool historiesWaiting() const;
+
     // The new page is offered only while its slot can still become a history folder.
     bool newPageOffered() const { return WorkHistoryCount < HistorySlots - 1; }
     // Something was typed into history `slot`: a name, a memo or a contractor.

@@ -35,6 +35,8 @@ struct DialogLanguage {
     // (followed by them), under `noticeTitle`; none while empty.
     QString unstorableTyped;
     QString noticeTitle;
+    // The description of a run-time error by its number; a number missing here is told in English.
+    std::map<int, QString> errorDescriptions;
 };
 
 struct CopyRequest { // a shell copy that asks before merging or replacing

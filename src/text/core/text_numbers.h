@@ -551,6 +551,17 @@ inline constexpr int ButtonRetry = 874;
 inline constexpr int ButtonAbort = 875;
 inline constexpr int ButtonIgnore = 876;
 inline constexpr int QtLocale = 877;
+// The error box's descriptions of the run-time errors users meet.
+inline constexpr int OverflowDescription = 905;
+inline constexpr int SubscriptDescription = 906;
+inline constexpr int BadFileNameDescription = 907;
+inline constexpr int FileNotFoundDescription = 908;
+inline constexpr int DiskFullDescription = 909;
+inline constexpr int PermissionDeniedDescription = 910;
+inline constexpr int PathFileAccessDescription = 911;
+inline constexpr int PathNotFoundDescription = 912;
+inline constexpr int InvalidPropertyValueDescription = 913;
+inline constexpr int PrinterDescription = 914;
 
 // Customer page and its commands
 inline constexpr int CustomerFilesDamaged = 940;

@@ -1,0 +1,124 @@
+// A new history page kept for the next save (No to the save question on paging) is never dropped
+// without a question: every road that leaves the customer asks the save question again, with
+// Cancel staying on the customer.
+#include "customer_page_support.h"
+
+#include "text/core/text_numbers.h"
+
+using platform::dialogs::Answer;
+using platform::dialogs::Buttons;
+using namespace shell;
+
+namespace {
+
+class WaitingHistoryPageTest : public CustomerPageTest {
+protected:
+    struct Road {
+        const char* name;
+        std::function<void()> take;
+        std::function<bool()> wentOn;
+    };
+
+    std::vector<Road> roads()
+    {
+        return {
+            {"another customer", [this] { open("2"); }, [this] { return page().LblPage.Caption() == "1"; }},
+            {"new customer", [this] { click(3); },
+             [this] { return state().UserGridRow == 0 && page().TxtIn[0].Text().isEmpty(); }},
+            {"File > End",
+             [this] {
+                 dialogs().answer(Answer::No, text(texts::EndQuestion));
+                 asHandler([&] { mainWindow().MnuEnd_Click(); });
+             },
+             [this] { return asked().contains(text(texts::EndQuestion)); }},
+            {"the data view, which reads the customer again",
+             [this] { asHandler([&] { mainWindow().SSTab.setTab(PageDataView); }); },
+             [this] { return mainWindow().SSTab.Tab() == PageDataView; }},
+        };
+    }
+
+    void step(int index) { asHandler([&] { page().CmdScl_Click(index); }); }
+
+    // Customer 1 with "h1" and "h2" on page 2, a name typed on the new page 3 kept after No.
+    void leaveANewPageWaiting()
+    {
+        dialogs().clear();
+        QDir(users()).removeRecursively();
+        storeCustomer("1", "Alpha", {"h1", "h2"});
+        storeCustomer("2", "Beta");
+        asHandler([&] { mainWindow().SSTab.setTab(PageCustomers); });
+        asHandler([&] { page().UserListIni(true); });
+        open("1");
+        step(1);
+        step(1);
+        page().TxtIn[11].setText("roof");
+        program().shell.EditFlags[PageCustomers] = true;
+        dialogs().answer(Answer::No, text(texts::SaveQuestion));
+        step(0);
+        dialogs().clear();
+    }
+    QString pageLabel() { return page().LblPage.Caption() + '/' + page().LblTotalPage.Caption(); }
+    QStringList historiesOfAlpha() { return folders(users() + "/1_Alpha"); }
+};
+
+} // namespace
+
+TEST_F(WaitingHistoryPageTest, EveryRoadAwayAsksFirstAndCancelKeepsTheWaitingPageForTheNextSave)
+{
+    const QStringList before{"1_h1", "2_h2", "Documents"};
+    const QStringList saved{"1_h1", "2_h2", "3_roof", "Documents"};
+    for (const Road& road : roads())
+        for (const Answer answer : {Answer::Yes, Answer::No, Answer::Cancel}) {
+            SCOPED_TRACE(std::string(road.name) + " answered " + std::to_string(int(answer)));
+            leaveANewPageWaiting();
+            ASSERT_EQ(pageLabel(), "2/3");
+            dialogs().answer(answer, text(texts::SaveQuestion));
+            road.take();
+            ASSERT_FALSE(dialogs().log().empty());
+            EXPECT_EQ(dialogs().log()[0].text, text(texts::SaveQuestion));
+            EXPECT_EQ(dialogs().log()[0].buttons, Buttons::YesNoCancel);
+            EXPECT_FALSE(ended());
+            EXPECT_TRUE(dialogs().unexpected().isEmpty());
+            if (answer != Answer::Cancel) {
+                EXPECT_TRUE(road.wentOn());
+                EXPECT_EQ(historiesOfAlpha(), answer == Answer::Yes ? saved : before);
+                continue;
+            }
+            EXPECT_FALSE(road.wentOn());
+            EXPECT_EQ(dialogs().log().size(), 1u);
+            EXPECT_EQ(mainWindow().SSTab.Tab(), PageCustomers);
+            EXPECT_EQ(page().TxtIn[1].Text(), "Alpha");
+            EXPECT_EQ(pageLabel(), "2/3");
+            EXPECT_EQ(historiesOfAlpha(), before);
+            // Still there for the next save.
+            asHandler([&] { page().CmdBtn0_Click(false); });
+            EXPECT_EQ(historiesOfAlpha(), saved);
+        }
+}
+
+// Nothing waits once the customer is read or saved: no question is asked on the way out.
+TEST_F(WaitingHistoryPageTest, NothingWaitingAsksNothing)
+{
+    for (const Road& road : roads()) {
+        SCOPED_TRACE(road.name);
+        leaveANewPageWaiting();
+        asHandler([&] { page().CmdBtn0_Click(false); });
+        dialogs().clear();
+        road.take();
+        EXPECT_TRUE(road.wentOn());
+        EXPECT_FALSE(asked().contains(text(texts::SaveQuestion)));
+        EXPECT_TRUE(dialogs().unexpected().isEmpty());
+    }
+}
+
+// Another page of the main window and back: the waiting page is neither asked about nor read over.
+TEST_F(WaitingHistoryPageTest, TheCatalogueAndBackKeepsTheWaitingPage)
+{
+    leaveANewPageWaiting();
+    asHandler([&] { mainWindow().SSTab.setTab(PageCatalogue); });
+    asHandler([&] { mainWindow().SSTab.setTab(PageCustomers); });
+    EXPECT_TRUE(asked().isEmpty());
+    EXPECT_EQ(pageLabel(), "2/3");
+    asHandler([&] { page().CmdBtn0_Click(false); });
+    EXPECT_EQ(historiesOfAlpha(), (QStringList{"1_h1", "2_h2", "3_roof", "Documents"}));
+}
