@@ -38,6 +38,8 @@ bool DataViewPage::refuseView(int view)
         return false;
     if (set.IrrTempMissing)
         return refuse(texts::IrradianceOrTemperatureMissing);
+    if (set.ArrayCountUnread)
+        return refuse(texts::ArrayModelMissing);
     if (view == Normalised) {
         if (set.PmTempMissing)
             services::showText(program_, texts::PmTempCoefficientMissing, Icon::Warning);

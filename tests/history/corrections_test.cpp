@@ -115,6 +115,7 @@ TEST(Corrections, ReadinessFlags)
         std::vector<std::pair<int, QString>> fields;
         std::function<void(customers::ArrayLayout&)> change;
         bool pmTemp, stcCoef, irrTemp, noArray, mixed;
+        bool countUnread = false; // a named row of the measured string's block holds no number
     };
     const auto row = [](int r, const char* model) {
         return [=](customers::ArrayLayout& l) { l.Row[r].Model = model; };
@@ -134,6 +135,15 @@ TEST(Corrections, ReadinessFlags)
         {"irradiance -3", {{R::Irradiance, "-3"}}, [](auto&) {}, false, false, true, false, false},
         {"no points", {{R::Version, "99"}, {R::PointTotal, "0"}, {R::TempSensor, "2"}},
          [](auto& l) { l.Alpha[0] = "", l.Row[0].Model = ""; }, false, false, false, false, false},
+        {"Series 1O", {}, [](auto& l) { l.Row[0].Series = "1O"; }, false, false, false, false, false, true},
+        {"Parallel 2x", {}, [](auto& l) { l.Row[0].Parallel = "2x"; }, false, false, false, false, false, true},
+        {"Pm 2O0", {}, [](auto& l) { l.Row[0].Pm = "2O0"; }, false, false, false, false, false, true},
+        {"1O in row 4", {}, [](auto& l) { l.Row[4] = {"M1", "1O", "1"}; }, false, false, false, false, false, true},
+        {"numbers", {}, [](auto& l) { l.Row[0] = {"M1", " 1e1", "2.5", "-250"}; }, false, false, false, false, false},
+        {"1O without a model", {}, [](auto& l) { l.Row[4].Series = "1O"; }, false, false, false, false, false},
+        {"1O in another string", {}, [](auto& l) { l.Row[5] = {"M1", "1O"}; }, false, false, false, false, false},
+        {"1O without points", {{R::Version, "99"}, {R::PointTotal, "0"}}, [](auto& l) { l.Row[0].Series = "1O"; },
+         false, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,12 +155,14 @@ TEST(Corrections, ReadinessFlags)
         MeasSet set = test_meas::set({r});
         set.PmTempMissing = set.StcCoefMissing = set.IrrTempMissing = true; // cleared first
         set.ArrayMissing = {true, true};
+        set.ArrayCountUnread = true;
         MeasDataCorrect(set, l);
         EXPECT_EQ(set.PmTempMissing, c.pmTemp);
         EXPECT_EQ(set.StcCoefMissing, c.stcCoef);
         EXPECT_EQ(set.IrrTempMissing, c.irrTemp);
         EXPECT_EQ(set.ArrayMissing[0], c.noArray);
         EXPECT_EQ(set.ArrayMissing[1], c.mixed);
+        EXPECT_EQ(set.ArrayCountUnread, c.countUnread);
     }
 }
 

@@ -76,6 +76,9 @@ struct MeasSet {
     bool StcCoefMissing = false;
     bool IrrTempMissing = false;
     std::array<bool, 2> ArrayMissing{}; // [0] no model or series 0, [1] mixed models
+    // A named module row of a measured string holds a Pm or count that is no number ("1O"): its
+    // rated power and counts are not known, so neither corrected view can be made.
+    bool ArrayCountUnread = false;
 
     // The history folder the set was loaded from (later commands use it, never the combos of
     // the moment); empty when no history is loaded.

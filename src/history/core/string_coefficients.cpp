@@ -1,5 +1,6 @@
 #include "history/core/string_coefficients.h"
 
+#include "customers/core/array_counts.h"
 #include "customers/core/customer_model.h"
 #include "platform/numbers/number_text.h"
 
@@ -40,6 +41,8 @@ StringData stringOf(const MeasRecord& record, const ArrayLayout& layout, StringC
         const customers::ModuleRow& row = layout.Row[r];
         if (row.Model.isEmpty())
             continue;
+        if (flagged && !customers::rowReadsAsNumbers(row.Pm, row.Series, row.Parallel))
+            set.ArrayCountUnread = true;
         if (!first) {
             first = &row;
             models = 1;
