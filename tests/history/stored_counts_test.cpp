@@ -51,25 +51,29 @@ TEST_F(StoredCountsTest, CountsThatAreNumbersGiveTheRatedPowerOthersRefuseTheCor
 
     const struct {
         const char *series, *parallel;
-        double ratedPower; // below 0: no rated power, both corrected views refused
+        double ratedPower;             // of group 1 (W)
+        const char* refused = nullptr; // no rated power: both corrected views refused, naming this
     } cases[] = {
-        {"10", "2.5", 5000}, {"10", "3.5", 10000}, {"10", "0.5", 0},   {"1 0", "2", 5000}, {"1e1", "", 2500},
-        {" 10 ", "0", 2500}, {"1O", "2", -1},      {"10", "2O", -1},   {"10 pcs", "1", -1},
+        {"10", "2.5", 5000},            {"10", "3.5", 10000},             {"10", "0.5", 0},
+        {"1 0", "2", 5000},             {"1e1", "", 2500},                {" 10 ", "0", 2500},
+        {"1O", "2", 0, "01: Series 1O"}, {"10", "2O", 0, "01: Parallel 2O"}, {"10 pcs", "1", 0, "01: Series 10 pcs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.series + std::string(" x ") + c.parallel);
         storeCounts(c.series, c.parallel);
         openHistory(0, 0);
+        const QString refusal = c.refused ? text(texts::ArrayModelMissing) + "   [" + c.refused + ']' : QString();
         for (const int view : {1, 2}) {
-            if (c.ratedPower < 0)
-                dialogs().answer(Answer::Ok, text(texts::ArrayModelMissing));
+            if (c.refused)
+                dialogs().answer(Answer::Ok, refusal);
             pickView(view);
             EXPECT_FALSE(dialogs().pending()) << view;
-            EXPECT_EQ(page().SSTab3.Tab(), c.ratedPower < 0 ? 0 : view) << view;
+            EXPECT_EQ(page().SSTab3.Tab(), c.refused ? 0 : view) << view;
         }
-        if (c.ratedPower >= 0)
+        const QStringList shown = c.refused ? QStringList{refusal, refusal} : QStringList{};
+        EXPECT_EQ(dialogs().texts(), shown);
+        if (!c.refused)
             EXPECT_NEAR(normalisedPmax() - oneString, (c.ratedPower - 2500) * 0.0615, 0.011);
-        EXPECT_EQ(dialogs().texts().size(), c.ratedPower < 0 ? 2 : 0);
         dialogs().clear();
     }
 }

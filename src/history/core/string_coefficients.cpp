@@ -11,6 +11,18 @@ namespace history {
 namespace {
 namespace num = platform::numbers;
 using customers::ArrayLayout;
+
+void noteUnreadValue(const customers::ModuleRow& row, int block, MeasSet& set)
+{
+    using Column = UnreadArrayValue::Column;
+    for (const auto& [column, text] : {std::pair{Column::Series, &row.Series}, std::pair{Column::Parallel, &row.Parallel},
+                                       std::pair{Column::Pm, &row.Pm}})
+        if (!customers::readsAsNumber(*text)) {
+            set.ArrayValueUnread = UnreadArrayValue{block, column, *text};
+            return;
+        }
+}
+
 } // namespace
 
 StringData stringOf(const MeasRecord& record, const ArrayLayout& layout, StringCounts& counts, bool flagged,
@@ -41,8 +53,8 @@ StringData stringOf(const MeasRecord& record, const ArrayLayout& layout, StringC
         const customers::ModuleRow& row = layout.Row[r];
         if (row.Model.isEmpty())
             continue;
-        if (flagged && !customers::rowReadsAsNumbers(row.Pm, row.Series, row.Parallel))
-            set.ArrayCountUnread = true;
+        if (flagged && !set.ArrayValueUnread)
+            noteUnreadValue(row, b, set);
         if (!first) {
             first = &row;
             models = 1;
