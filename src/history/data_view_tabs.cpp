@@ -22,6 +22,15 @@ namespace {
 
 constexpr int FirstJudgementColumn = 15;
 
+// "01: Series 1O", with the page's own column heading.
+QString subjectOf(const UnreadArrayValue& value, const Program& program)
+{
+    const int headings[] = {texts::ViewModuleSeries, texts::InParallel, texts::ViewModulePm};
+    return QStringLiteral("%1: %2 %3")
+        .arg(value.block + 1, 2, 10, QChar(u'0'))
+        .arg(program.langText(headings[value.column]), value.text);
+}
+
 } // namespace
 
 // The readiness tests of a view: a warning lets it be shown, a refusal returns to the values
@@ -29,8 +38,8 @@ constexpr int FirstJudgementColumn = 15;
 bool DataViewPage::refuseView(int view)
 {
     const MeasSet& set = program_.history;
-    const auto refuse = [&](int text) {
-        services::showText(program_, text, Icon::Warning);
+    const auto refuse = [&](int text, const QString& subject = {}) {
+        services::showTextAbout(program_, text, Icon::Warning, subject);
         SSTab3.setTab(Measured); // shows the measured values
         return true;
     };
@@ -38,6 +47,8 @@ bool DataViewPage::refuseView(int view)
         return false;
     if (set.IrrTempMissing)
         return refuse(texts::IrradianceOrTemperatureMissing);
+    if (set.ArrayValueUnread)
+        return refuse(texts::ArrayModelMissing, subjectOf(*set.ArrayValueUnread, program_));
     if (view == Normalised) {
         if (set.PmTempMissing)
             services::showText(program_, texts::PmTempCoefficientMissing, Icon::Warning);

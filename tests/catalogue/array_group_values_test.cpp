@@ -54,7 +54,7 @@ struct LayoutCase {
 };
 
 // Names in other letter case; a first row the catalogue lacks; a maker it lacks; parallel counts
-// empty, whole, fractional and too large; empty groups.
+// empty, whole, fractional and too large; a series count that is no number; empty groups.
 LayoutCase mixedLayout()
 {
     ArrayLayout l;
@@ -69,6 +69,9 @@ LayoutCase mixedLayout()
     l.Row[10] = {"SR-200", "5", "", "200", "", ""};
     l.Maker[4] = "Sunrise";
     l.Row[20] = {"SR-200", "2", "1e12", "200", "", ""};
+    l.Maker[5] = "Sunrise";
+    l.Row[25] = {"SR-250", "1O", "2", "250", "", ""};
+    l.Row[26] = {"SR-200", "3", "", "200", "", ""};
     l.Maker[9] = "Blue Panel";
     l.Row[49] = {"BP-1", "6", "0", "100", "", ""};
     return {"mixed", withStaleGroupValues(l), 1};
@@ -141,10 +144,12 @@ TEST(ArrayGroupValues, TotalsAndCoefficientsOfAKnownLayout)
     EXPECT_EQ(groupValues(layout, 0),
               (QStringList{"5500", "SR-250-pmtemp", "SR-250-alpha", "SR-250-beta", "SR-250-rs", "SR-250-k",
                            "SR-250-v", "SR-250-h"})); // 245 x 10 x 2 + 200 x 3; row 3 names no model
-    EXPECT_EQ(groupValues(layout, 1), (QStringList{"", "", "", "", "", "", "", ""})); // 2.5 strings: no total
+    EXPECT_EQ(groupValues(layout, 1), (QStringList{"720", "", "", "", "", "", "", ""})); // 120 x 3 x 2 (2.5 rounded)
     EXPECT_EQ(groupValues(layout, 2), (QStringList{"0", "", "", "", "", "", "", ""}));
     EXPECT_EQ(layout.StringTotalPm[4], "400"); // the refused count counts as one string
     EXPECT_EQ(layout.StringTotalPm[9], "600");
+    EXPECT_EQ(groupValues(layout, 5), (QStringList{"", "SR-250-pmtemp", "SR-250-alpha", "SR-250-beta", "SR-250-rs",
+                                                   "SR-250-k", "SR-250-v", "SR-250-h"})); // "1O": no total
 }
 
 TEST(ArrayGroupValues, PmTimesSeriesTimesParallel)

@@ -16,30 +16,35 @@ struct TotalsCase {
 
 } // namespace
 
-// Read as a leading number, the series count "1O" (a letter O, alike to a zero in some faces)
-// counted as 1: 364 x 1 x 2 = 728 W for the group where 364 x 10 x 2 = 7280 W was meant.
-TEST(ArrayLayoutTotals, ShownOnlyWhenEveryPmAndCountReadsAsWritten)
+// Group 1 holds one row, group 0 a fixed 250 x 4 x 1 = 1000 W. The overall total takes the
+// parallel count as entered, a group total takes it rounded half to even: 200 x 10 x 2.5 = 5000
+// overall, 200 x 10 x 2 = 4000 for the group. Only a Pm or count that is no number ("1O", read
+// as a leading number, would count as 1 where 10 was meant) leaves its group and the layout
+// without a total.
+TEST(ArrayLayoutTotals, EveryCountThatIsANumberIsTotalled)
 {
     const TotalsCase cases[] = {
-        {"364", "10", "2", "7280", "8280"},     {"364", " 10", "2", "7280", "8280"},
-        {"364", "10 ", "2", "7280", "8280"},    {"364", "1O", "2", "", ""},
-        {"364", "l0", "2", "", ""},             {"364", "10a", "2", "", ""},
-        {"364", "1 0", "2", "", ""},            {"364", "1.5", "2", "", ""},
-        {"364", "-10", "2", "", ""},            {"364", "1e1", "2", "", ""},
-        {"364", "\uff11\uff10", "2", "", ""}, {"364", " ", "2", "", ""},
-        {"364", "", "2", "0", "1000"},          {"364", "0", "2", "0", "1000"},
-        {"364", "10", "", "3640", "4640"},      {"364", "10", "0", "3640", "4640"},
-        {"364", "10", "3", "10920", "11920"},   {"364", "10", "2.5", "", ""},
-        {"364", "10", "0.4", "", ""},           {"364", "10", "-1", "", ""},
-        {"364", "10", "2x", "", ""},            {"364", "10", "1e12", "", ""},
-        {"364.5", "10", "2", "7290", "8290"},   {" 364", "10", "2", "7280", "8280"},
-        {"", "10", "2", "0", "1000"},           {"3G4", "10", "2", "", ""},
-        {"abc", "10", "", "", ""},              {"-364", "10", "2", "", ""},
+        {"200", "10", "", "2000", "3000"},      {"200", "10", "0", "2000", "3000"},
+        {"200", "10", " ", "2000", "3000"},     {"200", "10", "1", "2000", "3000"},
+        {"200", "10", "2.5", "4000", "6000"},   {"200", "10", "3.5", "8000", "8000"},
+        {"200", "10", "1.5", "4000", "4000"},   {"200", "10", "0.5", "0", "2000"},
+        {"200", "10", "0.4", "0", "1800"},      {"200", "10", "-1", "-2000", "-1000"},
+        {"200", "10", "-2.5", "-4000", "-4000"}, {"200", "10", "2E0", "4000", "5000"},
+        {"200", "10", "1e12", "", "2.000000000001E+15"}, // too many strings to round: no group total
+        {"200", "1e1", "2", "4000", "5000"},    {"200", "-10", "2", "-4000", "-3000"},
+        {"200", " 10 ", "2", "4000", "5000"},   {"200", "1 0", "2", "4000", "5000"},
+        {"200", "1.5", "2", "600", "1600"},     {"200", "", "2", "0", "1000"},
+        {"200", " ", "2", "0", "1000"},         {"200.5", "10", "2", "4010", "5010"},
+        {"", "10", "2", "0", "1000"},           {"200", "1O", "2", "", ""},
+        {"200", "l0", "2", "", ""},             {"200", "10a", "2", "", ""},
+        {"200", "\uff11\uff10", "2", "", ""}, {"200", "10", "2O", "", ""},
+        {"200", "10", "2.5.", "", ""},          {"2O0", "10", "2", "", ""},
+        {"abc", "10", "", "", ""},
     };
     for (const TotalsCase& c : cases) {
         SCOPED_TRACE(std::string(c.pm) + " x " + c.series + " x " + c.parallel);
         std::array<CountedRow, customers::RowCount> rows;
-        rows[0] = {"250", "4", ""}; // group 0: 250 x 4 x 1 = 1000
+        rows[0] = {"250", "4", ""};
         rows[7] = {QString::fromUtf8(c.pm), QString::fromUtf8(c.series), QString::fromUtf8(c.parallel)}; // group 1
         const LayoutTotals totals = layoutTotals(rows);
         EXPECT_EQ(totalText(totals.total), QString(c.total));

@@ -140,9 +140,11 @@ TEST_F(ArrayWindowTest, ParallelCountsInTheTotals)
         EXPECT_EQ(window().LblTotalPm.Caption(), c.total);
     }
     asHandler([&] { window().TxtCnt[0].setText("10"); });
-    // A count that is no whole number shows no total: the save would refuse it as typed.
-    for (const Case& c : {Case{"", "2000", "2000"}, Case{"0", "2000", "2000"}, Case{"2.5", "", ""},
-                          Case{"3.5", "", ""}, Case{"3", "6000", "6000"}}) {
+    // The overall total takes the count as entered, the group's rounds it half to even; only a
+    // count that is no number shows none.
+    for (const Case& c : {Case{"", "2000", "2000"}, Case{"0", "2000", "2000"}, Case{"2.5", "5000", "4000"},
+                          Case{"3.5", "7000", "8000"}, Case{"0.5", "1000", "0"}, Case{"1O", "", ""},
+                          Case{"3", "6000", "6000"}}) {
         asHandler([&] { window().TxtCntH[0].setText(c.parallel); });
         EXPECT_EQ(window().LblTotalPm.Caption(), c.total) << c.parallel;
         EXPECT_EQ(window().LblStringTotalPm[0].Caption(), c.group) << c.parallel;

@@ -110,11 +110,13 @@ TEST(Corrections, WithoutAStringOnlyTheIrradianceIsNormalised)
 
 TEST(Corrections, ReadinessFlags)
 {
+    using Unread = history::UnreadArrayValue;
     struct Case {
         const char* name;
         std::vector<std::pair<int, QString>> fields;
         std::function<void(customers::ArrayLayout&)> change;
         bool pmTemp, stcCoef, irrTemp, noArray, mixed;
+        std::optional<history::UnreadArrayValue> unread; // in a named row of the measured string
     };
     const auto row = [](int r, const char* model) {
         return [=](customers::ArrayLayout& l) { l.Row[r].Model = model; };
@@ -134,6 +136,19 @@ TEST(Corrections, ReadinessFlags)
         {"irradiance -3", {{R::Irradiance, "-3"}}, [](auto&) {}, false, false, true, false, false},
         {"no points", {{R::Version, "99"}, {R::PointTotal, "0"}, {R::TempSensor, "2"}},
          [](auto& l) { l.Alpha[0] = "", l.Row[0].Model = ""; }, false, false, false, false, false},
+        {"Series 1O", {}, [](auto& l) { l.Row[0].Series = "1O"; }, false, false, false, false, false, {{0, Unread::Series, "1O"}}},
+        {"Parallel 2x", {}, [](auto& l) { l.Row[0].Parallel = "2x"; }, false, false, false, false, false,
+         {{0, Unread::Parallel, "2x"}}},
+        {"Pm 2O0", {}, [](auto& l) { l.Row[0].Pm = "2O0"; }, false, false, false, false, false, {{0, Unread::Pm, "2O0"}}},
+        {"1O in row 4", {}, [](auto& l) { l.Row[4] = {"M1", "1O", "1"}; }, false, false, false, false, false,
+         {{0, Unread::Series, "1O"}}},
+        {"1O in string 2, which has no coefficients", {{R::Code, "0001-02-01"}},
+         [](auto& l) { l.Row[5] = {"M1", "10", "1O"}; }, true, true, false, false, false, {{1, Unread::Parallel, "1O"}}},
+        {"numbers", {}, [](auto& l) { l.Row[0] = {"M1", " 1e1", "2.5", "-250"}; }, false, false, false, false, false},
+        {"1O without a model", {}, [](auto& l) { l.Row[4].Series = "1O"; }, false, false, false, false, false},
+        {"1O in another string", {}, [](auto& l) { l.Row[5] = {"M1", "1O"}; }, false, false, false, false, false},
+        {"1O without points", {{R::Version, "99"}, {R::PointTotal, "0"}}, [](auto& l) { l.Row[0].Series = "1O"; },
+         false, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,12 +160,14 @@ TEST(Corrections, ReadinessFlags)
         MeasSet set = test_meas::set({r});
         set.PmTempMissing = set.StcCoefMissing = set.IrrTempMissing = true; // cleared first
         set.ArrayMissing = {true, true};
+        set.ArrayValueUnread = history::UnreadArrayValue{9, Unread::Pm, "stale"};
         MeasDataCorrect(set, l);
         EXPECT_EQ(set.PmTempMissing, c.pmTemp);
         EXPECT_EQ(set.StcCoefMissing, c.stcCoef);
         EXPECT_EQ(set.IrrTempMissing, c.irrTemp);
         EXPECT_EQ(set.ArrayMissing[0], c.noArray);
         EXPECT_EQ(set.ArrayMissing[1], c.mixed);
+        EXPECT_EQ(set.ArrayValueUnread, c.unread);
     }
 }
 

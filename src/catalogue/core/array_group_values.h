@@ -11,9 +11,9 @@ namespace catalogue {
 // and the module catalogue. Makers and models are matched ignoring letter case. A group takes its
 // coefficients from the catalogue's model named in its first row, empty when that row names none
 // the catalogue holds. The totals count only rows whose model is found, with the Pm and counts
-// stored in the row; a parallel count the window refuses counts as none, and a group with a Pm
-// that is no number or a count that is no whole number has none. When no row of the whole layout
-// is found every total is empty, as the customer page's refill of the window leaves them.
+// stored in the row, by the window's rule (layoutTotals); a parallel count the window refuses
+// counts as none. When no row of the whole layout is found every total is empty, as the customer
+// page's refill of the window leaves them.
 void refillGroupValues(customers::ArrayLayout& layout, const ModuleTable& modules);
 
 } // namespace catalogue

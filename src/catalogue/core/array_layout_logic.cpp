@@ -1,34 +1,12 @@
 #include "catalogue/core/array_layout_logic.h"
 
+#include "customers/core/array_counts.h"
 #include "platform/numbers/number_text.h"
 #include "platform/numbers/typed_values.h"
 
 namespace catalogue {
 
 using platform::numbers::val;
-
-namespace {
-
-using platform::numbers::NumberForm;
-
-bool readsAsWritten(QStringView text, NumberForm form)
-{
-    return text.isEmpty() || platform::numbers::isTypedNumber(text, form);
-}
-
-bool rowCounts(const CountedRow& row)
-{
-    return readsAsWritten(row.Pm, NumberForm::Decimal) && readsAsWritten(row.Series, NumberForm::Whole) &&
-           readsAsWritten(row.Parallel, NumberForm::Whole);
-}
-
-double rowPower(const CountedRow& row)
-{
-    const double parallel = val(row.Parallel);
-    return val(row.Pm) * val(row.Series) * (parallel == 0 ? 1 : parallel);
-}
-
-} // namespace
 
 LayoutTotals layoutTotals(const std::array<CountedRow, customers::RowCount>& rows)
 {
@@ -38,15 +16,21 @@ LayoutTotals layoutTotals(const std::array<CountedRow, customers::RowCount>& row
     for (int i = 0; i < customers::RowCount; ++i) {
         const CountedRow& row = rows[std::size_t(i)];
         std::optional<double>& group = totals.groups[std::size_t(i / customers::RowsPerBlock)];
-        if (!rowCounts(row)) {
+        if (!customers::rowReadsAsNumbers(row.Pm, row.Series, row.Parallel)) {
             group.reset();
             totals.total.reset();
+            continue;
         }
-        const double power = rowPower(row);
-        if (group)
-            *group += power;
+        const double modules = val(row.Pm) * val(row.Series);
+        const double parallel = val(row.Parallel);
         if (totals.total)
-            *totals.total += power;
+            *totals.total += modules * (parallel == 0 ? 1 : parallel);
+        const std::optional<std::int32_t> strings =
+            parallel == 0 ? 1 : platform::numbers::tryRoundToInt32(parallel);
+        if (!strings)
+            group.reset();
+        else if (group)
+            *group += modules * *strings;
     }
     return totals;
 }

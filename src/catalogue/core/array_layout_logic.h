@@ -18,17 +18,18 @@ struct CountedRow {
     QString Pm, Series, Parallel;
 };
 
-// A total is known only when every row it counts reads as written: read as a leading number,
-// a series count "1O" would count as 1 where it looks like 10.
+// A total is known only when every row it counts reads as the numbers it shows (see
+// customers::readsAsNumber).
 struct LayoutTotals {
     std::optional<double> total;
     std::array<std::optional<double>, customers::BlockCount> groups{};
 };
 
 // Each row adds Pm x series x parallel; an empty Pm or series adds nothing, an empty or zero
-// parallel count counts as one string. A group holding a Pm that is no number, or a count that is
-// no whole number (as the save takes a typed count), has no total, and then neither has the
-// layout; the other groups keep theirs.
+// parallel count counts as one string. The overall total takes the parallel count as entered
+// (2.5 counts 2.5 times), a group total takes it rounded half to even (2.5 counts 2). A row whose
+// Pm or count is no number leaves its group and the layout without a total, and a parallel count
+// too large to round its group; the other groups keep theirs.
 LayoutTotals layoutTotals(const std::array<CountedRow, customers::RowCount>& rows);
 
 // The shown form of a total: plain decimal, no thousands separators, up to 15 digits; empty for

@@ -229,6 +229,7 @@ std::vector<int> MeasDataCorrect(MeasSet& set, const ArrayLayout& layout)
     set.StcCoefMissing = false;
     set.IrrTempMissing = false;
     set.ArrayMissing = {false, false};
+    set.ArrayValueUnread.reset();
 
     const int count = std::min(int(set.MeasCount), int(set.measurements.size()));
     std::vector<StringData> strings;

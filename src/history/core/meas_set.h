@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace history {
@@ -48,6 +49,15 @@ struct CombinedRecord {
     std::vector<double> voltage, current, power;
 };
 
+// A Pm or count of an array layout's module row that is no number, and where it stands.
+struct UnreadArrayValue {
+    enum Column { Series, Parallel, Pm };
+    int block = 0;
+    Column column = Series;
+    QString text;
+    bool operator==(const UnreadArrayValue&) const = default;
+};
+
 struct MeasSet {
     // Element k (1 to MeasCount) is measurements[k - 1], read from HistoryFileList[k - 1].
     std::vector<Measurement> measurements;
@@ -76,6 +86,9 @@ struct MeasSet {
     bool StcCoefMissing = false;
     bool IrrTempMissing = false;
     std::array<bool, 2> ArrayMissing{}; // [0] no model or series 0, [1] mixed models
+    // The first Pm or count of a measured string's named module rows that is no number ("1O"):
+    // that string's rated power and counts are not known, so neither corrected view can be made.
+    std::optional<UnreadArrayValue> ArrayValueUnread;
 
     // The history folder the set was loaded from (later commands use it, never the combos of
     // the moment); empty when no history is loaded.

@@ -1,5 +1,6 @@
 #include "history/core/string_coefficients.h"
 
+#include "customers/core/array_counts.h"
 #include "customers/core/customer_model.h"
 #include "platform/numbers/number_text.h"
 
@@ -10,6 +11,18 @@ namespace history {
 namespace {
 namespace num = platform::numbers;
 using customers::ArrayLayout;
+
+void noteUnreadValue(const customers::ModuleRow& row, int block, MeasSet& set)
+{
+    using Column = UnreadArrayValue::Column;
+    for (const auto& [column, text] : {std::pair{Column::Series, &row.Series}, std::pair{Column::Parallel, &row.Parallel},
+                                       std::pair{Column::Pm, &row.Pm}})
+        if (!customers::readsAsNumber(*text)) {
+            set.ArrayValueUnread = UnreadArrayValue{block, column, *text};
+            return;
+        }
+}
+
 } // namespace
 
 StringData stringOf(const MeasRecord& record, const ArrayLayout& layout, StringCounts& counts, bool flagged,
@@ -40,6 +53,8 @@ StringData stringOf(const MeasRecord& record, const ArrayLayout& layout, StringC
         const customers::ModuleRow& row = layout.Row[r];
         if (row.Model.isEmpty())
             continue;
+        if (flagged && !set.ArrayValueUnread)
+            noteUnreadValue(row, b, set);
         if (!first) {
             first = &row;
             models = 1;

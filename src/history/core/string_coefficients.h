@@ -23,7 +23,8 @@ struct StringData {
 };
 
 // The string of `record` and its coefficients from `layout`. When `flagged` (the measurement has
-// curve points) it sets StcCoefMissing and ArrayMissing of `set` for the view change.
+// curve points) it sets StcCoefMissing, ArrayMissing and ArrayValueUnread of `set` for the view
+// change.
 StringData stringOf(const MeasRecord& record, const customers::ArrayLayout& layout, StringCounts& counts,
                     bool flagged, MeasSet& set);
 
