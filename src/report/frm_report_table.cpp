@@ -38,8 +38,7 @@ void FrmReport::showTable()
         if (curveNo < 0)
             continue;
         const history::RecordView record(set, -1, listed[std::size_t(curveNo)]);
-        const bool combined = listed[std::size_t(curveNo)] == 0;
-        fillRow(row, reportRow(record.fields(), judgementShown, rowTexts, combined), curveNo, judgementShown);
+        fillRow(row, reportRow(record.fields(), judgementShown, rowTexts), curveNo, judgementShown);
         instruments.add(record.field(instrument::MeasRecord::ModelCode));
     }
     LblMeasMachine.setCaption(instruments.line(program_.langText(texts::InstrumentsHead)));

@@ -47,7 +47,8 @@ ReportTotals combinedReportTotals(const history::MeasSet& set)
 
 TotalCaptions totalCaptionsOf(const ReportTotals& totals, const history::MeasSet& set)
 {
-    return totalCaptions(totals, history::RecordView(set, -1, 1).field(R::Version));
+    const history::RecordView first(set, -1, 1);
+    return totalCaptions(totals, first.field(R::Version), first.field(R::ModelCode));
 }
 
 } // namespace report

@@ -33,7 +33,7 @@ std::vector<int> listedRecords(const history::MeasSet& set);
 // The totals of the combined record, as it holds them.
 ReportTotals combinedReportTotals(const history::MeasSet& set);
 
-// The totals in their patterns: Voc by the set's first measurement, marked or not.
+// The totals in the patterns of the set's first measurement, marked or not.
 TotalCaptions totalCaptionsOf(const ReportTotals& totals, const history::MeasSet& set);
 
 } // namespace report

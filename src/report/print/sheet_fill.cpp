@@ -25,7 +25,7 @@ void fillSheetRows(services::ProgramBasics& basics, const history::MeasSet& set,
     const int rows = std::min(int(listed.size()), SheetRows);
     for (int row = 0; row < rows; ++row) {
         const history::RecordView record(set, -1, listed[std::size_t(row)]);
-        const ReportCells cells = reportRow(record.fields(), judgementShown, rowTexts, listed[std::size_t(row)] == 0);
+        const ReportCells cells = reportRow(record.fields(), judgementShown, rowTexts);
         for (int c = 0; c < ReportColumns; ++c)
             table.column(ReportColumn(c))[row].setCaption(cells[std::size_t(c)]);
         showJudgementColumns(judgementNote, table.LblTitle, judgementShown);
