@@ -5,8 +5,6 @@
 #include "report/judgement_columns.h"
 #include "text/core/text_numbers.h"
 
-#include <algorithm>
-
 namespace report::print {
 
 void clearSheetRows(const SheetTable& table)
@@ -18,13 +16,12 @@ void clearSheetRows(const SheetTable& table)
 
 void fillSheetRows(services::ProgramBasics& basics, const history::MeasSet& set, bool judgementShown,
                    const SheetTable& table, platform::ui::Label& judgementNote, platform::ui::Label& instruments,
-                   const std::vector<int>& listed)
+                   const std::vector<int>& listed, const TableListing& shown)
 {
     const history::RowTexts rowTexts = history::rowTexts([&basics](int n) { return basics.langText(n); });
     InstrumentTally tally;
-    const int rows = std::min(int(listed.size()), SheetRows);
-    for (int row = 0; row < rows; ++row) {
-        const history::RecordView record(set, -1, listed[std::size_t(row)]);
+    for (int row = 0; row < shown.rows; ++row) {
+        const history::RecordView record(set, -1, listed[std::size_t(shown.first + row)]);
         const ReportCells cells = reportRow(record.fields(), judgementShown, rowTexts);
         for (int c = 0; c < ReportColumns; ++c)
             table.column(ReportColumn(c))[row].setCaption(cells[std::size_t(c)]);

@@ -552,6 +552,9 @@ inline constexpr int ButtonAbort = 875;
 inline constexpr int ButtonIgnore = 876;
 inline constexpr int QtLocale = 877;
 
+// Printed sheets
+inline constexpr int SumRowLeftOut = 895; // beside the swatches of the combined curve
+
 // Customer page and its commands
 inline constexpr int CustomerFilesDamaged = 940;
 inline constexpr int DamagedFile = 941;
