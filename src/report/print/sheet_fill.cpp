@@ -1,11 +1,27 @@
 #include "report/print/sheet_fill.h"
 
+#include "platform/print/caption_layout.h"
+#include "platform/ui/twips.h"
+
 #include "report/core/instrument_line.h"
 #include "report/core/report_row.h"
 #include "report/judgement_columns.h"
+#include "report/table_cell.h"
 #include "text/core/text_numbers.h"
 
 namespace report::print {
+
+namespace {
+
+// A cell's room on paper, in twips: the sheet is drawn in its own unhinted font, not the screen's.
+CellRoom paperRoom(const platform::ui::Label& cell)
+{
+    using platform::ui::TwipsPerPixel;
+    constexpr int Gap = 2 * TwipsPerPixel; // kept clear of the frame at each end, as on screen
+    return {QFontMetricsF(platform::print::twipsFont(cell)), qreal(cell.Width() - 2 * (TwipsPerPixel + Gap))};
+}
+
+} // namespace
 
 void clearSheetRows(const SheetTable& table)
 {
@@ -24,7 +40,9 @@ void fillSheetRows(services::ProgramBasics& basics, const history::MeasSet& set,
         const history::RecordView record(set, -1, listed[std::size_t(shown.first + row)]);
         const ReportCells cells = reportRow(record.fields(), judgementShown, rowTexts);
         for (int c = 0; c < ReportColumns; ++c)
-            table.column(ReportColumn(c))[row].setCaption(cells[std::size_t(c)]);
+            if (c != Point)
+                table.column(ReportColumn(c))[row].setCaption(cells[std::size_t(c)]);
+        showCut(table.column(Point)[row], cells[Point], paperRoom(table.column(Point)[row]));
         showJudgementColumns(judgementNote, table.LblTitle, judgementShown);
         tally.add(record.field(instrument::MeasRecord::ModelCode));
     }
