@@ -11,6 +11,7 @@
 #include "report/core/report_sources.h"
 #include "report/judgement_columns.h"
 #include "report/marked_chart.h"
+#include "report/table_cell.h"
 #include "text/core/text_numbers.h"
 
 namespace report {
@@ -22,6 +23,8 @@ void FrmReport::emptyTableRows()
     for (int c = 0; c < ReportColumns; ++c)
         for (int i = 0; i < TableRows; ++i)
             tableColumn(ReportColumn(c))[i].setCaption({});
+    for (int i = 0; i < TableRows; ++i)
+        LblPoint[i].setToolTipText({});
 }
 
 void FrmReport::showTable()
@@ -38,8 +41,7 @@ void FrmReport::showTable()
         if (curveNo < 0)
             continue;
         const history::RecordView record(set, -1, listed[std::size_t(curveNo)]);
-        const bool combined = listed[std::size_t(curveNo)] == 0;
-        fillRow(row, reportRow(record.fields(), judgementShown, rowTexts, combined), curveNo, judgementShown);
+        fillRow(row, reportRow(record.fields(), judgementShown, rowTexts), curveNo, judgementShown);
         instruments.add(record.field(instrument::MeasRecord::ModelCode));
     }
     LblMeasMachine.setCaption(instruments.line(program_.langText(texts::InstrumentsHead)));
@@ -64,7 +66,9 @@ void FrmReport::fillRow(int row, const ReportCells& cells, int curveNo, bool jud
 {
     paintSwatches(row, curveNo);
     for (int c = 0; c < ReportColumns; ++c)
-        tableColumn(ReportColumn(c))[row].setCaption(cells[std::size_t(c)]);
+        if (c != Point)
+            tableColumn(ReportColumn(c))[row].setCaption(cells[std::size_t(c)]);
+    showCut(LblPoint[row], cells[Point], screenRoom(LblPoint[row]));
     showJudgementColumns(LblJudgeView, LblTitle, judgementShown);
 }
 

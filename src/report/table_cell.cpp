@@ -1,5 +1,6 @@
 #include "report/table_cell.h"
 
+#include "platform/draw/cut_to_width.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/label.h"
 
@@ -16,6 +17,20 @@ Label& tableCell(Label& label, double points, std::uint32_t back)
     label.setVerticallyCentred(true); // a shrunk text stays level with its neighbours
     label.setShrinkToFit(true);
     return label;
+}
+
+CellRoom screenRoom(const Label& cell)
+{
+    constexpr int Gap = 2; // pixels kept clear of the frame at each end
+    const QWidget& widget = *cell.widget();
+    return {QFontMetricsF(widget.font()), qreal(widget.contentsRect().width() - 2 * Gap)};
+}
+
+void showCut(Label& cell, const QString& text, const CellRoom& room)
+{
+    const QString shown = platform::draw::cutToWidth(text, room.metrics, room.width);
+    cell.setCaption(shown);
+    cell.setToolTipText(shown == text ? QString() : text);
 }
 
 } // namespace report

@@ -184,8 +184,8 @@ struct TotalsCase {
 
 class FrmPrintReportTotalsTest : public FrmPrintReportFillTest, public testing::WithParamInterface<TotalsCase> {};
 
-// The Voc pattern follows the version of the history's first measurement; the Isc total keeps
-// the combined record's rule whatever the version and the model codes of the marked measurements.
+// The patterns follow the version and the model code of the history's first measurement, not
+// those of the others.
 TEST_P(FrmPrintReportTotalsTest, TheTotalsTakeThePatternsOfTheFirstMeasurement)
 {
     const TotalsCase& c = GetParam();
@@ -199,8 +199,8 @@ TEST_P(FrmPrintReportTotalsTest, TheTotalsTakeThePatternsOfTheFirstMeasurement)
 
 INSTANTIATE_TEST_SUITE_P(
     Versions, FrmPrintReportTotalsTest,
-    testing::Values(TotalsCase{"7", "0", {}, {"0", "0", "0.000"}}, TotalsCase{"8", "0", {}, {"0", "0.0", "0.000"}},
-                    TotalsCase{"7.99", "6", {"200.5", "380.45", "14.4"}, {"201", "380", "14.400"}}));
+    testing::Values(TotalsCase{"7", "0", {}, {"0", "0", "0.00"}}, TotalsCase{"8", "0", {}, {"0", "0.0", "0.000"}},
+                    TotalsCase{"7.99", "6", {"200.5", "380.45", "14.4"}, {"201", "380", "14.40"}}));
 
 // No history chosen: the history's fields and pictures stay empty, everything else is filled.
 TEST_F(FrmPrintReportFillTest, WithoutAChosenHistoryTheRestIsFilledAndPrinted)

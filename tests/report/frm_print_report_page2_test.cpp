@@ -205,7 +205,7 @@ const Place places[] = {
     {"LblRepoMess(75)", [](FrmPrintReportPage2& w) -> Control& { return w.LblRepoMess[75]; },
      [](FrmPrintReportPage2& w) -> Frame& { return w.FraGroup[7]; }, 3195, 390, 660, 180},
     {"LblK(6)", [](FrmPrintReportPage2& w) -> Control& { return w.LblK[6]; },
-     [](FrmPrintReportPage2& w) -> Frame& { return w.FraPmCorrect[6]; }, 4185, 520, 1185, 195},
+     [](FrmPrintReportPage2& w) -> Frame& { return w.FraPmCorrect[6]; }, 4185, 510, 1185, 180},
     {"LblRepoMess(48)", [](FrmPrintReportPage2& w) -> Control& { return w.LblRepoMess[48]; },
      [](FrmPrintReportPage2& w) -> Frame& { return w.FraPowCon[4]; }, 0, 180, 360, 195},
     {"LblRepoMess(38)", [](FrmPrintReportPage2& w) -> Control& { return w.LblRepoMess[38]; },
@@ -238,6 +238,18 @@ TEST_F(FrmPrintReportPage2Test, ControlsStandInTheirFramesWhereTheSheetPutsThem)
     const platform::ui::Line& rule = w.Line1[7];
     EXPECT_EQ(rule.widget()->parentWidget(), w.FraGroup[7].widget());
     EXPECT_EQ(std::vector({rule.X1(), rule.Y1(), rule.X2(), rule.Y2()}), std::vector({150, 382, 5340, 382}));
+}
+
+// Every coefficient box ends above the power conditioner's frame, which is laid over the
+// correction frame's foot and would hide a lower edge.
+TEST_F(FrmPrintReportPage2Test, TheCoefficientBoxesEndAboveThePowerConditionersFrame)
+{
+    FrmPrintReportPage2& w = sheet();
+    for (int g = 0; g < BlockCount; ++g) {
+        const Frame& corrections = w.FraPmCorrect[g];
+        for (const Label* box : {&w.LblPmTemp[g], &w.LblAlpha[g], &w.LblBeta[g], &w.LblRs[g], &w.LblK[g]})
+            EXPECT_LT(corrections.Top() + box->Top() + box->Height(), w.FraPowCon[g].Top()) << g;
+    }
 }
 
 struct Look {

@@ -277,7 +277,8 @@ TEST_F(PrintedSheetLayoutTest, PageTwoCaptionsStandApartFromTheirBoxes)
     }
 }
 
-// Page 1: the site pictures stay under the stamp boxes, and a value keeps off its box's frame.
+// Page 1: the site pictures stay under the stamp boxes, a value keeps off its box's frame, and
+// every field's name ends clear of its box.
 TEST_F(PrintedSheetLayoutTest, PageOnePicturesAndValuesStayInTheirBoxes)
 {
     openPreview();
@@ -292,8 +293,20 @@ TEST_F(PrintedSheetLayoutTest, PageOnePicturesAndValuesStayInTheirBoxes)
             EXPECT_LE(picture.right(), stamp.right()) << n;
         }
         const QRectF nameBox = inWindow(page.LblData[1], {&page.FraData});
+        std::vector<std::pair<QString, QRectF>> fields; // a name, its box
+        for (int k = 0; k < 16; ++k)
+            fields.push_back(
+                {page.LblRepoMess[k].Caption(), inWindow(page.LblData[k], {k < 10 ? &page.FraData : &page.FraJob})});
         const QStringList files = printedBy([&] { print(0); });
         ASSERT_EQ(files.size(), 1);
+        for (const auto& [text, inWindow] : fields) {
+            const QRectF box = onPaper(files[0], PortraitClient, inWindow);
+            const std::vector<PdfWord> caption =
+                captionWords(pdfWords(files[0]), text, QPointF(box.left(), box.center().y()));
+            ASSERT_FALSE(caption.empty()) << text.toStdString();
+            EXPECT_LE(boxOf(caption).right(), box.left() - 2)
+                << text.toStdString() << ' ' << boxOf(caption) << ' ' << box;
+        }
         const QRectF box = onPaper(files[0], PortraitClient, nameBox);
         const std::vector<PdfWord> name = captionWords(pdfWords(files[0]), "Alpha", box.center());
         ASSERT_EQ(name.size(), 1u);

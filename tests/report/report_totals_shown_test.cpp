@@ -1,5 +1,6 @@
-// The report's totals are the data view's: the combined record's Pm, Voc and Isc, on the preview
-// and on page 1 alike, in the report's patterns.
+// The report's totals are the data view's: the combined record's Pm, Voc and Isc, the same
+// numbers on the preview and on page 1, printed in the patterns of the history's first
+// measurement (its version and model code), while the list keeps its own text.
 #include "print_support.h"
 
 #include "history/data_view_page.h"
@@ -12,7 +13,7 @@ using R = instrument::MeasRecord;
 
 struct ShownTotalsCase {
     const char* name;
-    std::vector<ReportWindowTest::Fields> records; // measurement k + 1 from records[k], version 8.6
+    std::vector<ReportWindowTest::Fields> records; // measurement k + 1 from records[k], version 8.6 unless given
     std::vector<int> marked;
     QStringList list;   // the data view's totals row: Pm, Voc, Isc
     QStringList report; // LblData 12, 13, 14
@@ -27,6 +28,7 @@ TEST_P(ReportTotalsShownTest, PreviewAndPageOneShowTheCombinedRecordsTotals)
     for (const Fields& fields : c.records)
         records.push_back(measurement(int(records.size()) + 1, 1, "100", fields));
     enter(records, c.marked);
+    holdAsMade(records); // the versions below 8.3 as given; the list's totals row stays as loaded
     auto& list = page().MfgMeasList;
     EXPECT_EQ((QStringList{list.TextMatrix(1, 6), list.TextMatrix(1, 7), list.TextMatrix(1, 8)}), c.list);
 
@@ -43,26 +45,42 @@ TEST_P(ReportTotalsShownTest, PreviewAndPageOneShowTheCombinedRecordsTotals)
 // (360 + 360) / 2 = 360.0 and Isc 25.9 + 25.9 = 51.800.
 const ReportWindowTest::Fields first{{R::Pmax, "100.4"}, {R::Voc, "360.4"}, {R::Isc, "25.875"}};
 const ReportWindowTest::Fields second{{R::Pmax, "100.4"}, {R::Voc, "360.0"}, {R::Isc, "25.875"}};
-// 25.87 + 25.86 = 51.73: the total keeps the combined record's three decimals, though the rows of
-// models 6 and 7 show their own Isc with one.
+ReportWindowTest::Fields with(ReportWindowTest::Fields fields, int field, const QString& text)
+{
+    fields.push_back({field, text});
+    return fields;
+}
+// 25.87 + 25.86 = 51.73; 25.87 + 25.875 = 51.745.
 const ReportWindowTest::Fields model0{{R::Pmax, "100.4"}, {R::Voc, "360.4"}, {R::Isc, "25.87"}};
 const ReportWindowTest::Fields model6{{R::Pmax, "100.4"}, {R::Voc, "360.0"}, {R::Isc, "25.86"}, {R::ModelCode, "6"}};
 const ReportWindowTest::Fields model7{{R::Pmax, "100.4"}, {R::Voc, "360.0"}, {R::Isc, "25.86"}, {R::ModelCode, "7"}};
+// 60.05 + 60.05 = 120.1: the list shows a combined Isc above 99 with one decimal.
+const ReportWindowTest::Fields large{{R::Pmax, "100.4"}, {R::Voc, "360.4"}, {R::Isc, "60.050"}};
 
 INSTANTIATE_TEST_SUITE_P(
     Totals, ReportTotalsShownTest,
     testing::Values(
         // 200.8; 720.4 / 2; 51.75
-        ShownTotalsCase{"added unrounded", {first, second}, {1, 2}, {"201", "360.2", "51.750"}, {"201", "360.2", "51.750"}},
+        ShownTotalsCase{"version 8.6", {first, second}, {1, 2}, {"201", "360.2", "51.750"}, {"201", "360.2", "51.750"}},
         ShownTotalsCase{"the combined row marked too", {first, second}, {0, 1, 2}, {"201", "360.2", "51.750"},
                         {"201", "360.2", "51.750"}},
-        ShownTotalsCase{"a model 6 measurement", {model0, model6}, {1, 2}, {"201", "360.2", "51.730"},
+        ShownTotalsCase{"version 8", {with(first, R::Version, "8"), second}, {1, 2}, {"201", "360.2", "51.750"},
+                        {"201", "360.2", "51.750"}},
+        ShownTotalsCase{"version 7.99", {with(first, R::Version, "7.99"), second}, {1, 2}, {"201", "360.2", "51.750"},
+                        {"201", "360", "51.75"}},
+        ShownTotalsCase{"above 99 version 8.6", {large, large}, {1, 2}, {"201", "360.4", "120.1"},
+                        {"201", "360.4", "120.100"}},
+        ShownTotalsCase{"above 99 version 7.5", {with(large, R::Version, "7.5"), large}, {1, 2}, {"201", "360.4", "120.1"},
+                        {"201", "360", "120.10"}},
+        ShownTotalsCase{"first measurement model 6", {model6, model0}, {1, 2}, {"201", "360.2", "51.730"},
+                        {"201", "360.2", "51.7"}},
+        ShownTotalsCase{"first measurement model 7 version 7.5", {with(model7, R::Version, "7.5"), model0}, {1, 2},
+                        {"201", "360.2", "51.730"}, {"201", "360", "51.7"}},
+        ShownTotalsCase{"second measurement model 6", {model0, model6}, {1, 2}, {"201", "360.2", "51.730"},
                         {"201", "360.2", "51.730"}},
-        ShownTotalsCase{"a model 7 measurement", {model7, model0}, {1, 2}, {"201", "360.2", "51.730"},
-                        {"201", "360.2", "51.730"}},
-        // An unmarked model 6 measurement adds nothing and sets no pattern.
-        ShownTotalsCase{"a model 6 measurement unmarked", {first, second, model6}, {1, 2}, {"201", "360.2", "51.750"},
-                        {"201", "360.2", "51.750"}}),
+        // Marked or not, the first measurement gives the patterns; it adds nothing to the sums.
+        ShownTotalsCase{"first measurement model 6 unmarked", {model6, model0, second}, {2, 3},
+                        {"201", "360.2", "51.745"}, {"201", "360.2", "51.7"}}),
     [](const testing::TestParamInfo<ShownTotalsCase>& info) {
         return QString::fromLatin1(info.param.name).replace(QRegularExpression("[^A-Za-z0-9]"), "_").toStdString();
     });

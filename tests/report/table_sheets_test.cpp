@@ -217,8 +217,10 @@ TYPED_TEST(TableSheetsTest, TheLogoEndsInsideTheRightEdge)
     }
 }
 
-// Each curve colours its row's swatch pair; the combined record beside 20 measurements (the
-// selection can still grow under an open preview) gives way to them: 20 rows and 20 curves.
+// The combined record beside 20 measurements (the selection can still grow under an open
+// preview) gives way to them in the table: each row's swatch pair takes its curve's colours, all
+// 21 curves are drawn, and the note with the combined curve's colours stands in the legend's
+// column between the chart and the table, clear of the judgement note.
 TYPED_TEST(TableSheetsTest, TheCombinedRecordGivesWayToTwentyMeasurements)
 {
     std::vector<int> marked;
@@ -231,16 +233,27 @@ TYPED_TEST(TableSheetsTest, TheCombinedRecordGivesWayToTwentyMeasurements)
     auto& sheet = this->load();
     for (int row = 0; row < 20; ++row)
         EXPECT_EQ(this->cell(sheet, Code, row), this->measurement(row + 1, 1, "0")[R::Code]) << row;
-    for (int n = 0; n < 20; ++n) {
+    for (int n = 0; n <= 20; ++n) {
         EXPECT_EQ(this->curvesOn(sheet, this->ivColour(n)), 1) << n;
         EXPECT_EQ(this->curvesOn(sheet, this->pvColour(n)), 1) << n;
     }
-    EXPECT_EQ(this->curvesOn(sheet, this->ivColour(20)), 0);
     for (int k = 0; k < 20; ++k) {
-        EXPECT_EQ(sheet.PicIV[k].BackColor(), this->ivColour(k)) << k;
-        EXPECT_EQ(sheet.PicPV[k].BackColor(), this->pvColour(k)) << k;
+        EXPECT_EQ(sheet.PicIV[k].BackColor(), this->ivColour(k + 1)) << k;
+        EXPECT_EQ(sheet.PicPV[k].BackColor(), this->pvColour(k + 1)) << k;
         EXPECT_EQ(sheet.PicIV[k].Top(), sheet.table().column(Code)[k].Top()) << k;
     }
+    EXPECT_EQ(sheet.PicCombinedIV.BackColor(), this->ivColour(0));
+    EXPECT_EQ(sheet.PicCombinedPV.BackColor(), this->pvColour(0));
+    EXPECT_EQ(sheet.PicCombinedIV.Left(), sheet.PicIV[0].Left());
+    EXPECT_EQ(sheet.PicCombinedPV.Left(), sheet.PicPV[0].Left());
+    for (const platform::ui::Control* shown : std::initializer_list<const platform::ui::Control*>{
+             &sheet.LblCombinedNote, &sheet.PicCombinedIV, &sheet.PicCombinedPV}) {
+        EXPECT_TRUE(shown->Visible());
+        EXPECT_GE(shown->Top(), sheet.PicWave.Top() + sheet.PicWave.Height());
+        EXPECT_LE(shown->Top() + shown->Height(), sheet.LblTitle[0].Top());
+        EXPECT_LE(shown->Left() + shown->Width(), sheet.LblJudgeView.Left());
+    }
+    EXPECT_GE(sheet.LblCombinedNote.Left(), sheet.PicCombinedIV.Left() + sheet.PicCombinedIV.Width());
     EXPECT_TRUE(this->dialogs().log().empty());
 }
 

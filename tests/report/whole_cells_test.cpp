@@ -1,5 +1,6 @@
 // Every cell of the report's tables shows its whole text, with the longest value each column
-// takes: on the preview, and on page 1 and the curve sheet as printed.
+// takes: on the preview, and on page 1 and the curve sheet as printed. A measuring point's name of
+// any length is cut to its column instead (point_names_test.cpp).
 #include "print_support.h"
 
 #include "platform/print/pdf_folder_target.h"

@@ -27,8 +27,7 @@ QString formatted(const QString& text, int decimals)
 
 bool isGroupL(const QString& modelCode) { return modelCode == u"z" || instrument::isLetterModelCode(modelCode); }
 
-ReportCells reportRow(const history::FieldTexts& f, bool judgementShown, const history::RowTexts& texts,
-                      bool combinedRecord)
+ReportCells reportRow(const history::FieldTexts& f, bool judgementShown, const history::RowTexts& texts)
 {
     const bool groupS = history::isModel6or7(f[R::ModelCode]);
     const bool groupL = isGroupL(f[R::ModelCode]);
@@ -43,9 +42,9 @@ ReportCells reportRow(const history::FieldTexts& f, bool judgementShown, const h
     cells[Point] = f[R::Position];
     cells[Pm] = formatted(f[R::Pmax], 0);
     cells[Voc] = formatted(f[R::Voc], voltagePlaces);
-    cells[Isc] = combinedRecord ? f[R::Isc] : formatted(f[R::Isc], currentPlaces);
+    cells[Isc] = formatted(f[R::Isc], currentPlaces);
     cells[Vpm] = formatted(f[R::Vpm], voltagePlaces);
-    cells[Ipm] = combinedRecord ? f[R::Ipm] : formatted(f[R::Ipm], currentPlaces);
+    cells[Ipm] = formatted(f[R::Ipm], currentPlaces);
     cells[FillFactor] = f[R::FillFactor];
     cells[Resistance] = version >= 8.6 ? f[R::Rs] : history::dashes(); // older records carry no resistance
     cells[CellTemp] = f[R::CellTemp];

@@ -35,11 +35,9 @@ using ReportCells = std::array<QString, ReportColumns>;
 // percentage from version 8.31 on.
 bool isGroupL(const QString& modelCode);
 
-// Numbers in the patterns of the record's version and model; a cell that holds no number ("--",
-// "") shows its text as stored. The judgement cells are empty unless `judgementShown`. The
-// currents of the combined record (`combinedRecord`) show as it stores them, written by its own
-// rule (combinedCurrentText), as its row in the data view shows them.
-ReportCells reportRow(const history::FieldTexts& fields, bool judgementShown, const history::RowTexts& texts,
-                      bool combinedRecord = false);
+// Numbers in the patterns of the record's version and model, the combined record's as well; a
+// cell that holds no number ("--", "") shows its text as stored. The judgement cells are empty
+// unless `judgementShown`.
+ReportCells reportRow(const history::FieldTexts& fields, bool judgementShown, const history::RowTexts& texts);
 
 } // namespace report

@@ -34,9 +34,16 @@ std::vector<int> listedRecords(const history::MeasSet& set)
     for (int element = 1; element <= lastElement(set); ++element)
         if (marked(set, element))
             listed.push_back(element);
-    if (!set.MeasSel.empty() && marked(set, 0) && listed.size() < std::size_t(ReportRowLimit))
+    if (!set.MeasSel.empty() && marked(set, 0))
         listed.insert(listed.begin(), 0);
     return listed;
+}
+
+TableListing tableListing(const std::vector<int>& listed, int rowLimit)
+{
+    const bool combinedLeftOut = int(listed.size()) > rowLimit && listed.front() == 0;
+    const int first = combinedLeftOut ? 1 : 0;
+    return {first, std::min(int(listed.size()) - first, rowLimit), combinedLeftOut};
 }
 
 ReportTotals combinedReportTotals(const history::MeasSet& set)
@@ -47,7 +54,8 @@ ReportTotals combinedReportTotals(const history::MeasSet& set)
 
 TotalCaptions totalCaptionsOf(const ReportTotals& totals, const history::MeasSet& set)
 {
-    return totalCaptions(totals, history::RecordView(set, -1, 1).field(R::Version));
+    const history::RecordView first(set, -1, 1);
+    return totalCaptions(totals, first.field(R::Version), first.field(R::ModelCode));
 }
 
 } // namespace report

@@ -25,15 +25,22 @@ constexpr bool historyChosen(int index) { return index >= 0 && index < customers
 const customers::WorkHistory& chosenHistory(const customers::CustomerState& customers, int index);
 
 // The records a report lists: elements 0 (the combined record) to MeasCount whose mark is exactly
-// 1, in element order; entry n is curve number n, and the row of a table that shows them from
-// the first. The combined record is left out when the measurements fill the report's rows on
-// their own: its totals stand in the totals block.
+// 1, in element order; entry n is curve number n. Beside 20 measurements that is 21 records.
 std::vector<int> listedRecords(const history::MeasSet& set);
+
+// The listed records a table of `rowLimit` rows shows: curve numbers `first` to `first + rows - 1`,
+// row by row. The combined record, listed first, gives way when the measurements fill the rows
+// on their own (`combinedLeftOut`): its totals stand in the totals block, its curve in the chart.
+struct TableListing {
+    int first = 0, rows = 0;
+    bool combinedLeftOut = false;
+};
+TableListing tableListing(const std::vector<int>& listed, int rowLimit);
 
 // The totals of the combined record, as it holds them.
 ReportTotals combinedReportTotals(const history::MeasSet& set);
 
-// The totals in their patterns: Voc by the set's first measurement, marked or not.
+// The totals in the patterns of the set's first measurement, marked or not.
 TotalCaptions totalCaptionsOf(const ReportTotals& totals, const history::MeasSet& set);
 
 } // namespace report

@@ -7,8 +7,7 @@
 
 namespace report {
 
-// A report lists at most this many measurements; the combined record is listed besides them only
-// while they leave it a row.
+// A report lists at most this many measurements; a marked combined record is listed besides them.
 inline constexpr int ReportRowLimit = 20;
 
 struct ReportState {

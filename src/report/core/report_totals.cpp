@@ -1,6 +1,5 @@
 #include "report/core/report_totals.h"
 
-#include "history/core/combined_totals.h"
 #include "history/core/meas_list_row.h"
 #include "platform/numbers/number_text.h"
 
@@ -8,11 +7,11 @@ namespace report {
 
 namespace num = platform::numbers;
 
-TotalCaptions totalCaptions(const ReportTotals& totals, const QString& version)
+TotalCaptions totalCaptions(const ReportTotals& totals, const QString& version, const QString& modelCode)
 {
-    return {num::fixed(num::val(totals.Pm), 0),
-            num::fixed(num::val(totals.Voc), history::voltageDecimals(num::val(version))),
-            history::combinedCurrentText(num::val(totals.Isc))};
+    const double v = num::val(version);
+    return {num::fixed(num::val(totals.Pm), 0), num::fixed(num::val(totals.Voc), history::voltageDecimals(v)),
+            num::fixed(num::val(totals.Isc), history::currentDecimals(v, history::isModel6or7(modelCode)))};
 }
 
 } // namespace report

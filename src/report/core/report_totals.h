@@ -1,7 +1,7 @@
 #pragma once
 // The totals a report shows for its marked measurements: those of the combined record (Pm and Isc
 // added, Voc averaged), the same texts the data view's totals row and the history's totals file
-// hold, shown in the report's own patterns.
+// hold, shown in the printed report's own patterns.
 #include <QString>
 
 namespace report {
@@ -11,12 +11,12 @@ struct ReportTotals {
     QString Pm, Voc, Isc;
 };
 
-// Pm "0" and Voc in the pattern of the list's first measurement's version (`version`): below 8
-// "0", from 8 on "0.0"; Isc by the combined record's own rule (combinedCurrentText), so it reads
-// as in the data view and on the customer page. Totals that are no number show zero.
+// The patterns of the history's first measurement (its `version` and `modelCode`), as its row
+// shows them: Pm "0"; Voc "0" below version 8, "0.0" from 8 on; Isc "0.00" and "0.000" likewise,
+// "0.0" for models 6 and 7. Totals that are no number show zero.
 struct TotalCaptions {
     QString pm, voc, isc;
 };
-TotalCaptions totalCaptions(const ReportTotals& totals, const QString& version);
+TotalCaptions totalCaptions(const ReportTotals& totals, const QString& version, const QString& modelCode);
 
 } // namespace report

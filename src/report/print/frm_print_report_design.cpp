@@ -38,6 +38,7 @@ constexpr int CustomerRows = 10;
 constexpr int PictureLefts[] = {6000, 8610};
 constexpr int PictureColumnWidth = 2565;
 constexpr int AddressRow = 5, SecondPhoneRow = 7, MemoRow = 15;
+constexpr int FieldNameGap = 60; // a field's name ends this far before its box
 
 } // namespace
 
@@ -79,7 +80,7 @@ void FrmPrintReport::designBlocks()
         const ValueRow& row = ValueRows[i];
         Frame& frame = i < CustomerRows ? FraData : FraJob;
         const int captionLeft = i == SecondPhoneRow ? 3000 : 120;
-        const int captionWidth = i < CustomerRows ? 930 : row.left - 120;
+        const int captionWidth = row.left - FieldNameGap - captionLeft;
         fieldName(LblRepoMess.add(i, frame), captionLeft, row.top + 30, captionWidth, 180);
         Label& value = sheetValue(LblData.add(i, frame), row.left, row.top, row.width, row.height);
         // A long address or memo prints smaller rather than losing its end.

@@ -114,22 +114,25 @@ void FrmPrintReportPage2::designGroup(int g)
 
 // The Pm temperature coefficient on the first row, over the right column so that its caption
 // starts clear of the frame's; the curve corrections in two rows of two; all above the power
-// conditioner's frame, which covers the last 135 twips.
+// conditioner's frame, which is laid over this frame's foot.
 void FrmPrintReportPage2::designCorrection(int g)
 {
+    constexpr int RowHeight = 180;
     Frame& box = sheetFrame(FraPmCorrect.add(g, FraArray), groupLeft(g), 2910 + GroupPitch * groupSlot(g), 5475, 855);
-    captionBefore(LblPmTempCorrectTitle.add(g, box), numberCell(LblPmTemp.add(g, box), 4185, 120, 1185), 2610);
+    captionBefore(LblPmTempCorrectTitle.add(g, box), numberCell(LblPmTemp.add(g, box), 4185, 120, 1185, RowHeight),
+                  2610);
     struct Coefficient {
         ControlArray<Label>* title;
         ControlArray<Label>* value;
         int valueLeft, top;
     };
-    const Coefficient coefficients[] = {{&LblAlphaTitle, &LblAlpha, 1635, 320},
-                                        {&LblBetaTitle, &LblBeta, 1635, 520},
-                                        {&LblRsTitle, &LblRs, 4185, 320},
-                                        {&LblKTitle, &LblK, 4185, 520}};
+    const Coefficient coefficients[] = {{&LblAlphaTitle, &LblAlpha, 1635, 315},
+                                        {&LblBetaTitle, &LblBeta, 1635, 510},
+                                        {&LblRsTitle, &LblRs, 4185, 315},
+                                        {&LblKTitle, &LblK, 4185, 510}};
     for (const Coefficient& k : coefficients)
-        captionBefore(k.title->add(g, box), numberCell(k.value->add(g, box), k.valueLeft, k.top, 1185), 1185);
+        captionBefore(k.title->add(g, box), numberCell(k.value->add(g, box), k.valueLeft, k.top, 1185, RowHeight),
+                      1185);
 }
 
 void FrmPrintReportPage2::designPowerConditioner(int g)

@@ -18,10 +18,10 @@ void PageChart::WaveDraw(int recordIndex, int curveNo)
     if (recordIndex < 0)
         return;
     platform::guarded(sources_.basics.dialogs(), services::ProgramTitle, [&] {
-        if (curveNo >= 0 && curveNo < SheetRows) {
+        if (const int row = curveNo - firstRowCurve_; row >= 0 && row < SheetRows) {
             const plot::WaveColorTable& colours = sources_.plot.WaveColor;
-            table_.PicIV[curveNo].setBackColor(colours[plot::IvCurve][std::size_t(curveNo)]);
-            table_.PicPV[curveNo].setBackColor(colours[plot::PvCurve][std::size_t(curveNo)]);
+            table_.PicIV[row].setBackColor(colours[plot::IvCurve][std::size_t(curveNo)]);
+            table_.PicPV[row].setBackColor(colours[plot::PvCurve][std::size_t(curveNo)]);
         }
         chart_.drawCurve(picture_.drawing(), recordIndex, curveNo);
     });

@@ -16,9 +16,11 @@ public:
     // Clears the chart, an earlier frozen drawing too, and draws the empty chart. Raises the
     // chart's run-time errors: the sheet shows them in the chart's own box.
     void clear();
-    // Curve `curveNo` of record `recordIndex`; nothing for a negative index. A curve beyond the
-    // table's rows (more marks than rows, set under an open preview) is drawn without a swatch.
+    // Curve `curveNo` of record `recordIndex`; nothing for a negative index. The swatch pair of
+    // the row listing it takes its colours; a curve the table does not list is drawn without.
     void WaveDraw(int recordIndex, int curveNo);
+    // Table row 0 lists curve `curveNo` from now on (1 when the combined record gave way).
+    void listRowsFrom(int curveNo) { firstRowCurve_ = curveNo; }
     // Makes what is drawn the picture's background, as a sheet keeps its chart.
     void freeze();
 
@@ -27,6 +29,7 @@ private:
     platform::ui::PictureBox& picture_;
     SheetTable table_;
     MarkedChart chart_;
+    int firstRowCurve_ = 0;
 };
 
 } // namespace report::print

@@ -1,13 +1,27 @@
 #include "report/print/sheet_fill.h"
 
+#include "platform/print/caption_layout.h"
+#include "platform/ui/twips.h"
+
 #include "report/core/instrument_line.h"
 #include "report/core/report_row.h"
 #include "report/judgement_columns.h"
+#include "report/table_cell.h"
 #include "text/core/text_numbers.h"
 
-#include <algorithm>
-
 namespace report::print {
+
+namespace {
+
+// A cell's room on paper, in twips: the sheet is drawn in its own unhinted font, not the screen's.
+CellRoom paperRoom(const platform::ui::Label& cell)
+{
+    using platform::ui::TwipsPerPixel;
+    constexpr int Gap = 2 * TwipsPerPixel; // kept clear of the frame at each end, as on screen
+    return {QFontMetricsF(platform::print::twipsFont(cell)), qreal(cell.Width() - 2 * (TwipsPerPixel + Gap))};
+}
+
+} // namespace
 
 void clearSheetRows(const SheetTable& table)
 {
@@ -18,16 +32,17 @@ void clearSheetRows(const SheetTable& table)
 
 void fillSheetRows(services::ProgramBasics& basics, const history::MeasSet& set, bool judgementShown,
                    const SheetTable& table, platform::ui::Label& judgementNote, platform::ui::Label& instruments,
-                   const std::vector<int>& listed)
+                   const std::vector<int>& listed, const TableListing& shown)
 {
     const history::RowTexts rowTexts = history::rowTexts([&basics](int n) { return basics.langText(n); });
     InstrumentTally tally;
-    const int rows = std::min(int(listed.size()), SheetRows);
-    for (int row = 0; row < rows; ++row) {
-        const history::RecordView record(set, -1, listed[std::size_t(row)]);
-        const ReportCells cells = reportRow(record.fields(), judgementShown, rowTexts, listed[std::size_t(row)] == 0);
+    for (int row = 0; row < shown.rows; ++row) {
+        const history::RecordView record(set, -1, listed[std::size_t(shown.first + row)]);
+        const ReportCells cells = reportRow(record.fields(), judgementShown, rowTexts);
         for (int c = 0; c < ReportColumns; ++c)
-            table.column(ReportColumn(c))[row].setCaption(cells[std::size_t(c)]);
+            if (c != Point)
+                table.column(ReportColumn(c))[row].setCaption(cells[std::size_t(c)]);
+        showCut(table.column(Point)[row], cells[Point], paperRoom(table.column(Point)[row]));
         showJudgementColumns(judgementNote, table.LblTitle, judgementShown);
         tally.add(record.field(instrument::MeasRecord::ModelCode));
     }

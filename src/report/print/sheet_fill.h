@@ -3,6 +3,7 @@
 // the line naming their instruments.
 #include "history/core/meas_set.h"
 #include "platform/ui/label.h"
+#include "report/core/report_sources.h"
 #include "report/print/sheet_table.h"
 #include "services/program_basics.h"
 
@@ -13,11 +14,11 @@ namespace report::print {
 // Every cell of the 20 rows, the columns the sheet hides included.
 void clearSheetRows(const SheetTable& table);
 
-// Row n shows listed record n of `set`, for the first 20 of `listed` (the selection may hold
-// more); the judgement columns are shown when `judgementShown` (the data-view page's box clear).
-// `instruments` names the instruments of those rows.
+// Row k shows listed record `shown.first + k` of `set`, for the `shown.rows` rows; the judgement
+// columns are shown when `judgementShown` (the data-view page's box clear). `instruments` names
+// the instruments of those rows.
 void fillSheetRows(services::ProgramBasics& basics, const history::MeasSet& set, bool judgementShown,
                    const SheetTable& table, platform::ui::Label& judgementNote, platform::ui::Label& instruments,
-                   const std::vector<int>& listed);
+                   const std::vector<int>& listed, const TableListing& shown);
 
 } // namespace report::print

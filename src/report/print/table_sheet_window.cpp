@@ -44,6 +44,25 @@ TableSheet::TableSheet(Program& program, PageSetup setup, const TableSheetDesign
     LblJudgeView.setFont(QString::fromLatin1(fonts::Gothic), 6.75, false);
     designSheetTable(table_, *this, design.table.x(), design.table.y(), design.parked.x(), design.parked.y(),
                      design.legendLeft);
+    designCombinedNote();
+}
+
+// In the band between the chart and the table, left of the judgement note.
+void TableSheet::designCombinedNote()
+{
+    const int top = design_.judgementNote.y();
+    for (auto [swatch, left] : {std::pair{&PicCombinedPV, design_.legendLeft},
+                                std::pair{&PicCombinedIV, design_.legendLeft + SheetRowHeight}}) {
+        swatch->Move(left, top, SheetRowHeight, SheetRowHeight);
+        swatch->setBorder(true);
+        swatch->setVisible(false);
+    }
+    const int left = design_.table.x() + 60;
+    sheetCaption(LblCombinedNote, left, top, design_.judgementNote.x() - 60 - left, SheetRowHeight)
+        .setVerticallyCentred(true);
+    LblCombinedNote.setFont(QString::fromLatin1(fonts::Gothic), 6.75, false);
+    LblCombinedNote.setShrinkToFit(true);
+    LblCombinedNote.setVisible(false);
 }
 
 void TableSheet::captionTable()
@@ -71,12 +90,26 @@ void TableSheet::fillTableAndChart()
 {
     clearSheetRows(table_);
     const std::vector<int> listed = listedRecords(program_.history);
+    const TableListing shown = tableListing(listed, SheetRows);
     fillSheetRows(program_, program_.history, program_.dataView.judgementShown, table_, LblJudgeView, LblMeasMachine,
-                  listed);
+                  listed, shown);
+    chart_.listRowsFrom(shown.first);
     WaveClear();
     for (std::size_t curveNo = 0; curveNo < listed.size(); ++curveNo)
         WaveDraw(listed[curveNo], int(curveNo));
     chart_.freeze();
+    showCombinedNote(shown.combinedLeftOut);
+}
+
+void TableSheet::showCombinedNote(bool leftOut)
+{
+    const plot::WaveColorTable& colours = program_.plot.WaveColor;
+    PicCombinedIV.setBackColor(colours[plot::IvCurve][0]);
+    PicCombinedPV.setBackColor(colours[plot::PvCurve][0]);
+    PicCombinedIV.setVisible(leftOut);
+    PicCombinedPV.setVisible(leftOut && program_.dataView.pvCurves);
+    LblCombinedNote.setCaption(leftOut ? program_.langText(texts::SumRowLeftOut) : QString());
+    LblCombinedNote.setVisible(leftOut);
 }
 
 void TableSheet::WaveClear()

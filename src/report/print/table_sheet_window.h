@@ -39,6 +39,10 @@ public:
         LblCapa, LblDataMeas, LblDataJudge, LblFF, LblVpm, LblIpm, LblOhm;
     platform::ui::ControlArray<platform::ui::PictureBox> PicIV, PicPV;
     Labels LblLineTitle;
+    // Shown when the combined record gives way to 20 measurements: its curve's swatch pair in the
+    // legend's column, above the headings, and the note that its row is left out.
+    platform::ui::PictureBox PicCombinedPV{*this}, PicCombinedIV{*this};
+    platform::ui::Label LblCombinedNote{*this};
 
     const SheetTable& table() const { return table_; }
     // The empty chart; a chart error shows its box and leaves the chart as drawn.
@@ -61,6 +65,8 @@ protected:
 private:
     // The P-V swatches and their heading only while the data view shows P-V curves.
     void showPvLegend();
+    void designCombinedNote();
+    void showCombinedNote(bool leftOut);
 
     TableSheetDesign design_;
     SheetTable table_;

@@ -563,6 +563,9 @@ inline constexpr int PathNotFoundDescription = 912;
 inline constexpr int InvalidPropertyValueDescription = 913;
 inline constexpr int PrinterDescription = 914;
 
+// Printed sheets
+inline constexpr int SumRowLeftOut = 895; // beside the swatches of the combined curve
+
 // Customer page and its commands
 inline constexpr int CustomerFilesDamaged = 940;
 inline constexpr int DamagedFile = 941;
