@@ -225,7 +225,6 @@ void DataViewPage::layoutList(Container& page)
     ChkJudgeOff.Move(judgementLeft - 120 - 2400, ListTop - 300, 2300, 270);
     ChkJudgeOff.setBackColor(JudgementShownBack);
     CmdDspAll.Move(30, ListTop, ListLeft - 60, rowHeight);
-    CmdDspAll.setCaption(QStringLiteral("All"));
     CmdDspAll.setVisible(false);
     CmdDataControl.add(0, page).Move(ListLeft + ListWidth - 2000, MfgMeasList.Top() + MfgMeasList.Height() + 80, 2000, 400);
     editor_.emplace(MfgMeasList, TxtPoinrIn.add(0, page));
@@ -265,6 +264,7 @@ void DataViewPage::applyCaptions()
     setHeaderRow(MfgMeasList, headers);
     MfgMeasList.setCol(0);
     ChkPV_VIEW.setCaption(text(texts::PvCurves));
+    CmdDspAll.setCaption(text(texts::SelectAll));
     // Captions only: the view shown stays, so no view change (with its warnings) runs here.
     for (int view = 0; view < 3; ++view)
         SSTab3.setTabCaption(view, text(texts::ViewTabs[view]));
