@@ -4,6 +4,7 @@
 
 #include "history/core/history_load.h"
 #include "history/core/meas_list_colours.h"
+#include "history/core/meas_list_row.h"
 #include "history/data_view_page_grid.h"
 #include "platform/error_box.h"
 #include "program.h"
@@ -29,15 +30,19 @@ constexpr int FirstJudgementColumn = 15;
 bool DataViewPage::refuseView(int view)
 {
     const MeasSet& set = program_.history;
-    const auto refuse = [&](int text) {
-        services::showText(program_, text, Icon::Warning);
+    // Names the first measurement concerned and what to do about it.
+    const auto refuse = [&](int text, int element, int nextStep) {
+        const QString name = rowName(RecordView(set, Measured, element).fields());
+        services::showText(program_, text, Icon::Warning,
+                           "\n\n" + program_.langText(texts::FirstMeasurementConcerned) + '\n' + name + "\n\n" +
+                               program_.langText(nextStep));
         SSTab3.setTab(Measured); // shows the measured values
         return true;
     };
     if (view == Measured)
         return false;
     if (set.IrrTempMissing)
-        return refuse(texts::IrradianceOrTemperatureMissing);
+        return refuse(texts::IrradianceOrTemperatureMissing, set.IrrTempMissingFirst, texts::MeasureWithBothSensors);
     if (view == Normalised) {
         if (set.PmTempMissing)
             services::showText(program_, texts::PmTempCoefficientMissing, Icon::Warning);
@@ -46,9 +51,9 @@ bool DataViewPage::refuseView(int view)
     if (set.StcCoefMissing)
         services::showText(program_, texts::StcCoefficientsMissing, Icon::Warning);
     if (set.ArrayMissing[0])
-        return refuse(texts::ArrayModelMissing);
+        return refuse(texts::ArrayModelMissing, set.ArrayMissingFirst[0], texts::CompleteTheArrayLayout);
     if (set.ArrayMissing[1])
-        return refuse(texts::ArrayModelsMixed);
+        return refuse(texts::ArrayModelsMixed, set.ArrayMissingFirst[1], texts::CompleteTheArrayLayout);
     return false;
 }
 

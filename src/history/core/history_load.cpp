@@ -30,6 +30,8 @@ void emptySet(MeasSet& set, const QString& folder)
     set.MeasLayoutA = true; // until a measurement read needs column set B
     set.PmTempMissing = set.StcCoefMissing = set.IrrTempMissing = false;
     set.ArrayMissing = {};
+    set.IrrTempMissingFirst = 0;
+    set.ArrayMissingFirst = {};
     set.historyFolder = folder;
 }
 

@@ -76,6 +76,10 @@ struct MeasSet {
     bool StcCoefMissing = false;
     bool IrrTempMissing = false;
     std::array<bool, 2> ArrayMissing{}; // [0] no model or series 0, [1] mixed models
+    // The element (1 to MeasCount) of the first measurement that raised the refusing flags above,
+    // 0 while a flag is down: the refusal names it.
+    std::int32_t IrrTempMissingFirst = 0;
+    std::array<std::int32_t, 2> ArrayMissingFirst{};
 
     // The history folder the set was loaded from (later commands use it, never the combos of
     // the moment); empty when no history is loaded.
