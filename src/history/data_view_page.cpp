@@ -16,12 +16,12 @@ namespace {
 constexpr int JudgementColumn = 15;
 
 // The left band (customer, array layout, other equipment) and the chart beside it.
-constexpr int LeftBandWidth = 8080;
-constexpr int ChartLeft = 8440, ChartWidth = 5140;
+constexpr int LeftBandWidth = 8440;
+constexpr int ChartLeft = 8800, ChartWidth = 4780;
 
 // A group's frame on its tab, in it the module rows on the left, power conditioner and
 // coefficients on the right, below the frame's caption.
-constexpr int GroupTop = 390, GroupWidth = 7840, GroupHeight = 2140;
+constexpr int GroupTop = 390, GroupWidth = LeftBandWidth - 240, GroupHeight = 2140;
 constexpr int InnerTop = 200;
 constexpr int ModuleLeft = 60, ModuleWidth = 4600, ModuleHeight = 1900;
 constexpr int RightLeft = ModuleLeft + ModuleWidth + 60, RightWidth = GroupWidth - RightLeft - 60;
@@ -32,8 +32,10 @@ constexpr int PowConHeight = 860, CoefficientTop = InnerTop + PowConHeight + 40,
 constexpr int ModuleColumnLeft[] = {100, 1090, 1720, 2560, 3190, 3910};
 constexpr int ModuleColumnWidth[] = {900, 540, 750, 540, 630, 630};
 constexpr int ModuleHeaderTop = 470, ModuleRowsTop = 680;
-// The coefficients: alpha and beta, then Rs and K, in two columns.
-constexpr int CoefficientColumn = 1450;
+// The coefficients: alpha and beta, then Rs and K, in two columns of caption and value, each
+// value (up to seven characters, sign included) a blank off its caption and the next caption.
+constexpr int CoefficientCaptionWidth = 830, CoefficientValueWidth = 735, CoefficientGap = 120;
+constexpr int CoefficientColumn = CoefficientCaptionWidth + CoefficientValueWidth + CoefficientGap;
 
 // The bottom band: the three views, with the list in them.
 constexpr int ViewsTop = 5700, ViewsHeight = 4440;
@@ -156,7 +158,7 @@ void DataViewPage::layoutStringGroup(int group)
     ControlArray<Label>* titles[] = {&LblAlphaTitle, &LblBetaTitle, &LblRsTitle, &LblKTitle};
     for (int i = 0; i < 4; ++i)
         placeCaption(titles[i]->add(group, coefficients), 100 + (i % 2) * CoefficientColumn, FrameRowTop + (1 + i / 2) * RowStep,
-                     820);
+                     CoefficientCaptionWidth);
     layoutArrayValues(group, module, powCon, coefficients);
 }
 
@@ -179,8 +181,8 @@ void DataViewPage::layoutArrayValues(int group, Frame& module, Frame& powCon, Fr
     placeValue(LblPmTemp.add(group, coefficients), 2300, FrameRowTop, RightWidth - 2420, Alignment::Right);
     ControlArray<Label>* values[] = {&LblAlpha, &LblBeta, &LblRs, &LblK};
     for (int i = 0; i < 4; ++i)
-        placeValue(values[i]->add(group, coefficients), 920 + (i % 2) * CoefficientColumn, FrameRowTop + (1 + i / 2) * RowStep, 620,
-                   Alignment::Right);
+        placeValue(values[i]->add(group, coefficients), 100 + CoefficientCaptionWidth + (i % 2) * CoefficientColumn,
+                   FrameRowTop + (1 + i / 2) * RowStep, CoefficientValueWidth, Alignment::Right);
 }
 
 void DataViewPage::layoutChart(Container& page)
@@ -223,7 +225,6 @@ void DataViewPage::layoutList(Container& page)
     ChkJudgeOff.Move(judgementLeft - 120 - 2400, ListTop - 300, 2300, 270);
     ChkJudgeOff.setBackColor(JudgementShownBack);
     CmdDspAll.Move(30, ListTop, ListLeft - 60, rowHeight);
-    CmdDspAll.setCaption(QStringLiteral("All"));
     CmdDspAll.setVisible(false);
     CmdDataControl.add(0, page).Move(ListLeft + ListWidth - 2000, MfgMeasList.Top() + MfgMeasList.Height() + 80, 2000, 400);
     editor_.emplace(MfgMeasList, TxtPoinrIn.add(0, page), program_.lang.LangText);
@@ -263,6 +264,7 @@ void DataViewPage::applyCaptions()
     setHeaderRow(MfgMeasList, headers);
     MfgMeasList.setCol(0);
     ChkPV_VIEW.setCaption(text(texts::PvCurves));
+    CmdDspAll.setCaption(text(texts::SelectAll));
     // Captions only: the view shown stays, so no view change (with its warnings) runs here.
     for (int view = 0; view < 3; ++view)
         SSTab3.setTabCaption(view, text(texts::ViewTabs[view]));

@@ -4,6 +4,7 @@
 
 #include "history/core/history_load.h"
 #include "history/core/meas_list_colours.h"
+#include "history/core/meas_list_row.h"
 #include "history/data_view_page_grid.h"
 #include "platform/error_box.h"
 #include "program.h"
@@ -38,17 +39,24 @@ QString subjectOf(const UnreadArrayValue& value, const Program& program)
 bool DataViewPage::refuseView(int view)
 {
     const MeasSet& set = program_.history;
-    const auto refuse = [&](int text, const QString& subject = {}) {
-        services::showTextAbout(program_, text, Icon::Warning, subject);
+    // Says what is concerned and what to do about it.
+    const auto refuseAbout = [&](int text, const QString& concerned, int nextStep) {
+        services::showText(program_, text, Icon::Warning, concerned + "\n\n" + program_.langText(nextStep));
         SSTab3.setTab(Measured); // shows the measured values
         return true;
+    };
+    // Names the first measurement concerned.
+    const auto refuse = [&](int text, int element, int nextStep) {
+        const QString name = rowName(RecordView(set, Measured, element).fields());
+        return refuseAbout(text, "\n\n" + program_.langText(texts::FirstMeasurementConcerned) + '\n' + name, nextStep);
     };
     if (view == Measured)
         return false;
     if (set.IrrTempMissing)
-        return refuse(texts::IrradianceOrTemperatureMissing);
+        return refuse(texts::IrradianceOrTemperatureMissing, set.IrrTempMissingFirst, texts::MeasureWithBothSensors);
     if (set.ArrayValueUnread)
-        return refuse(texts::ArrayModelMissing, subjectOf(*set.ArrayValueUnread, program_));
+        return refuseAbout(texts::ArrayModelMissing, "   [" + subjectOf(*set.ArrayValueUnread, program_) + u']',
+                           texts::CompleteTheArrayLayout);
     if (view == Normalised) {
         if (set.PmTempMissing)
             services::showText(program_, texts::PmTempCoefficientMissing, Icon::Warning);
@@ -57,9 +65,9 @@ bool DataViewPage::refuseView(int view)
     if (set.StcCoefMissing)
         services::showText(program_, texts::StcCoefficientsMissing, Icon::Warning);
     if (set.ArrayMissing[0])
-        return refuse(texts::ArrayModelMissing);
+        return refuse(texts::ArrayModelMissing, set.ArrayMissingFirst[0], texts::CompleteTheArrayLayout);
     if (set.ArrayMissing[1])
-        return refuse(texts::ArrayModelsMixed);
+        return refuse(texts::ArrayModelsMixed, set.ArrayMissingFirst[1], texts::CompleteTheArrayLayout);
     return false;
 }
 

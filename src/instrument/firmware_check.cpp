@@ -128,6 +128,14 @@ FirmwareDecision checkFirmwareDate(const platform::sys::SystemInfo& system, UsbL
         !imageIsNewer(services::FileTimeGet(imagePath), date.dateText))
         return noUpdate(link, date.family);
     FirmwareDecision decision;
+    const SRecordReading image = readSRecordImageFile(imagePath);
+    if (const auto* fault = std::get_if<SRecordFault>(&image)) {
+        decision = noUpdate(link, date.family);
+        decision.outcome = FirmwareDecision::Outcome::ImageRefused;
+        decision.imageFault = *fault;
+        decision.imagePath = imagePath;
+        return decision;
+    }
     decision.update = true;
     decision.FamilyFlag = date.family;
     decision.FirmwareFile = firmwareFile;

@@ -5,6 +5,7 @@
 // Instrument dates accepted (blanks around the text ignored; "/" or "-" between the date parts):
 //   yyyy/M/d, yyyy/M/d H:mm, yyyy/M/d H:mm:ss, and the same with a two-digit year (20yy);
 // month, day and hour in one or two digits. Anything else is not a date.
+#include "instrument/core/srecord_image.h"
 #include "instrument/core/usb_link.h"
 #include "platform/sys/system_info.h"
 
@@ -20,10 +21,12 @@ struct FirmwareDecision {
         SendFailed,      // a query could not go out: no update, start-up goes on
         ReadFailed,      // no answer (time-out, endless "#FREE" included): start-up cannot go on
         BoardUnreadable, // the information reply names no board: start-up cannot go on
+        ImageRefused,    // the newer image is not sound: no update is offered, start-up goes on
     };
     Outcome outcome = Outcome::Decided;
     SendOutcome send = SendOutcome::Sent; // when SendFailed
     QString reply;                        // when BoardUnreadable
+    SRecordFault imageFault;              // when ImageRefused
     bool update = false;   // a newer image is there: the link is left open for the wizard
     int FamilyFlag = 0;    // 1 for the family that answers "#INFORMATION_READ"
     QString FirmwareFile;  // the image as the program names it ("C:\QTA.MOT")
@@ -47,8 +50,9 @@ std::optional<QDateTime> parseInstrumentDate(QStringView text);
 // instrument's date plus one minute; false when either is not a date.
 bool imageIsNewer(const QString& fileTime, const QString& instrumentDate);
 
-// Opens the instrument and decides. Without an update, or after a failed send, the link is closed
-// again; after a failed read it is left as it is.
+// Opens the instrument and decides. A newer image is read whole before the update is offered,
+// so that one the instrument cannot take is refused before the user is asked. Without an update,
+// or after a failed send, the link is closed again; after a failed read it is left as it is.
 FirmwareDecision checkFirmwareDate(const platform::sys::SystemInfo& system, UsbLink& link);
 
 } // namespace instrument

@@ -31,6 +31,12 @@ void leaveWizard(Program& program)
     program.firmware.UpdateRunning = false;
 }
 
+void tellImageRefused(services::ProgramBasics& program, SRecordFault::Kind fault, const QString& place)
+{
+    // Records the instrument cannot take mean an image for another model, not a damaged file.
+    showFault(program, fault == SRecordFault::Kind::LineLength ? texts::RecordsTooLong : texts::FileUnreadable, place);
+}
+
 FirmwareTransfer::Outcome writeFirmwareTelling(services::ProgramBasics& program, FirmwareTransfer& transfer,
                                                const QString& imagePath)
 {
@@ -39,10 +45,7 @@ FirmwareTransfer::Outcome writeFirmwareTelling(services::ProgramBasics& program,
     case FirmwareTransfer::Outcome::Written:
         break;
     case FirmwareTransfer::Outcome::ImageRefused:
-        // Records the instrument cannot take mean an image for another model, not a damaged file.
-        showFault(program,
-                  result.imageFault == SRecordFault::Kind::LineLength ? texts::RecordsTooLong : texts::FileUnreadable,
-                  result.imagePlace);
+        tellImageRefused(program, result.imageFault, result.imagePlace);
         break;
     case FirmwareTransfer::Outcome::Failed: {
         const QString incomplete = result.memoryTouched ? program.langText(texts::FirmwareIncomplete) : QString();

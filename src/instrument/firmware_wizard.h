@@ -27,6 +27,9 @@ QString startScreenCaption(int major, int minor, int revision);
 void closeWizardLink(Program& program);
 void leaveWizard(Program& program);
 
+// An image that is not sound, told with its place ("[path: line]"); nothing was sent.
+void tellImageRefused(services::ProgramBasics& program, SRecordFault::Kind fault, const QString& place);
+
 // The transfer of the image start-up found, over the link it left open. Refusals end the
 // program inside; an image that is not sound is reported and nothing is sent.
 FirmwareTransfer::Outcome runWizardTransfer(Program& program, FirmwareTransfer::ProgressFunction progress);

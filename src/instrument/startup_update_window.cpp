@@ -1,6 +1,7 @@
 #include "instrument/startup_update_window.h"
 
 #include "instrument/link_report.h"
+#include "instrument/firmware_wizard.h"
 #include "instrument/firmware_wizard_screens.h"
 #include "platform/sys/event_pump.h"
 #include "program.h"
@@ -27,6 +28,9 @@ FirmwareDecision checkFirmwareTelling(services::ProgramBasics& program, UsbLink&
     case FirmwareDecision::Outcome::BoardUnreadable:
         showReadFailure(program, decision.reply);
         program.end();
+    case FirmwareDecision::Outcome::ImageRefused:
+        tellImageRefused(program, decision.imageFault.kind, faultPlace(decision.imagePath, decision.imageFault));
+        break;
     }
     return decision;
 }

@@ -11,8 +11,8 @@ class ProgramBasics;
 
 namespace instrument {
 
-// The decision with its failures told: a failed send is reported and start-up goes on without an
-// update; a failed read is reported and ends the program.
+// The decision with its failures told: a failed send or an image that is not sound is reported
+// and start-up goes on without an update; a failed read is reported and ends the program.
 FirmwareDecision checkFirmwareTelling(services::ProgramBasics& program, UsbLink& link);
 
 void runStartupFirmwareCheck(Program& program);

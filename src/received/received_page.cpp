@@ -87,7 +87,6 @@ void ReceivedPage::layoutList(Container& page)
         check.setVisible(false);
     }
     CmdFwdAll.Move(30, ListTop, ListLeft - 60, rowHeight);
-    CmdFwdAll.setCaption(QStringLiteral("All"));
     CmdFwdAll.setVisible(false);
     const int chartTop = std::max(ChartTop, MfgForwardList.Top() + MfgForwardList.Height() + 100);
     Pic.add(3, page).Move(120, chartTop, 7400, ChartBottom - chartTop);
@@ -124,6 +123,7 @@ void ReceivedPage::applyCaptions()
         PicText[step].setBorder(false);
     LblFrdMess[4].setCaption(text(texts::Destination));
     ChkPV_VIEW_FWD.setCaption(text(texts::PvCurves));
+    CmdFwdAll.setCaption(text(texts::SelectAll));
 }
 
 void ReceivedPage::ForwordDisplayInitial()

@@ -46,25 +46,45 @@ QRect textBox(const platform::ui::Label& label)
 
 } // namespace
 
+// Labels on one line, left to right: each holds its text whole, a blank apart from the one before.
+void expectApartAndWhole(const std::vector<const platform::ui::Label*>& line)
+{
+    const platform::ui::Label* previous = nullptr;
+    for (const platform::ui::Label* label : line) {
+        const QString text = label->Caption();
+        const QRect box = textBox(*label);
+        EXPECT_TRUE(label->widget()->geometry().contains(box)) << text.toStdString() << " is cut";
+        if (previous) {
+            const int blank = label->widget()->fontMetrics().horizontalAdvance(u' ');
+            EXPECT_FALSE(label->widget()->geometry().intersects(previous->widget()->geometry()))
+                << previous->Caption().toStdString() << " and " << text.toStdString();
+            EXPECT_GE(box.left() - textBox(*previous).right() - 1, blank)
+                << previous->Caption().toStdString() << " runs into " << text.toStdString();
+        }
+        previous = label;
+    }
+}
+
 TEST_P(DataViewLayoutTest, TheModuleColumnCaptionsStandApartAndWhole)
 {
     DataViewPage& p = page();
     for (int group = 0; group < history::StringGroups; ++group) {
-        const platform::ui::Label* previous = nullptr;
-        for (int column = 0; column < 6; ++column) {
-            const platform::ui::Label& caption = p.LblViewMess[10 * group + 6 + column];
-            const QString text = caption.Caption();
-            const QRect box = textBox(caption);
-            EXPECT_TRUE(caption.widget()->geometry().contains(box)) << text.toStdString() << " is cut";
-            if (previous) {
-                const int blank = caption.widget()->fontMetrics().horizontalAdvance(u' ');
-                EXPECT_FALSE(caption.widget()->geometry().intersects(previous->widget()->geometry()))
-                    << previous->Caption().toStdString() << " and " << text.toStdString();
-                EXPECT_GE(box.left() - textBox(*previous).right() - 1, blank)
-                    << previous->Caption().toStdString() << " runs into " << text.toStdString();
-            }
-            previous = &caption;
-        }
+        std::vector<const platform::ui::Label*> captions;
+        for (int column = 0; column < 6; ++column)
+            captions.push_back(&p.LblViewMess[10 * group + 6 + column]);
+        expectApartAndWhole(captions);
+    }
+}
+
+// A coefficient as long as catalogues write them stands apart from the next caption.
+TEST_P(DataViewLayoutTest, TheCoefficientsStandApartFromTheNextCaption)
+{
+    DataViewPage& p = page();
+    for (int group = 0; group < history::StringGroups; ++group) {
+        for (platform::ui::ControlArray<platform::ui::Label>* value : {&p.LblAlpha, &p.LblBeta, &p.LblRs, &p.LblK})
+            (*value)[group].setCaption("-0.0059");
+        expectApartAndWhole({&p.LblAlphaTitle[group], &p.LblAlpha[group], &p.LblBetaTitle[group], &p.LblBeta[group]});
+        expectApartAndWhole({&p.LblRsTitle[group], &p.LblRs[group], &p.LblKTitle[group], &p.LblK[group]});
     }
 }
 

@@ -54,6 +54,7 @@ TEST_F(DataViewPageTest, CaptionsComeFromTheLoadedLanguage)
         {"header 9", [](DataViewPage& p) { return p.MfgMeasList.TextMatrix(0, 9); }, texts::ListFillFactorHeader},
         {"header 17", [](DataViewPage& p) { return p.MfgMeasList.TextMatrix(0, 17); }, texts::JudgementResult},
         {"ChkPV_VIEW", [](DataViewPage& p) { return p.ChkPV_VIEW.Caption(); }, texts::PvCurves},
+        {"CmdDspAll", [](DataViewPage& p) { return p.CmdDspAll.Caption(); }, texts::SelectAll},
         {"SSTab3 tab 0", [](DataViewPage& p) { return p.SSTab3.TabCaption(0); }, texts::ViewTabMeasured},
         {"SSTab3 tab 1", [](DataViewPage& p) { return p.SSTab3.TabCaption(1); }, texts::ViewTabNormalised},
         {"SSTab3 tab 2", [](DataViewPage& p) { return p.SSTab3.TabCaption(2); }, texts::ViewTabStc},

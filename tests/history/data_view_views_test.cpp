@@ -17,6 +17,12 @@ protected:
         asHandler([&] { page().SSTab3.setTab(view); });
     }
     QStringList shown() { return dialogs().texts(); }
+    // A refusal as the user reads it: the reason, the first measurement concerned, what to do.
+    QString refusal(int reason, const QString& measurement, int nextStep)
+    {
+        return text(reason) + "\n\n" + text(texts::FirstMeasurementConcerned) + '\n' + measurement + "\n\n" +
+               text(nextStep);
+    }
 };
 
 TEST_F(DataViewViewsTest, AMeasurementWithoutIrradianceKeepsTheMeasuredView)
@@ -27,7 +33,8 @@ TEST_F(DataViewViewsTest, AMeasurementWithoutIrradianceKeepsTheMeasuredView)
     writeFile(folder() + "/CheckMemory.csv", "False\r\nTrue\r\nTrue\r\n");
     openHistory(0, 0);
     for (const int view : {1, 2}) {
-        dialogs().answer(Answer::Ok, text(texts::IrradianceOrTemperatureMissing));
+        dialogs().answer(Answer::Ok, refusal(texts::IrradianceOrTemperatureMissing, "0001-01-02   25/06/30 10:02:00",
+                                             texts::MeasureWithBothSensors));
         pickView(view);
         EXPECT_FALSE(dialogs().pending()) << view;
         EXPECT_EQ(page().SSTab3.Tab(), 0) << view;
@@ -44,7 +51,8 @@ TEST_F(DataViewViewsTest, StandardConditionsWarnThenRefuseInTheirOrder)
     writeMeasurement(folder(), measurement(2, 2, "101"));
     openHistory(0, 0);
     dialogs().answer(Answer::Ok, text(texts::StcCoefficientsMissing));
-    dialogs().answer(Answer::Ok, text(texts::ArrayModelsMixed));
+    dialogs().answer(Answer::Ok, refusal(texts::ArrayModelsMixed, "0001-02-02   25/06/30 10:02:00",
+                                         texts::CompleteTheArrayLayout));
     pickView(2);
     EXPECT_FALSE(dialogs().pending());
     EXPECT_EQ(page().SSTab3.Tab(), 0);
@@ -52,10 +60,53 @@ TEST_F(DataViewViewsTest, StandardConditionsWarnThenRefuseInTheirOrder)
     // With the irradiance missing as well, only that is said.
     writeMeasurement(folder(), measurement(3, 1, "102", {{MeasRecord::Irradiance, "-----"}}));
     openHistory(0, 0);
-    dialogs().answer(Answer::Ok, text(texts::IrradianceOrTemperatureMissing));
+    dialogs().answer(Answer::Ok, refusal(texts::IrradianceOrTemperatureMissing, "0001-01-03   25/06/30 10:03:00",
+                                         texts::MeasureWithBothSensors));
     pickView(2);
     EXPECT_FALSE(dialogs().pending());
     EXPECT_EQ(page().SSTab3.Tab(), 0);
+}
+
+struct RefusalCase {
+    const char* name;
+    std::vector<std::pair<int, QString>> rows; // the array layout's module rows
+    std::vector<std::pair<int, std::vector<std::pair<int, QString>>>> measurements; // string and fields, numbered 1, 2, ...
+    int view, reason, nextStep;
+    QString first;   // the measurement the refusal names
+    int warning = 0; // a warning before the refusal
+};
+
+// Each refusal names the first measurement that causes it, in list order, and says what to do;
+// the view stays on the measured values.
+TEST_F(DataViewViewsTest, ARefusalNamesTheFirstMeasurementConcernedAndWhatToDo)
+{
+    const std::vector<std::pair<int, QString>> complete{{0, "SR-250"}, {5, "SR-250"}};
+    const std::vector<std::pair<int, QString>> noSun{{MeasRecord::Irradiance, "-----"}, {MeasRecord::Position, "Roof east"}};
+    const std::vector<std::pair<int, QString>> noTemperature{{MeasRecord::TempSensor, "2"}};
+    const RefusalCase cases[] = {
+        {"reading", complete, {{1, {}}, {1, noSun}, {2, noTemperature}}, 1,
+         texts::IrradianceOrTemperatureMissing, texts::MeasureWithBothSensors, "0001-01-02   25/06/30 10:02:00   Roof east"},
+        {"reading on view 2", complete, {{1, noTemperature}, {1, noSun}}, 2, texts::IrradianceOrTemperatureMissing,
+         texts::MeasureWithBothSensors, "0001-01-01   25/06/30 10:01:00"},
+        {"no model", {{0, "SR-250"}}, {{1, {}}, {1, {}}, {2, {}}, {2, {}}}, 2, texts::ArrayModelMissing,
+         texts::CompleteTheArrayLayout, "0001-02-03   25/06/30 10:03:00", texts::StcCoefficientsMissing},
+        {"mixed models", {{0, "SR-250"}, {5, "SR-250"}, {6, "SR-300"}}, {{1, {}}, {2, {}}}, 2, texts::ArrayModelsMixed,
+         texts::CompleteTheArrayLayout, "0001-02-02   25/06/30 10:02:00"},
+    };
+    for (const RefusalCase& c : cases) {
+        QDir(customerFolder("0001", "Alpha")).removeRecursively();
+        storeCustomer("0001", "Alpha", {"roof"}, c.rows);
+        int number = 0;
+        for (const auto& [string, fields] : c.measurements)
+            writeMeasurement(folder(), measurement(++number, string, QString::number(99 + number), fields));
+        openHistory(0, 0);
+        if (c.warning)
+            dialogs().answer(Answer::Ok, text(c.warning));
+        dialogs().answer(Answer::Ok, refusal(c.reason, c.first, c.nextStep));
+        pickView(c.view);
+        EXPECT_FALSE(dialogs().pending()) << c.name;
+        EXPECT_EQ(page().SSTab3.Tab(), 0) << c.name;
+    }
 }
 
 TEST_F(DataViewViewsTest, TheSelectionStaysAcrossViewsAndTheTotalsFollowTheViewShown)

@@ -62,7 +62,7 @@ TEST_F(StoredCountsTest, CountsThatAreNumbersGiveTheRatedPowerOthersRefuseTheCor
         SCOPED_TRACE(c.series + std::string(" x ") + c.parallel);
         storeCounts(c.series, c.parallel);
         openHistory(0, 0);
-        const QString refusal = c.refused ? text(texts::ArrayModelMissing) + "   [" + c.refused + ']' : QString();
+        const QString refusal = c.refused ? text(texts::ArrayModelMissing) + "   [" + c.refused + "]\n\n" + text(texts::CompleteTheArrayLayout) : QString();
         for (const int view : {1, 2}) {
             if (c.refused)
                 dialogs().answer(Answer::Ok, refusal);

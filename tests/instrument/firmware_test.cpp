@@ -614,10 +614,10 @@ TEST_F(EmulatorFirmwareTest, BadImageIsRefusedBeforeAnythingIsSent)
         QString message;
     };
     const QList<Case> cases{
-        {withLine(3, badChecksum), "T571\n\n[QTA.MOT: 3]"},
-        {withLine(2, "S1130000G0"), "T571\n\n[QTA.MOT: 2]"},
-        {withLine(2, srec('1', data(0, 28))), "T966\n\n[QTA.MOT: 2]"},  // records too long for the instrument
-        {header + "\r\n" + ending + "\r\n", "T571\n\n[QTA.MOT]"},
+        {withLine(3, badChecksum), "T571\n\n[" + home() + "/QTA.MOT: 3]"},
+        {withLine(2, "S1130000G0"), "T571\n\n[" + home() + "/QTA.MOT: 2]"},
+        {withLine(2, srec('1', data(0, 28))), "T966\n\n[" + home() + "/QTA.MOT: 2]"},  // records too long for the instrument
+        {header + "\r\n" + ending + "\r\n", "T571\n\n[" + home() + "/QTA.MOT]"},
     };
     serve("");
     ASSERT_TRUE(instrument::openReporting(program(), link(), false));
@@ -626,7 +626,7 @@ TEST_F(EmulatorFirmwareTest, BadImageIsRefusedBeforeAnythingIsSent)
         dialogs().answer(Answer::Ok, c.message);
         EXPECT_EQ(transfer(link(), image), FirmwareTransfer::Outcome::ImageRefused);
     }
-    dialogs().answer(Answer::Ok, "T571\n\n[QTC400.MOT]");
+    dialogs().answer(Answer::Ok, "T571\n\n[" + home() + "/QTC400.MOT]");
     EXPECT_EQ(transfer(link(), home() + "/QTC400.MOT"), FirmwareTransfer::Outcome::ImageRefused);
     EXPECT_FALSE(ended());
     EXPECT_TRUE(server().hostLog().isEmpty());

@@ -210,28 +210,48 @@ TEST_F(WizardTest, RefusedFlashEndsTheProgramBeforeTheMainWindow)
     EXPECT_FALSE(program().windows.WMenu4.isLoaded());
 }
 
-TEST_F(WizardTest, AnImageThatIsNoImageIsReportedAndStartUpGoesOn)
+struct UnsoundImage {
+    const char* name;
+    QByteArray image;
+    int text;
+    QString place; // after the image's path
+};
+
+void PrintTo(const UnsoundImage& c, std::ostream* out) { *out << c.name; }
+
+class UnsoundImages : public WizardTest, public ::testing::WithParamInterface<UnsoundImage> {};
+
+// An image the instrument cannot take is refused when start-up finds it, naming the file and
+// what to do: the update is never offered, nothing is sent, and start-up goes on.
+TEST_P(UnsoundImages, AreRefusedBeforeTheUpdateIsOffered)
 {
-    serve({}, "S1 is not a record\r\n");
-    dialogs().answer(platform::dialogs::Answer::Ok, program().langText(texts::FileUnreadable) + "\n\n[QTA.MOT: 1]");
-    // The closing screens, should they come, are noted and passed.
-    bool closingScreensShown = false;
+    const UnsoundImage& c = GetParam();
+    serve({}, c.image);
+    dialogs().answer(platform::dialogs::Answer::Ok, program().langText(c.text) + "\n\n[" + home() + "/QTA.MOT" + c.place);
+    bool offered = false;
     QTimer watcher;
+    // An offer is noted and closed, so that start-up goes on.
     QObject::connect(&watcher, &QTimer::timeout, [&] {
-        ProgramWindows& windows = program().windows;
-        for (platform::ui::CommandButton* closing : {closingButton(windows.WMenu4), closingButton(windows.WMenu5)})
-            if (closing) {
-                closingScreensShown = true;
-                asHandler([&] { closing->Click(); });
-            }
+        if (WMenuS* start = program().windows.WMenuS.loaded(); start && start->Visible()) {
+            offered = true;
+            asHandler([&] { closeBox(*start); });
+        }
     });
-    watcher.start(10);
-    EXPECT_TRUE(runMain({on(&ProgramWindows::WMenuS, startUpdate), on(&ProgramWindows::WMenu1, next),
-                         on(&ProgramWindows::WMenu2, update)}));
-    EXPECT_FALSE(closingScreensShown);
+    watcher.start(5);
+    EXPECT_TRUE(runMain({}));
+    EXPECT_FALSE(dialogs().pending());
+    EXPECT_FALSE(offered);
     expectStartUpWentOn();
     EXPECT_EQ(server().hostLog(), QList<QByteArray>{"#DATE"});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Images, UnsoundImages,
+    ::testing::Values(UnsoundImage{"NoImage", "S1 is not a record\r\n", texts::FileUnreadable, ": 1]"},
+                      // A sound record of 74 characters: longer than the 65 the instrument takes.
+                      UnsoundImage{"RecordsTooLong", Image.left(18) + "S1230000" + QByteArray(64, '0') + "DC\r\n" + Image.mid(18),
+                                   texts::RecordsTooLong, ": 2]"}),
+    [](const ::testing::TestParamInfo<UnsoundImage>& info) { return std::string(info.param.name); });
 
 class WizardTextsTest : public ProgramFixture {
 protected:

@@ -1,3 +1,4 @@
+#include "platform/draw/cut_to_width.h"
 #include "platform/errors.h"
 #include "platform/grid/format_string.h"
 #include "platform/grid/grid_view.h"
@@ -8,6 +9,8 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QToolTip>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -369,4 +372,62 @@ TEST_F(GridTest, MouseMovesReportTwipsFromTheGridsCorner)
     ASSERT_FALSE(moves.empty());
     const QPoint inGrid = view().viewport()->mapTo(&view(), at);
     EXPECT_EQ(moves.back(), std::make_pair(float(pixelsToTwips(inGrid.x())), float(pixelsToTwips(inGrid.y()))));
+}
+
+namespace {
+
+// What the tooltip says after a pause over `at`, or nothing when none came up yet.
+QString toolTipOver(GridView& view, QPoint at)
+{
+    QApplication::setActiveWindow(view.window()); // tooltips come up over the active window only
+    QHelpEvent help(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(view.viewport(), &help);
+    return QToolTip::text();
+}
+
+} // namespace
+
+// A text wider than its cell shows the beginning that fits at the grid's own font, cut at a
+// character, as a cell holding only that beginning shows it; the tooltip gives the whole text.
+// A text that fits has no tooltip.
+TEST_F(GridTest, ATextWiderThanItsCellShowsWhatFitsAndTheWholeInItsTooltip)
+{
+    fill(2);
+    const QFontMetrics metrics(view().font());
+    const int margin = view().style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view()) + 1;
+    // Room for "ABCDEFG" and a pixel, not for "ABCDEFGH".
+    grid().setColWidth(1, pixelsToTwips(metrics.horizontalAdvance("ABCDEFG") + 2 * margin + 1));
+    grid().setColAlignment(1, Alignment::Center);
+    grid().setTextMatrix(1, 1, "ABCDEFGHIJKLM");
+    grid().setTextMatrix(2, 1, "ABCDEFG");
+    const QRect cut = view().visualRect(view().model()->index(0, 1));
+    const QRect whole = view().visualRect(view().model()->index(1, 1));
+    view().setCurrentCell(1, 0); // neither cell carries the current cell's frame
+    const QImage shown = view().viewport()->grab().toImage();
+    EXPECT_EQ(shown.copy(cut), shown.copy(whole));
+
+    // The fitting cell first: a tooltip once shown lingers a while after it is hidden.
+    EXPECT_EQ(toolTipOver(view(), cellCentre(2, 1)), QString());
+    EXPECT_EQ(toolTipOver(view(), cellCentre(1, 1)), "ABCDEFGHIJKLM");
+}
+
+TEST(CutToWidth, TheLongestBeginningThatFitsCutAtACharacter)
+{
+    const QFont font("IPAGothic", 10);
+    const QFontMetricsF metrics(font);
+    const QString kanji = QStringLiteral("南側屋根第三列");
+    const QString emoji = QStringLiteral("A\U0001F600B"); // a character of two UTF-16 units
+    const struct {
+        QString text;
+        qreal width;
+        QString shown;
+    } cases[] = {
+        {"ABC", metrics.horizontalAdvance("ABC"), "ABC"},
+        {"ABCDEF", metrics.horizontalAdvance("ABC") + 0.5, "ABC"},
+        {kanji, metrics.horizontalAdvance(kanji.left(3)) + 1, kanji.left(3)},
+        {emoji, metrics.horizontalAdvance(emoji.left(2)), "A"},
+        {"ABC", 0, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::draw::cutToWidth(c.text, metrics, c.width), c.shown) << c.text.toStdString();
 }

@@ -60,6 +60,7 @@ TEST_F(ReceivedPageTest, CaptionsComeFromTheLoadedLanguage)
         {"Frame4", [](ReceivedPage& p) { return p.Frame4.Caption(); }, texts::ClearFrame},
         {"LblFrdMess(4)", [](ReceivedPage& p) { return p.LblFrdMess[4].Caption(); }, texts::Destination},
         {"ChkPV_VIEW_FWD", [](ReceivedPage& p) { return p.ChkPV_VIEW_FWD.Caption(); }, texts::PvCurves},
+        {"CmdFwdAll", [](ReceivedPage& p) { return p.CmdFwdAll.Caption(); }, texts::SelectAll},
     };
     for (const CaptionCase& c : cases)
         EXPECT_EQ(c.caption(page()), T(c.text)) << c.control;

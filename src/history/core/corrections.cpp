@@ -230,13 +230,23 @@ std::vector<int> MeasDataCorrect(MeasSet& set, const ArrayLayout& layout)
     set.IrrTempMissing = false;
     set.ArrayMissing = {false, false};
     set.ArrayValueUnread.reset();
+    set.IrrTempMissingFirst = 0;
+    set.ArrayMissingFirst = {};
 
     const int count = std::min(int(set.MeasCount), int(set.measurements.size()));
     std::vector<StringData> strings;
     strings.reserve(std::size_t(count));
     StringCounts counts;
-    for (int i = 0; i < count; ++i)
+    const auto noteFirst = [](bool raised, std::int32_t& first, int element) {
+        if (raised && first == 0)
+            first = element;
+    };
+    for (int i = 0; i < count; ++i) {
         strings.push_back(prepare(set.measurements[std::size_t(i)].record, layout, counts, set));
+        noteFirst(set.IrrTempMissing, set.IrrTempMissingFirst, i + 1);
+        for (std::size_t k = 0; k < 2; ++k)
+            noteFirst(set.ArrayMissing[k], set.ArrayMissingFirst[k], i + 1);
+    }
     std::vector<char> corrected(std::size_t(count), 0);
     platform::sys::parallelFor(count, [&](int i) {
         corrected[std::size_t(i)] = correct(set.measurements[std::size_t(i)], strings[std::size_t(i)]);

@@ -31,6 +31,8 @@ void emptySet(MeasSet& set, const QString& folder)
     set.PmTempMissing = set.StcCoefMissing = set.IrrTempMissing = false;
     set.ArrayMissing = {};
     set.ArrayValueUnread.reset();
+    set.IrrTempMissingFirst = 0;
+    set.ArrayMissingFirst = {};
     set.historyFolder = folder;
 }
 

@@ -4,6 +4,7 @@
 #include "text/core/text_numbers.h"
 
 #include <QStringBuilder>
+#include <QStringList>
 #include <algorithm>
 #include <optional>
 
@@ -149,6 +150,14 @@ RowCells MeasListFill(const FieldTexts& fields, const RowRules& rules, const Row
         std::copy(judgement.begin(), judgement.end(), cells.begin() + 15);
     }
     return cells;
+}
+
+QString rowName(const FieldTexts& fields)
+{
+    QStringList parts{fields[R::Code], QString(fields[R::Date] % u' ' % fields[R::Time])};
+    if (!fields[R::Position].isEmpty())
+        parts << fields[R::Position];
+    return parts.join(QStringLiteral("   "));
 }
 
 const std::vector<int>& measListBlanks(bool columnSetA)

@@ -48,6 +48,9 @@ RowTexts rowTexts(const std::function<QString(int)>& langText);
 
 RowCells MeasListFill(const FieldTexts& fields, const RowRules& rules, const RowTexts& texts);
 
+// A measurement as its row shows it, for messages: number, date and time, measuring point.
+QString rowName(const FieldTexts& fields);
+
 // The cell of a value the record does not have.
 inline QString dashes() { return QStringLiteral("--"); } // a literal: filling a cell allocates nothing
 

@@ -89,6 +89,10 @@ struct MeasSet {
     // The first Pm or count of a measured string's named module rows that is no number ("1O"):
     // that string's rated power and counts are not known, so neither corrected view can be made.
     std::optional<UnreadArrayValue> ArrayValueUnread;
+    // The element (1 to MeasCount) of the first measurement that raised the refusing flags above,
+    // 0 while a flag is down: the refusal names it.
+    std::int32_t IrrTempMissingFirst = 0;
+    std::array<std::int32_t, 2> ArrayMissingFirst{};
 
     // The history folder the set was loaded from (later commands use it, never the combos of
     // the moment); empty when no history is loaded.

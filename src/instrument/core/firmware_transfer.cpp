@@ -1,11 +1,9 @@
 #include "instrument/core/firmware_transfer.h"
 
 #include "instrument/core/srecord_image.h"
-#include "platform/numbers/number_text.h"
 #include "platform/sys/clock.h"
 #include "text/core/text_numbers.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 namespace instrument {
@@ -13,15 +11,6 @@ namespace instrument {
 namespace {
 
 const QByteArray InitSuccess = QByteArrayLiteral("INIT.SUCCESS");
-
-// Where an image is not sound: "[file: line]", or "[file]".
-QString imageFaultPlace(const QString& imagePath, const SRecordFault& fault)
-{
-    QString where = QFileInfo(imagePath).fileName();
-    if (fault.line > 0)
-        where += ": " + platform::numbers::general(fault.line);
-    return "[" + where + "]";
-}
 
 } // namespace
 
@@ -122,7 +111,7 @@ FirmwareTransfer::Result FirmwareTransfer::FirmwareWrite(const QString& imagePat
     if (const auto* fault = std::get_if<SRecordFault>(&reading)) {
         Result refused;
         refused.outcome = Outcome::ImageRefused;
-        refused.imagePlace = imageFaultPlace(imagePath, *fault);
+        refused.imagePlace = faultPlace(imagePath, *fault);
         refused.imageFault = fault->kind;
         return refused;
     }

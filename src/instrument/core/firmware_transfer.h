@@ -42,7 +42,7 @@ public:
     };
     struct Result {
         Outcome outcome = Outcome::Written;
-        QString imagePlace;                   // ImageRefused: "[file: line]", or "[file]"
+        QString imagePlace;                   // ImageRefused: "[path: line]", or "[path]"
         SRecordFault::Kind imageFault = SRecordFault::Kind::CannotRead; // ImageRefused: why
         int fault = 0;                        // Failed: the text of the refusal or missing reply
         SendOutcome send = SendOutcome::Sent; // Failed by a send: why (then no fault text)

@@ -43,6 +43,9 @@ using SRecordReading = std::variant<SRecordImage, SRecordFault>;
 SRecordReading readSRecordImage(QByteArrayView fileBytes);
 SRecordReading readSRecordImageFile(const QString& path);
 
+// Where an image is not sound, for messages: "[path: line]", or "[path]".
+QString faultPlace(const QString& imagePath, const SRecordFault& fault);
+
 // Whether the record starts with "S7", "S8" or "S9".
 bool isTermination(QByteArrayView record);
 

@@ -497,6 +497,12 @@ inline constexpr int SensorMissingAdvice = 789;
 inline constexpr int IrradianceOrTemperatureMissing = 790;
 inline constexpr int ArrayModelMissing = 791;
 inline constexpr int ArrayModelsMixed = 792;
+// After 790 to 792: the measurement that refused the view, and what to do.
+inline constexpr int FirstMeasurementConcerned = 916;
+inline constexpr int MeasureWithBothSensors = 917;
+inline constexpr int CompleteTheArrayLayout = 918;
+// Caption of the select-all button of the measurement lists.
+inline constexpr int SelectAll = 915;
 inline constexpr int CommitBackupFailed = 793;
 inline constexpr int NameUnlisted = 794;
 
@@ -608,7 +614,7 @@ inline constexpr int SavedAsPdf = 964;
 inline constexpr int SheetName = 965;
 
 // Instrument
-inline constexpr int RecordsTooLong = 966; // followed by the image file and line
+inline constexpr int RecordsTooLong = 966; // followed by the image file and line; says what to do
 inline constexpr int CheckConnection = 967;
 
 // Data-view page
