@@ -26,7 +26,7 @@ using namespace platform::dialogs;
 
 namespace {
 
-const DialogLanguage japanese{"OK", "キャンセル", "はい(&Y)", "いいえ(&N)", "再試行(&R)", "中止(&A)", "無視(&I)", "ja"};
+const DialogLanguage japanese{"OK", "キャンセル", "はい(&Y)", "いいえ(&N)", "再試行(&R)", "中止(&A)", "無視(&I)", "ja", {}, {}, {}, {}};
 
 // Runs `act` on the next modal dialog, from inside that dialog's own event loop.
 void onModal(const std::function<void(QWidget&)>& act)

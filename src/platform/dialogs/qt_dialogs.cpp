@@ -115,7 +115,8 @@ std::optional<QString> QtDialogs::input(const QString& prompt, const QString& ti
     dialog.setLabelText(prompt);
     dialog.setTextValue(initial);
     // Typed as into the program's text boxes.
-    ui::TypingRules typing{initial};
+    ui::TypingRules typing;
+    typing.accepted = initial;
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
         auto* guard = new ui::TypingGuard(edit, typing);
         edit->setValidator(guard);
