@@ -1,6 +1,7 @@
 #include "instrument/core/firmware_transfer.h"
 
 #include "instrument/core/srecord_image.h"
+#include "platform/numbers/number_text.h"
 #include "platform/sys/clock.h"
 #include "text/core/text_numbers.h"
 
