@@ -182,6 +182,35 @@ TEST_F(LanguageFilesTest, TheErrorBoxDescribesAFaultInTheLanguageLoaded)
     }
 }
 
+// Every run-time error the program raises by number is described in each shipped language: the
+// English file in the standard words, the Japanese one in its own.
+TEST_F(LanguageFilesTest, EveryNamedErrorIsDescribedInEachLanguage)
+{
+    namespace error = platform::error;
+    program().lang.LangDir = programFolder() + "/LANGUAGE/";
+    buildLanguageList(program().lang);
+    const int numbers[] = {error::InvalidCall,      error::Overflow,         error::Subscript,
+                           error::TypeMismatch,     error::BadFileName,      error::FileNotFound,
+                           error::DiskFull,         error::InputPastEnd,     error::PermissionDenied,
+                           error::PathFileAccess,   error::PathNotFound,     error::InvalidPropertyValue,
+                           error::Printer};
+    for (const QString file : {"English.txt", "Japanese.txt"}) {
+        const auto row = std::find_if(program().lang.LangList.begin(), program().lang.LangList.end(),
+                                      [&](const LanguageEntry& entry) { return entry.file == file; });
+        LanguageRead(program(), int(row - program().lang.LangList.begin()));
+        const auto& described = program().dialogs().language().errorDescriptions;
+        for (const int number : numbers) {
+            SCOPED_TRACE(file.toStdString() + " error " + std::to_string(number));
+            const QString english = platform::errorDescription(number);
+            ASSERT_TRUE(described.contains(number));
+            if (file == "English.txt")
+                EXPECT_EQ(described.at(number), english);
+            else
+                EXPECT_FALSE(described.at(number).isEmpty() || described.at(number).contains(english));
+        }
+    }
+}
+
 TEST_F(LanguageFilesTest, OverlongFileLoadsTheFirstThousandTexts)
 {
     QStringList lines;

@@ -557,7 +557,7 @@ inline constexpr int ButtonRetry = 874;
 inline constexpr int ButtonAbort = 875;
 inline constexpr int ButtonIgnore = 876;
 inline constexpr int QtLocale = 877;
-// The error box's descriptions of the run-time errors users meet.
+// The error box's descriptions of the run-time errors.
 inline constexpr int OverflowDescription = 905;
 inline constexpr int SubscriptDescription = 906;
 inline constexpr int BadFileNameDescription = 907;
@@ -568,6 +568,9 @@ inline constexpr int PathFileAccessDescription = 911;
 inline constexpr int PathNotFoundDescription = 912;
 inline constexpr int InvalidPropertyValueDescription = 913;
 inline constexpr int PrinterDescription = 914;
+inline constexpr int InvalidCallDescription = 919;
+inline constexpr int TypeMismatchDescription = 920;
+inline constexpr int InputPastEndDescription = 921;
 
 // Printed sheets
 inline constexpr int SumRowLeftOut = 895; // beside the swatches of the combined curve
