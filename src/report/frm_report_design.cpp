@@ -168,7 +168,7 @@ void FrmReport::designTableTab()
     for (int c = 0; c < ReportColumns; ++c) {
         headerLabel(LblTitle.add(tableTitle(ReportColumn(c)), page));
         for (int i = 0; i < TableRows; ++i)
-            tableLabel(tableColumn(ReportColumn(c)).add(i, page), ValueBack).setShrinkToFit(c != Point); // showCut
+            tableLabel(tableColumn(ReportColumn(c)).add(i, page), ValueBack).setShrinkToFit(c != Point); // the point is cut instead
     }
     VScroll1.Move(13950, 6420, 195, 2295);
     VScroll1.setMin(0);

@@ -65,10 +65,7 @@ int FrmReport::listedCurve(int row, std::size_t markedCount) const
 void FrmReport::fillRow(int row, const ReportCells& cells, int curveNo, bool judgementShown)
 {
     paintSwatches(row, curveNo);
-    for (int c = 0; c < ReportColumns; ++c)
-        if (c != Point)
-            tableColumn(ReportColumn(c))[row].setCaption(cells[std::size_t(c)]);
-    showCut(LblPoint[row], cells[Point], screenRoom(LblPoint[row]));
+    showRowCells([&](ReportColumn c) -> platform::ui::Label& { return tableColumn(c)[row]; }, cells, screenRoom);
     showJudgementColumns(LblJudgeView, LblTitle, judgementShown);
 }
 

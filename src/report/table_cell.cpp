@@ -8,6 +8,17 @@ namespace report {
 
 using namespace platform::ui;
 
+namespace {
+
+void showCut(Label& cell, const QString& text, const CellRoom& room)
+{
+    const QString shown = platform::draw::cutToWidth(text, room.metrics, room.width);
+    cell.setCaption(shown);
+    cell.setToolTipText(shown == text ? QString() : text);
+}
+
+} // namespace
+
 Label& tableCell(Label& label, double points, std::uint32_t back)
 {
     label.setFont(QString::fromLatin1(fonts::Gothic), points, false);
@@ -26,11 +37,14 @@ CellRoom screenRoom(const Label& cell)
     return {QFontMetricsF(widget.font()), qreal(widget.contentsRect().width() - 2 * Gap)};
 }
 
-void showCut(Label& cell, const QString& text, const CellRoom& room)
+void showRowCells(const std::function<Label&(ReportColumn)>& cellOf, const ReportCells& cells,
+                  CellRoom (*roomOf)(const Label&))
 {
-    const QString shown = platform::draw::cutToWidth(text, room.metrics, room.width);
-    cell.setCaption(shown);
-    cell.setToolTipText(shown == text ? QString() : text);
+    for (int c = 0; c < ReportColumns; ++c)
+        if (c != Point)
+            cellOf(ReportColumn(c)).setCaption(cells[std::size_t(c)]);
+    Label& point = cellOf(Point);
+    showCut(point, cells[Point], roomOf(point));
 }
 
 } // namespace report

@@ -1,9 +1,12 @@
 #pragma once
 // How a heading or cell of a report's measurement table looks, on the preview and on the printed
 // sheets alike.
+#include "report/core/report_row.h"
+
 #include <QFontMetricsF>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace platform::ui {
 class Label;
@@ -24,9 +27,11 @@ struct CellRoom {
 // The cell's room on screen, in pixels.
 CellRoom screenRoom(const platform::ui::Label& cell);
 
-// For a name of any length, the measuring point: what fits `room` at the cell's own size, cut at
-// a character, with the whole name in the cell's tooltip when it is cut. Such a cell is designed
-// not to shrink.
-void showCut(platform::ui::Label& cell, const QString& text, const CellRoom& room);
+// One row of a measurement table, `cellOf` giving the row's cell of each column: every cell shows
+// its text. The measuring point, a name of any length, shows what fits the room `roomOf` gives its
+// cell at the cell's own size, cut at a character, with the whole name in the cell's tooltip when
+// it is cut; that cell is designed not to shrink.
+void showRowCells(const std::function<platform::ui::Label&(ReportColumn)>& cellOf, const ReportCells& cells,
+                  CellRoom (*roomOf)(const platform::ui::Label&));
 
 } // namespace report

@@ -39,10 +39,7 @@ void fillSheetRows(services::ProgramBasics& basics, const history::MeasSet& set,
     for (int row = 0; row < shown.rows; ++row) {
         const history::RecordView record(set, -1, listed[std::size_t(shown.first + row)]);
         const ReportCells cells = reportRow(record.fields(), judgementShown, rowTexts);
-        for (int c = 0; c < ReportColumns; ++c)
-            if (c != Point)
-                table.column(ReportColumn(c))[row].setCaption(cells[std::size_t(c)]);
-        showCut(table.column(Point)[row], cells[Point], paperRoom(table.column(Point)[row]));
+        showRowCells([&](ReportColumn c) -> platform::ui::Label& { return table.column(c)[row]; }, cells, paperRoom);
         showJudgementColumns(judgementNote, table.LblTitle, judgementShown);
         tally.add(record.field(instrument::MeasRecord::ModelCode));
     }

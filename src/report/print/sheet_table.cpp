@@ -49,7 +49,7 @@ void designSheetTable(const SheetTable& table, Container& parent, int left, int 
     for (int c = 0; c < ReportColumns; ++c) {
         styleCell(table.LblTitle.add(tableTitle(ReportColumn(c)), parent), HeaderBack);
         for (int k = 0; k < SheetRows; ++k)
-            styleCell(table.cells[std::size_t(c)]->add(k, parent), SheetWhite).setShrinkToFit(c != Point); // showCut
+            styleCell(table.cells[std::size_t(c)]->add(k, parent), SheetWhite).setShrinkToFit(c != Point); // the point is cut instead
     }
     placeColumns(table, sheetColumns(false), left, top);
     const std::vector<ReportColumn> onlyInSetA = columnsLeftOut(sheetColumns(false));
