@@ -9,6 +9,8 @@
 #include "shell/main_window.h"
 #include "text/core/text_numbers.h"
 
+#include <functional>
+
 namespace shell {
 
 using platform::dialogs::Icon;
@@ -77,22 +79,26 @@ bool FrmMain::passMeasurementPageGuards(int page)
 {
     if (refuseMeasurementPage())
         return false;
-    // The page reads the customer again: what waits in memory goes unless saved.
-    auto& flags = program_.shell.EditFlags;
-    for (const int edited : {PageCustomers, PageCatalogue}) {
-        if (edited == PageCustomers ? !customerPage().holdsUnsavedWork() : !flags[edited])
-            continue;
-        if (edited == PageCatalogue)
-            flags[edited] = false;
+    // Each offer stays on its page when refused, else comes back to `page`.
+    const auto offered = [&](int edited, const std::function<bool()>& offer) {
         GridWheelHookSet();
-        if (!(edited == PageCustomers ? customerPage().offerSaveBeforeLeaving() : askCatalogueSave())) {
+        if (!offer()) {
             SSTab.setTab(edited);
             return false;
         }
         SSTab.setTab(page);
         GridWheelHookSet();
-    }
-    return true;
+        return true;
+    };
+    // The page reads the customer again: what waits in memory goes unless saved.
+    if (customerPage().holdsUnsavedWork()
+        && !offered(PageCustomers, [&] { return customerPage().offerSaveBeforeLeaving(); }))
+        return false;
+    auto& catalogueEdited = program_.shell.EditFlags[PageCatalogue];
+    return !catalogueEdited || offered(PageCatalogue, [&] {
+        catalogueEdited = false;
+        return askCatalogueSave();
+    });
 }
 
 bool FrmMain::refuseMeasurementPage()
