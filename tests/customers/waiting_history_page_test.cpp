@@ -2,6 +2,7 @@
 // without a question: every road that leaves the customer asks the save question again, with
 // Cancel staying on the customer.
 #include "customer_page_support.h"
+#include "support/file_size_limit.h"
 
 #include "text/core/text_numbers.h"
 
@@ -121,4 +122,29 @@ TEST_F(WaitingHistoryPageTest, TheCatalogueAndBackKeepsTheWaitingPage)
     EXPECT_EQ(pageLabel(), "2/3");
     asHandler([&] { page().CmdBtn0_Click(false); });
     EXPECT_EQ(historiesOfAlpha(), (QStringList{"1_h1", "2_h2", "3_roof", "Documents"}));
+}
+
+// Yes on a full disk: the save fails, so no road goes on, and the waiting page is neither written
+// in part nor dropped; the next save, with room again, writes it.
+TEST_F(WaitingHistoryPageTest, AFailedSaveStaysOnTheCustomerWithTheWaitingPage)
+{
+    const QStringList before{"1_h1", "2_h2", "Documents"};
+    for (const Road& road : roads()) {
+        SCOPED_TRACE(road.name);
+        leaveANewPageWaiting();
+        dialogs().answer(Answer::Yes, text(texts::SaveQuestion)).answer(Answer::Ok, "ERROR No:");
+        {
+            const FileSizeLimit fullDisk(0);
+            road.take();
+        }
+        EXPECT_EQ(dialogs().texts().filter("ERROR No:61").size(), 1);
+        EXPECT_FALSE(road.wentOn());
+        EXPECT_FALSE(ended());
+        EXPECT_TRUE(dialogs().unexpected().isEmpty());
+        EXPECT_EQ(mainWindow().SSTab.Tab(), PageCustomers);
+        EXPECT_EQ(pageLabel(), "2/3");
+        EXPECT_EQ(historiesOfAlpha(), before);
+        asHandler([&] { page().CmdBtn0_Click(false); });
+        EXPECT_EQ(historiesOfAlpha(), (QStringList{"1_h1", "2_h2", "3_roof", "Documents"}));
+    }
 }
