@@ -32,7 +32,10 @@ std::uint64_t* MeasRecord::slotFor(int row, int k)
     if (std::size_t(k) >= cells.size()) {
         if (cells.capacity() == 0)
             cells.reserve(ClassicPoints); // one allocation for a whole classic curve
-        cells.resize(std::size_t(k) + 1);
+        if (std::size_t(k) == cells.size())
+            cells.push_back(0); // the readers' order: a resize here was a call per point
+        else
+            cells.resize(std::size_t(k) + 1);
     }
     return &cells[std::size_t(k)];
 }
