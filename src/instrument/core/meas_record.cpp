@@ -136,6 +136,14 @@ void MeasRecord::shrinkPoints()
             cells.shrink_to_fit();
 }
 
+void MeasRecord::clear()
+{
+    std::fill(fields.begin(), fields.end(), QString());
+    for (auto& cells : points_)
+        cells.clear();
+    longPoints_.clear();
+}
+
 bool MeasRecord::isEmpty() const
 {
     return std::all_of(fields.begin(), fields.end(), [](const QString& field) { return field.isEmpty(); })

@@ -118,6 +118,9 @@ struct MeasRecord {
     void reservePoints(int count);
     // Gives back room reserved beyond the points stored.
     void shrinkPoints();
+    // Empties the record (isEmpty) but keeps the room of its points for the next record read
+    // into it.
+    void clear();
 
     // The number of valid points: field PointTotal when the version is 99 or more, else 120;
     // always within 0 to MaxPoints (a larger total gives MaxPoints, a negative or non-numeric one
