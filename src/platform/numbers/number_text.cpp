@@ -310,13 +310,12 @@ double round15ByText(double value)
     return leadingValue(text, written.ptr);
 }
 
-} // namespace
-
 // Exact integer arithmetic: |value| x 10^scale = mantissa x 5^scale / 2^shift, whose integer
 // part is the 15 kept digits and whose rest decides the rounding; one correctly rounded division
 // then gives the nearest double to the 15-digit decimal, as reading the text back does. Exact
-// ties and far magnitudes take the text.
-double round15(double value)
+// ties and far magnitudes take the text. Out of line: round15's common path then saves no
+// registers.
+[[gnu::noinline]] double round15ByIntegers(double value)
 {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
     const int biased = int(bits >> 52) & 0x7FF;
@@ -351,6 +350,30 @@ double round15(double value)
         const double rounded = double(integer + (rest > half ? 1 : 0)) / powersOfTen[scale];
         return value < 0 ? -rounded : rounded;
     }
+}
+
+} // namespace
+
+// The common case in floating point: |value| x 10^scale, 15 whole digits, rounded once to a
+// double, is off the exact product by half its last bit at most (1/16); unless its fraction is a
+// half exactly, the whole number nearest to it is the exact product's: the 15 digits. A half,
+// magnitudes beyond the exact powers of ten, zero, subnormal and non-finite values take the
+// exact way.
+double round15(double value)
+{
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const int e2 = int(bits >> 52 & 0x7FF) - 1075;
+    int scale = 14 - (((e2 + 52) * 78913) >> 18); // as round15ByIntegers: right or one too many
+    if (scale >= 0 && scale <= 22) {
+        const double magnitude = std::fabs(value);
+        double digits = magnitude * powersOfTen[scale];
+        if (digits >= 1e15 && scale > 0)
+            digits = magnitude * powersOfTen[--scale];
+        const double whole = (digits + 0x1p52) - 0x1p52; // rounded to an integer
+        if (digits >= 1e14 && digits < 1e15 && std::fabs(digits - whole) < 0.5)
+            return std::copysign(whole / powersOfTen[scale], value);
+    }
+    return round15ByIntegers(value);
 }
 
 QString fixed(double value, int decimals)
