@@ -143,7 +143,7 @@ private:
     static constexpr std::uint64_t LongTag = 0xFF;
 
     std::uint64_t* slotFor(int row, int k);
-    void storeInline(int row, int k, const char* ascii, std::size_t size);
+    void storeInline(int row, int k, std::uint64_t packed);
     void storeLong(int row, int k, QString text);
 
     std::array<std::vector<std::uint64_t>, PointRows> points_;

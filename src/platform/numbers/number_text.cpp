@@ -250,37 +250,42 @@ Decimal decimal15(double value)
     return d;
 }
 
-} // namespace
-
-std::optional<PlainDecimal> plainDecimal(std::string_view text)
+// plainDecimal, made in line where the point texts are read.
+inline std::optional<PlainDecimal> plainDecimalOf(std::string_view text)
 {
-    const bool negative = !text.empty() && text.front() == '-';
-    std::int64_t digits = 0;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const bool negative = at != end && *at == '-';
+    at += negative;
+    std::uint64_t digits = 0; // wraps harmlessly past 19 digits, which are refused below
     int count = 0;
-    int decimals = -1;
-    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            if (++count > 15)
-                return std::nullopt;
-            digits = digits * 10 + (c - '0');
-            decimals += decimals >= 0 ? 1 : 0;
-        } else if (c == '.' && decimals < 0) {
-            decimals = 0;
+    const char* point = nullptr;
+    for (; at != end; ++at) {
+        const unsigned digit = unsigned(static_cast<unsigned char>(*at)) - '0';
+        if (digit <= 9) {
+            digits = digits * 10 + digit;
+            ++count;
+        } else if (*at == '.' && !point) {
+            point = at;
         } else {
             return std::nullopt;
         }
     }
-    if (count == 0)
+    if (count == 0 || count > 15)
         return std::nullopt;
-    return PlainDecimal{negative ? -digits : digits, decimals < 0 ? 0 : decimals};
+    const auto value = std::int64_t(digits);
+    return PlainDecimal{negative ? -value : value, point ? int(end - point - 1) : 0};
 }
+
+} // namespace
+
+std::optional<PlainDecimal> plainDecimal(std::string_view text) { return plainDecimalOf(text); }
 
 // Point texts are plain decimals almost always: their digits over an exact power of ten is one
 // correctly rounded division, as the full scan would do.
 double val(std::string_view text)
 {
-    if (const auto plain = plainDecimal(text))
+    if (const auto plain = plainDecimalOf(text))
         return double(plain->digits) / powersOfTen[plain->decimals] + 0.0;
     return leadingValue(text.data(), text.data() + text.size());
 }
