@@ -1,7 +1,8 @@
 // A full construction history (800 files of 2,049 points; 40 in the quick run) loaded with both
 // corrected variants, against reading the same files and parsing every number in them with
-// std::from_chars; the memory the loaded set takes against the files' size on disk; and the
-// totals of all its measurements selected, against 100 ms.
+// std::from_chars, on the cores the run has and again on one of them; the memory the loaded set
+// takes against the files' size on disk; and the totals of all its measurements selected,
+// against 100 ms.
 #include "bench_program.h"
 #include "bench_report.h"
 #include "customers/core/customer_model.h"
@@ -15,11 +16,13 @@
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace {
@@ -123,6 +126,27 @@ double parseAll(const std::filesystem::path& folder)
 
 std::size_t heapInUse() { return mallinfo2().uordblks; }
 
+// `work` with this thread on the first of its cores: the load's parallel parts take the cores
+// the calling thread may run on.
+void onOneCore(const std::function<void()>& work)
+{
+    cpu_set_t all;
+    if (sched_getaffinity(0, sizeof all, &all) != 0)
+        std::exit(1);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    if (sched_setaffinity(0, sizeof one, &one) != 0)
+        std::exit(1);
+    work();
+    if (sched_setaffinity(0, sizeof all, &all) != 0)
+        std::exit(1);
+}
+
 } // namespace
 
 int main()
@@ -142,6 +166,15 @@ int main()
     if (set.MeasCount != Files || sum == 0 || set.measurements.back().standard.voltage.size() != Points)
         return 1;
     bench::report("history_load", load, baseline, 2.0);
+
+    double oneCoreLoad = 0, oneCoreBaseline = 0;
+    onOneCore([&] {
+        oneCoreLoad = bench::bestSeconds([&] { history::loadHistory(set, folder, array); }, 3);
+        oneCoreBaseline = bench::bestSeconds([&] { sum = parseAll(folder.toStdString()); }, 3);
+    });
+    if (set.MeasCount != Files || sum == 0)
+        return 1;
+    bench::report("history_load_1core", oneCoreLoad, oneCoreBaseline, 3.0);
 
     set = history::MeasSet();
     malloc_trim(0);

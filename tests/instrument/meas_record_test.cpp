@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <random>
+#include <string>
+
 using instrument::MeasRecord;
 using R = MeasRecord;
 
@@ -87,6 +92,25 @@ TEST(MeasRecordPoints, BytesAndValues)
             EXPECT_EQ(std::string(bytes, std::size_t(std::max(size, 0))), c.bytes);
         else
             EXPECT_EQ(size, -1);
+    }
+}
+
+// Inline texts are read where they are held: every short text reads as the full scan of it.
+TEST(MeasRecordPoints, InlineValuesReadAsTheirTexts)
+{
+    std::mt19937_64 random(1506);
+    const std::string alphabet = "0123456789012345678901234567890123456789.-.-+ eE&H";
+    std::uniform_int_distribution<std::size_t> character(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, R::InlinePointBytes);
+    MeasRecord record;
+    for (int k = 0; k < R::MaxPoints; ++k) {
+        std::string text(std::size_t(length(random)), ' ');
+        for (char& c : text)
+            c = alphabet[character(random)];
+        record.setPointBytes(R::RowVoltage, k, text);
+        const double full = platform::numbers::val(QString::fromLatin1(text));
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(record.pointValue(R::RowVoltage, k)), std::bit_cast<std::uint64_t>(full))
+            << '"' << text << '"';
     }
 }
 

@@ -66,15 +66,24 @@ QString fillFactor(const FieldTexts& fields, Guard& guard)
     return guard.fixed(num::val(fields[MeasRecord::Pmax]) / product, 2);
 }
 
+// The view emptied for `n` points to be appended: the curve's room of an earlier load is kept,
+// and nothing is filled only to be written over.
+void startView(CorrectedView& view, const FieldTexts& fields, int n)
+{
+    view.fields = fields;
+    view.voltage.clear();
+    view.current.clear();
+    view.voltage.reserve(std::size_t(n));
+    view.current.reserve(std::size_t(n));
+}
+
 // Views 1 and 2 = the record as read (the overflow fallback).
 void keepAsRead(const MeasRecord& record, int n, CorrectedView& view)
 {
-    view.fields = record.fields;
-    view.voltage.resize(n);
-    view.current.resize(n);
+    startView(view, record.fields, n);
     for (int p = 0; p < n; ++p) {
-        view.voltage[p] = record.pointValue(MeasRecord::RowVoltage, p);
-        view.current[p] = record.pointValue(MeasRecord::RowCurrent, p);
+        view.voltage.push_back(record.pointValue(MeasRecord::RowVoltage, p));
+        view.current.push_back(record.pointValue(MeasRecord::RowCurrent, p));
     }
 }
 
@@ -119,12 +128,8 @@ bool correct(Measurement& m, const StringData& string)
     const double t = record.value(R::CellTemp);
 
     Guard guard;
-    norm.fields = record.fields;
-    stc.fields = record.fields;
-    norm.voltage.resize(n);
-    norm.current.resize(n);
-    stc.voltage.resize(n);
-    stc.current.resize(n);
+    startView(norm, record.fields, n);
+    startView(stc, record.fields, n);
 
     // The terms of the equations that are the same for every point (each is
     // evaluated exactly as the equation would, in the same order).
@@ -143,16 +148,14 @@ bool correct(Measurement& m, const StringData& string)
 
         const double iN = guard.stored(i1 + addNorm);
         const double vN = num::round15(v1);
-        norm.voltage[p] = vN;
-        norm.current[p] = iN;
         greatest1.offer(vN * iN, p);
-        if (f != 0) // else v - v x f is v
-            norm.voltage[p] = guard.stored(vN - vN * f);
+        norm.voltage.push_back(f != 0 ? guard.stored(vN - vN * f) : vN); // else v - v x f is v
+        norm.current.push_back(iN);
 
         const double iS = guard.stored(i1 + addIrr + addTemp);
         const double vS = guard.stored(v1 + shiftTemp - (iS - i1) * string.rs - iS * string.k * dt);
-        stc.voltage[p] = vS;
-        stc.current[p] = iS;
+        stc.voltage.push_back(vS);
+        stc.current.push_back(iS);
         greatest2.offer(vS * iS, p);
     }
     const int at1 = greatest1.at(), at2 = greatest2.at();

@@ -12,6 +12,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 namespace history {
 
 namespace {
@@ -83,6 +85,9 @@ QStringList setCopiesAsideOnceMemoryFits(const QString& folder, const QStringLis
 
 LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const customers::ArrayLayout& layout)
 {
+    // The measurements of the load before lend their room to this one's: a history's curves
+    // take tens of megabytes, which the allocator would give back and the system fault in again.
+    std::vector<Measurement> room = std::exchange(set.measurements, {});
     emptySet(set, historyFolder);
     LoadProblems problems;
     if (historyFolder.isEmpty())
@@ -96,8 +101,10 @@ LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const custo
         return problems;
 
     std::vector<instrument::MeasFileContent> read(static_cast<std::size_t>(listed));
+    for (std::size_t i = 0; i < read.size() && i < room.size(); ++i)
+        read[i].record = std::move(room[i].record);
     platform::sys::parallelFor(listed, [&](int i) {
-        read[std::size_t(i)] = instrument::readMeasFile(files.paths[i], instrument::MeasVariant::History);
+        instrument::readMeasFileInto(read[std::size_t(i)], files.paths[i], instrument::MeasVariant::History);
     });
     QStringList names;
     std::vector<const instrument::MeasRecord*> records;
@@ -110,7 +117,9 @@ LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const custo
     if (!copies.empty())
         problems.setAside = setCopiesAsideOnceMemoryFits(historyFolder, names, copies, stored);
 
-    for (int i = 0, copy = 0; i < listed; ++i) {
+    // Every view of the measurements taken over is written again by MeasDataCorrect.
+    room.resize(std::size_t(listed) - copies.size());
+    for (int i = 0, copy = 0, element = 0; i < listed; ++i) {
         if (copy < int(copies.size()) && copies[std::size_t(copy)] == i) {
             ++copy;
             continue;
@@ -121,9 +130,9 @@ LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const custo
         if (content.needsLayoutB)
             set.MeasLayoutA = false;
         set.HistoryFileList << files.paths[i];
-        set.measurements.push_back({});
-        set.measurements.back().record = std::move(content.record);
+        room[std::size_t(element++)].record = std::move(content.record);
     }
+    set.measurements = std::move(room);
     set.MeasCount = std::int32_t(set.HistoryFileList.size());
     for (int element : MeasDataCorrect(set, layout))
         problems.outOfRange << fileNameOf(set, element);

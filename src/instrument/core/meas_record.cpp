@@ -3,15 +3,23 @@
 #include "platform/files/cp932.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace instrument {
 
 namespace {
 
-bool isAscii(std::string_view bytes)
+// The inline slot of up to InlinePointBytes characters (one byte each): their number in the low
+// byte, the characters in the bytes above it.
+std::uint64_t pack(const char* chars, std::size_t size)
 {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    std::uint64_t packed = 0;
+    for (std::size_t i = size; i > 0; --i)
+        packed = packed << 8 | static_cast<unsigned char>(chars[i - 1]);
+    return packed << 8 | size;
 }
+
+bool holdsAsciiOnly(std::uint64_t packed) { return (packed & 0x8080808080808080) == 0; }
 
 // The characters of an inline slot: its low byte is their number, the bytes above them.
 int unpack(std::uint64_t slot, char* out)
@@ -32,21 +40,21 @@ std::uint64_t* MeasRecord::slotFor(int row, int k)
     if (std::size_t(k) >= cells.size()) {
         if (cells.capacity() == 0)
             cells.reserve(ClassicPoints); // one allocation for a whole classic curve
-        cells.resize(std::size_t(k) + 1);
+        if (std::size_t(k) == cells.size())
+            cells.push_back(0); // the readers' order: a resize here was a call per point
+        else
+            cells.resize(std::size_t(k) + 1);
     }
     return &cells[std::size_t(k)];
 }
 
-void MeasRecord::storeInline(int row, int k, const char* ascii, std::size_t size)
+void MeasRecord::storeInline(int row, int k, std::uint64_t packed)
 {
     std::uint64_t* slot = slotFor(row, k);
     if (!slot)
         return;
     if ((*slot & 0xFF) == LongTag)
         longPoints_[std::size_t(*slot >> 8)] = QString(); // its text is no longer needed
-    std::uint64_t packed = size;
-    for (std::size_t i = 0; i < size; ++i)
-        packed |= std::uint64_t(static_cast<unsigned char>(ascii[i])) << (8 * (i + 1));
     *slot = packed;
 }
 
@@ -79,12 +87,15 @@ double MeasRecord::pointValue(int row, int k) const
 {
     if (row < 0 || row >= PointRows || k < 0 || k >= storedPoints(row))
         return 0;
-    const std::uint64_t slot = points_[std::size_t(row)][std::size_t(k)];
+    const std::uint64_t& slot = points_[std::size_t(row)][std::size_t(k)];
     if ((slot & 0xFF) == LongTag)
         return platform::numbers::val(longPoints_[std::size_t(slot >> 8)]);
+    const std::size_t size = slot & 0xFF;
+    if constexpr (std::endian::native == std::endian::little) // the characters lie above the length byte
+        return platform::numbers::val(std::string_view(reinterpret_cast<const char*>(&slot) + 1, size));
     char text[InlinePointBytes];
-    const int size = unpack(slot, text);
-    return platform::numbers::val(std::string_view(text, std::size_t(size)));
+    unpack(slot, text);
+    return platform::numbers::val(std::string_view(text, size));
 }
 
 int MeasRecord::inlinePoint(int row, int k, char* out) const
@@ -108,15 +119,19 @@ void MeasRecord::setPoint(int row, int k, const QString& text)
     char bytes[InlinePointBytes];
     for (qsizetype i = 0; i < text.size(); ++i)
         bytes[i] = char(text[i].unicode());
-    storeInline(row, k, bytes, std::size_t(text.size()));
+    storeInline(row, k, pack(bytes, std::size_t(text.size())));
 }
 
 void MeasRecord::setPointBytes(int row, int k, std::string_view cp932)
 {
-    if (cp932.size() <= std::size_t(InlinePointBytes) && isAscii(cp932))
-        storeInline(row, k, cp932.data(), cp932.size());
-    else
-        storeLong(row, k, platform::files::decodeCp932(QByteArrayView(cp932.data(), qsizetype(cp932.size()))));
+    if (cp932.size() <= std::size_t(InlinePointBytes)) {
+        const std::uint64_t packed = pack(cp932.data(), cp932.size());
+        if (holdsAsciiOnly(packed)) {
+            storeInline(row, k, packed);
+            return;
+        }
+    }
+    storeLong(row, k, platform::files::decodeCp932(QByteArrayView(cp932.data(), qsizetype(cp932.size()))));
 }
 
 void MeasRecord::reservePoints(int count)
@@ -131,6 +146,14 @@ void MeasRecord::shrinkPoints()
     for (auto& cells : points_)
         if (cells.capacity() > cells.size())
             cells.shrink_to_fit();
+}
+
+void MeasRecord::clear()
+{
+    std::fill(fields.begin(), fields.end(), QString());
+    for (auto& cells : points_)
+        cells.clear();
+    longPoints_.clear();
 }
 
 bool MeasRecord::isEmpty() const

@@ -118,6 +118,9 @@ struct MeasRecord {
     void reservePoints(int count);
     // Gives back room reserved beyond the points stored.
     void shrinkPoints();
+    // Empties the record (isEmpty) but keeps the room of its points for the next record read
+    // into it.
+    void clear();
 
     // The number of valid points: field PointTotal when the version is 99 or more, else 120;
     // always within 0 to MaxPoints (a larger total gives MaxPoints, a negative or non-numeric one
@@ -140,7 +143,7 @@ private:
     static constexpr std::uint64_t LongTag = 0xFF;
 
     std::uint64_t* slotFor(int row, int k);
-    void storeInline(int row, int k, const char* ascii, std::size_t size);
+    void storeInline(int row, int k, std::uint64_t packed);
     void storeLong(int row, int k, QString text);
 
     std::array<std::vector<std::uint64_t>, PointRows> points_;

@@ -560,6 +560,51 @@ MeasLayout layoutByLineCount(qsizetype lineCounter, MeasVariant variant)
     return MeasLayout::None;
 }
 
+// `content` as a read starts it: all new, but its record keeps the room of its points.
+void restart(MeasFileContent& content)
+{
+    MeasRecord record = std::move(content.record);
+    record.clear();
+    content = MeasFileContent();
+    content.record = std::move(record);
+}
+
+void parseInto(MeasFileContent& content, QByteArrayView view, MeasVariant variant, HistoryReading reading)
+{
+    restart(content);
+    if (view.isEmpty()) {
+        content.error = MeasReadError::Empty;
+        return;
+    }
+    const std::string_view bytes(view.data(), std::size_t(view.size()));
+    Reader reader(variant, reading, content);
+    // A first line "VER,..." is tested before the line count: a key/value file whose line count
+    // happens to be an older layout's is still read by key.
+    ByteLines lines(bytes);
+    ByteLine first;
+    lines.next(first);
+    MeasReadError error = MeasReadError::None;
+    if (isVerLine(first)) {
+        content.layout = MeasLayout::Ver;
+        error = reader.readVer(bytes);
+    } else {
+        content.layout = layoutByLineCount(lineCounter(bytes), variant);
+        if (content.layout == MeasLayout::None)
+            return; // not a measurement file: an empty record, no error
+        error = reader.readLineLayout(bytes, content.layout);
+    }
+    if (error != MeasReadError::None) {
+        content.record.clear();
+        content.needsLayoutB = false;
+        content.nameLine = false;
+        content.error = error;
+        return;
+    }
+    if (reader.derives())
+        reader.complete();
+    content.record.shrinkPoints();
+}
+
 } // namespace
 
 QStringList measFileLines(MeasRecord& record, const MeasWriteOptions& options, const text::TextTable& texts)
@@ -593,48 +638,26 @@ bool HistoryFileWrite(const QString& path, MeasRecord& record, const MeasWriteOp
 MeasFileContent parseMeasFile(QByteArrayView view, MeasVariant variant, HistoryReading reading)
 {
     MeasFileContent content;
-    if (view.isEmpty()) {
-        content.error = MeasReadError::Empty;
-        return content;
-    }
-    const std::string_view bytes(view.data(), std::size_t(view.size()));
-    Reader reader(variant, reading, content);
-    // A first line "VER,..." is tested before the line count: a key/value file whose line count
-    // happens to be an older layout's is still read by key.
-    ByteLines lines(bytes);
-    ByteLine first;
-    lines.next(first);
-    MeasReadError error = MeasReadError::None;
-    if (isVerLine(first)) {
-        content.layout = MeasLayout::Ver;
-        error = reader.readVer(bytes);
-    } else {
-        content.layout = layoutByLineCount(lineCounter(bytes), variant);
-        if (content.layout == MeasLayout::None)
-            return content; // not a measurement file: an empty record, no error
-        error = reader.readLineLayout(bytes, content.layout);
-    }
-    if (error != MeasReadError::None) {
-        content.record = MeasRecord();
-        content.needsLayoutB = false;
-        content.nameLine = false;
-        content.error = error;
-        return content;
-    }
-    if (reader.derives())
-        reader.complete();
-    content.record.shrinkPoints();
+    parseInto(content, view, variant, reading);
     return content;
 }
 
 MeasFileContent readMeasFile(const QString& path, MeasVariant variant, HistoryReading reading)
 {
-    MeasFileContent unreadable;
-    unreadable.error = MeasReadError::Unreadable;
+    MeasFileContent content;
+    readMeasFileInto(content, path, variant, reading);
+    return content;
+}
+
+void readMeasFileInto(MeasFileContent& content, const QString& path, MeasVariant variant, HistoryReading reading)
+{
     const std::optional<QByteArray> bytes = platform::files::readWhole(path, MaxMeasFileBytes);
-    if (!bytes)
-        return unreadable;
-    return parseMeasFile(*bytes, variant, reading);
+    if (bytes) {
+        parseInto(content, *bytes, variant, reading);
+        return;
+    }
+    restart(content);
+    content.error = MeasReadError::Unreadable;
 }
 
 } // namespace instrument

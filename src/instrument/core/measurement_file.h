@@ -92,5 +92,9 @@ MeasFileContent parseMeasFile(QByteArrayView bytes, MeasVariant variant,
 // The same from a file; error Unreadable, with an empty record, when it cannot be read.
 MeasFileContent readMeasFile(const QString& path, MeasVariant variant,
                              HistoryReading reading = HistoryReading::ForDisplay);
+// The same into `content`, replaced as a whole but for the room of its record's points, which the
+// new points take (a load reads into the records of the one before).
+void readMeasFileInto(MeasFileContent& content, const QString& path, MeasVariant variant,
+                      HistoryReading reading = HistoryReading::ForDisplay);
 
 } // namespace instrument

@@ -250,37 +250,42 @@ Decimal decimal15(double value)
     return d;
 }
 
-} // namespace
-
-std::optional<PlainDecimal> plainDecimal(std::string_view text)
+// plainDecimal, made in line where the point texts are read.
+inline std::optional<PlainDecimal> plainDecimalOf(std::string_view text)
 {
-    const bool negative = !text.empty() && text.front() == '-';
-    std::int64_t digits = 0;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const bool negative = at != end && *at == '-';
+    at += negative;
+    std::uint64_t digits = 0; // wraps harmlessly past 19 digits, which are refused below
     int count = 0;
-    int decimals = -1;
-    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            if (++count > 15)
-                return std::nullopt;
-            digits = digits * 10 + (c - '0');
-            decimals += decimals >= 0 ? 1 : 0;
-        } else if (c == '.' && decimals < 0) {
-            decimals = 0;
+    const char* point = nullptr;
+    for (; at != end; ++at) {
+        const unsigned digit = unsigned(static_cast<unsigned char>(*at)) - '0';
+        if (digit <= 9) {
+            digits = digits * 10 + digit;
+            ++count;
+        } else if (*at == '.' && !point) {
+            point = at;
         } else {
             return std::nullopt;
         }
     }
-    if (count == 0)
+    if (count == 0 || count > 15)
         return std::nullopt;
-    return PlainDecimal{negative ? -digits : digits, decimals < 0 ? 0 : decimals};
+    const auto value = std::int64_t(digits);
+    return PlainDecimal{negative ? -value : value, point ? int(end - point - 1) : 0};
 }
+
+} // namespace
+
+std::optional<PlainDecimal> plainDecimal(std::string_view text) { return plainDecimalOf(text); }
 
 // Point texts are plain decimals almost always: their digits over an exact power of ten is one
 // correctly rounded division, as the full scan would do.
 double val(std::string_view text)
 {
-    if (const auto plain = plainDecimal(text))
+    if (const auto plain = plainDecimalOf(text))
         return double(plain->digits) / powersOfTen[plain->decimals] + 0.0;
     return leadingValue(text.data(), text.data() + text.size());
 }
@@ -310,13 +315,12 @@ double round15ByText(double value)
     return leadingValue(text, written.ptr);
 }
 
-} // namespace
-
 // Exact integer arithmetic: |value| x 10^scale = mantissa x 5^scale / 2^shift, whose integer
 // part is the 15 kept digits and whose rest decides the rounding; one correctly rounded division
 // then gives the nearest double to the 15-digit decimal, as reading the text back does. Exact
-// ties and far magnitudes take the text.
-double round15(double value)
+// ties and far magnitudes take the text. Out of line: round15's common path then saves no
+// registers.
+[[gnu::noinline]] double round15ByIntegers(double value)
 {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
     const int biased = int(bits >> 52) & 0x7FF;
@@ -351,6 +355,30 @@ double round15(double value)
         const double rounded = double(integer + (rest > half ? 1 : 0)) / powersOfTen[scale];
         return value < 0 ? -rounded : rounded;
     }
+}
+
+} // namespace
+
+// The common case in floating point: |value| x 10^scale, 15 whole digits, rounded once to a
+// double, is off the exact product by half its last bit at most (1/16); unless its fraction is a
+// half exactly, the whole number nearest to it is the exact product's: the 15 digits. A half,
+// magnitudes beyond the exact powers of ten, zero, subnormal and non-finite values take the
+// exact way.
+double round15(double value)
+{
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const int e2 = int(bits >> 52 & 0x7FF) - 1075;
+    int scale = 14 - (((e2 + 52) * 78913) >> 18); // as round15ByIntegers: right or one too many
+    if (scale >= 0 && scale <= 22) {
+        const double magnitude = std::fabs(value);
+        double digits = magnitude * powersOfTen[scale];
+        if (digits >= 1e15 && scale > 0)
+            digits = magnitude * powersOfTen[--scale];
+        const double whole = (digits + 0x1p52) - 0x1p52; // rounded to an integer
+        if (digits >= 1e14 && digits < 1e15 && std::fabs(digits - whole) < 0.5)
+            return std::copysign(whole / powersOfTen[scale], value);
+    }
+    return round15ByIntegers(value);
 }
 
 QString fixed(double value, int decimals)
