@@ -113,6 +113,40 @@ bool writeSelectionMemory(const QString& historyFolder, const std::vector<bool>&
     return platform::files::writeBytesAtomically(selectionFilePath(historyFolder), bytes);
 }
 
+RenamedSelection selectionAfterRename(const std::vector<bool>& stored, const QStringList& files, QStringView oldName,
+                                      QStringView newName)
+{
+    // Places by counting the names before each: no sort, no name kept.
+    qsizetype oldPlace = 0, newPlace = 0;
+    bool oldListed = false, newListed = false;
+    for (const QString& path : files) {
+        const QStringView name = QStringView(path).sliced(path.lastIndexOf(u'/') + 1);
+        oldPlace += name < oldName;
+        newPlace += name < newName;
+        oldListed = oldListed || name == oldName;
+        newListed = newListed || name == newName;
+    }
+    const bool moving = oldListed && stored[std::size_t(oldPlace) + 1];
+    RenamedSelection renamed;
+    for (std::vector<bool>* memory : {&renamed.forBoth, &renamed.forNew}) {
+        memory->reserve(stored.size() + 1);
+        memory->push_back(stored[0]);
+    }
+    for (qsizetype place = 0; place <= files.size(); ++place) {
+        if (place == newPlace) { // the new name, before any file of the same name
+            renamed.forBoth.push_back(moving);
+            renamed.forNew.push_back(moving);
+        }
+        if (place == files.size())
+            break;
+        const bool tick = newListed && place == newPlace ? moving : stored[std::size_t(place) + 1];
+        renamed.forBoth.push_back(tick);
+        if (!(oldListed && place == oldPlace))
+            renamed.forNew.push_back(tick);
+    }
+    return renamed;
+}
+
 std::vector<bool> selectionInNameOrder(const MeasSet& set)
 {
     if (set.MeasShow.empty())
