@@ -12,13 +12,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace history {
 
 bool somethingAt(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    // The entry itself, not what a link leads to: one look, a dangling link included.
+    struct stat entry {};
+    return ::lstat(QFile::encodeName(path).constData(), &entry) == 0;
 }
 
 RenameSteps::RenameSteps(const QString& oldPath, const QString& newPath, QByteArray newBytes)
