@@ -42,8 +42,8 @@ public:
             if (inFirstPiece_) {
                 if (c == ',')
                     inFirstPiece_ = false;
-                else if (firstPiece_.size() <= 4)
-                    firstPiece_ += c;
+                else if (firstPieceSize_ < qsizetype(sizeof firstPiece_))
+                    firstPiece_[firstPieceSize_++] = c;
             }
         }
         return true;
@@ -59,8 +59,8 @@ private:
     {
         // Code page 932 holds no other character that upper-cases to these ASCII letters, and
         // its trail bytes are never ",", CR or LF: the bytes decide as the text would.
-        ticks_.push_back(firstPiece_.compare("TRUE", Qt::CaseInsensitive) == 0);
-        firstPiece_.clear();
+        ticks_.push_back(QByteArrayView(firstPiece_, firstPieceSize_).compare("TRUE", Qt::CaseInsensitive) == 0);
+        firstPieceSize_ = 0;
         inFirstPiece_ = true;
         lineBytes_ = 0;
         return qint64(ticks_.size()) <= lineLimit_;
@@ -68,7 +68,9 @@ private:
 
     qint64 lineLimit_;
     std::vector<bool> ticks_;
-    QByteArray firstPiece_; // its first five bytes at most: enough to tell "TRUE" from longer
+    // Its first five bytes at most, enough to tell "TRUE" from longer; on the stack, as every line has one.
+    char firstPiece_[5];
+    qsizetype firstPieceSize_ = 0;
     bool inFirstPiece_ = true;
     bool afterCr_ = false;
     qint64 lineBytes_ = 0;
