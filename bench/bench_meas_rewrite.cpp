@@ -4,8 +4,9 @@
 // written, so the figures with a target set it against the plain write followed by the same
 // sync; the figure against the unsynced write is shown without one. They take turns in the
 // same folder; each figure is the median of its iterations. The folder holds the measurement
-// alone, then 99 others besides and the selection memory, as a history folder in use does: there
-// the rewrite keeps each tick on its own measurement.
+// alone, then as many others besides as a history takes, and the selection memory, as a history
+// folder in use does: there the rewrite keeps each tick on its own measurement, placed among the
+// files the data view loaded.
 #include "bench_program.h"
 #include "bench_report.h"
 #include "history/core/history_folder.h"
@@ -31,7 +32,7 @@
 namespace {
 
 const int Iterations = bench::sized(400, 40);
-constexpr int OtherFiles = 99;
+const int OtherFiles = bench::sized(history::MaxHistoryFiles - 1, 99);
 
 using instrument::MeasRecord;
 
@@ -75,8 +76,9 @@ struct Medians {
 };
 
 // Moves the measurement between two names in `folder`, taking turns with the plain writes; nullopt
-// when a step misbehaved.
-std::optional<Medians> measure(const QString& folder, const text::TextTable& texts)
+// when a step misbehaved. `loaded`: the folder's files as the data view holds them, the moving
+// one first, kept up to date as it is.
+std::optional<Medians> measure(const QString& folder, const text::TextTable& texts, QStringList* loaded = nullptr)
 {
     const QDir dir(folder);
     const instrument::MeasWriteOptions options{instrument::MeasVariant::History};
@@ -87,6 +89,8 @@ std::optional<Medians> measure(const QString& folder, const text::TextTable& tex
     const QString plainPath = dir.filePath(QStringLiteral("plain.csv"));
     if (!instrument::HistoryFileWrite(paths[0], records[0], options, texts))
         return std::nullopt;
+    if (loaded)
+        loaded->prepend(paths[0]);
 
     std::vector<double> rewrites, plainWrites, syncedWrites;
     bool ok = true;
@@ -94,8 +98,12 @@ std::optional<Medians> measure(const QString& folder, const text::TextTable& tex
         const int from = i % 2, to = 1 - from;
         rewrites.push_back(secondsOf(
             [&] {
-                return history::rewriteMeasFile(paths[from], paths[to], records[to], options, texts).result
-                       == history::RewriteResult::Done;
+                const bool done =
+                    history::rewriteMeasFile(paths[from], paths[to], records[to], options, texts, {}, loaded).result
+                    == history::RewriteResult::Done;
+                if (done && loaded)
+                    loaded->first() = paths[to];
+                return done;
             },
             ok));
         plainWrites.push_back(secondsOf(
@@ -119,14 +127,16 @@ std::optional<Medians> measure(const QString& folder, const text::TextTable& tex
     return Medians{median(rewrites), median(plainWrites), median(syncedWrites)};
 }
 
-// 99 measurements besides the one that moves, every third ticked, and the memory of the ticks.
-bool fillHistory(const QString& folder, const text::TextTable& texts, std::vector<bool>& ticks)
+// The measurements besides the one that moves, every third ticked, and the memory of the ticks;
+// `files` their paths.
+bool fillHistory(const QString& folder, const text::TextTable& texts, std::vector<bool>& ticks, QStringList& files)
 {
     const instrument::MeasWriteOptions options{instrument::MeasVariant::History};
     ticks = {false, true}; // the totals row, then the moving measurement, first by name
     for (int file = 1; file <= OtherFiles; ++file) {
         MeasRecord record = bench::plainMeasurement(file);
-        if (!instrument::HistoryFileWrite(QDir(folder).filePath(instrument::RowFileName(record)), record, options, texts))
+        files << QDir(folder).filePath(instrument::RowFileName(record));
+        if (!instrument::HistoryFileWrite(files.back(), record, options, texts))
             return false;
         ticks.push_back(file % 3 == 0);
     }
@@ -143,10 +153,11 @@ int main(int argc, char** argv)
         return 1;
     const text::TextTable texts = bench::measCaptions();
     std::vector<bool> ticks;
-    if (!fillHistory(history.path(), texts, ticks))
+    QStringList loaded;
+    if (!fillHistory(history.path(), texts, ticks, loaded))
         return 1;
     const std::optional<Medians> bare = measure(alone.path(), texts);
-    const std::optional<Medians> inHistory = measure(history.path(), texts);
+    const std::optional<Medians> inHistory = measure(history.path(), texts, &loaded);
     if (!bare || !inHistory)
         return 1;
     // The moving measurement stays first by name, so the memory reads back as it was written.

@@ -1,6 +1,7 @@
 // The transfer of a full instrument (1199 records of 1184 characters): receiving it from the
 // emulated instrument against the same packets over a bare socket, and filing it against
-// writing the same file bytes with plain stream writes.
+// writing the same file bytes by plain stream writes made as durable as the program makes its
+// files.
 #include "bench_program.h"
 #include "bench_report.h"
 #include "emulator_server.h"
@@ -13,6 +14,8 @@
 #include "received/received_page_instrument.h"
 
 #include <QDir>
+#include <QFile>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -61,13 +64,23 @@ QByteArray bareRoundTrip(const QString& socketPath)
     return text;
 }
 
+// Each file written under a temporary name, closed and renamed over its own, so none is seen
+// half written; then the folder's disk flushed once, as the program files them.
 void writePlainly(const QString& folder, const QStringList& names, const QList<QByteArray>& contents)
 {
     QDir().mkpath(folder);
     for (qsizetype i = 0; i < names.size(); ++i) {
-        std::ofstream out((folder + names[i]).toStdString(), std::ios::binary);
-        out.write(contents[i].constData(), contents[i].size());
+        const std::string path = (folder + names[i]).toStdString();
+        const std::string temporary = (folder + u'.' + names[i] + QStringLiteral(".tmp")).toStdString();
+        {
+            std::ofstream out(temporary, std::ios::binary);
+            out.write(contents[i].constData(), contents[i].size());
+        }
+        std::rename(temporary.c_str(), path.c_str());
     }
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC);
+    ::syncfs(descriptor);
+    ::close(descriptor);
 }
 
 } // namespace

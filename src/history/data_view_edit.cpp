@@ -61,6 +61,8 @@ void DataViewPage::commitEdit(const QString& typed)
                               {}};
     target.options.withCellTemp2 = true;
     target.fromFile = true;
+    if (set.HistoryFilesLeftOut == 0)
+        target.folderFiles = &set.HistoryFileList;
     const IdentityCommit result = commitIdentityEdit(program_, target);
     if (result.typedRefused)
         editor_->reopen(typed);

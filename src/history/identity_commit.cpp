@@ -70,7 +70,7 @@ bool writeIdentityEdit(services::ProgramBasics& program, const IdentityEditTarge
 {
     return tellRewrite(program, committed,
                        rewriteMeasFile(target.path, committed.path, committed.written, target.options,
-                                       program.lang.LangText, target.backupFolder));
+                                       program.lang.LangText, target.backupFolder, target.folderFiles));
 }
 
 bool tellRewrite(services::ProgramBasics& program, const CommittedEdit& committed, const Rewrite& rewrite)

@@ -7,6 +7,7 @@
 #include "history/core/identity_edit.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace services {
@@ -26,6 +27,9 @@ struct IdentityEditTarget {
     QString path;                       // the file the record was loaded from
     instrument::MeasWriteOptions options;
     QString backupFolder;               // empty: no backup copy
+    // The folder's measurement files as the caller loaded them, where it loaded every one; null:
+    // the commit lists the folder (RenameSteps).
+    const QStringList* folderFiles = nullptr;
     // The values written are the file's own, read again as stored: the list shows values
     // derived from them, which must not reach the file.
     bool fromFile = false;

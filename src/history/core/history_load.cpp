@@ -25,6 +25,7 @@ void emptySet(MeasSet& set, const QString& folder)
     set.shownCombined = {};
     set.shown = Measured;
     set.HistoryFileList.clear();
+    set.HistoryFilesLeftOut = 0;
     set.MeasCount = 0;
     set.MeasSel.assign(1, 0);
     set.MeasShow.assign(1, false);
@@ -94,7 +95,7 @@ LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const custo
         return problems;
     finishMove(historyFolder);
     const MeasurementFiles files = listMeasurementFiles(historyFolder);
-    problems.leftOut = files.leftOut;
+    problems.leftOut = set.HistoryFilesLeftOut = files.leftOut;
     problems.skipped = files.skipped;
     const int listed = int(files.paths.size());
     if (listed == 0)

@@ -11,16 +11,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <algorithm>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace history {
 
 bool somethingAt(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    // The entry itself, not what a link leads to: one look, a dangling link included.
+    struct stat entry {};
+    return ::lstat(QFile::encodeName(path).constData(), &entry) == 0;
 }
 
 RenameSteps::RenameSteps(const QString& oldPath, const QString& newPath, QByteArray newBytes)
@@ -29,7 +29,7 @@ RenameSteps::RenameSteps(const QString& oldPath, const QString& newPath, QByteAr
 }
 
 RenameSteps::RenameSteps(const QString& oldPath, const QString& newPath, QByteArray newBytes,
-                         std::optional<QByteArray> oldBytes)
+                         std::optional<QByteArray> oldBytes, const QStringList* folderFiles)
     : oldPath_(oldPath), newPath_(newPath), folder_(QFileInfo(oldPath).absolutePath()),
       newBytes_(std::move(newBytes)), oldBytes_(std::move(oldBytes))
 {
@@ -44,37 +44,26 @@ RenameSteps::RenameSteps(const QString& oldPath, const QString& newPath, QByteAr
         steps_ = {Step::ShareOld, Step::NewAtOld, Step::MoveOldOverNew};
     else
         steps_ = {Step::ShareOld, Step::NewAtOld, Step::ShareNew, Step::DeleteOld};
-    if (!sameFolder)
+    // A folder without a memory (a received-data folder) is not listed for one.
+    if (!sameFolder || !QFileInfo(selectionFilePath(folder_)).isFile())
         return;
-    // Listed once: the memory is read for these files and rewritten for them.
-    const MeasurementFiles listed = listMeasurementFiles(folder_);
-    if (listed.leftOut > 0)
-        return;
-    const auto stored = readSelectionMemory(folder_, int(listed.paths.size()));
+    MeasurementFiles listed;
+    if (!folderFiles) {
+        listed = listMeasurementFiles(folder_);
+        if (listed.leftOut > 0)
+            return;
+        folderFiles = &listed.paths;
+    }
+    const auto stored = readSelectionMemory(folder_, int(folderFiles->size()));
     if (!stored)
         return;
-    const QString oldName = QFileInfo(oldPath).fileName();
-    const QString newName = QFileInfo(newPath).fileName();
-    QStringList names;
-    QHash<QString, bool> ticks;
-    for (qsizetype k = 0; k < listed.paths.size(); ++k) {
-        names << QFileInfo(listed.paths[k]).fileName();
-        ticks.insert(names.back(), (*stored)[std::size_t(k) + 1]);
-    }
-    ticks.insert(newName, ticks.value(oldName, false));
-    const auto memoryOf = [&](QStringList files) {
-        std::sort(files.begin(), files.end()); // the listing's order
-        std::vector<bool> show{(*stored)[0]};
-        for (const QString& name : files)
-            show.push_back(ticks.value(name));
-        return show;
-    };
-    memoryForBoth_ = memoryOf(names + QStringList{newName});
-    names.removeAll(oldName);
-    memoryForNew_ = memoryOf(names + QStringList{newName});
+    RenamedSelection renamed =
+        selectionAfterRename(*stored, *folderFiles, QFileInfo(oldPath).fileName(), QFileInfo(newPath).fileName());
     // The measurement keeps its tick's place: the stored memory fits every step's files as it is.
-    if (memoryForNew_ == *stored)
+    if (renamed.forNew == *stored)
         return;
+    memoryForBoth_ = std::move(renamed.forBoth);
+    memoryForNew_ = std::move(renamed.forNew);
     storedMemory_ = platform::files::readWhole(selectionFilePath(folder_)).value_or(QByteArray());
     steps_ = {Step::ShareOld, Step::MemoryForBoth, Step::NewAtOld, Step::ShareNew, Step::MemoryForNew, Step::DeleteOld};
 }
@@ -136,7 +125,7 @@ bool RenameSteps::deletes(int k) const
 
 Rewrite rewriteMeasFile(const QString& oldPath, const QString& newPath, instrument::MeasRecord& record,
                         const instrument::MeasWriteOptions& options, const text::TextTable& texts,
-                        const QString& backupFolder)
+                        const QString& backupFolder, const QStringList* folderFiles)
 {
     Rewrite rewrite;
     const bool renamed = newPath != oldPath;
@@ -159,7 +148,7 @@ Rewrite rewriteMeasFile(const QString& oldPath, const QString& newPath, instrume
             rewrite.fault = platform::files::lastFaultNumber();
         }
     } else {
-        RenameSteps steps(oldPath, newPath, bytes);
+        RenameSteps steps(oldPath, newPath, bytes, platform::files::readWhole(oldPath), folderFiles);
         rewrite = runRewriteSteps(steps);
     }
     if (!rewrite.failedPath.isEmpty())

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -35,15 +36,16 @@ struct Rewrite {
 bool somethingAt(const QString& path);
 
 // Writes `record` to `newPath` (through a temporary file and a rename) and, when `oldPath`
-// differs and still exists, deletes it, by the steps of RenameSteps; when one of them fails, the
-// steps before it are taken back. With a `backupFolder`, the same bytes then go there
-// under the new file name, the folder made with its parents when missing; a copy of that name
-// is replaced. The record may take a computed fill factor on the way, as HistoryFileWrite gives it.
-// Paths are compared exactly: on a disk that ignores letter case, a new name differing from the
-// old one in case only counts as a collision, which keeps the file rather than deleting it.
+// differs and still exists, deletes it, by the steps of RenameSteps (given `folderFiles`);
+// when one of them fails, the steps before it are taken back. With a `backupFolder`, the same
+// bytes then go there under the new file name, the folder made with its parents when missing; a
+// copy of that name is replaced. The record may take a computed fill factor on the way, as
+// HistoryFileWrite gives it. Paths are compared exactly: on a disk that ignores letter case, a
+// new name differing from the old one in case only counts as a collision, which keeps the file
+// rather than deleting it.
 Rewrite rewriteMeasFile(const QString& oldPath, const QString& newPath, instrument::MeasRecord& record,
                         const instrument::MeasWriteOptions& options, const text::TextTable& texts,
-                        const QString& backupFolder = {});
+                        const QString& backupFolder = {}, const QStringList* folderFiles = nullptr);
 
 // The steps of moving a measurement's file to a new name in its folder. A kill after any of them
 // leaves the folder as the history load reads it back: each measurement once, each tick of
@@ -68,13 +70,16 @@ Rewrite rewriteMeasFile(const QString& oldPath, const QString& newPath, instrume
 // load keeps, and steps 4 and 6 become one, the old name renamed over the new. When the old file
 // cannot be read, only the write under the new name and the delete remain. Each step can be
 // taken back, in reverse order; the last is never taken back.
+// The ticks are placed among `folderFiles`, the folder's measurement files as a caller that
+// loaded it holds them (paths in any order), or else among those listMeasurementFiles lists,
+// which reads the whole folder.
 class RenameSteps {
 public:
     RenameSteps(const QString& oldPath, const QString& newPath, QByteArray newBytes);
     // The old file is to hold `oldBytes` when the steps run (an earlier step writes them);
     // nullopt: it cannot be read.
     RenameSteps(const QString& oldPath, const QString& newPath, QByteArray newBytes,
-                std::optional<QByteArray> oldBytes);
+                std::optional<QByteArray> oldBytes, const QStringList* folderFiles = nullptr);
 
     int count() const { return int(steps_.size()); }
     // False when step k failed; what it would change then stays as it was.

@@ -70,6 +70,8 @@ struct MeasSet {
     // Full paths, MeasCount entries: ascending by name as loaded; a file renamed in place keeps
     // its entry.
     QStringList HistoryFileList;
+    // Measurement files of the folder past the first MaxHistoryFiles by name, not loaded.
+    std::int32_t HistoryFilesLeftOut = 0;
     std::int32_t MeasCount = 0;
     std::vector<std::uint8_t> MeasSel{0}; // MeasCount + 1 marks, 1 = selected
     std::vector<bool> MeasShow{false};    // the selection as "CheckMemory.csv" stores it

@@ -42,8 +42,8 @@ public:
             if (inFirstPiece_) {
                 if (c == ',')
                     inFirstPiece_ = false;
-                else if (firstPiece_.size() <= 4)
-                    firstPiece_ += c;
+                else if (firstPieceSize_ < qsizetype(sizeof firstPiece_))
+                    firstPiece_[firstPieceSize_++] = c;
             }
         }
         return true;
@@ -59,8 +59,8 @@ private:
     {
         // Code page 932 holds no other character that upper-cases to these ASCII letters, and
         // its trail bytes are never ",", CR or LF: the bytes decide as the text would.
-        ticks_.push_back(firstPiece_.compare("TRUE", Qt::CaseInsensitive) == 0);
-        firstPiece_.clear();
+        ticks_.push_back(QByteArrayView(firstPiece_, firstPieceSize_).compare("TRUE", Qt::CaseInsensitive) == 0);
+        firstPieceSize_ = 0;
         inFirstPiece_ = true;
         lineBytes_ = 0;
         return qint64(ticks_.size()) <= lineLimit_;
@@ -68,7 +68,9 @@ private:
 
     qint64 lineLimit_;
     std::vector<bool> ticks_;
-    QByteArray firstPiece_; // its first five bytes at most: enough to tell "TRUE" from longer
+    // Its first five bytes at most, enough to tell "TRUE" from longer; on the stack, as every line has one.
+    char firstPiece_[5];
+    qsizetype firstPieceSize_ = 0;
     bool inFirstPiece_ = true;
     bool afterCr_ = false;
     qint64 lineBytes_ = 0;
@@ -111,6 +113,40 @@ bool writeSelectionMemory(const QString& historyFolder, const std::vector<bool>&
     for (const bool ticked : show)
         bytes += ticked ? QByteArrayView("True\r\n") : QByteArrayView("False\r\n");
     return platform::files::writeBytesAtomically(selectionFilePath(historyFolder), bytes);
+}
+
+RenamedSelection selectionAfterRename(const std::vector<bool>& stored, const QStringList& files, QStringView oldName,
+                                      QStringView newName)
+{
+    // Places by counting the names before each: no sort, no name kept.
+    qsizetype oldPlace = 0, newPlace = 0;
+    bool oldListed = false, newListed = false;
+    for (const QString& path : files) {
+        const QStringView name = QStringView(path).sliced(path.lastIndexOf(u'/') + 1);
+        oldPlace += name < oldName;
+        newPlace += name < newName;
+        oldListed = oldListed || name == oldName;
+        newListed = newListed || name == newName;
+    }
+    const bool moving = oldListed && stored[std::size_t(oldPlace) + 1];
+    RenamedSelection renamed;
+    for (std::vector<bool>* memory : {&renamed.forBoth, &renamed.forNew}) {
+        memory->reserve(stored.size() + 1);
+        memory->push_back(stored[0]);
+    }
+    for (qsizetype place = 0; place <= files.size(); ++place) {
+        if (place == newPlace) { // the new name, before any file of the same name
+            renamed.forBoth.push_back(moving);
+            renamed.forNew.push_back(moving);
+        }
+        if (place == files.size())
+            break;
+        const bool tick = newListed && place == newPlace ? moving : stored[std::size_t(place) + 1];
+        renamed.forBoth.push_back(tick);
+        if (!(oldListed && place == oldPlace))
+            renamed.forNew.push_back(tick);
+    }
+    return renamed;
 }
 
 std::vector<bool> selectionInNameOrder(const MeasSet& set)

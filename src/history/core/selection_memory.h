@@ -6,6 +6,8 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 #include <optional>
 #include <vector>
 
@@ -23,6 +25,18 @@ std::optional<std::vector<bool>> readSelectionMemory(const QString& historyFolde
 bool writeSelectionMemory(const QString& historyFolder, const std::vector<bool>& show);
 
 inline constexpr int MaxSelectionLineBytes = 64 * 1024;
+
+// The memory of a folder whose measurement file `oldName` is renamed `newName`, from `stored`,
+// the memory of its measurement files `files` (paths in any order, one more flag than paths):
+// `forBoth` lists both names, `forNew` the new name alone. The new name takes the old name's
+// tick (none when the old name is not among the files) and its place in the exact name order
+// the listing uses; every other file keeps its own.
+struct RenamedSelection {
+    std::vector<bool> forBoth;
+    std::vector<bool> forNew;
+};
+RenamedSelection selectionAfterRename(const std::vector<bool>& stored, const QStringList& files, QStringView oldName,
+                                      QStringView newName);
 
 // The set's MeasShow as the next load reads it back: line 0 the totals row, then the
 // measurements in the name order of their files (a stable sort, by the exact comparison the

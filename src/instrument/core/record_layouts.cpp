@@ -131,35 +131,43 @@ bool isValidCurrent(double amps) { return amps >= 0 && amps < MaxCurrent; }
 
 // A curve value divided by 10^decimals, written with exactly that many decimals. This is the
 // text of the fixed patterns, which need no rounding here; the curve is read point by point, so
-// it skips their general work.
-QString scaledFixed(unsigned value, int decimals)
-{
-    char16_t buffer[16];
-    char16_t* const end = std::end(buffer);
-    char16_t* first = end;
-    for (int i = 0; i < decimals; ++i, value /= 10)
-        *--first = char16_t(u'0' + value % 10);
-    if (decimals > 0)
-        *--first = u'.';
-    do {
-        *--first = char16_t(u'0' + value % 10);
-        value /= 10;
-    } while (value > 0);
-    return QString(reinterpret_cast<const QChar*>(first), end - first);
-}
-
-// The same in the shortest form: trailing zeros and a bare point dropped.
-QString scaledGeneral(unsigned value, int decimals)
-{
-    QString text = scaledFixed(value, decimals);
-    if (decimals > 0) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.'))
-            text.chop(1);
+// it skips their general work, and its few characters stay on the stack.
+class ScaledText {
+public:
+    ScaledText(unsigned value, int decimals) : decimals_(decimals)
+    {
+        for (int i = 0; i < decimals; ++i, value /= 10)
+            *--first_ = char('0' + value % 10);
+        if (decimals > 0)
+            *--first_ = '.';
+        do {
+            *--first_ = char('0' + value % 10);
+            value /= 10;
+        } while (value > 0);
     }
-    return text;
-}
+    ScaledText(const ScaledText&) = delete; // its view points into itself
+    ScaledText& operator=(const ScaledText&) = delete;
+
+    // The shortest form: trailing zeros and a bare point dropped.
+    ScaledText& shortest()
+    {
+        if (decimals_ > 0) {
+            while (end_[-1] == '0')
+                --end_;
+            if (end_[-1] == '.')
+                --end_;
+        }
+        return *this;
+    }
+
+    std::string_view view() const { return {first_, std::size_t(end_ - first_)}; }
+
+private:
+    char buffer_[16];
+    int decimals_;
+    char* end_ = std::end(buffer_);
+    char* first_ = end_;
+};
 
 // Each point becomes the mean of itself and the next two; points past the last count as 0.
 void smooth(MeasRecord& record, int voltageDecimals)
@@ -179,9 +187,9 @@ void readPlainCurve(const Fields& in, MeasRecord& out, int first)
 {
     const int count = out.pointCount();
     for (int i = 0; i < count; ++i) {
-        out.setPoint(R::RowVoltage, i, scaledGeneral(in.hex(first + 4 * i), 0));
+        out.setPointBytes(R::RowVoltage, i, ScaledText(in.hex(first + 4 * i), 0).view());
         const unsigned milliamps = in.hex(first + CurrentOffset + 4 * i);
-        out.setPoint(R::RowCurrent, i, isValidCurrent(milliamps / 1000.0) ? scaledGeneral(milliamps, 3) : QStringLiteral("0"));
+        out.setPointBytes(R::RowCurrent, i, isValidCurrent(milliamps / 1000.0) ? ScaledText(milliamps, 3).shortest().view() : "0");
     }
 }
 
@@ -190,9 +198,9 @@ void readScaledCurve(const Fields& in, MeasRecord& out)
 {
     const int count = out.pointCount();
     for (int i = 0; i < count; ++i) {
-        out.setPoint(R::RowVoltage, i, scaledFixed(in.hex(LongCurve + 4 * i), 1));
+        out.setPointBytes(R::RowVoltage, i, ScaledText(in.hex(LongCurve + 4 * i), 1).view());
         const unsigned milliamps = in.hex(LongCurve + CurrentOffset + 4 * i);
-        out.setPoint(R::RowCurrent, i, scaledFixed(isValidCurrent(milliamps / 1000.0) ? milliamps : 0, 3));
+        out.setPointBytes(R::RowCurrent, i, ScaledText(isValidCurrent(milliamps / 1000.0) ? milliamps : 0, 3).view());
     }
 }
 

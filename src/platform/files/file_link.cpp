@@ -5,7 +5,6 @@
 #include "platform/files/text_file.h"
 #include "platform/files/whole_read.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
@@ -41,12 +40,12 @@ QByteArray linkedTemporary(const QByteArray& source, const QString& target)
 
 // Linking marks the file changed by the clock of the folder's own file system, whatever the
 // source's own times; nullopt where it cannot be told.
-std::optional<QDateTime> linkedAt(const QByteArray& temporary)
+std::optional<qint64> linkedAt(const QByteArray& temporary)
 {
     struct stat linked {};
     if (::lstat(temporary.constData(), &linked) != 0)
         return std::nullopt;
-    return QDateTime::fromSecsSinceEpoch(linked.st_ctim.tv_sec);
+    return linked.st_ctim.tv_sec;
 }
 
 } // namespace
@@ -63,7 +62,7 @@ bool replaceByLink(const QString& source, const QString& target)
     const QByteArray temporary = linkedTemporary(QFile::encodeName(source), target);
     if (temporary.isEmpty())
         return replaceByCopy(source, target);
-    const std::optional<QDateTime> folderNow = linkedAt(temporary);
+    const std::optional<qint64> folderNow = linkedAt(temporary);
     const bool renamed = ::rename(temporary.constData(), QFile::encodeName(target).constData()) == 0;
     const int cause = errno;
     // Between two names of one file a rename changes nothing and keeps both: the target was this

@@ -84,14 +84,15 @@ QByteArray temporaryName(QByteArrayView fileName, QByteArrayView suffix)
 
 bool isOwnTemporary(QByteArrayView name) { return ownerPartOf(name).has_value(); }
 
-void sweepStaleTemporaries(const QString& folder, const QDateTime& folderNow)
+void sweepStaleTemporaries(const QString& folder, qint64 folderNow)
 {
     {
         const std::lock_guard lock(sweptMutex);
         if (!sweptFolders.insert(QFileInfo(folder).absoluteFilePath()).second)
             return;
     }
-    const qint64 staleBefore = folderNow.addDays(-1).toSecsSinceEpoch();
+    // A day of the local calendar, worked out only when sweeping: it reads the time zone.
+    const qint64 staleBefore = QDateTime::fromSecsSinceEpoch(folderNow).addDays(-1).toSecsSinceEpoch();
     std::error_code code;
     for (fs::directory_iterator it(QFile::encodeName(folder).toStdString(), code), end; !code && it != end;
          it.increment(code)) {

@@ -3,7 +3,6 @@
 #include "platform/files/descriptor_write.h"
 #include "platform/files/own_temporaries.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -84,7 +83,7 @@ bool ReplacingWrite::open()
     // that stamped every other temporary there; so young, it is never swept itself.
     struct stat made {};
     if (::fstat(descriptor_, &made) == 0)
-        sweepStaleTemporaries(place.path(), QDateTime::fromSecsSinceEpoch(made.st_mtim.tv_sec));
+        sweepStaleTemporaries(place.path(), made.st_mtim.tv_sec);
     return true;
 }
 
