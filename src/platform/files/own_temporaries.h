@@ -21,13 +21,13 @@ bool isOwnTemporary(QByteArrayView name);
 
 // Removes every temporary of the program's own in `folder` last modified more than a day before
 // `folderNow` (seconds since the epoch), a time the folder's own file system has just stamped on
-// a file of this write,
-// whichever file it was written for: a file never written again after a kill still loses its
-// temporaries. A shared folder may hold a write in progress of a second computer or user, begun
-// before this run and stamped by a server's clock: only a day-old temporary is surely no write's
-// any more. A symbolic link or anything but a regular file stays, and so does what cannot be
-// removed, silently. A folder is swept at its first call in a run only, so that many writes into
-// one folder cost one listing; what grows stale later waits for the next run.
+// a file of this write, whichever file it was written for: a file never written again after a
+// kill still loses its temporaries. A shared folder may hold a write in progress of a second
+// computer or user, begun before this run and stamped by a server's clock: only a day-old
+// temporary is surely no write's any more. A symbolic link or anything but a regular file stays,
+// and so does what cannot be removed, silently. A folder is swept at its first call in a run
+// only, so that many writes into one folder cost one listing; what grows stale later waits for
+// the next run.
 void sweepStaleTemporaries(const QString& folder, qint64 folderNow);
 
 } // namespace platform::files
