@@ -3,7 +3,9 @@
 #include "platform/ui/control.h"
 #include "platform/ui/twips.h"
 
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
@@ -80,16 +82,41 @@ double CaptionLayout::shownHeight(double boxHeight) const
     return last.y() + last.height();
 }
 
+double CaptionLayout::alignedShift(const QTextLine& line, double boxWidth, ui::Alignment alignment)
+{
+    const double room = boxWidth - line.naturalTextWidth();
+    return alignment == ui::Alignment::Right ? room : alignment == ui::Alignment::Center ? room / 2 : 0;
+}
+
 void CaptionLayout::draw(QPainter& painter, QPointF topLeft, double boxWidth, ui::Alignment alignment,
                          double boxHeight) const
 {
     const int lines = shownLines(boxHeight);
     for (int i = 0; i < lines; ++i) {
         const QTextLine line = layout_.lineAt(i);
-        const double room = boxWidth - line.naturalTextWidth();
-        const double shift = alignment == ui::Alignment::Right ? room : alignment == ui::Alignment::Center ? room / 2 : 0;
-        line.draw(&painter, topLeft + QPointF(shift, 0));
+        line.draw(&painter, topLeft + QPointF(alignedShift(line, boxWidth, alignment), 0));
     }
+}
+
+QRectF CaptionLayout::inkBounds(QPointF topLeft, double boxWidth, ui::Alignment alignment, double boxHeight) const
+{
+    QRectF bounds;
+    const int lines = shownLines(boxHeight);
+    for (int i = 0; i < lines; ++i) {
+        const QTextLine line = layout_.lineAt(i);
+        const QPointF origin = topLeft + QPointF(alignedShift(line, boxWidth, alignment), 0);
+        for (const QGlyphRun& run : line.glyphRuns()) {
+            const QRawFont font = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype g = 0; g < glyphs.size(); ++g) {
+                const QRectF glyph = font.boundingRect(glyphs[g]);
+                if (!glyph.isEmpty())
+                    bounds |= glyph.translated(origin + positions[g]);
+            }
+        }
+    }
+    return bounds;
 }
 
 } // namespace platform::print

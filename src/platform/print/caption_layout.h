@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QPointF>
+#include <QRectF>
 #include <QTextLayout>
 #include <optional>
 
@@ -37,11 +38,15 @@ public:
     // `boxWidth`, in the painter's pen.
     void draw(QPainter& painter, QPointF topLeft, double boxWidth, ui::Alignment alignment,
               double boxHeight = Unbounded) const;
+    // Where draw() with the same arguments can put ink: the glyphs' outline boxes, united; empty
+    // when nothing is drawn.
+    QRectF inkBounds(QPointF topLeft, double boxWidth, ui::Alignment alignment, double boxHeight = Unbounded) const;
 
     static constexpr double Unbounded = 1 << 22; // far beyond any sheet, and still in QTextLayout's range
 
 private:
     int shownLines(double boxHeight) const;
+    static double alignedShift(const QTextLine& line, double boxWidth, ui::Alignment alignment);
 
     QTextLayout layout_;
     double width_ = 0;

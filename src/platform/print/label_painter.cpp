@@ -35,6 +35,15 @@ QFont shrunkToFit(const ui::Label& label, QSizeF room)
     return font;
 }
 
+// Glyph boxes bound their outlines; a quarter point more covers a printer's hinting of them down
+// to 150 dpi.
+constexpr double InkSlack = 5;
+
+bool inkWithin(const QRectF& ink, const QRectF& cut)
+{
+    return ink.isEmpty() || cut.adjusted(InkSlack, InkSlack, -InkSlack, -InkSlack).contains(ink);
+}
+
 void paintBox(QPainter& painter, const ui::Label& label, const QRectF& box, double border)
 {
     if (label.Transparent()) {
@@ -81,15 +90,20 @@ void paintLabel(QPainter& painter, const ui::Label& label)
     else if (inset > 0)
         top += std::clamp(inside.height() - shownHeight, 0.0, inset / 3); // as far as the lines allow
     // A clip and the saved state around it cost the page's content; a caption within its box
-    // needs neither.
-    const QRectF drawn(inside.left(), top, caption.width(), shownHeight);
-    const bool clipped = drawn.width() > inside.width() || drawn.top() < inside.top() || drawn.bottom() > inside.bottom();
+    // needs neither, nor does one whose lines pass the box but whose glyphs do not pass the cut,
+    // most often a line centred in a cell lower than its leading.
+    const QPointF at(inside.left(), top);
+    const double shownBottom = inside.bottom() - top;
+    const QRectF cut = inside.adjusted(-inset, 0, inset, 0);
+    const QRectF drawn(at, QSizeF(caption.width(), shownHeight));
+    const bool passesBox = drawn.width() > inside.width() || drawn.top() < inside.top() || drawn.bottom() > inside.bottom();
+    const bool clipped = passesBox && !inkWithin(caption.inkBounds(at, inside.width(), label.Alignment(), shownBottom), cut);
     if (clipped) {
         painter.save();
-        painter.setClipRect(inside.adjusted(-inset, 0, inset, 0), Qt::IntersectClip);
+        painter.setClipRect(cut, Qt::IntersectClip);
     }
     painter.setPen(ui::toQColor(label.ForeColor()));
-    caption.draw(painter, QPointF(inside.left(), top), inside.width(), label.Alignment(), inside.bottom() - top);
+    caption.draw(painter, at, inside.width(), label.Alignment(), shownBottom);
     if (clipped)
         painter.restore();
 }
