@@ -48,6 +48,8 @@ CaptionLayout::CaptionLayout(const QString& caption, const QFont& font, std::opt
     option.setTextDirection(Qt::LeftToRight);
     option.setUseDesignMetrics(true);
     layout_.setTextOption(option);
+    // Kept shaped for the measures and the drawing that follow, which would shape it anew.
+    layout_.setCacheEnabled(true);
     layout_.beginLayout();
     for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
         line.setLeadingIncluded(true);
