@@ -89,6 +89,7 @@ private:
     // controls on it, the window never does.
     Form& form_;
     QPointer<QWidget> widget_;
+    QWidget* const registeredAs_; // the widget's address, still known when the widget went first
     TwipsLength left_, top_, width_, height_;
     bool enabled_ = true;
     bool visible_ = true;
