@@ -96,6 +96,13 @@ void Control::setBackColor(std::uint32_t bgr)
     applyColours();
 }
 
+void Control::setColours(std::uint32_t foreBgr, std::uint32_t backBgr)
+{
+    foreColor_ = foreBgr;
+    backColor_ = backBgr;
+    applyColours();
+}
+
 void Control::applyColours()
 {
     QPalette palette = widget_->palette();

@@ -41,6 +41,8 @@ public:
     void setForeColor(std::uint32_t bgr);
     std::uint32_t BackColor() const { return backColor_; }
     void setBackColor(std::uint32_t bgr);
+    // Both at once, for the price of one.
+    void setColours(std::uint32_t foreBgr, std::uint32_t backBgr);
 
     QString FontName() const;
     double FontSize() const;
