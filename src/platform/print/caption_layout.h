@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QTextLayout>
+#include <memory>
 #include <optional>
 
 class QPainter;
@@ -48,7 +49,7 @@ private:
     int shownLines(double boxHeight) const;
     static double alignedShift(const QTextLine& line, double boxWidth, ui::Alignment alignment);
 
-    QTextLayout layout_;
+    std::unique_ptr<QTextLayout> layout_; // held apart: a QTextLayout cannot move
     double width_ = 0;
     double height_ = 0;
 };

@@ -18,21 +18,23 @@ constexpr double ValueInset = 45;
 
 // A shrinking heading stays one whole line, and a shrinking wrapped caption keeps all its lines
 // in the box: its size is found again in the paper's font, from the size the window gave, as the
-// screen finds it in its own.
-QFont shrunkToFit(const ui::Label& label, QSizeF room)
+// screen finds it in its own. The caption comes laid out in that size.
+CaptionLayout shrunkToFit(const ui::Label& label, QSizeF room)
 {
-    const auto fits = [&](const QFont& font) {
-        if (label.WordWrap())
-            return CaptionLayout(label.Caption(), font, room.width()).height() <= room.height();
-        return CaptionLayout(label.Caption(), font).width() <= room.width();
+    const auto layOut = [&](double points) {
+        return CaptionLayout(label.Caption(), twipsFont(label, points),
+                             label.WordWrap() ? std::optional(room.width()) : std::nullopt);
+    };
+    const auto fits = [&](const CaptionLayout& caption) {
+        return label.WordWrap() ? caption.height() <= room.height() : caption.width() <= room.width();
     };
     double points = label.GivenFontSize();
-    QFont font = twipsFont(label, points);
-    while (points > ui::Label::SmallestShrunkPoints && !fits(font)) {
+    CaptionLayout caption = layOut(points);
+    while (points > ui::Label::SmallestShrunkPoints && !fits(caption)) {
         points = std::max(ui::Label::SmallestShrunkPoints, points - ui::Label::ShrinkStep);
-        font = twipsFont(label, points);
+        caption = layOut(points);
     }
-    return font;
+    return caption;
 }
 
 // Glyph boxes bound their outlines; a quarter point more covers a printer's hinting of them down
@@ -74,8 +76,9 @@ void paintLabel(QPainter& painter, const ui::Label& label)
     const QSizeF room = box.size() - QSizeF(2 * (border + inset), 2 * border);
     const bool shrinks = label.ShrinkToFit() && !label.AutoSize();
     const bool wraps = label.AutoSize() || shrinks ? label.WordWrap() : true;
-    const QFont font = shrinks ? shrunkToFit(label, room) : twipsFont(label);
-    const CaptionLayout caption(label.Caption(), font, wraps ? std::optional(room.width()) : std::nullopt);
+    const CaptionLayout caption = shrinks ? shrunkToFit(label, room)
+                                          : CaptionLayout(label.Caption(), twipsFont(label),
+                                                          wraps ? std::optional(room.width()) : std::nullopt);
     if (label.AutoSize())
         box.setSize(QSizeF(label.WordWrap() ? box.width() : caption.width() + 2 * (border + inset),
                           caption.height() + 2 * border));
