@@ -541,6 +541,64 @@ TEST_F(PictureBoxDrawingTest, TheDrawingShowsOverThePictureAndIsReplayedOnlyWhen
     EXPECT_EQ(pixelAt(shot, 50, 25), red);
 }
 
+// The kept image is remade by every change of the look: after each one the box shows what a box
+// given the same from the start shows, and not what it showed before.
+TEST_F(PictureBoxDrawingTest, TheKeptImageShowsEachChangeAsANewBoxWould)
+{
+    using platform::ui::PictureBox;
+    QPixmap halfClear(40, 40);
+    halfClear.fill(Qt::transparent);
+    QPainter(&halfClear).fillRect(0, 0, 20, 40, platform::ui::toQColor(Green));
+    const struct {
+        const char* name;
+        std::function<void(PictureBox&)> change;
+    } changes[] = {
+        {"a line",
+         [](PictureBox& b) {
+             b.drawing().Scale(0, 0, 100, 100);
+             b.drawing().Line(0, 50, 100, 50, Red);
+         }},
+        {"a text", [](PictureBox& b) { b.drawing().setCurrentX(10); b.drawing().Print("Volts"); }},
+        {"a picture with clear pixels", [&halfClear](PictureBox& b) { b.setPicture(halfClear); }},
+        {"a back colour", [](PictureBox& b) { b.setBackColor(rgb(255, 255, 0)); }},
+        {"a fore colour for the next text",
+         [](PictureBox& b) {
+             b.setForeColor(Blue);
+             b.drawing().Print("Amps");
+         }},
+        {"a font for the next text",
+         [](PictureBox& b) {
+             b.setFont(QStringLiteral("DejaVu Sans"), 14, true);
+             b.drawing().Print("Watts");
+         }},
+        {"the drawing made background",
+         [](PictureBox& b) {
+             b.drawing().freezeAsBackground();
+             b.drawing().Cls();
+             b.drawing().Line(50, 0, 50, 100, Red);
+         }},
+        {"cleared", [](PictureBox& b) { b.drawing().Cls(); }},
+        {"no border", [](PictureBox& b) { b.setBorder(false); }},
+        {"a new size", [](PictureBox& b) { b.Move(0, 0, 250 * 15, 220 * 15); }},
+        {"disabled", [](PictureBox& b) { b.setEnabled(false); }},
+        {"the background removed", [](PictureBox& b) { b.drawing().clearBackground(); }},
+    };
+    QImage before = box().widget()->grab().toImage();
+    for (std::size_t done = 0; done < std::size(changes); ++done) {
+        SCOPED_TRACE(changes[done].name);
+        changes[done].change(box());
+        const QImage kept = box().widget()->grab().toImage();
+        EXPECT_FALSE(kept == before);
+
+        DrawingForm fresh(program().runtime);
+        fresh.box.Move(0, 0, 300 * 15, 200 * 15);
+        for (std::size_t each = 0; each <= done; ++each)
+            changes[each].change(fresh.box);
+        EXPECT_TRUE(kept == fresh.box.widget()->grab().toImage());
+        before = kept;
+    }
+}
+
 TEST_F(PictureBoxDrawingTest, AChangeOfTheDrawingRepaintsTheShownBox)
 {
     form().Show();

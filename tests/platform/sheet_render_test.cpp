@@ -344,6 +344,56 @@ TEST_F(SheetRenderTest, TheCaptionIsClippedToTheLabelsInside)
     EXPECT_TRUE(paper.ink({600, 705, 900, 15}, notBlack).isEmpty()) << "over the bottom border";
 }
 
+// A caption that passes its box is drawn without the cut when its glyphs stay inside it: each
+// label drawn alone must look as it does held by a picture box of its own size, which cuts it.
+// The boxes' sizes step through the glyphs' edges, in whole pixels of the picture.
+TEST_F(SheetRenderTest, ACaptionPassingItsBoxLooksAsCutWhetherOrNotItIsCut)
+{
+    sheet.setClientSize(2400, 900);
+    const QPoint at(600, 300);
+    PictureBox& cutter = add<PictureBox>(sheet, QRect(at, QSize()));
+    cutter.setBorder(false);
+    cutter.setBackColor(White);
+    const auto expectAsCut = [&](const QString& caption, const char* face, double points, QSize size) {
+        for (const Alignment alignment : {Alignment::Left, Alignment::Center, Alignment::Right})
+            for (const bool centred : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << caption.toStdString() << ' ' << size.width() << " x "
+                                                  << size.height() << ", alignment " << int(alignment)
+                                                  << (centred ? ", centred" : ""));
+                Label& alone = label(sheet, QRect(at, size), caption, points);
+                Label& held = label(cutter, QRect(QPoint(), size), caption, points);
+                cutter.Move(at.x(), at.y(), size.width(), size.height());
+                for (Label* each : {&alone, &held}) {
+                    each->setFontName(QString::fromLatin1(face));
+                    each->setTransparent(true);
+                    each->setAlignment(alignment);
+                    each->setVerticallyCentred(centred);
+                }
+                held.setVisible(false);
+                const QImage drawnAlone = render().image;
+                alone.setVisible(false);
+                held.setVisible(true);
+                EXPECT_TRUE(render().image == drawnAlone);
+                held.setVisible(false);
+            }
+    };
+    const struct {
+        QString caption;
+        const char* face;
+        double points;
+    } lowBoxes[] = {{QStringLiteral("0.0012"), fonts::Gothic, 9},   {QStringLiteral("-0.41"), fonts::PGothic, 9},
+                    {QStringLiteral("Caption 683"), fonts::Gothic, 9}, {QStringLiteral("gjpqy"), fonts::PGothic, 12},
+                    {QStringLiteral("ÂÉÕ"), fonts::Gothic, 12},     {QStringLiteral("日本語"), fonts::Gothic, 9},
+                    {QStringLiteral("two\nlines"), fonts::Gothic, 9}};
+    for (const auto& c : lowBoxes)
+        for (int height = 120; height <= 300; height += 6)
+            expectAsCut(c.caption, c.face, c.points, {1200, height});
+    // Twelve letters of 90 twips at 9 pt, in boxes about as wide.
+    for (const char* face : {fonts::Gothic, fonts::PGothic})
+        for (int width = 960; width <= 1140; width += 6)
+            expectAsCut(QStringLiteral("WWWWWWWWWWWW"), face, 9, {width, 450});
+}
+
 TEST_F(SheetRenderTest, CaptionsStartAtTheTopUnlessVerticallyCentred)
 {
     label(sheet, {600, 600, 2000, 1200}, QStringLiteral("HH"));

@@ -5,7 +5,9 @@
 
 #include <QFont>
 #include <QPointF>
+#include <QRectF>
 #include <QTextLayout>
+#include <memory>
 #include <optional>
 
 class QPainter;
@@ -37,13 +39,17 @@ public:
     // `boxWidth`, in the painter's pen.
     void draw(QPainter& painter, QPointF topLeft, double boxWidth, ui::Alignment alignment,
               double boxHeight = Unbounded) const;
+    // Where draw() with the same arguments can put ink: the glyphs' outline boxes, united; empty
+    // when nothing is drawn.
+    QRectF inkBounds(QPointF topLeft, double boxWidth, ui::Alignment alignment, double boxHeight = Unbounded) const;
 
     static constexpr double Unbounded = 1 << 22; // far beyond any sheet, and still in QTextLayout's range
 
 private:
     int shownLines(double boxHeight) const;
+    static double alignedShift(const QTextLine& line, double boxWidth, ui::Alignment alignment);
 
-    QTextLayout layout_;
+    std::unique_ptr<QTextLayout> layout_; // held apart: a QTextLayout cannot move
     double width_ = 0;
     double height_ = 0;
 };

@@ -18,21 +18,32 @@ constexpr double ValueInset = 45;
 
 // A shrinking heading stays one whole line, and a shrinking wrapped caption keeps all its lines
 // in the box: its size is found again in the paper's font, from the size the window gave, as the
-// screen finds it in its own.
-QFont shrunkToFit(const ui::Label& label, QSizeF room)
+// screen finds it in its own. The caption comes laid out in that size.
+CaptionLayout shrunkToFit(const ui::Label& label, QSizeF room)
 {
-    const auto fits = [&](const QFont& font) {
-        if (label.WordWrap())
-            return CaptionLayout(label.Caption(), font, room.width()).height() <= room.height();
-        return CaptionLayout(label.Caption(), font).width() <= room.width();
+    const auto layOut = [&](double points) {
+        return CaptionLayout(label.Caption(), twipsFont(label, points),
+                             label.WordWrap() ? std::optional(room.width()) : std::nullopt);
+    };
+    const auto fits = [&](const CaptionLayout& caption) {
+        return label.WordWrap() ? caption.height() <= room.height() : caption.width() <= room.width();
     };
     double points = label.GivenFontSize();
-    QFont font = twipsFont(label, points);
-    while (points > ui::Label::SmallestShrunkPoints && !fits(font)) {
+    CaptionLayout caption = layOut(points);
+    while (points > ui::Label::SmallestShrunkPoints && !fits(caption)) {
         points = std::max(ui::Label::SmallestShrunkPoints, points - ui::Label::ShrinkStep);
-        font = twipsFont(label, points);
+        caption = layOut(points);
     }
-    return font;
+    return caption;
+}
+
+// Glyph boxes bound their outlines; a quarter point more covers a printer's hinting of them down
+// to 150 dpi.
+constexpr double InkSlack = 5;
+
+bool inkWithin(const QRectF& ink, const QRectF& cut)
+{
+    return ink.isEmpty() || cut.adjusted(InkSlack, InkSlack, -InkSlack, -InkSlack).contains(ink);
 }
 
 void paintBox(QPainter& painter, const ui::Label& label, const QRectF& box, double border)
@@ -65,8 +76,9 @@ void paintLabel(QPainter& painter, const ui::Label& label)
     const QSizeF room = box.size() - QSizeF(2 * (border + inset), 2 * border);
     const bool shrinks = label.ShrinkToFit() && !label.AutoSize();
     const bool wraps = label.AutoSize() || shrinks ? label.WordWrap() : true;
-    const QFont font = shrinks ? shrunkToFit(label, room) : twipsFont(label);
-    const CaptionLayout caption(label.Caption(), font, wraps ? std::optional(room.width()) : std::nullopt);
+    const CaptionLayout caption = shrinks ? shrunkToFit(label, room)
+                                          : CaptionLayout(label.Caption(), twipsFont(label),
+                                                          wraps ? std::optional(room.width()) : std::nullopt);
     if (label.AutoSize())
         box.setSize(QSizeF(label.WordWrap() ? box.width() : caption.width() + 2 * (border + inset),
                           caption.height() + 2 * border));
@@ -81,15 +93,20 @@ void paintLabel(QPainter& painter, const ui::Label& label)
     else if (inset > 0)
         top += std::clamp(inside.height() - shownHeight, 0.0, inset / 3); // as far as the lines allow
     // A clip and the saved state around it cost the page's content; a caption within its box
-    // needs neither.
-    const QRectF drawn(inside.left(), top, caption.width(), shownHeight);
-    const bool clipped = drawn.width() > inside.width() || drawn.top() < inside.top() || drawn.bottom() > inside.bottom();
+    // needs neither, nor does one whose lines pass the box but whose glyphs do not pass the cut,
+    // most often a line centred in a cell lower than its leading.
+    const QPointF at(inside.left(), top);
+    const double shownBottom = inside.bottom() - top;
+    const QRectF cut = inside.adjusted(-inset, 0, inset, 0);
+    const QRectF drawn(at, QSizeF(caption.width(), shownHeight));
+    const bool passesBox = drawn.width() > inside.width() || drawn.top() < inside.top() || drawn.bottom() > inside.bottom();
+    const bool clipped = passesBox && !inkWithin(caption.inkBounds(at, inside.width(), label.Alignment(), shownBottom), cut);
     if (clipped) {
         painter.save();
-        painter.setClipRect(inside.adjusted(-inset, 0, inset, 0), Qt::IntersectClip);
+        painter.setClipRect(cut, Qt::IntersectClip);
     }
     painter.setPen(ui::toQColor(label.ForeColor()));
-    caption.draw(painter, QPointF(inside.left(), top), inside.width(), label.Alignment(), inside.bottom() - top);
+    caption.draw(painter, at, inside.width(), label.Alignment(), shownBottom);
     if (clipped)
         painter.restore();
 }

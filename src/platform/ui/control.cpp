@@ -38,7 +38,8 @@ private:
 } // namespace
 
 Control::Control(Container& parent, QWidget* widget)
-    : form_(parent.form()), widget_(widget), foreColor_(fromQColor(widget->palette().color(QPalette::WindowText))),
+    : form_(parent.form()), widget_(widget), registeredAs_(widget),
+      foreColor_(fromQColor(widget->palette().color(QPalette::WindowText))),
       backColor_(fromQColor(widget->palette().color(QPalette::Window)))
 {
     widget->setParent(parent.host());
@@ -50,7 +51,7 @@ Control::Control(Container& parent, QWidget* widget)
 Control::~Control()
 {
     LostFocus = nullptr; // a focused widget loses its focus as it goes
-    form_.unregisterControl(this);
+    form_.unregisterControl(registeredAs_, this);
     delete widget_.data();
 }
 
@@ -92,6 +93,13 @@ void Control::setForeColor(std::uint32_t bgr)
 void Control::setBackColor(std::uint32_t bgr)
 {
     backColor_ = bgr;
+    applyColours();
+}
+
+void Control::setColours(std::uint32_t foreBgr, std::uint32_t backBgr)
+{
+    foreColor_ = foreBgr;
+    backColor_ = backBgr;
     applyColours();
 }
 

@@ -41,6 +41,8 @@ public:
     void setForeColor(std::uint32_t bgr);
     std::uint32_t BackColor() const { return backColor_; }
     void setBackColor(std::uint32_t bgr);
+    // Both at once, for the price of one.
+    void setColours(std::uint32_t foreBgr, std::uint32_t backBgr);
 
     QString FontName() const;
     double FontSize() const;
@@ -89,6 +91,7 @@ private:
     // controls on it, the window never does.
     Form& form_;
     QPointer<QWidget> widget_;
+    QWidget* const registeredAs_; // the widget's address, still known when the widget went first
     TwipsLength left_, top_, width_, height_;
     bool enabled_ = true;
     bool visible_ = true;

@@ -278,9 +278,11 @@ void Form::userEvent(const std::function<void()>& handler)
 }
 
 void Form::registerControl(QWidget* widget, Control* control) { controls_->insert(widget, control); }
-void Form::unregisterControl(const Control* control)
+void Form::unregisterControl(QWidget* widget, const Control* control)
 {
-    controls_->removeIf([control](const auto& entry) { return entry.value() == control; });
+    // Another control may have been registered since at a gone widget's address.
+    if (const auto entry = controls_->constFind(widget); entry != controls_->cend() && *entry == control)
+        controls_->erase(entry);
 }
 
 Control* Form::controlOf(QWidget* widget) const

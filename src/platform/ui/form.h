@@ -126,7 +126,8 @@ private:
     friend class Control;
     friend class FormWidget;
     void registerControl(QWidget* widget, Control* control);
-    void unregisterControl(const Control* control); // also when its widget went with a container
+    // `widget` is the address the control was registered with: its widget may have gone with a container.
+    void unregisterControl(QWidget* widget, const Control* control);
     Control* controlOf(QWidget* widget) const;
     bool dispatchKey(QWidget* receiver, const QKeyEvent& event); // true: the key is swallowed
     void placeForFirstShow(Form* owner);

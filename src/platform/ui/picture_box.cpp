@@ -105,6 +105,10 @@ private:
         QPainter painter(&image_);
         if (paintLook(painter))
             ++replays;
+        painter.end();
+        // Taken again, an image without a transparent pixel (an opaque back colour) loses its alpha
+        // channel: the screen copies it rather than blends it, to the same pixels.
+        image_ = QPixmap::fromImage(image_.toImage());
         imageSize_ = size();
         lookStale_ = false;
     }

@@ -12,8 +12,7 @@ namespace {
 Label& sheetLabel(Label& label, int left, int top, int width, int height, Alignment alignment)
 {
     label.Move(left, top, width, height);
-    label.setBackColor(SheetWhite);
-    label.setForeColor(SheetBlack);
+    label.setColours(SheetBlack, SheetWhite);
     label.setAlignment(alignment);
     return label;
 }
@@ -35,8 +34,7 @@ Label& sheetValue(Label& label, int left, int top, int width, int height, Alignm
 Frame& sheetFrame(Frame& frame, int left, int top, int width, int height)
 {
     frame.Move(left, top, width, height);
-    frame.setBackColor(SheetWhite);
-    frame.setForeColor(SheetBlack);
+    frame.setColours(SheetBlack, SheetWhite);
     return frame;
 }
 
