@@ -3,7 +3,7 @@
 // rewrite syncs its file to the disk before the rename, as every data file of the program is
 // written, so the figures with a target set it against the plain write followed by the same
 // sync; the figure against the unsynced write is shown without one. They take turns in the
-// same folder; each figure is the median of its iterations. The folder holds the measurement
+// same folder, each on a settled disk; each figure is the median of its iterations. The folder holds the measurement
 // alone, then as many others besides as a history takes, and the selection memory, as a history
 // folder in use does: there the rewrite keeps each tick on its own measurement, placed among the
 // files the data view loaded.
@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -57,8 +58,18 @@ MeasRecord fullCurve(const QString& code)
     return record;
 }
 
-double secondsOf(const std::function<bool()>& work, bool& ok)
+// The disk's pending work of the step before (a deleted file's blocks, above all) done first,
+// so that no step pays for another's.
+void settle(const QString& folder)
 {
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC);
+    ::syncfs(descriptor);
+    ::close(descriptor);
+}
+
+double secondsOf(const QString& folder, const std::function<bool()>& work, bool& ok)
+{
+    settle(folder);
     const auto start = std::chrono::steady_clock::now();
     ok = work() && ok;
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -96,7 +107,7 @@ std::optional<Medians> measure(const QString& folder, const text::TextTable& tex
     bool ok = true;
     for (int i = 0; i < Iterations; ++i) {
         const int from = i % 2, to = 1 - from;
-        rewrites.push_back(secondsOf(
+        rewrites.push_back(secondsOf(folder,
             [&] {
                 const bool done =
                     history::rewriteMeasFile(paths[from], paths[to], records[to], options, texts, {}, loaded).result
@@ -106,14 +117,14 @@ std::optional<Medians> measure(const QString& folder, const text::TextTable& tex
                 return done;
             },
             ok));
-        plainWrites.push_back(secondsOf(
+        plainWrites.push_back(secondsOf(folder,
             [&] {
                 QFile file(plainPath);
                 return file.open(QIODevice::NewOnly) && file.write(bytes) == bytes.size() && file.flush();
             },
             ok));
         ok = QFile::remove(plainPath) && ok;
-        syncedWrites.push_back(secondsOf(
+        syncedWrites.push_back(secondsOf(folder,
             [&] {
                 QFile file(plainPath);
                 return file.open(QIODevice::NewOnly) && file.write(bytes) == bytes.size() && file.flush()
