@@ -14,6 +14,7 @@
 #include "history/core/selection_memory.h"
 #include "instrument/core/meas_file_name.h"
 #include "instrument/core/measurement_file.h"
+#include "platform/files/folder_commit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,7 +22,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -58,18 +58,11 @@ MeasRecord fullCurve(const QString& code)
     return record;
 }
 
-// The disk's pending work of the step before (a deleted file's blocks, above all) done first,
-// so that no step pays for another's.
-void settle(const QString& folder)
-{
-    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC);
-    ::syncfs(descriptor);
-    ::close(descriptor);
-}
-
+// The disk's pending work of the step before (a deleted file's blocks, above all) is done
+// first, so that no step pays for another's.
 double secondsOf(const QString& folder, const std::function<bool()>& work, bool& ok)
 {
-    settle(folder);
+    ok = platform::files::syncFileSystem(folder) == 0 && ok;
     const auto start = std::chrono::steady_clock::now();
     ok = work() && ok;
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

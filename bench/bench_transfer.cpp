@@ -8,6 +8,7 @@
 #include "instrument.h"
 
 #include "instrument/core/record_transfer.h"
+#include "platform/files/folder_commit.h"
 #include "platform/usb/emulator_socket.h"
 #include "platform/usb/emulator_transport.h"
 #include "program.h"
@@ -15,7 +16,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -65,8 +65,9 @@ QByteArray bareRoundTrip(const QString& socketPath)
 }
 
 // Each file written under a temporary name, closed and renamed over its own, so none is seen
-// half written; then the folder's disk flushed once, as the program files them.
-void writePlainly(const QString& folder, const QStringList& names, const QList<QByteArray>& contents)
+// half written; then the folder's disk flushed once, as the program files them. False when the
+// flush failed.
+bool writePlainly(const QString& folder, const QStringList& names, const QList<QByteArray>& contents)
 {
     QDir().mkpath(folder);
     for (qsizetype i = 0; i < names.size(); ++i) {
@@ -78,9 +79,7 @@ void writePlainly(const QString& folder, const QStringList& names, const QList<Q
         }
         std::rename(temporary.c_str(), path.c_str());
     }
-    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC);
-    ::syncfs(descriptor);
-    ::close(descriptor);
+    return platform::files::syncFileSystem(folder) == 0;
 }
 
 } // namespace
@@ -135,11 +134,16 @@ int main(int argc, char* argv[])
         contents.append(file.readAll());
     }
     round = 0;
+    bool flushed = true;
     const double plain = bench::bestSeconds([&] {
         const QString root = bench.dir.path() + QStringLiteral("/plain%1").arg(round++);
-        writePlainly(root + "/FORWARD_DATA/", names, contents);
-        writePlainly(root + "/BACKUP_DATA/20250101_000000/", names, contents);
+        flushed = writePlainly(root + "/FORWARD_DATA/", names, contents) && flushed;
+        flushed = writePlainly(root + "/BACKUP_DATA/20250101_000000/", names, contents) && flushed;
     });
+    if (!flushed) {
+        std::fputs("the plain files could not be flushed\n", stderr);
+        return 1;
+    }
     bench::report("transfer_files", filing, plain, 3.0);
     return 0;
 }
