@@ -2,8 +2,8 @@
 // against filling the same 150 controls (50 model lists, 100 count boxes) with no handlers.
 #include "bench_program.h"
 #include "bench_report.h"
-#include "catalogue/array_window.h"
-#include "catalogue/array_window_display.h"
+#include "catalogue/ui/array_window.h"
+#include "catalogue/ui/array_window_display.h"
 #include "catalogue/core/catalogue_files.h"
 #include "platform/numbers/number_text.h"
 #include "program.h"

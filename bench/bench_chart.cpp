@@ -5,7 +5,7 @@
 #include "bench_curves.h"
 #include "bench_program.h"
 #include "bench_report.h"
-#include "history/data_view_page.h"
+#include "history/ui/data_view_page.h"
 #include "platform/draw/drawing.h"
 #include "plot/chart_curves.h"
 #include "platform/ui/colour.h"

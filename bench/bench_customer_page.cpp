@@ -2,7 +2,7 @@
 // once), each against plainly reading the same customer files.
 #include "bench_program.h"
 #include "bench_report.h"
-#include "customers/customer_page.h"
+#include "customers/ui/customer_page.h"
 #include "shell/main_window.h"
 
 #include <QDir>

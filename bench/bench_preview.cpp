@@ -6,11 +6,11 @@
 #include "bench_curves.h"
 #include "bench_program.h"
 #include "bench_report.h"
-#include "history/data_view_page.h"
+#include "history/ui/data_view_page.h"
 #include "platform/draw/drawing.h"
 #include "platform/ui/colour.h"
 #include "plot/curve_colours.h"
-#include "report/frm_report.h"
+#include "report/ui/frm_report.h"
 #include "shell/main_window.h"
 
 #include <QColor>

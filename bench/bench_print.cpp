@@ -3,7 +3,7 @@
 #include "bench_program.h"
 #include "bench_report.h"
 #include "platform/ui/fonts.h"
-#include "report/print/frm_print_report_page2.h"
+#include "report/print/ui/frm_print_report_page2.h"
 
 #include <QDir>
 #include <QPainter>

@@ -7,10 +7,10 @@
 #include "bench_report.h"
 #include "bench_sheet_drawing.h"
 #include "history/core/combined_totals.h"
-#include "history/data_view_page.h"
-#include "report/frm_report.h"
-#include "report/print/frm_print_report.h"
-#include "report/print/frm_print_wave.h"
+#include "history/ui/data_view_page.h"
+#include "report/ui/frm_report.h"
+#include "report/print/ui/frm_print_report.h"
+#include "report/print/ui/frm_print_wave.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 #include "platform/print/pdf_folder_target.h"
 #include "platform/print/printer.h"
 #include "platform/runtime.h"
-#include "history/data_view_page.h"
+#include "history/ui/data_view_page.h"
 #include "program.h"
 #include "shell/main_window.h"
 #include "text/core/text_table.h"

@@ -5,7 +5,7 @@
 #include "instrument/core/meas_file_name.h"
 #include "instrument/core/measurement_file.h"
 #include "instrument/core/record_transfer.h"
-#include "received/received_page.h"
+#include "received/ui/received_page.h"
 #include "shell/main_window.h"
 
 #include <QDir>

@@ -12,7 +12,7 @@
 #include "platform/usb/emulator_socket.h"
 #include "platform/usb/emulator_transport.h"
 #include "program.h"
-#include "received/received_page_instrument.h"
+#include "received/ui/received_page_instrument.h"
 
 #include <QDir>
 #include <QFile>

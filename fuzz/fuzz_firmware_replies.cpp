@@ -7,8 +7,8 @@
 
 #include "instrument/core/firmware_transfer.h"
 #include "instrument/firmware_check.h"
-#include "instrument/firmware_wizard.h"
-#include "instrument/startup_update_window.h"
+#include "instrument/ui/firmware_wizard.h"
+#include "instrument/ui/startup_update_window.h"
 #include "platform/files/path_map.h"
 #include "platform/usb/fake_transport.h"
 

@@ -1,5 +1,5 @@
 // The main window's backup and import commands.
-#include "catalogue/catalogue_page.h"
+#include "catalogue/ui/catalogue_page.h"
 #include "platform/error_box.h"
 #include "platform/files/path_map.h"
 #include "platform/sys/event_pump.h"

@@ -1,6 +1,6 @@
 #include "shell/page_services.h"
 
-#include "catalogue/catalogue_page.h"
+#include "catalogue/ui/catalogue_page.h"
 #include "catalogue/core/catalogue_files.h"
 #include "program.h"
 #include "shell/main_window.h"

@@ -1,6 +1,6 @@
 #include "shell/startup.h"
 
-#include "instrument/startup_update_window.h"
+#include "instrument/ui/startup_update_window.h"
 #include "platform/error_box.h"
 #include "platform/files/path_map.h"
 #include "platform/sys/event_pump.h"

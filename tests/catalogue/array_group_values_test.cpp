@@ -1,6 +1,6 @@
 #include "catalogue/core/array_group_values.h"
-#include "catalogue/array_window.h"
-#include "catalogue/array_window_display.h"
+#include "catalogue/ui/array_window.h"
+#include "catalogue/ui/array_window_display.h"
 #include "shell/main_window.h"
 #include "named_module.h"
 #include "support/program_fixture.h"

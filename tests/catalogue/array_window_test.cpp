@@ -1,5 +1,5 @@
-#include "catalogue/array_window.h"
-#include "catalogue/array_window_display.h"
+#include "catalogue/ui/array_window.h"
+#include "catalogue/ui/array_window_display.h"
 #include "catalogue/core/catalogue_files.h"
 #include "named_module.h"
 #include "platform/ui/keys.h"

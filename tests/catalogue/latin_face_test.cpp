@@ -1,7 +1,7 @@
 // A count typed into the array window and the values shown beside it are drawn in one Latin face,
 // in each shipped language, and that face draws O and 0, l and 1, and the point and the comma
 // as different glyphs, so "12O" is not drawn as "120".
-#include "catalogue/array_window.h"
+#include "catalogue/ui/array_window.h"
 #include "shell/main_window.h"
 #include "support/program_fixture.h"
 #include "support/qstring_printer.h"

@@ -1,7 +1,7 @@
 #include "customer_page_support.h"
 
-#include "catalogue/array_window.h"
-#include "catalogue/array_window_display.h"
+#include "catalogue/ui/array_window.h"
+#include "catalogue/ui/array_window_display.h"
 #include "catalogue/core/model_file_format.h"
 
 using catalogue::FrmArraySet;

@@ -1,10 +1,10 @@
 #pragma once
 // The main window's customer page over a temporary data folder. Every empty text of the language
 // reads "#N", so a test can tell which message came.
-#include "catalogue/catalogue_page.h"
+#include "catalogue/ui/catalogue_page.h"
 #include "customers/customer_files.h"
-#include "customers/customer_page.h"
-#include "customers/main_window_buttons.h"
+#include "customers/ui/customer_page.h"
+#include "customers/ui/main_window_buttons.h"
 #include "services/message_window.h"
 #include "shell/main_window.h"
 #include "support/program_fixture.h"

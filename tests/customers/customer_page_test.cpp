@@ -2,7 +2,7 @@
 
 #include "customers/core/customer_formats.h"
 #include "customers/core/customer_io.h"
-#include "customers/customer_sort_dialog.h"
+#include "customers/ui/customer_sort_dialog.h"
 #include "platform/ui/colour.h"
 #include "services/settings_store.h"
 #include "support/read_only_folders.h"

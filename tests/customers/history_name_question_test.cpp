@@ -2,7 +2,7 @@
 // read into memory meanwhile.
 #include "customer_page_support.h"
 
-#include "history/data_view_page.h"
+#include "history/ui/data_view_page.h"
 #include "text/core/text_numbers.h"
 
 using platform::dialogs::Answer;

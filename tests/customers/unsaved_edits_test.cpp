@@ -3,7 +3,7 @@
 // marked and stops the road.
 #include "customer_page_support.h"
 
-#include "catalogue/array_window.h"
+#include "catalogue/ui/array_window.h"
 #include "text/core/text_numbers.h"
 
 using platform::dialogs::Answer;

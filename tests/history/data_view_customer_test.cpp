@@ -3,7 +3,7 @@
 #include "data_view_support.h"
 
 #include "platform/files/folder_tree.h"
-#include "received/received_page.h"
+#include "received/ui/received_page.h"
 
 namespace {
 

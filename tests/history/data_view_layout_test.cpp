@@ -1,7 +1,7 @@
 // The data-view page's string-group sheets in each shipped language: every caption of the module
 // table holds its text a blank apart from its neighbours, and each group's frame holds the
 // group's three frames.
-#include "history/data_view_page.h"
+#include "history/ui/data_view_page.h"
 #include "shell/main_window.h"
 #include "support/program_fixture.h"
 #include "text/core/text_numbers.h"

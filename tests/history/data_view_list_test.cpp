@@ -2,7 +2,7 @@
 // restored from "CheckMemory.csv" and the check boxes beside the rows.
 #include "data_view_support.h"
 
-#include "history/data_view_page_grid.h"
+#include "history/ui/data_view_page_grid.h"
 #include "text/core/text_numbers.h"
 
 

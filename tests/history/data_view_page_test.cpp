@@ -1,7 +1,7 @@
 // The data-view page: its captions from the loaded language and its layout.
 #include "numbered_language.h"
 
-#include "history/data_view_page.h"
+#include "history/ui/data_view_page.h"
 #include "text/core/text_numbers.h"
 
 #include <functional>

@@ -3,9 +3,9 @@
 // histories and measurement files on disk, a module catalogue, and the page driven through its
 // controls. Every empty text of the language reads "#N", so a test can tell which message came.
 #include "customers/customer_files.h"
-#include "customers/customer_page.h"
+#include "customers/ui/customer_page.h"
 #include "history/core/meas_list_colours.h"
-#include "history/data_view_page.h"
+#include "history/ui/data_view_page.h"
 #include "instrument/core/meas_file_name.h"
 #include "instrument/core/measurement_file.h"
 #include "platform/numbers/number_text.h"

@@ -3,9 +3,9 @@
 #include "instrument.h"
 
 #include "instrument/core/usb_link.h"
-#include "instrument/firmware_wizard.h"
-#include "instrument/firmware_wizard_progress.h"
-#include "instrument/firmware_wizard_screens.h"
+#include "instrument/ui/firmware_wizard.h"
+#include "instrument/ui/firmware_wizard_progress.h"
+#include "instrument/ui/firmware_wizard_screens.h"
 #include "platform/usb/emulator_socket.h"
 #include "services/settings_store.h"
 #include "shell/main_window.h"

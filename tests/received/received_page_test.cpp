@@ -1,7 +1,7 @@
 // The received-data page: its captions and its caption boxes.
 #include "../history/numbered_language.h"
 
-#include "received/received_page.h"
+#include "received/ui/received_page.h"
 #include "text/core/text_numbers.h"
 
 #include <QApplication>

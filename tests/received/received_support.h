@@ -10,7 +10,7 @@
 #include "instrument/core/record_transfer.h"
 #include "platform/usb/emulator_socket.h"
 #include "platform/usb/emulator_transport.h"
-#include "received/received_page.h"
+#include "received/ui/received_page.h"
 
 class ReceivedTest : public DataViewTest {
 protected:

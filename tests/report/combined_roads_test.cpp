@@ -4,7 +4,7 @@
 // totals and in the combined record's own row.
 #include "print_support.h"
 
-#include "customers/customer_page.h"
+#include "customers/ui/customer_page.h"
 #include "platform/ui/keys.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // memory, only OK changes the table and the settings, and whatever the user did the preview
 // shows its chart and swatches again.
 #include "platform/ui/colour.h"
-#include "plot/frm_report_wave_color.h"
+#include "plot/ui/frm_report_wave_color.h"
 #include "print_support.h"
 #include "text/core/text_numbers.h"
 

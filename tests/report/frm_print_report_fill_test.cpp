@@ -2,7 +2,7 @@
 // pictures, the rows of the marked records with their instruments, and the curves.
 #include "print_support.h"
 
-#include "history/data_view_page.h"
+#include "history/ui/data_view_page.h"
 #include "shell/main_window.h"
 #include "support/pdf_tools.h"
 #include "text/core/text_numbers.h"

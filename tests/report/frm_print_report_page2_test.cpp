@@ -1,7 +1,7 @@
 // The equipment sheet of the two-page report at load: the open customer's array layout as
 // stored, the captions from the language, and where the controls stand.
 #include "platform/ui/fonts.h"
-#include "report/print/frm_print_report_page2.h"
+#include "report/print/ui/frm_print_report_page2.h"
 #include "support/program_fixture.h"
 #include "text/core/text_numbers.h"
 

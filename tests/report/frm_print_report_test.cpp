@@ -2,7 +2,7 @@
 // What it shares with the curve sheet is tested on both sheets.
 #include "print_support.h"
 
-#include "history/data_view_page.h"
+#include "history/ui/data_view_page.h"
 #include "shell/main_window.h"
 #include "text/core/text_numbers.h"
 

@@ -2,7 +2,7 @@
 // preview's curve-sheet command. What it shares with page 1 is tested on both sheets.
 #include "print_support.h"
 
-#include "history/data_view_page.h"
+#include "history/ui/data_view_page.h"
 #include "platform/print/printer.h"
 #include "support/pdf_tools.h"
 #include "text/core/text_numbers.h"

@@ -4,7 +4,7 @@
 // beside the combined curve's colours, and the chart still draws all 21 curves.
 #include "print_support.h"
 
-#include "report/print/table_sheet_window.h"
+#include "report/print/ui/table_sheet_window.h"
 #include "text/core/text_numbers.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/print/system_target.h"
 #include "platform/sys/event_pump.h"
 #include "platform/ui/keys.h"
-#include "plot/frm_report_wave_color.h"
+#include "plot/ui/frm_report_wave_color.h"
 #include "services/core/program_identity.h"
 #include "services/message_window.h"
 #include "support/failing_print_target.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The printed sheets reached from an open preview: marked measurements, texts that read "TN", the
 // clock at 5 March 2024, and a printer that writes PDF files into a temporary folder.
-#include "report/print/frm_print_report.h"
-#include "report/print/frm_print_report_page2.h"
-#include "report/print/frm_print_wave.h"
+#include "report/print/ui/frm_print_report.h"
+#include "report/print/ui/frm_print_report_page2.h"
+#include "report/print/ui/frm_print_wave.h"
 #include "report_window_support.h"
 #include "text/language_files.h"
 

@@ -3,7 +3,7 @@
 // measurement (its version and model code), while the list keeps its own text.
 #include "print_support.h"
 
-#include "history/data_view_page.h"
+#include "history/ui/data_view_page.h"
 
 #include <QRegularExpression>
 

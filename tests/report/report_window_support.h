@@ -5,7 +5,7 @@
 // own, so a swatch or a curve tells which number it was given.
 #include "history/data_view_support.h"
 #include "platform/ui/scaled_pictures.h"
-#include "report/frm_report.h"
+#include "report/ui/frm_report.h"
 #include "services/settings_store.h"
 #include "support/drawing_log.h"
 #include "text/language_files.h"

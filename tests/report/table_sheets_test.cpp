@@ -3,7 +3,7 @@
 // print's second fill and the chart on paper.
 #include "print_support.h"
 
-#include "history/data_view_page.h"
+#include "history/ui/data_view_page.h"
 #include "support/failing_print_target.h"
 #include "support/pdf_tools.h"
 #include "text/core/text_numbers.h"

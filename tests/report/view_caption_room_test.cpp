@@ -4,7 +4,7 @@
 #include "preview_text_boxes.h"
 #include "print_support.h"
 
-#include "history/data_view_page.h"
+#include "history/ui/data_view_page.h"
 #include "platform/print/caption_layout.h"
 #include "text/core/text_numbers.h"
 

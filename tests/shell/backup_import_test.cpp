@@ -1,4 +1,4 @@
-#include "catalogue/catalogue_page.h"
+#include "catalogue/ui/catalogue_page.h"
 #include "shell/full_backup.h"
 #include "shell/main_window.h"
 #include "support/folder_snapshot.h"

@@ -1,6 +1,6 @@
 // Every caption of the customer page, the catalogue page and the array-layout window shows whole in
 // each shipped language: the long texts sit in narrow controls, and a few pixels decide.
-#include "catalogue/array_window.h"
+#include "catalogue/ui/array_window.h"
 #include "shell/main_window.h"
 #include "support/program_fixture.h"
 #include "text/language_files.h"

@@ -2,10 +2,10 @@
 // A desktop puts a window it maps again wherever its own rule says unless the window states its
 // position, so these roads run on a virtual X screen under a stand-in desktop: the parent test
 // starts the screen and runs the roads in a child process of this test program.
-#include "catalogue/array_window.h"
+#include "catalogue/ui/array_window.h"
 #include "customers/catalogue_link.h"
 #include "fake_desktop.h"
-#include "report/frm_report.h"
+#include "report/ui/frm_report.h"
 #include "shell/folder_window.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"

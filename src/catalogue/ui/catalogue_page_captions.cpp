@@ -1,0 +1,52 @@
+// The captions of the catalogue page: the module sheet, then the power-conditioner sheet.
+#include "catalogue/ui/catalogue_page.h"
+#include "catalogue/core/model_details.h"
+#include "program.h"
+#include "services/main_frame.h"
+#include "text/core/text_numbers.h"
+
+namespace catalogue {
+
+void CataloguePage::applyCaptions()
+{
+    const auto text = [this](int number) { return program_.langText(number); };
+    const auto buttons = [&](std::initializer_list<std::pair<int, int>> captions) {
+        for (const auto& [index, number] : captions)
+            main_.CmdBtn[index].setCaption(text(number));
+    };
+
+    SSTab2.setTab(0);
+    SSTab2.setTabCaption(0, text(texts::ModuleSheet));
+    buttons({{6, texts::ModuleNewMaker}, {4, texts::ModuleDeleteMaker}, {9, texts::ModuleNewModel},
+             {7, texts::ModuleDeleteModel}, {17, texts::ModuleDocuments}});
+    for (int i = 0; i <= texts::ModuleCaptionsLast - texts::ModuleCaptionsFirst; ++i)
+        LblModuleMess[i].setCaption(text(texts::ModuleCaptionsFirst + i));
+    FraModulePic.setCaption(text(texts::ModulePhotoFrame));
+    CmdPicReg[2].setCaption(text(texts::ModulePhotoButton));
+    FraCorrect.setCaption(text(texts::ModuleCoefficientFrame));
+    for (int i = 0; i <= texts::CoefficientCaptionsLast - texts::CoefficientCaptionsFirst; ++i)
+        LblModuleMess[16 + i].setCaption(text(texts::CoefficientCaptionsFirst + i));
+    CmdModuleReg[0].setCaption(text(texts::ModuleStore));
+    MfgMakerList[0].setTextMatrix(0, 0, text(texts::ModuleMakersHeader));
+    MfgSerialNoList[0].setTextMatrix(0, 0, text(texts::ModuleModelsHeader));
+    CmbCel.Clear();
+    for (int number : CellTypeTexts)
+        CmbCel.AddItem(text(number));
+    FraPmCorrect.setCaption(text(texts::PmCoefficientFrame));
+    LblModuleMess[20].setCaption(text(texts::PmCoefficientCaption));
+
+    SSTab2.setTab(1);
+    SSTab2.setTabCaption(1, text(texts::PowConSheet));
+    buttons({{13, texts::PowConNewMaker}, {12, texts::PowConDeleteMaker}, {15, texts::PowConNewModel},
+             {14, texts::PowConDeleteModel}, {16, texts::PowConDocuments}});
+    for (int i = 0; i <= texts::PowConCaptionsLast - texts::PowConCaptionsFirst; ++i)
+        LblPowConMess[i].setCaption(text(texts::PowConCaptionsFirst + i));
+    FraPowConPic.setCaption(text(texts::PowConPhotoFrame));
+    CmdPicReg[4].setCaption(text(texts::PowConPhotoButton));
+    FraPowConMemo.setCaption(text(texts::PowConMemoFrame));
+    CmdModuleReg[1].setCaption(text(texts::PowConStore));
+    MfgMakerList[1].setTextMatrix(0, 0, text(texts::PowConMakersHeader));
+    MfgSerialNoList[1].setTextMatrix(0, 0, text(texts::PowConModelsHeader));
+}
+
+} // namespace catalogue

@@ -1,0 +1,205 @@
+// The customer page's details: the customer's fields, one construction history at a time, the
+// contractor rows' Copy and Paste, and the two resets of the page.
+#include "customers/catalogue_link.h"
+#include "customers/core/memo_box.h"
+#include "customers/core/picture_fit.h"
+#include "customers/ui/customer_page.h"
+#include "platform/error_box.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/menu.h"
+#include "program.h"
+#include "services/file_helpers.h"
+#include "services/main_frame.h"
+#include "text/core/text_numbers.h"
+
+namespace customers {
+
+namespace {
+
+constexpr int UserMemoBox = 10;
+constexpr int HistoryMemoBox = 12;
+
+// The fields of boxes 0 to 9; the memo's box takes it by its own rule.
+std::array<QString*, UserMemoBox> userFields(UserRecord& user)
+{
+    return {&user.ManageNo, &user.Name, &user.Kana, &user.SiteName, &user.PostCode,
+            &user.Address,  &user.Tel1, &user.Tel2, &user.Mail,     &user.RegDate};
+}
+
+} // namespace
+
+void CustomerPage::showCustomerFields()
+{
+    const auto fields = userFields(program_.customers.CurUser);
+    for (int i = 0; i < UserMemoBox; ++i)
+        TxtIn[i].setText(*fields[std::size_t(i)]);
+    TxtIn[UserMemoBox].setText(memoShown(program_.customers.CurUser.Memo));
+}
+
+UserRecord CustomerPage::userOnPage() const
+{
+    UserRecord user;
+    const auto fields = userFields(user);
+    for (int i = 0; i < UserMemoBox; ++i)
+        *fields[std::size_t(i)] = TxtIn[i].Text();
+    user.Memo = memoFromBox(TxtIn[UserMemoBox].Text(), program_.customers.CurUser.Memo);
+    return user;
+}
+
+void CustomerPage::MeasDataMemoryMove()
+{
+    platform::guarded(program_.dialogs(), QStringLiteral("MeasDataMemoryMove"), [&] {
+        auto& state = program_.customers;
+        const int page = state.WorkHistoryCur;
+        if (page < 0 || page >= HistorySlots)
+            return;
+        WorkHistory& history = state.WorkHistoryList[std::size_t(page)];
+        history.Title = TxtIn[11].Text();
+        history.Memo = memoFromBox(TxtIn[HistoryMemoBox].Text(), history.Memo);
+        ContractorRec& contractors = state.ContractorList[std::size_t(page)];
+        for (int row = 0; row < ContractorRows; ++row) {
+            contractors.CompanyName[row] = TxtCompanyName[row].Text();
+            contractors.Tel[row] = TxtCompanyTel[row].Text();
+            contractors.Charge[row] = TxtCompanyCharge[row].Text();
+        }
+    });
+}
+
+void CustomerPage::showHistoryTexts()
+{
+    const auto& state = program_.customers;
+    const int page = std::clamp(state.WorkHistoryCur, 0, HistorySlots - 1);
+    const WorkHistory& history = state.WorkHistoryList[std::size_t(page)];
+    TxtIn[11].setText(history.Title);
+    renamableName_ = state.HistoryFolderNames[std::size_t(page)].isEmpty() ? QString() : history.Title;
+    LblDate.setCaption(history.Date);
+    LblMeasDataPm.setCaption(history.PmTotal);
+    LblMeasDataVoc.setCaption(history.VocTotal);
+    LblMeasDataIsc.setCaption(history.IscTotal);
+    const ContractorRec& contractors = state.ContractorList[std::size_t(page)];
+    for (int row = 0; row < ContractorRows; ++row) {
+        TxtCompanyName[row].setText(contractors.CompanyName[row]);
+        TxtCompanyTel[row].setText(contractors.Tel[row]);
+        TxtCompanyCharge[row].setText(contractors.Charge[row]);
+    }
+}
+
+void CustomerPage::MeasDataPageChange()
+{
+    platform::guarded(program_.dialogs(), QStringLiteral("MeasDataPageChange"), [&] {
+        showHistoryTexts();
+        OpPicSel[0].setValue(true);
+        showPicture(0, true);
+        const auto& state = program_.customers;
+        TxtIn[HistoryMemoBox].setText(
+            memoShown(state.WorkHistoryList[std::size_t(std::clamp(state.WorkHistoryCur, 0, HistorySlots - 1))].Memo));
+        CmdPicReg[0].setEnabled(true);
+    });
+}
+
+void CustomerPage::clearPictureBox()
+{
+    ImgPic[0].setVisible(false);
+    ImgPic[0].setStretch(false);
+    ImgPic[0].setPicture(QPixmap());
+    ImgPic[0].setWidth(main_.PicBoxWidth);
+    ImgPic[0].setHeight(main_.PicBoxHeight);
+}
+
+// Slot `slot` of the page shown, fitted into the picture area; a missing file leaves the box
+// empty, with a warning when asked.
+void CustomerPage::showPicture(int slot, bool warnMissing)
+{
+    const auto& state = program_.customers;
+    const QString& path =
+        state.WorkHistoryList[std::size_t(std::clamp(state.WorkHistoryCur, 0, HistorySlots - 1))].Picture[slot];
+    clearPictureBox();
+    if (!path.isEmpty() && !services::FileCheck(path).isEmpty()) {
+        ImgPic[0].setPicture(path);
+        const QPixmap& picture = ImgPic[0].Picture();
+        const QSize natural(platform::ui::pixelsToTwips(picture.width()), platform::ui::pixelsToTwips(picture.height()));
+        const QSize shown = fittedSize(natural, {main_.PicBoxWidth, main_.PicBoxHeight});
+        ImgPic[0].setStretch(true);
+        ImgPic[0].setWidth(shown.width());
+        ImgPic[0].setHeight(shown.height());
+    } else if (!path.isEmpty() && warnMissing) {
+        warn(texts::FileUnreadable, path);
+    }
+    ImgPic[0].setVisible(true);
+}
+
+void CustomerPage::clearPage(bool enabled)
+{
+    renamableName_.clear();
+    for (int i = 0; i <= 12; ++i) {
+        TxtIn[i].setText({});
+        TxtIn[i].setEnabled(enabled);
+    }
+    LblModulePmMax.setCaption({});
+    for (int row = 0; row < ContractorRows; ++row)
+        for (auto* boxes : {&TxtCompanyName, &TxtCompanyTel, &TxtCompanyCharge}) {
+            (*boxes)[row].setText({});
+            (*boxes)[row].setEnabled(enabled);
+        }
+    LblDate.setCaption({});
+    clearPictureBox();
+    ImgPic[0].setVisible(true);
+    OpPicSel[0].setValue(true);
+    for (auto* total : {&LblMeasDataPm, &LblMeasDataVoc, &LblMeasDataIsc})
+        total->setCaption({});
+    CmdPicReg[0].setEnabled(enabled);
+    LblPage.setCaption({});
+    LblTotalPage.setCaption({});
+    for (int index : {0, 1})
+        CmdScl[index].setEnabled(enabled);
+    for (int k = 0; k < PictureSlots; ++k)
+        OpPicSel[k].setEnabled(enabled);
+}
+
+void CustomerPage::UserDataInitial()
+{
+    platform::guarded(program_.dialogs(), QStringLiteral("UserDataClear"), [&] {
+        clearPage(true);
+        CmdDelete.setEnabled(true);
+        main_.catalogueLink().clearArrayWindow(false);
+        for (int index : {0, 10, 11})
+            main_.CmdBtn[index].setEnabled(true);
+        program_.customers.WorkHistoryCur = 0;
+    });
+}
+
+void CustomerPage::UserDataDisable()
+{
+    auto& state = program_.customers;
+    state.WorkHistoryList = {};
+    state.ContractorList = {};
+    state.historiesRead();
+    clearPage(false);
+    main_.catalogueLink().clearArrayWindow(true);
+}
+
+void CustomerPage::contractorHeaderPressed(int button)
+{
+    if (button == platform::ui::mouse::Right)
+        platform::ui::PopupMenu(main_.MnuCopyPasteMenu);
+}
+
+void CustomerPage::MnuCopyPaste_Click(int index)
+{
+    if (index == 0) {
+        for (int row = 0; row < ContractorRows; ++row)
+            contractorClip_[std::size_t(row)] = {TxtCompanyName[row].Text(), TxtCompanyTel[row].Text(),
+                                                 TxtCompanyCharge[row].Text()};
+        main_.MnuCopyPaste[1].setEnabled(true);
+    } else if (index == 1) {
+        for (int row = 0; row < ContractorRows; ++row) {
+            const auto& clip = contractorClip_[std::size_t(row)];
+            TxtCompanyName[row].setText(clip[0]);
+            TxtCompanyTel[row].setText(clip[1]);
+            TxtCompanyCharge[row].setText(clip[2]);
+        }
+        program_.shell.EditFlags[shell::PageCustomers] = true;
+    }
+}
+
+} // namespace customers

@@ -1,0 +1,114 @@
+// The customer save: the checks, the customer folder following the number and name, the files
+// written, the list rebuilt and the customer opened again on the page it was saved from.
+#include "customers/customer_files.h"
+#include "customers/core/customer_folders.h"
+#include "customers/ui/customer_page.h"
+#include "customers/core/customer_save_checks.h"
+#include "platform/error_box.h"
+#include "platform/numbers/typed_values.h"
+#include "platform/ui/form.h"
+#include "program.h"
+#include "services/message_window.h"
+#include "services/messages.h"
+#include "services/core/program_identity.h"
+#include "services/main_frame.h"
+#include "text/core/text_numbers.h"
+
+namespace customers {
+
+bool CustomerPage::offerSave()
+{
+    if (services::askSaveQuestion(program_) && !CmdBtn0_Click(true)) {
+        program_.shell.EditFlags[shell::PageCustomers] = true;
+        return false;
+    }
+    return true;
+}
+
+bool CustomerPage::holdsUnsavedWork() const
+{
+    return program_.shell.EditFlags[shell::PageCustomers] || program_.customers.historiesWaiting();
+}
+
+bool CustomerPage::offerSaveBeforeLeaving()
+{
+    auto& edited = program_.shell.EditFlags[shell::PageCustomers];
+    if (!holdsUnsavedWork())
+        return true;
+    const bool wasEdited = std::exchange(edited, false);
+    const auto answer = platform::dialogs::ask(program_.dialogs(), program_.langText(texts::SaveQuestion),
+                                               services::ProgramTitle, platform::dialogs::Buttons::YesNoCancel,
+                                               platform::dialogs::Icon::Question);
+    if (answer == platform::dialogs::Answer::No)
+        return true;
+    if (answer == platform::dialogs::Answer::Yes && CmdBtn0_Click(true))
+        return true;
+    // Cancelled, or the save refused or failed: the customer stays with everything it held.
+    edited = wasEdited || answer == platform::dialogs::Answer::Yes;
+    return false;
+}
+
+bool CustomerPage::askSaveFirst()
+{
+    auto& edited = program_.shell.EditFlags[shell::PageCustomers];
+    if (main_.SSTab.Tab() != shell::PageCustomers || !edited)
+        return true;
+    edited = false;
+    return offerSave();
+}
+
+// Every check comes before anything on disk moves, so a refused or failed save leaves the files
+// and the page as they were, and keeps the page marked as edited.
+bool CustomerPage::CmdBtn0_Click(bool OK_WINDOW)
+{
+    return platform::guarded(program_.dialogs(), QStringLiteral("CmdBtn0_Click"), false, [&] {
+        auto& state = program_.customers;
+        const QString manageNo = TxtIn[0].Text();
+        const QString name = TxtIn[1].Text();
+        const QString historyName = TxtIn[11].Text();
+        const int page = std::clamp(state.WorkHistoryCur, 0, HistorySlots - 1);
+        if (const auto refusal = boxRefusal(manageNo, name, historyName, page))
+            return warn(*refusal), false;
+        // A registration date as stored stays; a new one must be a real date.
+        if (!platform::numbers::takesTypedDate(TxtIn[RegDateBox].Text(), state.CurUser.RegDate))
+            return warn(texts::NotADate, boxCaption(RegDateBox)), false;
+        state.WorkHistoryList[std::size_t(page)].Title = historyName;
+        const bool keyTyped = manageNo != state.CurUser.ManageNo || name != state.CurUser.Name;
+        const QString newName =
+            folderToSave(place().users(), state.CurUserFolder, customerFolderName(manageNo, name), keyTyped);
+        if (const auto refusal = historyListRefusal(state.WorkHistoryList))
+            return warn(*refusal), false;
+        if (const auto refusal = pathRefusal(program_.shell.SaveFolder, newName, historyName, page))
+            return warn(*refusal), false;
+        // The page on show becomes the record written.
+        MeasDataMemoryMove();
+        if (const auto box = unwritableText(textsToSave()))
+            return warn(texts::UnwritableText, *box), false;
+        if (const auto refusal = unnamedHistoryWithContent(state))
+            return warn(*refusal), false;
+
+        const UserRecord previous = std::exchange(state.CurUser, userOnPage());
+        std::optional<Refusal> refusal;
+        try {
+            // The folder the customer was read from, whatever its name says.
+            refusal = UserDataSave(state, place(), state.CurUserFolder, newName);
+        } catch (...) {
+            state.CurUser = previous;
+            throw;
+        }
+        if (refusal) {
+            state.CurUser = previous;
+            return warn(*refusal), false;
+        }
+
+        program_.shell.EditFlags[shell::PageCustomers] = false;
+        reopen(state.CurUserFolder, state.WorkHistoryCur);
+        if (OK_WINDOW) {
+            program_.shell.MessText = QStringLiteral("Save OK");
+            program_.windows.FrmMessWindow->Show(&main_);
+        }
+        return true;
+    });
+}
+
+} // namespace customers

@@ -1,0 +1,57 @@
+// Deleting the ticked measurement files of the history on view.
+#include "history/ui/data_view_page.h"
+
+#include "history/core/selection_memory.h"
+#include "history/file_deletion.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/error_box.h"
+#include "program.h"
+#include "services/core/program_identity.h"
+#include "text/core/text_numbers.h"
+
+#include <QFileInfo>
+
+namespace history {
+
+using namespace platform::ui;
+
+using platform::dialogs::Icon;
+
+void DataViewPage::CmdDataControl_Click(int index)
+{
+    if (index != 0)
+        return;
+    platform::guarded(program_.dialogs(), QStringLiteral("CmdDataControl_Click"), [&] {
+        const MeasSet& set = program_.history;
+        const bool anyTicked = std::any_of(set.MeasSel.begin() + 1, set.MeasSel.end(), [](auto mark) { return mark == 1; });
+        MfgMeasList.SetFocus();
+        const QString folder = set.historyFolder;
+        if (!anyTicked || folder.isEmpty() || !QFileInfo(folder).isDir())
+            return;
+        if (platform::dialogs::ask(program_.dialogs(), program_.langText(texts::DeleteMeasurementsQuestion),
+                                   services::ProgramTitle, platform::dialogs::Buttons::YesNo, Icon::Warning, 1)
+            != platform::dialogs::Answer::Yes)
+            return;
+        // The files the ticked rows were loaded from; never a name made up from the cells.
+        QStringList ticked;
+        for (int element = 1; element <= set.MeasCount; ++element)
+            if (set.MeasSel[std::size_t(element)] == 1)
+                ticked << set.HistoryFileList.value(element - 1);
+        const NamedSelection kept = namedSelection(set);
+        MfgMeasList.setVisible(false);
+        const Deletion deletion = deleteFiles(ticked);
+        MfgMeasList.setVisible(true);
+        // The memory goes by position: the files left keep their ticks only when it is written
+        // for them, also after a failure part of the way. Its loss only drops ticks.
+        writeNamedSelection(folder, kept);
+        // The list shows what is left, also after a failure part of the way.
+        loadHistoryFolder(folder);
+        // A load that finds no file runs no totals: the stored ones of the measurements just
+        // deleted would stay for the customer page to show.
+        if (program_.history.MeasCount == 0)
+            DataViewTotalCalc();
+        reportDeletion(program_, deletion, QStringLiteral("CmdDataControl_Click"));
+    });
+}
+
+} // namespace history

@@ -1,0 +1,99 @@
+// Selection on the data-view page's list: a check box level with each row in view, "All", the
+// marks kept in step with scrolling, and the focus that follows the mouse.
+#include "history/ui/data_view_page.h"
+
+#include "history/core/meas_list_colours.h"
+#include "history/ui/data_view_page_grid.h"
+#include "platform/grid/hover_focus.h"
+#include "program.h"
+
+#include <QScopedValueRollback>
+#include <QWidget>
+
+namespace history {
+
+using namespace platform::ui;
+
+void DataViewPage::ChkDspSel_Click(int index)
+{
+    MeasSet& set = program_.history;
+    if (set.DspAllBusy || set.ViewTabBusy || boxesQuiet_)
+        return;
+    const int element = MfgMeasList.TopRow() + index - 1;
+    // A box beside no measurement (the list changed under it) marks nothing.
+    if (element < 0 || element > set.MeasCount)
+        return;
+    const bool selected = ChkDspSel[index].Value() == CheckBox::Checked;
+    markElement(element, selected);
+    if (element != 0 && MfgMeasList.Rows() >= 2) {
+        // Not hidden: a hidden list would drop the drag of its scroll bar that runs this.
+        MfgMeasList.setRedraw(false);
+        paintRow(MfgMeasList, element + 1, selected ? SelectedRowBack : PlainRowBack);
+        MfgMeasList.setRedraw(true);
+    }
+    DataViewTotalCalc();
+}
+
+void DataViewPage::CmdDspAll_Click()
+{
+    MeasSet& set = program_.history;
+    MfgMeasList.setVisible(false);
+    {
+        const QScopedValueRollback<bool> busy(set.DspAllBusy, true);
+        const bool selectAll = std::find(set.MeasSel.begin(), set.MeasSel.end(), 0) != set.MeasSel.end();
+        for (int box = 0; box < MeasListBoxes; ++box)
+            if (!selectAll || ChkDspSel[box].Visible())
+                ChkDspSel[box].setValue(selectAll ? CheckBox::Checked : CheckBox::Unchecked);
+        for (int element = 0; element <= set.MeasCount; ++element) {
+            markElement(element, selectAll);
+            if (element >= 1)
+                paintRow(MfgMeasList, element + 1, selectAll ? SelectedRowBack : PlainRowBack);
+        }
+        DataViewTotalCalc();
+    }
+    MfgMeasList.setVisible(true);
+}
+
+// Each box takes the mark of the row it now stands beside; nothing is recomputed or written.
+void DataViewPage::MfgMeasList_Scroll()
+{
+    MeasSet& set = program_.history;
+    placeBoxes();
+    {
+        const QScopedValueRollback<bool> hold(set.TotalCalcHold, true);
+        const int top = MfgMeasList.TopRow();
+        for (int box = 0; box < MeasListBoxes && box <= set.MeasCount && top + box - 1 <= set.MeasCount; ++box) {
+            const int element = top + box - 1;
+            ChkDspSel[box].setValue(set.MeasSel[std::size_t(element)] == 1 ? CheckBox::Checked : CheckBox::Unchecked);
+            ChkDspSel_Click(box);
+        }
+        // Not when the page is being left: the focus would stay on a list no one sees.
+        if (MfgMeasList.widget()->isVisible())
+            MfgMeasList.SetFocus();
+    }
+}
+
+void DataViewPage::MfgMeasList_MouseMove(int, int, float x, float y)
+{
+    MeasSet& set = program_.history;
+    platform::grid::followMouse(MfgMeasList, x, y, set.MeasMouseX, set.MeasMouseY);
+}
+
+void DataViewPage::markElement(int element, bool selected)
+{
+    MeasSet& set = program_.history;
+    set.MeasSel[std::size_t(element)] = selected ? 1 : 0;
+    set.MeasShow[std::size_t(element)] = selected;
+}
+
+void DataViewPage::setBoxesQuietly(int value)
+{
+    history::setBoxesQuietly(ChkDspSel, MeasListBoxes, value, boxesQuiet_);
+}
+
+void DataViewPage::placeBoxes()
+{
+    placeRowBoxes(MfgMeasList, ChkDspSel, MeasListBoxes, program_.history.MeasCount > 0);
+}
+
+} // namespace history

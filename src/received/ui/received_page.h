@@ -1,0 +1,115 @@
+#pragma once
+// The received-data page (page 2 of the main window): the measurement files read from the
+// instrument, filed into a construction history from here, and the buttons that read and clear
+// the instrument.
+#include "history/ui/data_view_page_identity.h"
+#include "history/meas_list_editor.h"
+#include "instrument/ui/record_transfer_window.h"
+#include "platform/grid/list_grid.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/container.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/label.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/text_box.h"
+
+#include <optional>
+
+class Program;
+
+namespace services {
+class MainFrame;
+}
+
+namespace received {
+
+// Rows of the received list that have a check box beside them.
+inline constexpr int ForwardListBoxes = 14;
+
+class ReceivedPage {
+public:
+    ReceivedPage(Program& program, services::MainFrame& main, platform::ui::Container& page);
+
+    // Declared before what they hold: a control made later lies above one made earlier.
+    platform::ui::Frame Frame2; // reading and moving
+    platform::ui::Frame Frame4; // clearing the instrument
+    platform::grid::ListGrid MfgForwardList;
+    platform::ui::CommandButton CmdDataForward;
+    platform::ui::CommandButton CmdDataDelete;
+    platform::ui::CheckBox ChkPV_VIEW_FWD;
+    platform::ui::ControlArray<platform::ui::ComboBox> CmbCodeName;   // element 1
+    platform::ui::ControlArray<platform::ui::ComboBox> CmbUserName;   // element 1
+    platform::ui::ControlArray<platform::ui::ComboBox> CmbHistorySel; // element 1
+    platform::ui::ControlArray<platform::ui::Label> LblCodeName;      // element 1
+    platform::ui::ControlArray<platform::ui::Label> LblSiteName;      // element 1
+    platform::ui::ControlArray<platform::ui::Label> LblUserName;      // element 1: the chosen name; not shown
+    platform::ui::ControlArray<platform::ui::Label> LblFrdMess;
+    platform::ui::ControlArray<platform::ui::PictureBox> PicText; // the step captions in Frame2
+    platform::ui::ControlArray<platform::ui::CommandButton> CmdDataView;    // 3 show, 5 clear the curves
+    platform::ui::ControlArray<platform::ui::CommandButton> CmdDataControl; // 5 move, 6 delete the ticked files
+    platform::ui::ControlArray<platform::ui::CheckBox> ChkFwdSel;
+    platform::ui::ControlArray<platform::ui::PictureBox> Pic; // element 3: the chart
+    platform::ui::CommandButton CmdFwdAll;
+    platform::ui::ControlArray<platform::ui::TextBox> TxtPoinrIn; // element 1: the list's in-place editor
+
+    // The page's captions from the loaded language, while the page is the selected tab.
+    void applyCaptions();
+    // Refills the page's customer lists, clears its selection and lists the received files.
+    void ForwordDisplayInitial();
+    // Rebuilds the received set and its list from the received-data folder.
+    void ForwardDataView();
+    // The empty list with the header of the column set the set asks for.
+    void ForwardListIni();
+
+    // Selection.
+    void ChkFwdSel_Click(int index);
+    void CmdFwdAll_Click();
+    void MfgForwardList_Scroll();
+    void MfgForwardList_MouseMove(int button, int shift, float x, float y);
+    void MfgForwardList_MouseDown(int button, int shift, float x, float y);
+
+    // The in-place editor of the identity cells (columns 0 to 5) of a received row.
+    void MfgForwardList_DblClick();
+    void TxtPoinrIn_KeyPress(int index, int& keyAscii);
+    void TxtPoinrIn_LostFocus(int index);
+
+    // 5: moves the ticked measurements into the chosen history; 6: deletes them.
+    void CmdDataControl_Click(int index);
+    // The chart: 3 for the ticked measurements, 5 for the current one.
+    void CmdDataView_Click(int index);
+    // The curves on show follow the P-V box at once.
+    void ChkPV_VIEW_FWD_Click();
+
+    // Reads every stored record of the instrument into the received-data folder.
+    void CmdDataForward_Click();
+    // Clears the instrument's memory after asking.
+    void CmdDataDelete_Click();
+
+private:
+    void layoutButtons();
+    void layoutList(platform::ui::Container& page);
+    void wireHandlers();
+    void setInstrumentButtons(bool enabled);
+    void fillRows();
+    void placeBoxes();
+    void setBoxesQuietly(int value);
+    int tickedCount() const;
+    void moveTicked();
+    void deleteTicked();
+    void showCustomerPage();
+    void commitEdit(const QString& typed);
+
+    Program& program_;
+    services::MainFrame& main_;
+    instrument::ProgressWindowTransfer transferProgress_;
+    // The customer choice; it chooses the customer's first history as the destination.
+    std::optional<history::CustomerChoice> customerChoice_; // made once the combos are
+    bool boxesQuiet_ = false; // box values set by the page itself: the box handler does nothing
+    bool curvesShown_ = false; // the ticked records' curves were drawn last (a rebuilt list clears them)
+    std::optional<history::MeasListEditor> editor_;
+};
+
+} // namespace received

@@ -1,0 +1,151 @@
+// The received-data page's two data commands: moving the ticked measurements into the chosen
+// construction history, and deleting them.
+#include "received/ui/received_page.h"
+
+#include "customers/customer_files.h"
+#include "customers/ui/customer_page.h"
+#include "customers/core/customer_tree.h"
+#include "history/file_deletion.h"
+#include "history/core/history_folder.h"
+#include "instrument/core/data_folders.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/error_box.h"
+#include "program.h"
+#include "received/core/move_to_history.h"
+#include "received/core/point_names.h"
+#include "services/messages.h"
+#include "services/core/program_identity.h"
+#include "services/main_frame.h"
+#include "text/core/text_numbers.h"
+
+namespace received {
+
+using platform::dialogs::Answer;
+using platform::dialogs::Buttons;
+using platform::dialogs::Icon;
+
+namespace {
+
+const QString ProcedureName = QStringLiteral("CmdDataControl_Click");
+
+enum Command { Move = 5, Delete = 6 };
+
+void showFileError(Program& program, int number, const QString& path)
+{
+    platform::showErrorBox(program.dialogs(), ProcedureName,
+                           platform::fileError(number, path));
+}
+
+// The first folder on the way to the history that is not there; empty when the history is.
+QString vanishedFolder(const customers::CustomerPlace& place, const QString& customer,
+                       const std::optional<QString>& history, const platform::ui::ComboBox& histories)
+{
+    for (const QString& folder : {place.SaveFolder, customer})
+        if (!QFileInfo(folder).isDir())
+            return QDir::cleanPath(folder);
+    if (!history)
+        return customer + u'/' + customers::historyFolderName(histories.ListIndex() + 1, histories.Text());
+    return QFileInfo(*history).isDir() ? QString() : *history;
+}
+
+int dateLineErrorNumber(const MoveOutcome& outcome)
+{
+    switch (outcome.dateLine) {
+    case history::TotalsWrite::Missing: return platform::error::FileNotFound;
+    case history::TotalsWrite::WriteFailed: return outcome.dateLineFault;
+    default: return platform::error::PathFileAccess; // unreadable or too long: no cause to tell
+    }
+}
+
+} // namespace
+
+void ReceivedPage::CmdDataControl_Click(int index)
+{
+    platform::guarded(program_.dialogs(), ProcedureName, [&] {
+        if (index == Move)
+            moveTicked();
+        else if (index == Delete)
+            deleteTicked();
+    });
+}
+
+int ReceivedPage::tickedCount() const
+{
+    const ReceivedSet& set = program_.received;
+    return int(std::count(set.ForwardSel.begin(), set.ForwardSel.begin() + set.ForwardCount, 1));
+}
+
+void ReceivedPage::moveTicked()
+{
+    const int ticked = tickedCount();
+    MfgForwardList.SetFocus();
+    if (ticked == 0)
+        return;
+    platform::ui::ComboBox& histories = CmbHistorySel[1];
+    if (histories.ListIndex() < 0 || histories.Text().isEmpty() || customerChoice_->folder().isEmpty())
+        return services::showText(program_, texts::NoHistoryChosen, Icon::Warning);
+    if (platform::dialogs::ask(program_.dialogs(), program_.langText(texts::MoveQuestion), services::ProgramTitle,
+                               Buttons::YesNo, Icon::Question, 1)
+        != Answer::Yes)
+        return;
+    const customers::CustomerPlace place{program_.shell.SaveFolder, customers::TreeNames::fromTexts(program_.lang)};
+    const QString customer = place.customer(customerChoice_->folder());
+    const std::optional<QString> folder = history::findHistoryFolder(customer, histories.ListIndex(), histories.Text());
+    // A folder gone since it was listed is named, and never made again.
+    if (const QString gone = vanishedFolder(place, customer, folder, histories); !gone.isEmpty())
+        return showFileError(program_, platform::error::PathNotFound, gone);
+    if (moveWouldOverfill(*folder, ticked))
+        return services::showText(program_, texts::HistoryFull, Icon::Warning);
+
+    MfgForwardList.setVisible(false);
+    const MoveOutcome outcome = received::moveTicked(program_.received, *folder, program_.lang.LangText);
+    MfgForwardList.setVisible(true);
+    // The list shows what is left, also after a failure part of the way.
+    ForwardDataView();
+    if (!outcome.failed.isEmpty())
+        showFileError(program_, outcome.failedFault, outcome.failed);
+    const bool dateLineFailed = outcome.moved > 0 && outcome.dateLine != history::TotalsWrite::Written;
+    if (dateLineFailed)
+        showFileError(program_, dateLineErrorNumber(outcome), history::totalsFilePath(*folder));
+    if (!outcome.passedOver.isEmpty())
+        services::showText(program_, texts::NotMovedVanished, Icon::Information, u'\n' + outcome.passedOver.join(u'\n'));
+    if (!outcome.unreadable.isEmpty())
+        services::showText(program_, texts::NotMovedUnreadable, Icon::Warning, u'\n' + outcome.unreadable.join(u'\n'));
+    if (outcome.failed.isEmpty() && !dateLineFailed)
+        showCustomerPage();
+}
+
+// The customer page again, on the customer it has open and the history page it showed.
+void ReceivedPage::showCustomerPage()
+{
+    customers::CustomerState& state = program_.customers;
+    const int keptPage = state.WorkHistoryCur;
+    main_.SSTab.setTab(shell::PageCustomers);
+    main_.customerPage().reopen(state.CurUserFolder, keptPage);
+}
+
+void ReceivedPage::deleteTicked()
+{
+    const ReceivedSet& set = program_.received;
+    MfgForwardList.SetFocus();
+    if (tickedCount() == 0)
+        return;
+    if (platform::dialogs::ask(program_.dialogs(), program_.langText(texts::DeleteReceivedQuestion),
+                               services::ProgramTitle, Buttons::YesNo, Icon::Warning, 1)
+        != Answer::Yes)
+        return;
+    // The files the ticked rows were loaded from; never a name made up from the cells.
+    QStringList paths;
+    for (int record = 0; record < set.ForwardCount; ++record)
+        if (set.ticked(record))
+            paths << set.ForwardFile[record];
+    MfgForwardList.setVisible(false);
+    const history::Deletion deletion = history::deleteFiles(paths);
+    // Silent, as after a move: an entry left behind names a file that is gone.
+    dropVanishedPointNames(instrument::forwardDataFolder(program_.shell.SaveFolder));
+    MfgForwardList.setVisible(true);
+    ForwardDataView();
+    history::reportDeletion(program_, deletion, ProcedureName);
+}
+
+} // namespace received

@@ -1,0 +1,55 @@
+#pragma once
+// FrmPrintReport: page 1 of the printed report, A4 portrait. The customer and the construction
+// history with the report's totals, two stamp boxes, four site pictures, the curves of the marked
+// records and their 20-row table in the history's column set.
+#include "customers/core/customer_model.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/line.h"
+#include "platform/ui/scaled_pictures.h"
+#include "platform/ui/shape.h"
+#include "report/print/ui/table_sheet_window.h"
+
+#include <cstdint>
+
+namespace report::print {
+
+class FrmPrintReport : public TableSheet {
+public:
+    explicit FrmPrintReport(Program& program);
+
+    // LblRepoMess and LblData 0-9 the customer, 10-15 the construction history (12-14 the totals).
+    platform::ui::Frame FraData{*this};
+    platform::ui::Frame FraJob{*this};
+    platform::ui::Line Line3{FraJob};
+    platform::ui::Line Line4{FraJob};
+    Labels LblRepoMess, LblData;
+    Labels LblStamp, Label1; // the stamp boxes' headings and the boxes
+    platform::ui::ControlArray<platform::ui::Image> ImgPic;
+    platform::ui::Shape Shape2{*this}; // the memo box
+    platform::ui::Label LblMemo{*this};
+    platform::ui::Label LblPage{*this};
+
+    // Form variables, set by the load: twips of a site-picture box.
+    std::int32_t PicBoxWidth = 0, PicBoxHeight = 0;
+
+    void LanguageInitial();
+    void DataView() override;
+    QString sheetName() const override;
+
+protected:
+    void Form_Load() override;
+    void whitenFrames() override;
+    platform::ui::Label* pageLabel() override { return &LblPage; }
+
+private:
+    void designHeading();
+    void designBlocks();
+    // Steps of the fill.
+    void showCustomer();
+    void showTotals();
+    void showSitePictures(const customers::WorkHistory& work);
+
+    platform::ui::ScaledPictures sitePictures_;
+};
+
+} // namespace report::print

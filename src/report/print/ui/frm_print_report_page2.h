@@ -1,0 +1,60 @@
+#pragma once
+// FrmPrintReportPage2: the second sheet of the two-page report, A4 portrait: the installed
+// equipment of the open customer's site, ten string groups with their modules, correction
+// coefficients and power conditioners, the combined maximum power and the other equipment.
+#include "customers/array_layout_labels.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/label.h"
+#include "platform/ui/line.h"
+#include "report/print/ui/page_window.h"
+
+class Program;
+
+namespace report::print {
+
+class FrmPrintReportPage2 : public PageWindow {
+public:
+    explicit FrmPrintReportPage2(Program& program);
+
+    platform::ui::Label LblReportTitle{*this};
+    platform::ui::Frame FraArray{*this};
+    platform::ui::Label LblCalcPmMax{FraArray};
+    platform::ui::Frame FraRepoExt{static_cast<platform::ui::Container&>(FraArray)};
+    platform::ui::Label LblExtData{FraRepoExt};
+    platform::ui::Label LblPage{*this}; // shown by the print routine only
+
+    // Element g: string group g.
+    platform::ui::ControlArray<platform::ui::Frame> FraGroup, FraPmCorrect, FraPowCon;
+    platform::ui::ControlArray<platform::ui::Line> Line1;
+    platform::ui::ControlArray<platform::ui::Label> LblModuleMaker, LblStringPm, LblStringTotalPm;
+    platform::ui::ControlArray<platform::ui::Label> LblPowConNo, LblPowConMaker, LblPowConSerial;
+    platform::ui::ControlArray<platform::ui::Label> LblPmTemp, LblAlpha, LblBeta, LblRs, LblK;
+    platform::ui::ControlArray<platform::ui::Label> LblPmTempCorrectTitle, LblAlphaTitle, LblBetaTitle, LblRsTitle,
+        LblKTitle;
+    // Element 5g + j: module row j of string group g.
+    platform::ui::ControlArray<platform::ui::Label> LblModuleCode, LblModuleCnt, LblModuleCntH, LblModulePm,
+        LblModuleVoc, LblModuleIsc;
+    // 0 the combined Pm, then ten per string group from 10g + 1.
+    platform::ui::ControlArray<platform::ui::Label> LblRepoMess;
+
+    void LanguageInitial();
+    void DataView() override;
+    QString sheetName() const override;
+
+protected:
+    void Form_Load() override;
+    platform::ui::Label* pageLabel() override { return &LblPage; }
+
+private:
+    // The design: where every control stands.
+    void designWindow();
+    void designArrayFrame();
+    void designGroup(int group);
+    void designCorrection(int group);
+    void designPowerConditioner(int group);
+
+    customers::ArrayLayoutLabels arrayLayoutLabels();
+};
+
+} // namespace report::print

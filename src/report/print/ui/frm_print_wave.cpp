@@ -1,0 +1,56 @@
+// The curve sheet: its design, load, captions and fill. It shows nothing of the customer or the
+// construction history, so it prints in full whichever history the data view has chosen.
+#include "report/print/ui/frm_print_wave.h"
+
+#include "platform/error_box.h"
+#include "platform/print/printer.h"
+#include "program.h"
+#include "report/built_in_logo.h"
+#include "report/core/preview_columns.h"
+#include "services/core/program_identity.h"
+#include "text/core/text_numbers.h"
+
+namespace report::print {
+
+FrmPrintWave::FrmPrintWave(Program& program)
+    : TableSheet(program, {15990, 11010, platform::print::Landscape, 340, QString()},
+                 {.title = {2190, 900, 11265, 420},
+                  .instruments = {2340, 1320, 5835, 225},
+                  .chart = {2340, 1560, 11055, 4635},
+                  .judgementNote = {11370, 6210},
+                  .table = {2730, 6420},
+                  .parked = {9135, 2040},
+                  .legendLeft = 2340})
+{
+    setPageSize(13500 + PageFrameWidth, 10680 + PageFrameHeight);
+    Command1.Move(2610, 540, 1455, 555);
+    Image1[0].Move(11160, 510, 2250, 450);
+    Image1[0].setPicture(builtInLogo());
+    LblPrintDate.Move(11700, 1260, 1620, 180);
+}
+
+void FrmPrintWave::Form_Load()
+{
+    LanguageInitial();
+    platform::guarded(program_.dialogs(), services::ProgramTitle, [&] { loadChartAndTable(); });
+}
+
+void FrmPrintWave::LanguageInitial()
+{
+    platform::guarded(program_.dialogs(), services::ProgramTitle, [&] {
+        captionTable();
+        // The sheet's own headers, the same in every language.
+        LblTitle[tableTitle(Vpm)].setCaption(QStringLiteral("Vpm(V)"));
+        LblTitle[tableTitle(Ipm)].setCaption(QStringLiteral("Ipm(A)"));
+        LblTitle[tableTitle(Resistance)].setCaption(QStringLiteral("\u03a9"));
+    });
+}
+
+QString FrmPrintWave::sheetName() const { return program_.langText(texts::SheetName); }
+
+void FrmPrintWave::DataView()
+{
+    platform::guarded(program_.dialogs(), services::ProgramTitle, [&] { fillTableAndChart(); });
+}
+
+} // namespace report::print

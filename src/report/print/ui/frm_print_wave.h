@@ -1,0 +1,20 @@
+#pragma once
+// FrmPrintWave: the curve sheet, A4 landscape. The curves of every marked record overlaid in one
+// large chart above the 20-row table of the first twenty, in the history's column set.
+#include "report/print/ui/table_sheet_window.h"
+
+namespace report::print {
+
+class FrmPrintWave : public TableSheet {
+public:
+    explicit FrmPrintWave(Program& program);
+
+    void LanguageInitial();
+    void DataView() override;
+    QString sheetName() const override;
+
+protected:
+    void Form_Load() override;
+};
+
+} // namespace report::print

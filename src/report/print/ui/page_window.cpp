@@ -1,0 +1,107 @@
+#include "report/print/ui/page_window.h"
+
+#include "platform/error_box.h"
+#include "platform/print/printer.h"
+#include "platform/print/sheet_render.h"
+#include "platform/sys/event_pump.h"
+#include "platform/ui/fonts.h"
+#include "program.h"
+#include "report/built_in_logo.h"
+#include "report/ui/frm_report.h"
+#include "report/print/logo_place.h"
+#include "report/print/sheet_look.h"
+#include "services/core/program_identity.h"
+
+#include <QPainter>
+
+namespace report::print {
+
+using namespace platform::ui;
+
+namespace {
+constexpr int LogoTop = 30; // unless the sheet's design puts the logo lower
+} // namespace
+
+PageWindow::PageWindow(Program& program, PageSetup setup)
+    : Form(program.runtime), program_(program), setup_(std::move(setup))
+{
+    setBackColor(SheetWhite);
+    setFont(fonts::Gothic, 9);
+    Command1.setCaption(QStringLiteral("Print Start"));
+    Command1.setBackColor(rgb(0xC0, 0xFF, 0xC0));
+    Command1.Click = [this] { Command1_Click(); };
+    LblPrintDate.setVisible(false);
+    LblPrintDate.setAutoSize(true);
+    LblPrintDate.setAlignment(Alignment::Right);
+    LblPrintDate.setTransparent(true);
+    LblPrintDate.setForeColor(SheetBlack);
+    LblPrintDate.setFont(fonts::Gothic, 9, false);
+    Image1.add(0, *this).setTop(LogoTop);
+}
+
+void PageWindow::setPageSize(int width, int height)
+{
+    setClientSize(width - PageFrameWidth, height - PageFrameHeight);
+}
+
+void PageWindow::copyLogo(const Label& title)
+{
+    const FrmReport* preview = program_.windows.FrmReport.loaded();
+    const QPixmap logo = preview ? preview->Image1[0].Picture() : builtInLogo();
+    Image& image = Image1[0];
+    const int top = image.Top();
+    image.setStretch(false);
+    image.setPicture(logo);
+    const QSizeF own = logo.deviceIndependentSize() * TwipsPerPixel;
+    const QRectF room = logoRoomBesideTitle(printedTitleRight(title), 0, outerWidth(), top, LblPrintDate.Top());
+    const QRectF place = logoPlace(own, room);
+    if (place.width() < own.width()) {
+        image.setStretch(true);
+        image.Move(image.Left(), top, int(place.width()), int(place.height()));
+    }
+    image.Refresh();
+    image.Move(logoLeft(outerWidth(), image.Width()), top);
+}
+
+void PageWindow::Command1_Click()
+{
+    const QString title = setup_.errorTitle.isEmpty() ? services::ProgramTitle : setup_.errorTitle;
+    const bool printed = platform::guarded(program_.dialogs(), title, false, [&] {
+        Hide();
+        setBackColor(SheetWhite);
+        whitenFrames();
+        LblPrintDate.setCaption(program_.langText(setup_.printDateText) + u':' +
+                                program_.runtime.now().date().toString(QStringLiteral("yyyy/MM/dd")));
+        LblPrintDate.setVisible(true);
+        Command1.setVisible(false);
+        DataView();
+        if (Label* page = pageLabel())
+            page->setVisible(true);
+        // The limiter counts pixels; the page's twips are far beyond any page in pixels, which
+        // is all it takes to let the window grow past the screen.
+        limiter_ = std::make_unique<CLimitForm>();
+        limiter_->Initialize(*this);
+        limiter_->setMaxWidth(setup_.widthTwips);
+        limiter_->setMaxHeight(setup_.heightTwips);
+        setPageSize(setup_.widthTwips, setup_.heightTwips);
+        Refresh();
+        platform::print::Printer& printer = *program_.runtime.printer;
+        printer.setOrientation(setup_.orientation);
+        printer.setPaperSize(platform::print::PaperA4);
+        platform::sys::pumpEvents();
+        printer.printSheet(sheetName(), QSizeF(ScaleWidth(), ScaleHeight()),
+                           [this](QPainter& painter) { platform::print::paintForm(painter, *this); });
+        return true;
+    });
+    // The window's slot destroys it only once the event loop runs again, never inside this call.
+    if (printed)
+        Unload();
+}
+
+void PageWindow::Form_QueryUnload(bool&, CloseReason reason)
+{
+    if (reason == CloseReason::System)
+        program_.end();
+}
+
+} // namespace report::print

@@ -1,0 +1,128 @@
+#include "report/print/ui/table_sheet_window.h"
+
+#include "platform/sys/event_pump.h"
+#include "platform/ui/fonts.h"
+#include "plot/chart_error.h"
+#include "program.h"
+#include "report/core/report_sources.h"
+#include "report/core/sheet_columns.h"
+#include "report/print/sheet_fill.h"
+#include "report/print/sheet_look.h"
+#include "report/core/preview_columns.h"
+#include "text/core/text_numbers.h"
+
+namespace report::print {
+
+using namespace platform::ui;
+
+TableSheet::TableSheet(Program& program, PageSetup setup, const TableSheetDesign& design)
+    : PageWindow(program, std::move(setup)),
+      design_(design),
+      table_{LblTitle,
+             {&LblDate, &LblTime, &LblCode, &LblPoint, &LblPm, &LblVoc, &LblIsc, &LblCellT, &LblOutT, &LblE, &LblDust,
+              &LblDeg, &LblCapa, &LblDataMeas, &LblDataJudge, &LblFF, &LblVpm, &LblIpm, &LblOhm},
+             PicIV,
+             PicPV,
+             LblLineTitle},
+      chart_({program, program.history, program.plot, program.dataView}, PicWave, table_)
+{
+    const QRect& title = design.title;
+    sheetCaption(LblReportTitle, title.x(), title.y(), title.width(), title.height()).setAlignment(Alignment::Center);
+    LblReportTitle.setFont(QString::fromLatin1(fonts::Gothic), 18, true);
+    LblReportTitle.setFontItalic(true);
+    const QRect& line = design.instruments;
+    // Many instruments print smaller rather than losing names.
+    sheetCaption(LblMeasMachine, line.x(), line.y(), line.width(), line.height()).setShrinkToFit(true);
+    PicWave.Move(design.chart.x(), design.chart.y(), design.chart.width(), design.chart.height());
+    PicWave.setBackColor(SheetWhite);
+    PicWave.setForeColor(SheetBlack);
+    PicWave.setBorder(true);
+    // As on the preview: whole left of the centred title, smaller rather than cut.
+    sheetCaption(LblMeasType, 60, 60, 4500, 210).setShrinkToFit(true);
+    sheetValue(LblJudgeView, design.judgementNote.x(), design.judgementNote.y(), 2055, SheetRowHeight)
+        .setAlignment(Alignment::Center);
+    LblJudgeView.setFont(QString::fromLatin1(fonts::Gothic), 6.75, false);
+    designSheetTable(table_, *this, design.table.x(), design.table.y(), design.parked.x(), design.parked.y(),
+                     design.legendLeft);
+    designCombinedNote();
+}
+
+// In the band between the chart and the table, left of the judgement note.
+void TableSheet::designCombinedNote()
+{
+    const int top = design_.judgementNote.y();
+    for (auto [swatch, left] : {std::pair{&PicCombinedPV, design_.legendLeft},
+                                std::pair{&PicCombinedIV, design_.legendLeft + SheetRowHeight}}) {
+        swatch->Move(left, top, SheetRowHeight, SheetRowHeight);
+        swatch->setBorder(true);
+        swatch->setVisible(false);
+    }
+    const int left = design_.table.x() + 60;
+    sheetCaption(LblCombinedNote, left, top, design_.judgementNote.x() - 60 - left, SheetRowHeight)
+        .setVerticallyCentred(true);
+    LblCombinedNote.setFont(QString::fromLatin1(fonts::Gothic), 6.75, false);
+    LblCombinedNote.setShrinkToFit(true);
+    LblCombinedNote.setVisible(false);
+}
+
+void TableSheet::captionTable()
+{
+    for (int c = 0; c < ReportColumns; ++c)
+        LblTitle[tableTitle(ReportColumn(c))].setCaption(program_.langText(sheetTitleText(ReportColumn(c))));
+    LblJudgeView.setCaption(program_.langText(texts::Judgement));
+    LblReportTitle.setCaption(program_.langText(texts::ReportTitle));
+    const int view = program_.dataView.view;
+    if (view >= 0 && view < int(std::size(texts::ViewNames)))
+        LblMeasType.setCaption(program_.langText(texts::ViewNames[view]));
+}
+
+void TableSheet::loadChartAndTable()
+{
+    PicWave.drawing().Cls();
+    layOutSheetTable(table_, program_.history.MeasLayoutA, design_.table.x(), design_.table.y());
+    DataView();
+    showPvLegend();
+    copyLogo(LblReportTitle);
+    platform::sys::pumpEvents();
+}
+
+void TableSheet::fillTableAndChart()
+{
+    clearSheetRows(table_);
+    const std::vector<int> listed = listedRecords(program_.history);
+    const TableListing shown = tableListing(listed, SheetRows);
+    fillSheetRows(program_, program_.history, program_.dataView.judgementShown, table_, LblJudgeView, LblMeasMachine,
+                  listed, shown);
+    chart_.listRowsFrom(shown.first);
+    WaveClear();
+    for (std::size_t curveNo = 0; curveNo < listed.size(); ++curveNo)
+        WaveDraw(listed[curveNo], int(curveNo));
+    chart_.freeze();
+    showCombinedNote(shown.combinedLeftOut);
+}
+
+void TableSheet::showCombinedNote(bool leftOut)
+{
+    const plot::WaveColorTable& colours = program_.plot.WaveColor;
+    PicCombinedIV.setBackColor(colours[plot::IvCurve][0]);
+    PicCombinedPV.setBackColor(colours[plot::PvCurve][0]);
+    PicCombinedIV.setVisible(leftOut);
+    PicCombinedPV.setVisible(leftOut && program_.dataView.pvCurves);
+    LblCombinedNote.setCaption(leftOut ? program_.langText(texts::SumRowLeftOut) : QString());
+    LblCombinedNote.setVisible(leftOut);
+}
+
+void TableSheet::WaveClear()
+{
+    plot::guardedChart(program_, QStringLiteral("WaveClear"), [&] { chart_.clear(); });
+}
+
+void TableSheet::showPvLegend()
+{
+    const bool pv = program_.dataView.pvCurves;
+    LblLineTitle[1].setVisible(pv);
+    for (int k = 0; k < SheetRows; ++k)
+        PicPV[k].setVisible(pv);
+}
+
+} // namespace report::print

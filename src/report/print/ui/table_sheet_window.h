@@ -1,0 +1,76 @@
+#pragma once
+// A printed sheet with the chart of the listed records above their 20-row table: report page 1
+// and the curve sheet. The sheets differ in where these stand and in what else they carry.
+#include "platform/ui/label.h"
+#include "platform/ui/picture_box.h"
+#include "report/print/page_chart.h"
+#include "report/print/ui/page_window.h"
+#include "report/print/sheet_table.h"
+
+#include <QPoint>
+#include <QRect>
+
+namespace report::print {
+
+// Where a sheet's title, instrument line, chart, judgement note and table stand at design, in
+// twips of the window.
+struct TableSheetDesign {
+    QRect title;
+    QRect instruments;
+    QRect chart;
+    QPoint judgementNote;
+    QPoint table;       // the header row's left end
+    QPoint parked;      // where the columns only set A prints wait, hidden in set B
+    int legendLeft;     // the P-V swatches; the I-V ones right of them
+};
+
+class TableSheet : public PageWindow {
+public:
+    using Labels = platform::ui::ControlArray<platform::ui::Label>;
+
+    platform::ui::Label LblReportTitle{*this};
+    platform::ui::Label LblMeasMachine{*this};
+    platform::ui::PictureBox PicWave{*this};
+    platform::ui::Label LblMeasType{PicWave};
+    platform::ui::Label LblJudgeView{*this};
+    // The table: headers (no element 12), one array of 20 cells per column, the legend.
+    Labels LblTitle;
+    Labels LblDate, LblTime, LblCode, LblPoint, LblPm, LblVoc, LblIsc, LblCellT, LblOutT, LblE, LblDust, LblDeg,
+        LblCapa, LblDataMeas, LblDataJudge, LblFF, LblVpm, LblIpm, LblOhm;
+    platform::ui::ControlArray<platform::ui::PictureBox> PicIV, PicPV;
+    Labels LblLineTitle;
+    // Shown when the combined record gives way to 20 measurements: its curve's swatch pair in the
+    // legend's column, above the headings, and the note that its row is left out.
+    platform::ui::PictureBox PicCombinedPV{*this}, PicCombinedIV{*this};
+    platform::ui::Label LblCombinedNote{*this};
+
+    const SheetTable& table() const { return table_; }
+    // The empty chart; a chart error shows its box and leaves the chart as drawn.
+    void WaveClear();
+    void WaveDraw(int recordIndex, int curveNo) { chart_.WaveDraw(recordIndex, curveNo); }
+
+protected:
+    TableSheet(Program& program, PageSetup setup, const TableSheetDesign& design);
+
+    // The headers, the judgement note and the title from the language; the name of the view the
+    // curves show.
+    void captionTable();
+    // The end of both sheets' load: the chart cleared, the table laid out in the history's column
+    // set, the fill, the P-V legend, the logo and one pump of events.
+    void loadChartAndTable();
+    // The table emptied, then the rows and the instrument line of the first 20 listed records;
+    // the curves of them all.
+    void fillTableAndChart();
+
+private:
+    // The P-V swatches and their heading only while the data view shows P-V curves.
+    void showPvLegend();
+    void designCombinedNote();
+    void showCombinedNote(bool leftOut);
+
+    TableSheetDesign design_;
+    SheetTable table_;
+    PageChart chart_;
+};
+
+} // namespace report::print

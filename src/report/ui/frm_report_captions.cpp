@@ -1,0 +1,78 @@
+// The preview's captions from the loaded language.
+#include "report/ui/frm_report.h"
+
+#include "platform/error_box.h"
+#include "program.h"
+#include "report/core/preview_columns.h"
+#include "text/core/text_numbers.h"
+
+namespace report {
+
+void FrmReport::LanguageInitial()
+{
+    platform::guarded(program_.dialogs(), QStringLiteral("LanguageInitial"), [&] {
+        const auto text = [this](int n) { return program_.langText(n); };
+        setCaption(text(texts::ReportWindowTitle));
+        Command1[0].setCaption(text(texts::StandardPrint));
+        Command1[1].setCaption(text(texts::DetailedPrint));
+
+        SSTab1.setTab(0);
+        SSTab1.setTabCaption(SSTab1.Tab(), text(texts::SiteTab));
+        FraData.setCaption(text(texts::ReportCustomerFrame));
+        for (int k = 0; k < CustomerFields; ++k)
+            LblRepoMess[k].setCaption(text(texts::ReportFirstCustomerField + k));
+        FraJob.setCaption(text(texts::ReportHistoryFrame));
+        for (int k = 0; k < 6; ++k)
+            LblRepoMess[10 + k].setCaption(text(texts::ReportFirstHistoryField + k));
+        FraMakers.setCaption(text(texts::ContractorFrame));
+        for (int k = 0; k < 3; ++k)
+            LblRepoMess[16 + k].setCaption(text(texts::FirstContractorColumn + k));
+
+        SSTab1.setTab(1);
+        SSTab1.setTabCaption(SSTab1.Tab(), text(texts::TableTab));
+        for (int c = 0; c < ReportColumns; ++c)
+            LblTitle[tableTitle(ReportColumn(c))].setCaption(text(tableTitleText(ReportColumn(c))));
+
+        SSTab1.setTab(2);
+        SSTab1.setTabCaption(SSTab1.Tab(), text(texts::EquipmentTab));
+        FraArray.setCaption(text(texts::ReportArrayFrame));
+        LblRepoMess[19].setCaption(text(texts::ArrayPmMax));
+        FraRepoExt.setCaption(text(texts::ReportOtherEquipmentFrame));
+        for (int g = 0; g < Groups; ++g) {
+            // The group's number heads the whole group; its parts are named by what they hold.
+            FraStringSel[g].setCaption(QStringLiteral("%1 ").arg(g + 1, 2, 10, QLatin1Char('0')) +
+                                       text(texts::ReportGroupFrame));
+            FraGroup[g].setCaption(text(texts::GroupModuleFrame));
+            LblRepoMess[20 + 10 * g].setCaption(text(texts::ReportGroupMaker));
+            for (int c = 0; c < 6; ++c)
+                LblRepoMess[21 + 10 * g + c].setCaption(text(texts::ReportGroupColumns[c]));
+            FraPowConGroup[g].setCaption(text(texts::ReportPowerConditionerFrame));
+            for (int k = 0; k < 3; ++k)
+                LblRepoMess[27 + 10 * g + k].setCaption(text(texts::ReportPowerConditionerFields[k]));
+            LblStringPm[g].setCaption(text(texts::ReportStringPm));
+            FraPmCorrect[g].setCaption(text(texts::GroupCoefficientFrame));
+            LblPmTempCorrectTitle[g].setCaption(text(texts::ReportPmTempCoef));
+            LblAlphaTitle[g].setCaption(text(texts::Coefficients[0]));
+            LblBetaTitle[g].setCaption(text(texts::Coefficients[1]));
+            LblRsTitle[g].setCaption(text(texts::Coefficients[2]));
+            LblKTitle[g].setCaption(text(texts::Coefficients[3]));
+        }
+
+        LblJudgeView.setCaption(text(texts::Judgement));
+        LblReportTitle.setCaption(text(texts::ReportTitle));
+        // The view tab is read as it stands now: the preview shows the variant the list showed.
+        const int view = program_.dataView.view;
+        for (int tab = 0; tab < 3; ++tab)
+            if (view == tab)
+                LblMeasType.setCaption(text(texts::ViewNames[tab]));
+        LblWaveTitle[0].setCaption(text(texts::IvColumn));
+        LblWaveTitle[1].setCaption(text(texts::PvColumn));
+        CmdBack.setCaption(text(texts::BackToMain));
+        MnuPicDelete.setCaption(text(texts::MenuDelete));
+        CmdWavePrint.setCaption(text(texts::CurveSheet));
+        SSTab1.setTab(0);
+        SSTab2.setTab(0);
+    });
+}
+
+} // namespace report

@@ -1,0 +1,100 @@
+// The preview's logo: the stored picture or the built-in one, chosen with a double click and
+// removed through the popup menu of a right click. The picture file itself is never touched.
+#include "report/ui/frm_report.h"
+
+#include "platform/ui/keys.h"
+#include "platform/ui/picture_file_check.h"
+#include "program.h"
+#include "report/built_in_logo.h"
+#include "report/fitted_picture.h"
+#include "report/logo_room.h"
+#include "services/file_helpers.h"
+#include "services/messages.h"
+#include "services/picture_request.h"
+#include "services/settings_store.h"
+
+#include <QFontMetrics>
+
+namespace report {
+
+using namespace platform::ui;
+
+namespace {
+
+const QString LogoValue = QStringLiteral("Logo");
+
+} // namespace
+
+QSize FrmReport::logoRoom() const
+{
+    // Right of the title's text, so a wide or tall logo never hides it; above the instruments
+    // line and right of the print commands, which it would cover.
+    const QFontMetrics title(LblReportTitle.widget()->font());
+    const double titleRight =
+        titleTextRight(LblReportTitle, pixelsToTwips(title.horizontalAdvance(LblReportTitle.Caption())));
+    const int commandsRight = CmdBack.Left() + CmdBack.Width() + LogoInset;
+    return logoRoomBesideTitle(titleRight, commandsRight, Width(), Image1[0].Top(), LblMeasMachine.Top()).size().toSize();
+}
+
+QPixmap FrmReport::logoPicture(const QString& path)
+{
+    return fitPicture(pictures_, path, logoRoom(), Image1[0].widget()->devicePixelRatioF()).picture;
+}
+
+void FrmReport::showLogo(const QPixmap& picture)
+{
+    Image1[0].setPicture(picture);
+    placeLogo();
+}
+
+// A stored logo that is missing or does not decode leaves the built-in one; the setting stays.
+void FrmReport::showStoredLogo()
+{
+    const QString path = program_.settings.RegStrGet(services::SystemKeyPath, LogoValue);
+    if (path.isEmpty())
+        return;
+    if (const QPixmap picture = logoPicture(path); !picture.isNull())
+        Image1[0].setPicture(picture);
+}
+
+void FrmReport::placeLogo() { Image1[0].setLeft(logoLeft(Width(), Image1[0].Width())); }
+
+void FrmReport::Image1_DblClick(int index)
+{
+    if (index != 0 || printing_)
+        return;
+    const std::optional<QString> chosen = program_.dialogs().openFile(services::pictureRequest(program_));
+    if (!chosen)
+        return;
+    const QString path = services::FileCheck(*chosen).isEmpty() ? QString() : *chosen;
+    // Looked at before it is stored: a file that is no picture changes nothing, here or later.
+    if (!path.isEmpty() && !isReadablePicture(path))
+        return services::showNotAPicture(program_, path);
+    const QPixmap picture = path.isEmpty() ? Image2.Picture() : logoPicture(path);
+    if (picture.isNull())
+        return;
+    if (!program_.settings.RegStrSet(services::SystemKeyPath, LogoValue, path))
+        services::showSettingNotSaved(program_);
+    showLogo(picture);
+}
+
+void FrmReport::Image1_MouseDown(int index, int button, int /*shift*/)
+{
+    if (index != 0 || button != mouse::Right || printing_)
+        return;
+    // The stored setting decides, not the picture shown: a stored file since deleted can still
+    // be removed.
+    if (!program_.settings.RegStrGet(services::SystemKeyPath, LogoValue).isEmpty())
+        PopupMenu(MnuPicDeleteMenu);
+}
+
+void FrmReport::MnuPicDelete_Click()
+{
+    if (printing_)
+        return;
+    if (!program_.settings.RegStrSet(services::SystemKeyPath, LogoValue, QString()))
+        services::showSettingNotSaved(program_);
+    showLogo(Image2.Picture());
+}
+
+} // namespace report

@@ -1,0 +1,108 @@
+// The preview's print commands: each announces the print, then has the sheet windows load, fill,
+// print and unload themselves, page 1 before page 2.
+#include "report/ui/frm_report.h"
+
+#include "platform/error_box.h"
+#include "platform/sys/event_pump.h"
+#include "platform/ui/input_block.h"
+#include "program.h"
+#include "report/print/ui/frm_print_report.h"
+#include "report/print/ui/frm_print_report_page2.h"
+#include "report/print/ui/frm_print_wave.h"
+#include "platform/print/printer.h"
+#include "services/message_window.h"
+#include "services/messages.h"
+#include "text/core/text_numbers.h"
+
+namespace report {
+
+namespace {
+
+// A sheet window, any earlier one discarded and loaded afresh.
+template <class Sheet>
+Sheet& freshSheet(platform::ui::WindowSlot<Sheet>& slot)
+{
+    slot.unload();
+    return slot.get();
+}
+
+// A report page: labelled, then printed.
+template <class Page>
+void printPage(platform::ui::WindowSlot<Page>& slot, const QString& pageLabel)
+{
+    Page& page = freshSheet(slot);
+    page.LblPage.setCaption(pageLabel);
+    page.Command1_Click();
+}
+
+// Without a printer the sheets become PDF files: the user is told where, once per command.
+void tellPdfFiles(Program& program)
+{
+    const QStringList files = program.runtime.printer->takeWrittenFiles();
+    if (!files.isEmpty())
+        services::showText(program, texts::SavedAsPdf, platform::dialogs::Icon::Information, u'\n' + files.join(u'\n'));
+}
+
+} // namespace
+
+// While a print runs, its event pumps must not start another print, close the preview under it
+// or change what the sheets read.
+class FrmReport::PrintRun {
+public:
+    explicit PrintRun(FrmReport& preview) : preview_(preview), inert_(preview) { preview_.printing_ = true; }
+    ~PrintRun() { preview_.printing_ = false; }
+    PrintRun(const PrintRun&) = delete;
+    PrintRun& operator=(const PrintRun&) = delete;
+
+private:
+    FrmReport& preview_;
+    platform::ui::InputBlock inert_;
+};
+
+void FrmReport::announcePrint()
+{
+    program_.shell.MessText = QStringLiteral("PRINT START");
+    services::FrmMessWindow& message = program_.windows.FrmMessWindow.get();
+    message.setBackColor(0xFF0000);
+    message.LblMess.setForeColor(0x00FFFF);
+    message.Show(this);
+    platform::sys::pumpEvents();
+}
+
+void FrmReport::Command1_Click(int index)
+{
+    if (printing_)
+        return;
+    program_.runtime.printer->takeWrittenFiles();
+    {
+        const PrintRun run(*this);
+        platform::guarded(program_.dialogs(), QStringLiteral("Command1_Click"), [&] {
+            announcePrint();
+            if (index != 0 && index != 1)
+                return;
+            const QString pages = index == 0 ? QStringLiteral(":1/1") : QStringLiteral(":1/2");
+            printPage(program_.windows.FrmPrintReport, program_.langText(texts::Page1Word) + pages);
+            if (index == 1)
+                printPage(program_.windows.FrmPrintReportPage2,
+                          program_.langText(texts::Page2Word) + QStringLiteral(":2/2"));
+        });
+    }
+    tellPdfFiles(program_);
+}
+
+void FrmReport::CmdWavePrint_Click()
+{
+    if (printing_)
+        return;
+    program_.runtime.printer->takeWrittenFiles();
+    {
+        const PrintRun run(*this);
+        platform::guarded(program_.dialogs(), QStringLiteral("CmdWavePrint_Click"), [&] {
+            announcePrint();
+            freshSheet(program_.windows.FrmPrintWave).Command1_Click();
+        });
+    }
+    tellPdfFiles(program_);
+}
+
+} // namespace report
