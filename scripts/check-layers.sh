@@ -1,24 +1,21 @@
 #!/usr/bin/env bash
-# Fails when an include under src/ runs upward. From the bottom:
+# Fails when an include under src/ runs upward. A file's folder gives its layer, from the bottom:
 #   platform   src/platform/: includes only itself
 #   domain     src/<subsystem>/core/ (the kvt_domain library): only other domain files and the
-#              platform's files/, numbers/, sys/, usb/ and errors.h
+#              platform's files/, numbers/, sys/, usb/ and errors.h; no Qt Widgets or
+#              PrintSupport header
 #   services   src/services/ and src/text/: platform, domain, services and text
-#   support    the other files of a subsystem: the above and other support files
-#   window     a subsystem file whose name says it is a window or page (see isWindow): anything
-#              but the shell; the only files below the shell that may include program.h
+#   support    the other files at a subsystem's top: the above and other support files, but not
+#              platform/ui/form.h (a form is a window)
+#   window     src/<subsystem>/ui/: anything but the shell; the only files below the shell that
+#              may include program.h
 #   shell      src/shell/, src/main.cpp, src/program.*: anything
-# A file's folder says its layer; only a window's or page's is read from its name.
-# usage: check-layers.sh SRC_DIR
+# usage: check-layers.sh SRC_DIR [QT_INCLUDE_DIR...]
+# The Qt include folders (CMake passes Qt6::Widgets' and Qt6::PrintSupport's) name the widget
+# headers; without them the usual system folders are searched.
 set -euo pipefail
 src=$1
-
-isWindow() {
-  case ${1##*/} in
-    *_page* | *_window* | frm_* | *_dialog* | *_wizard* | data_view_*) return 0 ;;
-  esac
-  return 1
-}
+shift
 
 # Sets `layer` to the layer of file $1 (no subshell: the check runs once per include).
 layerOf() {
@@ -27,7 +24,8 @@ layerOf() {
     */core/*) layer=domain ;;
     shell/* | main.cpp | program.h | program.cpp) layer=shell ;;
     services/* | text/*) layer=services ;;
-    *) if isWindow "$1"; then layer=window; else layer=support; fi ;;
+    */ui/*) layer=window ;;
+    *) layer=support ;;
   esac
 }
 
@@ -39,25 +37,62 @@ mayInclude() { # includer's layer, included file
     platform) [[ $to == platform ]] ;;
     domain) [[ $to == domain ]] || [[ $target =~ ^platform/(files|numbers|sys|usb)/|^platform/errors\.h$ ]] ;;
     services) [[ $to == platform || $to == domain || $to == services ]] ;;
-    support) [[ $to == platform || $to == domain || $to == services || $to == support ]] ;;
+    support) [[ $to =~ ^(platform|domain|services|support)$ && $target != platform/ui/form.h ]] ;;
     window) [[ $to != shell || $target == program.h ]] ;;
     shell) true ;;
   esac
 }
 
+# The names a widget header is included by: each header of the QtWidgets and QtPrintSupport
+# folders, bare and with its module's prefix.
+declare -A widgetHeaders=([QtWidgets]=1 [QtPrintSupport]=1)
+qtDirs=()
+for dirs in "$@"; do
+  IFS=';' read -ra listed <<<"$dirs"
+  qtDirs+=("${listed[@]}")
+done
+((${#qtDirs[@]})) || mapfile -t qtDirs < <(find /usr/include /usr/local/include -maxdepth 3 -type d 2>/dev/null)
+for dir in "${qtDirs[@]}"; do
+  module=${dir##*/}
+  [[ $module == QtWidgets || $module == QtPrintSupport ]] || continue
+  for header in "$dir"/*; do
+    [[ -f $header ]] || continue
+    widgetHeaders[${header##*/}]=1
+    widgetHeaders[$module/${header##*/}]=1
+  done
+done
+if ((${#widgetHeaders[@]} <= 2)); then
+  echo "no Qt Widgets headers found: give their folder (usage in $0)"
+  exit 1
+fi
+
 failures=0
 cd "$src"
-# One line per include, "file:target", from one pass over the tree.
+# One line per include, "file:<target>" or "file:\"target\"", from one pass over the tree.
 while IFS=: read -r file target; do
-  [[ -e $target ]] || continue # a header of a library, not ours
   layerOf "$file"
   from=$layer
+  if [[ $target == \<* ]]; then
+    target=${target:1:-1}
+    if [[ $from == domain && -n ${widgetHeaders[$target]:-} ]]; then
+      echo "$file (domain) includes <$target> (a Qt Widgets or PrintSupport header)"
+      failures=$((failures + 1))
+    fi
+    continue
+  fi
+  target=${target:1:-1}
+  [[ -e $target ]] || continue # a header of a library, not ours
   if ! mayInclude "$from" "$target"; then
     layerOf "$target"
-    echo "$file ($from) includes $target ($layer)"
+    if [[ $target == platform/ui/form.h || $target == program.h ]] && [[ $from == support ]]; then
+      echo "$file (support) includes $target: a window, its place is in ui/"
+    else
+      echo "$file ($from) includes $target ($layer)"
+    fi
     failures=$((failures + 1))
   fi
-done < <(grep -rH --include='*.cpp' --include='*.h' '^#include "' . | sed 's|^\./||; s|:#include "\([^"]*\)".*|:\1|' | sort)
+done < <(grep -rH --include='*.cpp' --include='*.h' -E '^#include *["<]' . |
+  sed -E 's|^\./||; s|:#include *(["<][^">]*[">]).*|:\1|' | sort)
 
 if ((failures)); then
   echo "$failures include(s) run upward: see CONTRIBUTING.md, Layers"
