@@ -1,10 +1,7 @@
 #pragma once
-// What the customer page and the main window's buttons ask of the catalogue: its page and its
-// array-layout window. The catalogue page answers and the main window hands it over
-// (services::MainFrame::catalogueLink), so no customer file needs a catalogue window itself.
-#include "catalogue/core/catalogue_model.h"
-
-#include <QString>
+// What the customer page asks of the catalogue: its page and its array-layout window. The
+// catalogue page answers and the main window hands it over (services::MainFrame::catalogueLink),
+// so no customer file needs a catalogue window itself.
 
 namespace customers {
 
@@ -17,12 +14,6 @@ public:
     // Recomputes the window's total, then shows it modeless with the main window hidden.
     virtual void showArrayWindow() = 0;
 
-    // Offers unsaved catalogue edits of `kind` for storing; false when the store failed, so the
-    // command that asked must not go on.
-    virtual bool storeEditsFirst(catalogue::Kind kind) = 0;
-    // Reads the kind's catalogue again and lists its makers, none chosen; then chooses `maker`
-    // and `model` again when given, as a click on their rows would.
-    virtual void relist(catalogue::Kind kind, const QString& maker, const QString& model) = 0;
     // Removes the photo reference of the sheet shown.
     virtual void deleteShownPhoto() = 0;
 

@@ -1,6 +1,7 @@
 #include "services/file_helpers.h"
 
 #include "platform/error_box.h"
+#include "platform/files/file_fault.h"
 #include "platform/files/folder_tree.h"
 #include "platform/files/path_map.h"
 #include "platform/files/text_file.h"
@@ -156,6 +157,16 @@ bool SubFolderExists(const QString& folder, const QString& name)
         if (entry.toUpper() == wanted)
             return true;
     return false;
+}
+
+void OpenDocumentsFolder(ProgramBasics& program, const QString& folder, const QString& marker)
+{
+    if (FolderCheck(folder).isEmpty()) {
+        MkFol(folder);
+        if (!platform::files::writeTextLines(folder + u'/' + marker, {QString()}))
+            platform::raiseFileError(platform::files::lastFaultNumber(), folder + u'/' + marker);
+    }
+    program.runtime.shellOpen->open(folder);
 }
 
 void RunSubSystem(ProgramBasics& program, const QString& file)

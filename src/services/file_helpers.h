@@ -38,6 +38,8 @@ std::int32_t GetFileLine(ProgramBasics& program, const QString& path);
 // Last-write time as "YYYY/MM/DD HH:NN:SS" in Japan time (UTC + 9 hours, whatever this PC's
 // zone); "" when there is no such file.
 QString FileTimeGet(const QString& path);
+// Opens a documents folder, made first, with its empty marker file, when missing.
+void OpenDocumentsFolder(ProgramBasics& program, const QString& folder, const QString& marker);
 // Whether `folder` holds a sub-folder named `name`, letter case aside. A missing folder throws
 // error 76 to the caller.
 bool SubFolderExists(const QString& folder, const QString& name);

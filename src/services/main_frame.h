@@ -25,6 +25,32 @@ class CustomerLink;
 
 namespace services {
 
+// The indexes of MainFrame::CmdBtn, fixed by the window's layout.
+struct MainButton {
+    enum : int {
+        SaveCustomer = 0,
+        DeleteCustomer = 1,
+        SortCustomers = 2,
+        NewCustomer = 3,
+        DeleteModuleMaker = 4,
+        NewModuleMaker = 6,
+        DeleteModule = 7,
+        NewModule = 9,
+        ArrayWindow = 10,
+        CustomerDocuments = 11,
+        DeletePowConMaker = 12,
+        NewPowConMaker = 13,
+        DeletePowCon = 14,
+        NewPowCon = 15,
+        PowConDocuments = 16,
+        ModuleDocuments = 17,
+    };
+    static bool onCustomerPage(int index)
+    {
+        return index <= NewCustomer || index == ArrayWindow || index == CustomerDocuments;
+    }
+};
+
 class MainFrame : public platform::ui::Form {
 public:
     using Form::Form;
@@ -49,7 +75,7 @@ public:
     platform::ui::MenuArray MnuCopyPaste{MnuCopyPasteMenu, QStringLiteral("Copy(&C)")};
 
     platform::ui::TabControl SSTab{*this, 4};
-    // The button array shared by the customer and catalogue pages.
+    // The button array shared by the customer and catalogue pages, indexed by MainButton.
     platform::ui::ControlArray<platform::ui::CommandButton> CmdBtn;
 
     virtual customers::CustomerPage& customerPage() = 0;

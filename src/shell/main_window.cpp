@@ -1,8 +1,9 @@
 #include "shell/main_window.h"
 
+#include "catalogue/ui/catalogue_buttons.h"
 #include "catalogue/ui/catalogue_page.h"
+#include "customers/ui/customer_buttons.h"
 #include "customers/ui/customer_page.h"
-#include "customers/ui/main_window_buttons.h"
 #include "history/ui/data_view_page.h"
 #include "platform/error_box.h"
 #include "platform/ui/fonts.h"
@@ -43,7 +44,12 @@ FrmMain::FrmMain(Program& program) : MainFrame(program.runtime), program_(progra
     SSTab.Click = [this](int previous) { SSTab_Click(previous); };
     // Text that reaches a box without a key (an input method, pasting with the mouse) is an edit too.
     UserEdited = [this] { program_.shell.EditFlags[SSTab.Tab()] = true; };
-    CmdBtn.on(&CommandButton::Click, [this](int index) { customers::CmdBtn_Click(program_, *this, index); });
+    CmdBtn.on(&CommandButton::Click, [this](int index) {
+        if (services::MainButton::onCustomerPage(index))
+            customers::CmdBtn_Click(program_, *this, index);
+        else
+            catalogue::CmdBtn_Click(program_, *this, index);
+    });
     buildMenus();
 }
 

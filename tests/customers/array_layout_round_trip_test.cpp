@@ -74,7 +74,7 @@ protected:
     }
     void openArrayWindow()
     {
-        asHandler([&] { customers::CmdBtn_Click(program(), mainWindow(), 10); });
+        asHandler([&] { mainWindow().CmdBtn[MainButton::ArrayWindow].Click(); });
     }
 };
 

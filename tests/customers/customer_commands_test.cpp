@@ -60,7 +60,7 @@ TEST_F(CustomerCommandsTest, CancelledPictureChangesNoFileAndAnUnsavedHistoryTak
     asHandler([&] { page().CmdPicReg_Click(0); });
     EXPECT_TRUE(QFile::exists(users() + "/1_a/1_roof/Pictures"));
     EXPECT_EQ(pictureLines(users() + "/1_a/1_roof").mid(0, 4), (QStringList{"", "", "", ""}));
-    click(3); // a new customer: no folder to put pictures in
+    click(MainButton::NewCustomer); // a new customer: no folder to put pictures in
     asHandler([&] { page().CmdPicReg_Click(0); });
     EXPECT_TRUE(asked().size() == 1);
 }
@@ -90,7 +90,7 @@ TEST_F(CustomerCommandsTest, DeleteRemovesOnlyTheOpenCustomerWhateverTheBoxesSay
     dialogs()
         .answer(Answer::Yes, text(texts::DeleteCustomerFirst))
         .answer(Answer::No, text(texts::DeleteCustomerSecond));
-    click(1);
+    click(MainButton::DeleteCustomer);
     EXPECT_EQ(folders(users()), (QStringList{"1_a", "2_b"}));
     dialogs().clear();
     page().MfgUserList.setRow(rowOf("1"));
@@ -98,7 +98,7 @@ TEST_F(CustomerCommandsTest, DeleteRemovesOnlyTheOpenCustomerWhateverTheBoxesSay
         .answer(Answer::Yes, text(texts::DeleteCustomerFirst))
         .answer(Answer::Yes, text(texts::DeleteCustomerSecond))
         .answer(Answer::Ok, text(texts::DataDeleted));
-    click(1);
+    click(MainButton::DeleteCustomer);
     EXPECT_EQ(folders(users()), QStringList{"2_b"});
     EXPECT_EQ(state().UserGridRow, 0);
     EXPECT_FALSE(page().TxtIn[0].Enabled());
@@ -109,25 +109,25 @@ TEST_F(CustomerCommandsTest, NewMakersAndModelsAreCheckedMadeEmptyAndChosen)
 {
     mainWindow();
     dialogs().answer(Answer::Ok, text(texts::ChooseMakerFirst));
-    click(9);
+    click(MainButton::NewModule);
     dialogs().answerInput("Bad?").answer(Answer::Ok, text(texts::BadName)).answerInput("Maker");
-    click(6);
-    click(6);
+    click(MainButton::NewModuleMaker);
+    click(MainButton::NewModuleMaker);
     EXPECT_TRUE(QFileInfo(dataRoot() + "/MODULE_DATA/Maker").isDir());
     EXPECT_EQ(program().catalogue.ModuleCatalog.maker(program().catalogue.ModuleMakerCur).Name, "Maker");
     dialogs().answerInput("M1");
-    click(9);
+    click(MainButton::NewModule);
     EXPECT_EQ(readFile(dataRoot() + "/MODULE_DATA/Maker/M1.dat"), QByteArray("\r\n").repeated(20));
     EXPECT_EQ(program().catalogue.ModuleModelCur, 0);
     const auto& models = mainWindow().cataloguePage().MfgSerialNoList[0];
     EXPECT_EQ(models.TextMatrix(models.Row(), 0), "M1");
     dialogs().answerInput("M1").answer(Answer::Ok, text(texts::ModelExists));
-    click(9);
+    click(MainButton::NewModule);
 
     dialogs().answerInput("PcMaker");
-    click(13);
+    click(MainButton::NewPowConMaker);
     dialogs().answerInput("P1");
-    click(15);
+    click(MainButton::NewPowCon);
     EXPECT_EQ(readFile(dataRoot() + "/POWER_CONDITIONER_DATA/PcMaker/P1.dat"), QByteArray("\r\n").repeated(25));
     EXPECT_EQ(program().catalogue.PowConModelCur, 0);
     EXPECT_FALSE(dialogs().pending());
@@ -142,7 +142,7 @@ TEST_F(CustomerCommandsTest, DeletingMakersAndModelsAsksThreeAndTwoTimes)
     dialogs()
         .answer(Answer::Yes, text(texts::DeleteModuleModelQuestion))
         .answer(Answer::Yes, text(texts::DeleteModuleModelFinal));
-    click(7);
+    click(MainButton::DeleteModule);
     EXPECT_FALSE(QFile::exists(dataRoot() + "/MODULE_DATA/Maker/M1.dat"));
     EXPECT_EQ(program().catalogue.ModuleMakerCur, 0);
 
@@ -150,13 +150,13 @@ TEST_F(CustomerCommandsTest, DeletingMakersAndModelsAsksThreeAndTwoTimes)
         .answer(Answer::Yes, text(texts::DeleteModuleMakerQuestion))
         .answer(Answer::Yes, text(texts::DeleteModuleMakerModels))
         .answer(Answer::No, text(texts::DeleteModuleMakerFinal));
-    click(4);
+    click(MainButton::DeleteModuleMaker);
     EXPECT_TRUE(QFileInfo(dataRoot() + "/MODULE_DATA/Maker").isDir());
     dialogs()
         .answer(Answer::Yes, text(texts::DeleteModuleMakerQuestion))
         .answer(Answer::Yes, text(texts::DeleteModuleMakerModels))
         .answer(Answer::Yes, text(texts::DeleteModuleMakerFinal));
-    click(4);
+    click(MainButton::DeleteModuleMaker);
     EXPECT_FALSE(QFileInfo(dataRoot() + "/MODULE_DATA/Maker").exists());
     EXPECT_EQ(program().catalogue.ModuleMakerCur, -1);
 }
@@ -166,17 +166,17 @@ TEST_F(CustomerCommandsTest, DocumentsFoldersAreMadeWithTheirMarkerAndOpened)
     writeFile(dataRoot() + "/MODULE_DATA/Maker/M1.dat", QByteArray(20, '\n'));
     mainWindow();
     chooseModuleMaker("Maker");
-    click(17);
+    click(MainButton::ModuleDocuments);
     const QString folder = dataRoot() + "/MODULE_DATA/Maker/" + text(texts::ModuleDocumentsFolder);
     EXPECT_EQ(readFile(folder + "/" + text(texts::ModuleDocumentsMarker)), QByteArray("\r\n"));
     EXPECT_EQ(shellOpened(), QStringList{folder});
 
-    click(3);
+    click(MainButton::NewCustomer);
     dialogs().answer(Answer::Ok, text(texts::NumberAndNameNeeded));
-    click(11);
+    click(MainButton::CustomerDocuments);
     page().TxtIn[0].setText("5");
     page().TxtIn[1].setText("new");
-    click(11);
+    click(MainButton::CustomerDocuments);
     EXPECT_EQ(readFile(users() + "/5_new/Documents/Documents.txt"), QByteArray("\r\n"));
     EXPECT_EQ(shellOpened().size(), 2);
 }
@@ -186,16 +186,16 @@ TEST_F(CustomerCommandsTest, DocumentsFoldersAreMadeWithTheirMarkerAndOpened)
 TEST_F(CustomerCommandsTest, ACustomerMadeSavedRenamedAndLaidOutIsTheSameAfterARestart)
 {
     mainWindow();
-    click(3);
+    click(MainButton::NewCustomer);
     page().TxtIn[0].setText("7");
     page().TxtIn[1].setText("Suzuki");
     page().TxtIn[10].setText("line one\nline two");
     page().TxtIn[11].setText("roof");
     page().TxtCompanyName[1].setText("Builder");
-    click(0);
+    click(MainButton::SaveCustomer);
     ASSERT_EQ(folders(users()), QStringList{"7_Suzuki"});
     page().TxtIn[1].setText("Sato");
-    click(0);
+    click(MainButton::SaveCustomer);
     // What the array window's save does: its layout into CurArray, then the quiet save.
     state().CurArray.PmMaxText = "5000";
     state().CurArray.Maker[0] = "Maker";
@@ -226,16 +226,16 @@ TEST_F(CustomerCommandsTest, OnAReadOnlyDataFolderNewMakerAndNewCustomerSayWhyTh
     const ReadOnlyFolders readOnly({dataRoot(), users(), dataRoot() + "/MODULE_DATA"});
 
     dialogs().answerInput("Maker").answer(Answer::Ok, "ERROR No:70");
-    click(6);
+    click(MainButton::NewModuleMaker);
     EXPECT_EQ(asked().last(), "ERROR No:70 Permission denied: " + dataRoot() + "/MODULE_DATA/Maker" + readOnlyLine);
     EXPECT_FALSE(QFileInfo::exists(dataRoot() + "/MODULE_DATA/Maker"));
 
     dialogs().clear();
-    click(3);
+    click(MainButton::NewCustomer);
     page().TxtIn[0].setText("7");
     page().TxtIn[1].setText("Suzuki");
     dialogs().answer(Answer::Ok, "ERROR No:70");
-    click(0);
+    click(MainButton::SaveCustomer);
     EXPECT_EQ(asked(), QStringList{"ERROR No:70 Permission denied: " + users() + "/7_Suzuki" + readOnlyLine});
     EXPECT_EQ(folders(users()), QStringList{});
     EXPECT_FALSE(dialogs().pending());

@@ -4,13 +4,14 @@
 #include "catalogue/ui/catalogue_page.h"
 #include "customers/customer_files.h"
 #include "customers/ui/customer_page.h"
-#include "customers/ui/main_window_buttons.h"
 #include "services/message_window.h"
 #include "shell/main_window.h"
 #include "support/program_fixture.h"
 #include "text/language_files.h"
 
 #include <QDir>
+
+using services::MainButton;
 
 class CustomerPageTest : public ProgramFixture {
 protected:
@@ -66,7 +67,7 @@ protected:
     }
     void click(int button)
     {
-        asHandler([&] { customers::CmdBtn_Click(program(), mainWindow(), button); });
+        asHandler([&] { mainWindow().CmdBtn[button].Click(); });
     }
     QStringList asked() { return dialogs().texts(); }
     QStringList folders(const QString& folder)

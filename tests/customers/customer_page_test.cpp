@@ -186,7 +186,7 @@ TEST_F(CustomerPageTest, ANewCustomerOntoAnExistingCustomersFolderIsRefused)
 {
     storeCustomer("1", "a");
     mainWindow();
-    click(3);
+    click(MainButton::NewCustomer);
     page().TxtIn[0].setText("1");
     page().TxtIn[1].setText("a");
     page().TxtIn[6].setText("new phone");
@@ -314,7 +314,7 @@ TEST_F(CustomerPageTest, NothingIsDeletedOnTheNewPageOrForANewCustomer)
     storeCustomer("1", "a");
     open("1");
     asHandler([&] { page().CmdDelete_Click(); });
-    click(3);
+    click(MainButton::NewCustomer);
     asHandler([&] { page().CmdDelete_Click(); });
     EXPECT_TRUE(asked().isEmpty());
 }

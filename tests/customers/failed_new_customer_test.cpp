@@ -31,7 +31,7 @@ protected:
     void typeNewCustomer(const QString& historyName)
     {
         mainWindow();
-        click(3);
+        click(MainButton::NewCustomer);
         page().TxtIn[0].setText("7");
         page().TxtIn[1].setText("Gamma");
         page().TxtIn[11].setText(historyName);
@@ -74,7 +74,7 @@ TEST_F(FailedNewCustomerTest, AFailedSaveLeavesNothingAndTheNextSaveListsTheCust
         // The documents button made the customer's folder before the first save.
         {"customer folder made earlier, now read-only",
          [this] {
-             click(11);
+             click(MainButton::CustomerDocuments);
              ASSERT_TRUE(QFileInfo(customer() + "/Documents").isDir());
          },
          [this] { setMode(customer(), 0555); }, [this] { setMode(customer(), 0755); }},

@@ -126,7 +126,7 @@ TEST_F(FoldersMadeElsewhereTest, EachRowIsItsOwnFolderThroughListOpenSaveAndDele
             .answer(Answer::Yes, text(texts::DeleteCustomerFirst) + '\n' + removed)
             .answer(Answer::Yes, text(texts::DeleteCustomerSecond) + '\n' + removed)
             .answer(Answer::Ok, text(texts::DataDeleted));
-        click(1);
+        click(MainButton::DeleteCustomer);
         expected.removeOne(road.afterSave);
         EXPECT_EQ(folders(users()), expected) << "deleted";
         for (const QString& other : expected)

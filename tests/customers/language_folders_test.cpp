@@ -48,8 +48,8 @@ TEST_F(LanguageFoldersTest, PicturesAndDocumentsMadeInOneLanguageAreFoundInAnoth
     open("1");
     EXPECT_EQ(state().WorkHistoryList[0].Picture[0], stored);
     page().TxtIn[2].setText("kana");
-    click(0);
-    click(11);
+    click(MainButton::SaveCustomer);
+    click(MainButton::CustomerDocuments);
     EXPECT_EQ(shellOpened(), QStringList{customer + "/Documents"});
     EXPECT_EQ(folders(customer), (QStringList{"1_roof", "Documents"}));
     EXPECT_EQ(folders(customer + "/1_roof"), QStringList{"Pictures"});
@@ -65,9 +65,9 @@ TEST_F(LanguageFoldersTest, AFolderOfAnotherLanguageWithADifferentCaseIsTakenAsI
     mainWindow().cataloguePage().ModuleDataRead();
     program().catalogue.ModuleMakerCur = 0;
     // The loaded language's own name wins when both exist; letter case is as on disk.
-    click(17);
+    click(MainButton::ModuleDocuments);
     switchLanguage(1);
-    click(17);
+    click(MainButton::ModuleDocuments);
     EXPECT_EQ(shellOpened(), (QStringList{maker + "/module DOCUMENTS", maker + "/" + QString::fromUtf8("モジュール資料")}));
 }
 
@@ -134,7 +134,7 @@ TEST_P(UnusableNamesTest, SafeNamesStandInTheUserIsToldOnceAndNothingIsMadeOutsi
     const QString customer = users() + "/1_a";
     dialogs().answerFile(picture("roof.png"));
     asHandler([&] { page().CmdPicReg_Click(0); });
-    click(11);
+    click(MainButton::CustomerDocuments);
     EXPECT_EQ(shellOpened(), QStringList{customer + '/' + c.documents});
     EXPECT_TRUE(QFileInfo(customer + '/' + c.documents + '/' + c.marker).isFile());
     EXPECT_TRUE(QFileInfo(customer + "/1_roof/" + c.pictures + "/roof.jpg").isFile());

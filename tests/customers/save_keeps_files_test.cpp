@@ -130,7 +130,7 @@ TEST_F(SaveKeepsFilesTest, AFullDiskPutsBackTheFolderAndEveryFileWritten)
         SCOPED_TRACE(c.road);
         if (c.newCustomer) {
             mainWindow();
-            click(3);
+            click(MainButton::NewCustomer);
             page().TxtIn[0].setText("1");
             page().TxtIn[11].setText("roof");
         } else {

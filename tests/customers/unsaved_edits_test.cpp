@@ -34,8 +34,8 @@ protected:
              {{Answer::No, 516}}},
             {"history delete", [this] { asHandler([&] { page().CmdDelete_Click(); }); },
              {{Answer::Yes, 553}, {Answer::Yes, 554}, {Answer::Ok, 677}}},
-            {"array window", [this] { click(10); }, {}},
-            {"new customer", [this] { click(3); }, {}},
+            {"array window", [this] { click(MainButton::ArrayWindow); }, {}},
+            {"new customer", [this] { click(MainButton::NewCustomer); }, {}},
             {"another customer", [this] { open("2"); }, {}},
             {"next history page", [this] { asHandler([&] { page().CmdScl_Click(1); }); }, {}},
         };
@@ -104,7 +104,7 @@ TEST_F(UnsavedEditsTest, TheArrayWindowStaysOpenWhenTheCustomerSaveIsRefused)
 {
     typeOnCustomerOne(10, QString::fromUtf8("caf\u00E9"));
     program().shell.EditFlags[PageCustomers] = false;
-    click(10);
+    click(MainButton::ArrayWindow);
     catalogue::FrmArraySet& window = program().windows.FrmArraySet.get();
     ASSERT_TRUE(window.Visible());
     window.TxtExData.setText("other equipment");

@@ -19,7 +19,7 @@ protected:
     void listAgain() { asHandler([&] { page().UserListIni(true); }); }
     void typeNewCustomer()
     {
-        click(3);
+        click(MainButton::NewCustomer);
         page().TxtIn[0].setText("7");
         page().TxtIn[1].setText("Gamma");
         page().TxtIn[11].setText("roof");
@@ -61,7 +61,7 @@ TEST_F(VanishedFolderSaveTest, ASaveWhoseFolderWentAwayMakesNothingAndKeepsTheEd
         QDir(c.gone).removeRecursively();
         dialogs().clear();
         dialogs().answer(Answer::Ok, "ERROR No:76");
-        click(0);
+        click(MainButton::SaveCustomer);
         ASSERT_EQ(asked().size(), 1);
         EXPECT_TRUE(asked()[0].contains(c.named)) << asked()[0].toStdString();
         EXPECT_TRUE(program().shell.EditFlags[shell::PageCustomers]);
@@ -84,7 +84,7 @@ TEST_F(VanishedFolderSaveTest, ANewCustomerInADataFolderThatIsThereGetsItsFolder
             QDir(users()).removeRecursively();
         typeNewCustomer();
         dialogs().clear();
-        click(0);
+        click(MainButton::SaveCustomer);
         EXPECT_TRUE(asked().isEmpty()) << asked().join('|').toStdString();
         EXPECT_TRUE(saveOkShown());
         EXPECT_FALSE(program().shell.EditFlags[shell::PageCustomers]);
@@ -131,13 +131,13 @@ TEST_F(VanishedFolderSaveTest, AHistoryWhoseFolderWentAwayIsNeverMadeAgain)
         const auto before = folderSnapshot(users());
         dialogs().clear();
         if (road.gone.isEmpty()) {
-            click(0);
+            click(MainButton::SaveCustomer);
             EXPECT_TRUE(asked().isEmpty()) << asked().join('|').toStdString();
             EXPECT_TRUE(saveOkShown());
             EXPECT_TRUE(QFileInfo::exists(alpha + "/3_garage/MeasData.csv"));
         } else {
             dialogs().answer(Answer::Ok, "ERROR No:76");
-            click(0);
+            click(MainButton::SaveCustomer);
             ASSERT_EQ(asked().size(), 1);
             EXPECT_TRUE(asked()[0].startsWith("ERROR No:76 Path not found: " + alpha + "/" + road.gone + "\n"))
                 << asked()[0].toStdString();

@@ -24,7 +24,7 @@ protected:
     {
         return {
             {"another customer", [this] { open("2"); }, [this] { return page().LblPage.Caption() == "1"; }},
-            {"new customer", [this] { click(3); },
+            {"new customer", [this] { click(MainButton::NewCustomer); },
              [this] { return state().UserGridRow == 0 && page().TxtIn[0].Text().isEmpty(); }},
             {"File > End",
              [this] {

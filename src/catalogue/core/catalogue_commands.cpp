@@ -1,24 +1,24 @@
-#include "customers/core/catalogue_commands.h"
+#include "catalogue/core/catalogue_commands.h"
 
 #include "platform/files/text_file.h"
 
-namespace customers {
+namespace catalogue {
 
-int emptyModelLines(catalogue::Kind kind) { return kind == catalogue::Kind::Module ? 20 : 25; }
+int emptyModelLines(Kind kind) { return kind == Kind::Module ? 20 : 25; }
 
 QString modelFilePath(const QString& makerFolder, const QString& modelName)
 {
     return makerFolder + u'/' + modelName + QStringLiteral(".dat");
 }
 
-bool createEmptyModel(const QString& path, catalogue::Kind kind)
+bool createEmptyModel(const QString& path, Kind kind)
 {
     return platform::files::writeTextLines(path, QStringList(emptyModelLines(kind), QString()));
 }
 
-DocumentNames makerDocumentTexts(catalogue::Kind kind)
+DocumentNames makerDocumentTexts(Kind kind)
 {
-    return kind == catalogue::Kind::Module ? DocumentNames{535, 536} : DocumentNames{537, 538};
+    return kind == Kind::Module ? DocumentNames{535, 536} : DocumentNames{537, 538};
 }
 
-} // namespace customers
+} // namespace catalogue

@@ -5,18 +5,18 @@
 
 #include <QString>
 
-namespace customers {
+namespace catalogue {
 
 // Lines of a new model file: as many empty lines as the reader takes before the memo.
-int emptyModelLines(catalogue::Kind kind);
+int emptyModelLines(Kind kind);
 QString modelFilePath(const QString& makerFolder, const QString& modelName);
 // Writes the empty model file; false when the disk refused.
-bool createEmptyModel(const QString& path, catalogue::Kind kind);
+bool createEmptyModel(const QString& path, Kind kind);
 // The documents folder of a maker and its marker file, named by the language.
 struct DocumentNames {
     int folderText;
     int markerText;
 };
-DocumentNames makerDocumentTexts(catalogue::Kind kind);
+DocumentNames makerDocumentTexts(Kind kind);
 
-} // namespace customers
+} // namespace catalogue

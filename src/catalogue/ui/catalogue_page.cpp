@@ -10,6 +10,7 @@
 namespace catalogue {
 
 using namespace platform::ui;
+using services::MainButton;
 
 namespace {
 
@@ -21,7 +22,11 @@ constexpr std::uint32_t LightGreen = rgb(192, 255, 192);
 struct SheetButtons {
     int newMaker, deleteMaker, newModel, deleteModel, documents;
 };
-constexpr SheetButtons ButtonsOf[2] = {{6, 4, 9, 7, 17}, {13, 12, 15, 14, 16}};
+constexpr SheetButtons ButtonsOf[2] = {
+    {MainButton::NewModuleMaker, MainButton::DeleteModuleMaker, MainButton::NewModule, MainButton::DeleteModule,
+     MainButton::ModuleDocuments},
+    {MainButton::NewPowConMaker, MainButton::DeletePowConMaker, MainButton::NewPowCon, MainButton::DeletePowCon,
+     MainButton::PowConDocuments}};
 
 constexpr int DetailAreaIndex[2] = {2, 12};
 

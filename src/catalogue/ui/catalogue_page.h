@@ -83,12 +83,17 @@ public:
     void ImgModule_MouseDown(int sheet, int button, int shift);
     void MnuPicDelete_Click();
 
+    // Offers unsaved edits of `kind` for storing; false when the store failed, so the command
+    // that asked must not go on.
+    bool storeEditsFirst(Kind kind);
+    // Reads the kind's catalogue again and lists its makers, none chosen; then chooses `maker`
+    // and `model` again when given, as a click on their rows would.
+    void relist(Kind kind, const QString& maker, const QString& model);
+
     // What the customer page asks of the catalogue.
     void refillArrayWindow() override;
     void clearArrayWindow(bool noCustomer) override;
     void showArrayWindow() override;
-    bool storeEditsFirst(Kind kind) override;
-    void relist(Kind kind, const QString& maker, const QString& model) override;
     void deleteShownPhoto() override;
 
 private:

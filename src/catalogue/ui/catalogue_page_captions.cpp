@@ -7,6 +7,8 @@
 
 namespace catalogue {
 
+using services::MainButton;
+
 void CataloguePage::applyCaptions()
 {
     const auto text = [this](int number) { return program_.langText(number); };
@@ -17,8 +19,11 @@ void CataloguePage::applyCaptions()
 
     SSTab2.setTab(0);
     SSTab2.setTabCaption(0, text(texts::ModuleSheet));
-    buttons({{6, texts::ModuleNewMaker}, {4, texts::ModuleDeleteMaker}, {9, texts::ModuleNewModel},
-             {7, texts::ModuleDeleteModel}, {17, texts::ModuleDocuments}});
+    buttons({{MainButton::NewModuleMaker, texts::ModuleNewMaker},
+             {MainButton::DeleteModuleMaker, texts::ModuleDeleteMaker},
+             {MainButton::NewModule, texts::ModuleNewModel},
+             {MainButton::DeleteModule, texts::ModuleDeleteModel},
+             {MainButton::ModuleDocuments, texts::ModuleDocuments}});
     for (int i = 0; i <= texts::ModuleCaptionsLast - texts::ModuleCaptionsFirst; ++i)
         LblModuleMess[i].setCaption(text(texts::ModuleCaptionsFirst + i));
     FraModulePic.setCaption(text(texts::ModulePhotoFrame));
@@ -37,8 +42,11 @@ void CataloguePage::applyCaptions()
 
     SSTab2.setTab(1);
     SSTab2.setTabCaption(1, text(texts::PowConSheet));
-    buttons({{13, texts::PowConNewMaker}, {12, texts::PowConDeleteMaker}, {15, texts::PowConNewModel},
-             {14, texts::PowConDeleteModel}, {16, texts::PowConDocuments}});
+    buttons({{MainButton::NewPowConMaker, texts::PowConNewMaker},
+             {MainButton::DeletePowConMaker, texts::PowConDeleteMaker},
+             {MainButton::NewPowCon, texts::PowConNewModel},
+             {MainButton::DeletePowCon, texts::PowConDeleteModel},
+             {MainButton::PowConDocuments, texts::PowConDocuments}});
     for (int i = 0; i <= texts::PowConCaptionsLast - texts::PowConCaptionsFirst; ++i)
         LblPowConMess[i].setCaption(text(texts::PowConCaptionsFirst + i));
     FraPowConPic.setCaption(text(texts::PowConPhotoFrame));

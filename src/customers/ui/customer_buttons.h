@@ -1,6 +1,5 @@
 #pragma once
-// The main window's button array: the customer page's commands and the catalogue page's maker
-// and model commands.
+// The main window's buttons on the customer page (services::MainButton::onCustomerPage).
 class Program;
 
 namespace services {

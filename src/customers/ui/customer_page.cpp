@@ -15,8 +15,13 @@
 namespace customers {
 
 using namespace platform::ui;
+using services::MainButton;
 
 namespace {
+
+// The list's buttons, left to right.
+constexpr int ListButtons[] = {MainButton::NewCustomer, MainButton::SaveCustomer, MainButton::SortCustomers,
+                               MainButton::DeleteCustomer};
 
 constexpr std::uint32_t KeyBoxColour = rgb(255, 240, 240);
 
@@ -52,9 +57,9 @@ CustomerPage::CustomerPage(Program& program, services::MainFrame& main, Containe
     for (int k = 0; k < PictureSlots; ++k)
         OpPicSel.add(k, FraWork).setCaption(QString::number(k + 1));
     CmdPicReg.add(0, FraWork);
-    for (int index : {3, 0, 2, 1})
+    for (int index : ListButtons)
         main.CmdBtn.add(index, FraList);
-    for (int index : {10, 11})
+    for (int index : {MainButton::ArrayWindow, MainButton::CustomerDocuments})
         main.CmdBtn.add(index, FraSiteDate);
     for (int i : {0, 1, 11})
         TxtIn[i].setBackColor(KeyBoxColour);
@@ -81,15 +86,14 @@ void CustomerPage::layOut()
         TxtIn[i].Move(1980, 270 + 345 * i, 5160, i == 10 ? 840 : 300);
     }
     FraList.Move(7560, 420, 7560, 780);
-    const int listButtons[] = {3, 0, 2, 1};
     for (int k = 0; k < 4; ++k)
-        main_.CmdBtn[listButtons[k]].Move(120 + 1860 * k, 270, 1740, 390);
+        main_.CmdBtn[ListButtons[k]].Move(120 + 1860 * k, 270, 1740, 390);
     MfgUserList.Move(7560, 1260, 7560, 3810);
     FraSiteDate.Move(120, 5130, 7300, 780);
     LblUserMess[11].Move(120, 330, 2400, 300);
     LblModulePmMax.Move(2580, 330, 1000, 300);
-    main_.CmdBtn[10].Move(3640, 270, 2460, 390);
-    main_.CmdBtn[11].Move(6160, 270, 1140, 390);
+    main_.CmdBtn[MainButton::ArrayWindow].Move(3640, 270, 2460, 390);
+    main_.CmdBtn[MainButton::CustomerDocuments].Move(6160, 270, 1140, 390);
     FraWork.Move(120, 5970, 15000, 3960);
     LblUserMess[12].Move(120, 300, 1500, 300);
     TxtIn[11].Move(1680, 270, 3240, 300);
@@ -164,9 +168,12 @@ void CustomerPage::applyCaptions()
     FraData.setCaption(text(texts::FrameData));
     for (int i = 0; i <= 10; ++i)
         LblUserMess[i].setCaption(text(texts::FieldCaptions + i));
-    const std::pair<int, int> buttons[] = {{3, texts::NewCustomer},     {0, texts::SaveCustomer},
-                                           {2, texts::SortList},        {1, texts::DeleteCustomer},
-                                           {10, texts::ArrayWindow},    {11, texts::CustomerDocuments}};
+    const std::pair<int, int> buttons[] = {{MainButton::NewCustomer, texts::NewCustomer},
+                                           {MainButton::SaveCustomer, texts::SaveCustomer},
+                                           {MainButton::SortCustomers, texts::SortList},
+                                           {MainButton::DeleteCustomer, texts::DeleteCustomer},
+                                           {MainButton::ArrayWindow, texts::ArrayWindow},
+                                           {MainButton::CustomerDocuments, texts::CustomerDocuments}};
     for (const auto& [index, number] : buttons)
         main_.CmdBtn[index].setCaption(text(number));
     FraSiteDate.setCaption(text(texts::FrameSite));

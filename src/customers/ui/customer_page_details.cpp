@@ -14,6 +14,8 @@
 
 namespace customers {
 
+using services::MainButton;
+
 namespace {
 
 constexpr int UserMemoBox = 10;
@@ -162,7 +164,7 @@ void CustomerPage::UserDataInitial()
         clearPage(true);
         CmdDelete.setEnabled(true);
         main_.catalogueLink().clearArrayWindow(false);
-        for (int index : {0, 10, 11})
+        for (int index : {MainButton::SaveCustomer, MainButton::ArrayWindow, MainButton::CustomerDocuments})
             main_.CmdBtn[index].setEnabled(true);
         program_.customers.WorkHistoryCur = 0;
     });

@@ -22,6 +22,7 @@ namespace customers {
 
 using platform::ui::Alignment;
 using platform::ui::rgb;
+using services::MainButton;
 
 namespace {
 
@@ -29,7 +30,10 @@ constexpr std::uint32_t OpenRowBack = rgb(0, 0, 128);
 constexpr std::uint32_t OpenRowFore = rgb(255, 255, 255);
 constexpr std::uint32_t PlainRowBack = rgb(255, 255, 255);
 constexpr std::uint32_t PlainRowFore = rgb(0, 0, 0);
-constexpr int ListButtons[] = {0, 1, 2, 10, 11};
+// Of use only while the list holds a customer.
+constexpr int ListedCustomerButtons[] = {MainButton::SaveCustomer, MainButton::DeleteCustomer,
+                                         MainButton::SortCustomers, MainButton::ArrayWindow,
+                                         MainButton::CustomerDocuments};
 
 QString listLayout()
 {
@@ -95,7 +99,7 @@ void CustomerPage::UserListIni(bool visible)
             }
         }
         MfgUserList.setVisible(visible);
-        for (int index : ListButtons)
+        for (int index : ListedCustomerButtons)
             main_.CmdBtn[index].setEnabled(count > 0);
         if (count > 0)
             sortList();
@@ -156,7 +160,7 @@ void CustomerPage::MfgUserList_Click()
         state.WorkHistoryCur = 0;
         MeasDataPageChange();
         showPageNumbers();
-        main_.CmdBtn[0].setEnabled(true);
+        main_.CmdBtn[MainButton::SaveCustomer].setEnabled(true);
         main_.Show();
         main_.Refresh();
         MfgUserList.SetFocus();
