@@ -8,7 +8,7 @@
 #include "customers/ui/customer_page.h"
 #include "customers/ui/customer_sort_dialog.h"
 #include "platform/error_box.h"
-#include "platform/files/file_fault.h"
+#include "platform/files/entry_steps.h"
 #include "platform/files/folder_tree.h"
 #include "platform/files/text_file.h"
 #include "program.h"
@@ -19,22 +19,12 @@
 #include "text/core/folder_names.h"
 #include "text/core/text_numbers.h"
 
-#include <QFile>
-#include <cerrno>
-
 namespace customers {
 
 using catalogue::Kind;
 using platform::dialogs::Icon;
 
 namespace {
-
-// False with errno telling why.
-bool removeFile(const QString& path)
-{
-    errno = 0;
-    return QFile::remove(path);
-}
 
 class Commands {
 public:
@@ -155,8 +145,9 @@ private:
     {
         if (services::FolderCheck(folder).isEmpty()) {
             services::MkFol(folder);
-            if (!platform::files::writeTextLines(folder + u'/' + marker, {QString()}))
-                platform::raiseFileError(platform::files::lastFaultNumber(), folder + u'/' + marker);
+            const QString markerPath = folder + u'/' + marker;
+            if (const platform::files::FileResult written = platform::files::writeTextLines(markerPath, {QString()}); !written)
+                platform::raiseFileError(written.number(), markerPath);
         }
         program_.runtime.shellOpen->open(folder);
     }
@@ -258,8 +249,8 @@ private:
         const QString path = modelFilePath(makerFolder(kind, maker), *name);
         if (!services::FileCheck(path).isEmpty())
             return warn(texts::ModelExists);
-        if (!createEmptyModel(path, kind))
-            platform::raiseFileError(platform::files::lastFaultNumber(), path);
+        if (const platform::files::FileResult created = createEmptyModel(path, kind); !created)
+            platform::raiseFileError(created.number(), path);
         relist(kind, maker, *name);
     }
 
@@ -275,8 +266,10 @@ private:
         if (!services::askBeforeDeleting(program_, {questions[0], questions[1]}))
             return;
         const QString path = modelFilePath(makerFolder(kind, maker), model);
-        if (!services::FileCheck(path).isEmpty() && !removeFile(path))
-            platform::raiseFileError(platform::files::lastFaultNumber(), path);
+        if (!services::FileCheck(path).isEmpty()) {
+            if (const platform::files::FileResult removed = platform::files::removeFile(path); !removed)
+                platform::raiseFileError(removed.number(), path);
+        }
         relist(kind, maker);
     }
 
