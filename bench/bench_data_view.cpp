@@ -119,7 +119,7 @@ int main(int argc, char** argv)
     const double files = bench::bestSeconds(
         [&] {
             written += history::writeStoredTotals(folder, sums) == history::TotalsWrite::Written;
-            written += history::writeSelectionMemory(folder, set.MeasShow);
+            written += history::writeSelectionMemory(folder, set.MeasShow).ok();
         },
         TickRounds);
     if (written != 2 * TickRounds)

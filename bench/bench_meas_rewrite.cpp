@@ -144,7 +144,7 @@ bool fillHistory(const QString& folder, const text::TextTable& texts, std::vecto
             return false;
         ticks.push_back(file % 3 == 0);
     }
-    return history::writeSelectionMemory(folder, ticks);
+    return history::writeSelectionMemory(folder, ticks).ok();
 }
 
 } // namespace

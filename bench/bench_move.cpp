@@ -52,7 +52,7 @@ bool writeReceived(const QString& folder, int files, const text::TextTable& text
                 return false;
             names[name] = QStringLiteral("String %1").arg(file);
         }
-        return platform::files::writeTextLines(received::pointNamesPath(staged), received::pointNameLines(names));
+        return platform::files::writeTextLines(received::pointNamesPath(staged), received::pointNameLines(names)).ok();
     });
 }
 

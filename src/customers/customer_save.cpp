@@ -6,6 +6,7 @@
 #include "customers/core/customer_names.h"
 #include "customers/core/undo_steps.h"
 #include "platform/errors.h"
+#include "platform/files/entry_steps.h"
 #include "platform/files/file_fault.h"
 #include "platform/files/folder_tree.h"
 #include "platform/files/text_file.h"
@@ -17,7 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
-#include <sys/stat.h>
 #include <variant>
 #include <vector>
 
@@ -183,8 +183,8 @@ void makeFolderInside(const QString& path, UndoSteps& undo)
 {
     if (QFileInfo(path).isDir())
         return;
-    if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0)
-        platform::raiseFileError(platform::files::lastFaultNumber(), path);
+    if (const platform::files::FileResult made = platform::files::makeFolder(path); !made)
+        platform::raiseFileError(made.number(), path);
     undo.add([path] { QDir(path).removeRecursively(); });
 }
 
@@ -204,13 +204,13 @@ void writeFile(const QString& path, const QByteArray& bytes, UndoSteps& undo)
         if (!before)
             platform::raiseFileError(platform::error::PathFileAccess, path);
     }
-    if (!platform::files::writeBytesAtomically(path, bytes))
-        platform::raiseFileError(platform::files::lastFaultNumber(), path);
+    if (const platform::files::FileResult written = platform::files::writeBytesAtomically(path, bytes); !written)
+        platform::raiseFileError(written.number(), path);
     undo.add([path, before] {
         if (before)
-            platform::files::writeBytesAtomically(path, *before);
+            (void)platform::files::writeBytesAtomically(path, *before);
         else
-            QFile::remove(path);
+            (void)platform::files::removeFile(path);
     });
 }
 
@@ -237,11 +237,12 @@ void carryOut(const SavePlan& plan, const QString& customer, UndoSteps& undo, co
 // The renamed customer's folder takes its new name; a refusal when the disk will not move it.
 std::optional<Refusal> renameCustomer(const CustomerPlace& place, const QString& currentName, const QString& folderName)
 {
-    switch (renameCustomerFolder(place.users(), currentName, folderName)) {
+    const FolderOutcome renamed = renameCustomerFolder(place.users(), currentName, folderName);
+    switch (renamed.kind) {
     case FolderResult::Done: return std::nullopt;
     case FolderResult::Failed:
         // A customers folder the user may not change is no folder in use.
-        if (platform::files::lastFaultNumber() == platform::error::PermissionDenied)
+        if (renamed.cause.number() == platform::error::PermissionDenied)
             platform::raiseFileError(platform::error::PermissionDenied, place.users());
         return Refusal{texts::FolderInUse, place.customer(currentName)};
     case FolderResult::Missing: platform::raiseFileError(platform::error::PathNotFound, place.customer(currentName));

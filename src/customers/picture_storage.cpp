@@ -2,12 +2,12 @@
 
 #include "platform/error_box.h"
 #include "platform/files/cp932.h"
+#include "platform/files/entry_steps.h"
 #include "platform/files/file_fault.h"
 #include "platform/files/text_file.h"
 #include "platform/jpeg/picture_reduce.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace customers {
@@ -57,15 +57,15 @@ std::optional<PictureCopy> storePictureCopy(const QString& sourcePath, const QSt
         // The chosen file already lies in the picture folder: it is kept under "_" + its name.
         const QString kept = folder.filePath(QLatin1Char('_') + name);
         if (!QFileInfo::exists(kept)) {
-            if (!QFile::rename(readFrom, kept))
-                platform::raiseFileError(platform::files::lastFaultNumber(), readFrom);
+            if (const platform::files::FileResult moved = platform::files::moveFile(readFrom, kept); !moved)
+                platform::raiseFileError(moved.number(), readFrom);
             readFrom = kept;
         }
     }
     const QString copyName = freeCopyName(folder, base, readFrom);
     const QString copyPath = folder.filePath(copyName);
-    if (!platform::files::writeBytesAtomically(copyPath, jpeg))
-        platform::raiseFileError(platform::files::lastFaultNumber(), copyPath);
+    if (const platform::files::FileResult written = platform::files::writeBytesAtomically(copyPath, jpeg); !written)
+        platform::raiseFileError(written.number(), copyPath);
     return PictureCopy{copyName, copyPath};
 }
 

@@ -2,12 +2,11 @@
 
 #include "platform/dialogs/dialogs.h"
 #include "platform/error_box.h"
-#include "platform/files/file_fault.h"
+#include "platform/files/entry_steps.h"
 #include "services/core/program_identity.h"
 #include "services/program_basics.h"
 #include "text/core/text_numbers.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace history {
@@ -18,13 +17,15 @@ Deletion deleteFiles(const QStringList& paths)
     for (const QString& path : paths) {
         if (!QFileInfo::exists(path)) {
             deletion.passedOver << QFileInfo(path).fileName();
-        } else if (QFile::remove(path)) {
-            ++deletion.deleted;
-        } else {
-            deletion.failedFault = platform::files::lastFaultNumber();
+            continue;
+        }
+        const platform::files::FileResult removed = platform::files::removeFile(path);
+        if (!removed) {
+            deletion.failedFault = removed.number();
             deletion.failed = path;
             break;
         }
+        ++deletion.deleted;
     }
     return deletion;
 }

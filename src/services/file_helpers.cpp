@@ -163,8 +163,9 @@ void OpenDocumentsFolder(ProgramBasics& program, const QString& folder, const QS
 {
     if (FolderCheck(folder).isEmpty()) {
         MkFol(folder);
-        if (!platform::files::writeTextLines(folder + u'/' + marker, {QString()}))
-            platform::raiseFileError(platform::files::lastFaultNumber(), folder + u'/' + marker);
+        const QString markerPath = folder + u'/' + marker;
+        if (const platform::files::FileResult written = platform::files::writeTextLines(markerPath, {QString()}); !written)
+            platform::raiseFileError(written.number(), markerPath);
     }
     program.runtime.shellOpen->open(folder);
 }

@@ -146,7 +146,7 @@ TEST_F(HistoryFiles, AReadOnlyTotalsFileOrFolderKeepsTheOldFile)
 
     QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner);
     EXPECT_EQ(writeStoredTotals(folder(), SomeTotals), TotalsWrite::WriteFailed);
-    EXPECT_EQ(writeSelectionMemory(folder(), {true}), false);
+    EXPECT_FALSE(writeSelectionMemory(folder(), {true}));
     QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(readFile(totals()), old);
     EXPECT_EQ(filesIn(folder()), QStringList{"MeasData.csv"});

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -143,9 +142,9 @@ TEST(FileLink, WhatCannotBeLinkedNorCopiedLeavesTheTargetAndTellsWhy)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        errno = 0;
-        EXPECT_FALSE(replaceByLink(c.source, c.target));
-        EXPECT_EQ(lastFaultNumber(), c.fault);
+        const FileResult linked = replaceByLink(c.source, c.target);
+        EXPECT_FALSE(linked);
+        EXPECT_EQ(linked.number(), c.fault);
         EXPECT_EQ(entriesIn(dir.path()), (QStringList{"a.csv", "b.csv"}));
         EXPECT_EQ(readFile(dir.filePath("b.csv")), "stood there\r\n");
     }

@@ -224,17 +224,20 @@ TEST(FileFault, AFailedWriteTellsWhy)
     writeFile(path, "old\r\n");
     {
         const FileSizeLimit full(2);
-        ASSERT_FALSE(writeBytesAtomically(path, "new\r\n"));
-        EXPECT_EQ(lastFaultNumber(), 61);
+        const FileResult written = writeBytesAtomically(path, "new\r\n");
+        ASSERT_FALSE(written);
+        EXPECT_EQ(written.number(), 61);
     }
     {
         const ReadOnlyFolders readOnly({dir.path()});
-        ASSERT_FALSE(writeBytesAtomically(path, "new\r\n"));
-        EXPECT_EQ(lastFaultNumber(), 70);
+        const FileResult written = writeBytesAtomically(path, "new\r\n");
+        ASSERT_FALSE(written);
+        EXPECT_EQ(written.number(), 70);
         EXPECT_EQ(makeFolders(dir.filePath("new/inner")), 70);
     }
-    ASSERT_FALSE(writeBytesAtomically(dir.filePath("none/a.csv"), "new\r\n"));
-    EXPECT_EQ(lastFaultNumber(), 76);
+    const FileResult written = writeBytesAtomically(dir.filePath("none/a.csv"), "new\r\n");
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.number(), 76);
     EXPECT_EQ(readFile(path), "old\r\n");
     EXPECT_EQ(makeFolders(dir.filePath("new/inner")), 0);
     EXPECT_TRUE(QFileInfo(dir.filePath("new/inner")).isDir());

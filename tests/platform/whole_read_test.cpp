@@ -50,10 +50,11 @@ TEST(WholeRead, GivesTheBytesOrTellsWhyNot)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         errno = ENOSPC; // left by some earlier call: never the reason told here
-        const std::optional<QByteArray> bytes = readWhole(c.path, c.mostBytes);
+        const Fallible<QByteArray> read = readWhole(c.path, c.mostBytes);
+        const std::optional<QByteArray>& bytes = read;
         EXPECT_EQ(bytes, c.bytes);
         if (!bytes) {
-            EXPECT_EQ(lastFaultNumber(), c.fault);
+            EXPECT_EQ(read.result().number(), c.fault);
         }
     }
 }
@@ -85,9 +86,9 @@ TEST(WholeRead, AFileGrowingWhileReadIsReadNoFurtherThanOneBytePastTheLimit)
     const std::optional<qint64> before = bytesReadSoFar();
     if (!before)
         GTEST_SKIP() << "no count of the bytes read";
-    errno = 0;
-    EXPECT_EQ(readWhole(map, 10), std::nullopt);
-    EXPECT_EQ(errno, EOVERFLOW);
+    const Fallible<QByteArray> tooLong = readWhole(map, 10);
+    EXPECT_EQ(tooLong, std::nullopt);
+    EXPECT_EQ(tooLong.result().cause(), EOVERFLOW);
     const std::optional<qint64> after = bytesReadSoFar();
     ASSERT_TRUE(after);
     // Eleven bytes of the map, and the count's own line or so as it was read.

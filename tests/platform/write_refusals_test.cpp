@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cerrno>
 #include <functional>
 #include <sys/stat.h>
 
@@ -27,7 +26,7 @@ QStringList everyEntryIn(const QString& folder)
 }
 
 // 0 when written, else the number of the fault.
-int faultOf(bool written) { return written ? 0 : lastFaultNumber(); }
+int faultOf(const FileResult& written) { return written.number(); }
 
 // A copy's fault, which must name the file it stopped at.
 int copyFault(const QString& source, const QString& destination, ExistingFiles existing)
@@ -52,7 +51,12 @@ const Writer writers[] = {
     {"flushed by the caller",
      [](const QString&, const QString& target) {
          ReplacingWrite write(target, Flush::ByTheCaller);
-         return faultOf(write.open() && write.write("new\r\n") && write.commit());
+         FileResult done = write.open();
+         if (done)
+             done = write.write("new\r\n");
+         if (done)
+             done = write.commit();
+         return faultOf(done);
      }},
     {"second name",
      [](const QString& dir, const QString& target) { return faultOf(replaceByLink(dir + "/source/UserData.csv", target)); }},
@@ -114,7 +118,6 @@ TEST(WriteRefusals, OnlyARegularFileIsReplaced)
             QDir().mkpath(folder);
             const std::function<void()> expectAsItWas = standing.plant(target);
 
-            errno = 0;
             EXPECT_EQ(writer.write(dir.path(), target), platform::error::PathFileAccess);
             expectAsItWas();
             EXPECT_EQ(everyEntryIn(folder), QStringList{"UserData.csv"}); // no temporary stays

@@ -11,7 +11,7 @@ QString modelFilePath(const QString& makerFolder, const QString& modelName)
     return makerFolder + u'/' + modelName + QStringLiteral(".dat");
 }
 
-bool createEmptyModel(const QString& path, Kind kind)
+platform::files::FileResult createEmptyModel(const QString& path, Kind kind)
 {
     return platform::files::writeTextLines(path, QStringList(emptyModelLines(kind), QString()));
 }

@@ -60,8 +60,8 @@ StoreResult store(Catalog<ModelType>& table, const QString& saveFolder, Kind kin
     const QString path = folder + '/' + stored.Name + QStringLiteral(".dat");
     if (markedReadOnly(path))
         return {StoreOutcome::WriteFailed, platform::error::PermissionDenied, path};
-    if (!platform::files::writeTextLines(path, fileLines(stored)))
-        return {StoreOutcome::WriteFailed, platform::files::lastFaultNumber(), path};
+    if (const platform::files::FileResult written = platform::files::writeTextLines(path, fileLines(stored)); !written)
+        return {StoreOutcome::WriteFailed, written.number(), path};
     *slot = std::move(stored);
     return {StoreOutcome::Stored};
 }

@@ -5,7 +5,7 @@
 #include "catalogue/ui/catalogue_page.h"
 #include "customers/core/customer_names.h"
 #include "platform/error_box.h"
-#include "platform/files/file_fault.h"
+#include "platform/files/entry_steps.h"
 #include "platform/files/folder_tree.h"
 #include "program.h"
 #include "services/file_helpers.h"
@@ -15,9 +15,6 @@
 #include "text/core/folder_names.h"
 #include "text/core/text_numbers.h"
 
-#include <QFile>
-#include <cerrno>
-
 namespace catalogue {
 
 using customers::isDirectChildName;
@@ -25,13 +22,6 @@ using platform::dialogs::Icon;
 using services::MainButton;
 
 namespace {
-
-// False with errno telling why.
-bool removeFile(const QString& path)
-{
-    errno = 0;
-    return QFile::remove(path);
-}
 
 class Commands {
 public:
@@ -148,8 +138,8 @@ private:
         const QString path = modelFilePath(makerFolder(kind, maker), *name);
         if (!services::FileCheck(path).isEmpty())
             return warn(texts::ModelExists);
-        if (!createEmptyModel(path, kind))
-            platform::raiseFileError(platform::files::lastFaultNumber(), path);
+        if (const platform::files::FileResult created = createEmptyModel(path, kind); !created)
+            platform::raiseFileError(created.number(), path);
         page().relist(kind, maker, *name);
     }
 
@@ -165,8 +155,10 @@ private:
         if (!services::askBeforeDeleting(program_, {questions[0], questions[1]}))
             return;
         const QString path = modelFilePath(makerFolder(kind, maker), model);
-        if (!services::FileCheck(path).isEmpty() && !removeFile(path))
-            platform::raiseFileError(platform::files::lastFaultNumber(), path);
+        if (!services::FileCheck(path).isEmpty()) {
+            if (const platform::files::FileResult removed = platform::files::removeFile(path); !removed)
+                platform::raiseFileError(removed.number(), path);
+        }
         page().relist(kind, maker, {});
     }
 

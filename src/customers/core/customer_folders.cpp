@@ -3,14 +3,12 @@
 #include "customers/core/customer_formats.h"
 #include "customers/core/customer_names.h"
 #include "customers/core/customer_tree.h"
+#include "platform/files/entry_steps.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace customers {
@@ -29,20 +27,22 @@ bool entryExists(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
-FolderResult renamePaths(const QString& from, const QString& to)
+FolderOutcome outcomeOf(const platform::files::FileResult& step)
 {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return FolderResult::Done;
-    if (errno == EEXIST || errno == ENOTEMPTY)
+    return {step ? FolderResult::Done : FolderResult::Failed, step};
+}
+
+FolderOutcome renamePaths(const QString& from, const QString& to)
+{
+    const platform::files::FileResult tried = platform::files::renameNoReplace(from, to);
+    if (platform::files::refusedAsTaken(tried))
         return FolderResult::Exists;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
-        return errno == ENOENT ? FolderResult::Missing : FolderResult::Failed;
+    if (!platform::files::refusedAsUnsupported(tried))
+        return tried.missing() ? FolderResult::Missing : outcomeOf(tried);
     // The file system cannot rename without replacing: check, then rename.
     if (entryExists(to))
         return FolderResult::Exists;
-    return std::rename(source.constData(), target.constData()) == 0 ? FolderResult::Done : FolderResult::Failed;
+    return outcomeOf(platform::files::renameReplacing(from, to));
 }
 
 // A hidden name beside `name` in `parent` that is not taken.
@@ -65,7 +65,7 @@ int refusalText(FolderResult result)
     }
 }
 
-FolderResult renameWithoutReplace(const QString& parent, const QString& from, const QString& to)
+FolderOutcome renameWithoutReplace(const QString& parent, const QString& from, const QString& to)
 {
     if (!isDirectChildName(from) || !isSafeFolderName(to))
         return FolderResult::BadName;
@@ -76,7 +76,7 @@ FolderResult renameWithoutReplace(const QString& parent, const QString& from, co
     return renamePaths(parent + u'/' + from, parent + u'/' + to);
 }
 
-FolderResult renameCustomerFolder(const QString& usersFolder, const QString& oldName, const QString& newName)
+FolderOutcome renameCustomerFolder(const QString& usersFolder, const QString& oldName, const QString& newName)
 {
     return renameWithoutReplace(usersFolder, oldName, newName);
 }
@@ -101,7 +101,7 @@ FolderResult createCustomerFolder(const QString& usersFolder, const QString& nam
     return QDir().mkpath(path) ? FolderResult::Done : FolderResult::Failed;
 }
 
-FolderResult renameHistoryFolder(const QString& customerFolder, const QString& listedName, const QString& newTitle)
+FolderOutcome renameHistoryFolder(const QString& customerFolder, const QString& listedName, const QString& newTitle)
 {
     const int number = historyNumber(listedName);
     if (number == 0)
@@ -109,7 +109,7 @@ FolderResult renameHistoryFolder(const QString& customerFolder, const QString& l
     return renameWithoutReplace(customerFolder, listedName, historyFolderName(number, newTitle));
 }
 
-FolderResult deleteHistory(const QString& customerFolder, const QString& listedName, const TreeNames& names)
+FolderOutcome deleteHistory(const QString& customerFolder, const QString& listedName, const TreeNames& names)
 {
     if (!isDirectChildName(listedName) || historyNumber(listedName) == 0
         || names.isDocumentsFolder(listedName))
@@ -119,16 +119,17 @@ FolderResult deleteHistory(const QString& customerFolder, const QString& listedN
         return FolderResult::Missing;
     // Out of the listing in one step first, so a half-deleted history never shows.
     const QString hidden = freeHiddenName(customerFolder, listedName);
-    if (const FolderResult moved = renamePaths(path, customerFolder + u'/' + hidden); moved != FolderResult::Done)
+    if (const FolderOutcome moved = renamePaths(path, customerFolder + u'/' + hidden); moved != FolderResult::Done)
         return moved;
-    if (!QDir(customerFolder + u'/' + hidden).removeRecursively()) {
-        renamePaths(customerFolder + u'/' + hidden, path);
-        return FolderResult::Failed;
+    const QString hiddenPath = customerFolder + u'/' + hidden;
+    if (const platform::files::FileResult removed = platform::files::removeFolderRecursively(hiddenPath); !removed) {
+        renamePaths(hiddenPath, path);
+        return {FolderResult::Failed, removed};
     }
     return renumberHistories(customerFolder, names);
 }
 
-FolderResult renumberHistories(const QString& customerFolder, const TreeNames& names)
+FolderOutcome renumberHistories(const QString& customerFolder, const TreeNames& names)
 {
     std::vector<HistoryFolder> folders = historyFolders(customerFolder, names);
     std::stable_sort(folders.begin(), folders.end(),
@@ -138,7 +139,7 @@ FolderResult renumberHistories(const QString& customerFolder, const TreeNames& n
             continue;
         // The rest of the name as it stands, whatever made it.
         const QString newName = QString::number(i + 1) + u'_' + titleOfFolder(folders[i].name);
-        const FolderResult renamed =
+        const FolderOutcome renamed =
             renamePaths(customerFolder + u'/' + folders[i].name, customerFolder + u'/' + newName);
         if (renamed != FolderResult::Done)
             return renamed; // the rest keep their numbers: a gap, never a clash

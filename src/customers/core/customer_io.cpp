@@ -34,8 +34,8 @@ void writeCustomerLines(const QString& path, const QStringList& lines)
     if (!fits)
         platform::raiseError(platform::error::PathFileAccess,
                              QStringLiteral("Text that code page 932 cannot hold: ") + path);
-    if (!platform::files::writeBytesAtomically(path, bytes))
-        platform::raiseFileError(platform::files::lastFaultNumber(), path);
+    if (const platform::files::FileResult written = platform::files::writeBytesAtomically(path, bytes); !written)
+        platform::raiseFileError(written.number(), path);
 }
 
 } // namespace customers

@@ -5,7 +5,6 @@
 #include "customers/core/customer_names.h"
 #include "customers/ui/customer_page.h"
 #include "platform/error_box.h"
-#include "platform/files/file_fault.h"
 #include "program.h"
 #include "services/file_helpers.h"
 #include "services/core/program_identity.h"
@@ -31,14 +30,13 @@ bool nextPageAllowed(const CustomerState& state)
     return next == state.WorkHistoryCount && state.newPageOffered();
 }
 
-// The error of a history deletion that did not go through; read right after it, while errno still
-// tells why the disk refused.
-int deletionErrorNumber(FolderResult result)
+// The error of a history deletion that did not go through.
+int deletionErrorNumber(const FolderOutcome& result)
 {
-    switch (result) {
+    switch (result.kind) {
     case FolderResult::Done: return 0;
     case FolderResult::Missing: return platform::error::PathNotFound;
-    case FolderResult::Failed: return platform::files::lastFaultNumber();
+    case FolderResult::Failed: return result.cause.number();
     case FolderResult::BadName:
     case FolderResult::Exists: break;
     }
@@ -138,7 +136,7 @@ void CustomerPage::CmdDelete_Click()
                                          folder + u'/' + listed))
             return;
         const QString customer = state.CurUserFolder;
-        const FolderResult result = deleteHistory(folder, listed, place().names);
+        const FolderOutcome result = deleteHistory(folder, listed, place().names);
         const int fault = deletionErrorNumber(result);
         if (result != FolderResult::Done)
             platform::showErrorBox(program_.dialogs(), QStringLiteral("CmdDelete_Click"),

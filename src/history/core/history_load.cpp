@@ -161,12 +161,12 @@ TotalsOutcome DataViewTotalCalc(MeasSet& set)
     if (set.historyFolder.isEmpty() || !QFileInfo(set.historyFolder).isDir())
         return outcome;
     const auto totals = combinedTotals(set);
-    outcome.totalsFile = writeStoredTotals(set.historyFolder, {totals[0], totals[1], totals[2]});
-    if (outcome.totalsFile == TotalsWrite::WriteFailed)
-        outcome.totalsFault = platform::files::lastFaultNumber();
-    outcome.selectionWritten = writeSelectionMemory(set.historyFolder, selectionInNameOrder(set));
-    if (!outcome.selectionWritten)
-        outcome.selectionFault = platform::files::lastFaultNumber();
+    const TotalsWritten totalsFile = writeStoredTotals(set.historyFolder, {totals[0], totals[1], totals[2]});
+    outcome.totalsFile = totalsFile.kind;
+    outcome.totalsFault = totalsFile.cause.number();
+    const platform::files::FileResult selection = writeSelectionMemory(set.historyFolder, selectionInNameOrder(set));
+    outcome.selectionWritten = selection.ok();
+    outcome.selectionFault = selection.number();
     return outcome;
 }
 

@@ -25,7 +25,7 @@ QByteArray storedLine(const QString& value)
 // Reads the file, splits it at CR LF, pads it to the head's lines, lets `change` set lines and
 // writes it back whole. Both rewrites go through here so they keep every other byte alike.
 template <class Change>
-TotalsWrite rewriteLines(const QString& historyFolder, Change change)
+TotalsWritten rewriteLines(const QString& historyFolder, Change change)
 {
     const QString path = totalsFilePath(historyFolder);
     if (const QFileInfo standing(path); !standing.isFile())
@@ -46,12 +46,13 @@ TotalsWrite rewriteLines(const QString& historyFolder, Change change)
     bytes.reserve(old.size() + 64);
     for (const QByteArray& line : lines)
         bytes += line + "\r\n";
-    return platform::files::writeBytesAtomically(path, bytes) ? TotalsWrite::Written : TotalsWrite::WriteFailed;
+    const platform::files::FileResult written = platform::files::writeBytesAtomically(path, bytes);
+    return {written ? TotalsWrite::Written : TotalsWrite::WriteFailed, written};
 }
 
 } // namespace
 
-TotalsWrite writeStoredTotals(const QString& historyFolder, const StoredTotals& totals)
+TotalsWritten writeStoredTotals(const QString& historyFolder, const StoredTotals& totals)
 {
     return rewriteLines(historyFolder, [&](QList<QByteArray>& lines) {
         lines[FirstTotalsLine] = storedLine(totals.pm);
@@ -60,7 +61,7 @@ TotalsWrite writeStoredTotals(const QString& historyFolder, const StoredTotals& 
     });
 }
 
-TotalsWrite writeMoveDate(const QString& historyFolder, const QString& date)
+TotalsWritten writeMoveDate(const QString& historyFolder, const QString& date)
 {
     return rewriteLines(historyFolder, [&](QList<QByteArray>& lines) {
         lines[DateLine] = platform::files::encodeCp932(date);

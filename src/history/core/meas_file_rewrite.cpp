@@ -3,7 +3,7 @@
 #include "history/core/history_folder.h"
 #include "history/core/selection_memory.h"
 #include "instrument/core/data_folders.h"
-#include "platform/files/file_fault.h"
+#include "platform/files/entry_steps.h"
 #include "platform/files/file_link.h"
 #include "platform/files/text_file.h"
 #include "platform/files/whole_read.h"
@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
 #include <sys/stat.h>
 
 namespace history {
@@ -68,8 +67,9 @@ RenameSteps::RenameSteps(const QString& oldPath, const QString& newPath, QByteAr
     steps_ = {Step::ShareOld, Step::MemoryForBoth, Step::NewAtOld, Step::ShareNew, Step::MemoryForNew, Step::DeleteOld};
 }
 
-bool RenameSteps::run(int k)
+platform::files::FileResult RenameSteps::run(int k)
 {
+    using platform::files::FileResult;
     using platform::files::writeBytesAtomically;
     switch (steps_[std::size_t(k)]) {
     // Both names of one file, whose bytes are on the disk already: nothing is written again.
@@ -80,11 +80,13 @@ bool RenameSteps::run(int k)
     case Step::WriteNew: return writeBytesAtomically(newPath_, newBytes_);
     case Step::MemoryForNew: return writeSelectionMemory(folder_, memoryForNew_);
     // A file that vanished meanwhile needs no deleting; one that stays would be a duplicate.
-    case Step::DeleteOld: return QFile::remove(oldPath_) || !somethingAt(oldPath_);
-    case Step::MoveOldOverNew:
-        return ::rename(QFile::encodeName(oldPath_).constData(), QFile::encodeName(newPath_).constData()) == 0;
+    case Step::DeleteOld: {
+        const FileResult removed = platform::files::removeFile(oldPath_);
+        return removed || !somethingAt(oldPath_) ? FileResult() : removed;
     }
-    return false;
+    case Step::MoveOldOverNew: return platform::files::renameReplacing(oldPath_, newPath_);
+    }
+    return FileResult::refused();
 }
 
 bool RenameSteps::undo(int k)
@@ -92,11 +94,11 @@ bool RenameSteps::undo(int k)
     using platform::files::writeBytesAtomically;
     switch (steps_[std::size_t(k)]) {
     case Step::ShareOld:
-    case Step::WriteNew: return QFile::remove(newPath_);
-    case Step::MemoryForBoth: return writeBytesAtomically(selectionFilePath(folder_), storedMemory_);
-    case Step::NewAtOld: return writeBytesAtomically(oldPath_, *oldBytes_);
-    case Step::ShareNew: return writeBytesAtomically(newPath_, *oldBytes_);
-    case Step::MemoryForNew: return writeSelectionMemory(folder_, memoryForBoth_);
+    case Step::WriteNew: return platform::files::removeFile(newPath_).ok();
+    case Step::MemoryForBoth: return writeBytesAtomically(selectionFilePath(folder_), storedMemory_).ok();
+    case Step::NewAtOld: return writeBytesAtomically(oldPath_, *oldBytes_).ok();
+    case Step::ShareNew: return writeBytesAtomically(newPath_, *oldBytes_).ok();
+    case Step::MemoryForNew: return writeSelectionMemory(folder_, memoryForBoth_).ok();
     case Step::DeleteOld:
     case Step::MoveOldOverNew: return false;
     }
@@ -142,10 +144,11 @@ Rewrite rewriteMeasFile(const QString& oldPath, const QString& newPath, instrume
     // received list's editor gives the old file the new layout first). An undo that fails leaves
     // the folder at its step, as a kill would.
     if (!renamed) {
-        if (!platform::files::writeBytesAtomically(newPath, bytes)) {
+        const platform::files::FileResult written = platform::files::writeBytesAtomically(newPath, bytes);
+        if (!written) {
             rewrite.result = RewriteResult::WriteFailed;
             rewrite.failedPath = newPath;
-            rewrite.fault = platform::files::lastFaultNumber();
+            rewrite.fault = written.number();
         }
     } else {
         RenameSteps steps(oldPath, newPath, bytes, platform::files::readWhole(oldPath), folderFiles);
@@ -165,7 +168,8 @@ Rewrite rewriteMeasFile(const QString& oldPath, const QString& newPath, instrume
 
 bool writeBackupCopy(const QString& copyPath, const QByteArray& bytes)
 {
-    return QDir().mkpath(QFileInfo(copyPath).absolutePath()) && platform::files::writeBytesAtomically(copyPath, bytes);
+    return QDir().mkpath(QFileInfo(copyPath).absolutePath())
+        && platform::files::writeBytesAtomically(copyPath, bytes).ok();
 }
 
 QString commitBackupFolder(const QString& saveFolder, const QDateTime& now)

@@ -82,8 +82,8 @@ public:
                 std::optional<QByteArray> oldBytes, const QStringList* folderFiles = nullptr);
 
     int count() const { return int(steps_.size()); }
-    // False when step k failed; what it would change then stays as it was.
-    bool run(int k);
+    // When step k failed, what it would change stays as it was.
+    platform::files::FileResult run(int k);
     // Takes back step k, which has run; false when that failed.
     bool undo(int k);
     // The file step k writes or deletes.
@@ -112,10 +112,10 @@ Rewrite runRewriteSteps(Steps& steps)
     Rewrite rewrite;
     rewrite.result = RewriteResult::Done;
     for (int k = 0; k < steps.count(); ++k) {
-        if (steps.run(k))
+        const platform::files::FileResult ran = steps.run(k);
+        if (ran)
             continue;
-        // Taken before the undo steps, which leave errno telling of themselves.
-        rewrite.fault = platform::files::lastFaultNumber();
+        rewrite.fault = ran.number();
         for (int back = k - 1; back >= 0 && steps.undo(back); --back) {
         }
         rewrite.result = steps.deletes(k) ? RewriteResult::DeleteFailed : RewriteResult::WriteFailed;

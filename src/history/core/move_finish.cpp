@@ -1,9 +1,8 @@
 #include "history/core/move_finish.h"
 
-#include "platform/files/file_fault.h"
+#include "platform/files/entry_steps.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -46,7 +45,7 @@ void MoveFinish::deleteReceived()
     for (std::size_t i = 0; i < journal_.entries.size(); ++i) {
         const MoveEntry& entry = journal_.entries[i];
         // A received file changed since is another measurement: it stays.
-        left_[i] = inHistory_[i] && asRead(entry) && !QFile::remove(entry.receivedPath);
+        left_[i] = inHistory_[i] && asRead(entry) && !platform::files::removeFile(entry.receivedPath);
     }
 }
 
@@ -62,9 +61,9 @@ void MoveFinish::writeDate()
     });
     if (!moved)
         return;
-    dateLine_ = writeMoveDate(folder_, date);
-    if (dateLine_ == TotalsWrite::WriteFailed)
-        dateLineFault_ = platform::files::lastFaultNumber();
+    const TotalsWritten written = writeMoveDate(folder_, date);
+    dateLine_ = written.kind;
+    dateLineFault_ = written.cause.number();
 }
 
 void MoveFinish::writeTicks()
@@ -98,13 +97,14 @@ void MoveFinish::close()
         rest.entries.back().settled = true;
         stillNamed.insert(folderOf(entry.receivedPath));
     }
-    const bool closed = rest.entries.empty() ? QFile::remove(moveJournalPath(folder_))
-                                             : writeMoveJournal(folder_, rest);
+    const platform::files::FileResult closed = rest.entries.empty()
+        ? platform::files::removeFile(moveJournalPath(folder_))
+        : writeMoveJournal(folder_, rest);
     if (!closed)
         return;
     for (const QString& received : std::as_const(receivedFolders))
         if (!stillNamed.contains(received))
-            unpointHistory(received, folder_);
+            (void)unpointHistory(received, folder_);
 }
 
 void finishMove(const QString& historyFolder)
@@ -127,7 +127,7 @@ void finishMovesFrom(const QString& receivedFolder)
             return folderOf(e.receivedPath) == folder;
         });
         if (!namesThisFolder)
-            unpointHistory(receivedFolder, history);
+            (void)unpointHistory(receivedFolder, history);
     }
 }
 

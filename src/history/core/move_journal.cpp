@@ -1,11 +1,11 @@
 #include "history/core/move_journal.h"
 
+#include "platform/files/entry_steps.h"
 #include "platform/files/text_file.h"
 #include "platform/files/whole_read.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,7 +32,7 @@ std::optional<QJsonDocument> readJson(const QString& path)
     return document;
 }
 
-bool writeJson(const QString& path, const QJsonDocument& document)
+platform::files::FileResult writeJson(const QString& path, const QJsonDocument& document)
 {
     return platform::files::writeBytesAtomically(path, document.toJson(QJsonDocument::Compact));
 }
@@ -84,7 +84,7 @@ QStringList historiesOf(const QString& receivedFolder, const QJsonArray& array)
     return histories;
 }
 
-bool writePointer(const QString& receivedFolder, const QStringList& histories)
+platform::files::FileResult writePointer(const QString& receivedFolder, const QStringList& histories)
 {
     const QString root = dataRootOfReceived(receivedFolder);
     QJsonArray relative;
@@ -135,7 +135,7 @@ std::optional<MoveJournal> readMoveJournal(const QString& historyFolder)
     return journal;
 }
 
-bool writeMoveJournal(const QString& historyFolder, const MoveJournal& journal)
+platform::files::FileResult writeMoveJournal(const QString& historyFolder, const MoveJournal& journal)
 {
     QJsonObject root;
     if (journal.ticks)
@@ -159,24 +159,24 @@ QStringList movePointer(const QString& receivedFolder)
     return document ? historiesOf(receivedFolder, document->array()) : QStringList();
 }
 
-bool pointToHistory(const QString& receivedFolder, const QString& historyFolder)
+platform::files::FileResult pointToHistory(const QString& receivedFolder, const QString& historyFolder)
 {
     QStringList histories = movePointer(receivedFolder);
     const QString history = QDir::cleanPath(historyFolder);
     if (histories.contains(history))
-        return true;
+        return {};
     histories << history;
     return writePointer(receivedFolder, histories);
 }
 
-bool unpointHistory(const QString& receivedFolder, const QString& historyFolder)
+platform::files::FileResult unpointHistory(const QString& receivedFolder, const QString& historyFolder)
 {
     QStringList histories = movePointer(receivedFolder);
     if (histories.removeAll(QDir::cleanPath(historyFolder)) == 0)
-        return true;
+        return {};
     const QString path = movePointerPath(receivedFolder);
     if (histories.isEmpty())
-        return QFile::remove(path);
+        return platform::files::removeFile(path);
     return writePointer(receivedFolder, histories);
 }
 

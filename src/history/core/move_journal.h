@@ -7,6 +7,7 @@
 // the program's own files; their leading dot keeps them out of every listing and pattern.
 // Domain code: no widget header.
 #include "history/core/selection_memory.h"
+#include "platform/files/file_fault.h"
 
 #include <QByteArray>
 #include <QString>
@@ -39,14 +40,14 @@ std::optional<QByteArray> fileHash(const QString& path);
 QString moveJournalPath(const QString& historyFolder);
 // nullopt when there is none, or it cannot be read as one.
 std::optional<MoveJournal> readMoveJournal(const QString& historyFolder);
-// Whole or not at all; false, errno telling why, when it could not be written.
-bool writeMoveJournal(const QString& historyFolder, const MoveJournal& journal);
+// Whole or not at all.
+platform::files::FileResult writeMoveJournal(const QString& historyFolder, const MoveJournal& journal);
 
 QString movePointerPath(const QString& receivedFolder);
 QStringList movePointer(const QString& receivedFolder);
 // Adds or drops `historyFolder` in the pointer of `receivedFolder`; the file goes with its last
-// entry. False, errno telling why, when that could not be written.
-bool pointToHistory(const QString& receivedFolder, const QString& historyFolder);
-bool unpointHistory(const QString& receivedFolder, const QString& historyFolder);
+// entry.
+platform::files::FileResult pointToHistory(const QString& receivedFolder, const QString& historyFolder);
+platform::files::FileResult unpointHistory(const QString& receivedFolder, const QString& historyFolder);
 
 } // namespace history

@@ -106,7 +106,7 @@ std::optional<std::vector<bool>> readSelectionMemory(const QString& historyFolde
     return std::move(scan.ticks());
 }
 
-bool writeSelectionMemory(const QString& historyFolder, const std::vector<bool>& show)
+platform::files::FileResult writeSelectionMemory(const QString& historyFolder, const std::vector<bool>& show)
 {
     QByteArray bytes;
     bytes.reserve(qsizetype(show.size()) * 7);
@@ -199,7 +199,7 @@ bool writeNamedSelection(const QString& historyFolder, const NamedSelection& sel
     show.reserve(std::size_t(paths.size()) + 1);
     for (const QString& path : paths)
         show.push_back(selection.byName.value(fileNameOf(path), false));
-    return writeSelectionMemory(historyFolder, show);
+    return writeSelectionMemory(historyFolder, show).ok();
 }
 
 } // namespace history

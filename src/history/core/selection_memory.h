@@ -3,6 +3,7 @@
 // the measurement list, line 0 the totals row, line k the k-th measurement file; "True" or
 // "False", each ended by CR LF. Domain code: no widget header.
 #include "history/core/meas_set.h"
+#include "platform/files/file_fault.h"
 
 #include <QHash>
 #include <QString>
@@ -20,9 +21,9 @@ namespace history {
 // MaxSelectionLineBytes (a longer one restores nothing), so a huge file is never read whole.
 std::optional<std::vector<bool>> readSelectionMemory(const QString& historyFolder, int measCount);
 
-// Writes one line per flag ("True" or "False" and CR LF) through a temporary file; false when
-// that failed (the old file then stays).
-bool writeSelectionMemory(const QString& historyFolder, const std::vector<bool>& show);
+// Writes one line per flag ("True" or "False" and CR LF) through a temporary file; when that
+// failed, the old file stays.
+platform::files::FileResult writeSelectionMemory(const QString& historyFolder, const std::vector<bool>& show);
 
 inline constexpr int MaxSelectionLineBytes = 64 * 1024;
 

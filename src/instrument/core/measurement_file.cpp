@@ -632,7 +632,7 @@ QByteArray measFileBytes(MeasRecord& record, const MeasWriteOptions& options, co
 bool HistoryFileWrite(const QString& path, MeasRecord& record, const MeasWriteOptions& options,
     const text::TextTable& texts)
 {
-    return platform::files::writeBytesAtomically(path, measFileBytes(record, options, texts));
+    return platform::files::writeBytesAtomically(path, measFileBytes(record, options, texts)).ok();
 }
 
 MeasFileContent parseMeasFile(QByteArrayView view, MeasVariant variant, HistoryReading reading)

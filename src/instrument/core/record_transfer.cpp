@@ -4,15 +4,12 @@
 #include "instrument/core/measurement_file.h"
 #include "instrument/core/record_layouts.h"
 #include "platform/errors.h"
-#include "platform/files/file_fault.h"
 #include "platform/files/folder_commit.h"
 #include "platform/files/folder_tree.h"
-#include "platform/files/replacing_write.h"
+#include "platform/files/text_file.h"
 #include "platform/sys/event_pump.h"
 
 #include <QDir>
-
-#include <cerrno>
 
 namespace instrument {
 
@@ -58,10 +55,10 @@ void writeFiles(const QString& folder, const std::vector<MeasFile>& files)
     makeFolder(folder);
     for (const MeasFile& file : files) {
         const QString path = folder + file.name;
-        platform::files::ReplacingWrite write(path, platform::files::Flush::ByTheCaller);
-        errno = 0;
-        if (!write.open() || !write.write(file.bytes) || !write.commit())
-            platform::raiseFileError(platform::files::lastFaultNumber(), path);
+        const platform::files::FileResult written =
+            platform::files::writeBytesAtomically(path, file.bytes, platform::files::Flush::ByTheCaller);
+        if (!written)
+            platform::raiseFileError(written.number(), path);
     }
     flushToDisk(folder);
 }

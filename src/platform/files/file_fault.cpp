@@ -21,6 +21,10 @@ int faultNumber(int errnoValue)
     }
 }
 
-int lastFaultNumber() { return faultNumber(errno); }
+FileResult FileResult::lastFailure() { return failure(errno); }
+
+FileResult FileResult::refused() { return failure(EINVAL); }
+
+bool FileResult::missing() const { return failed_ && cause_ == ENOENT; }
 
 } // namespace platform::files

@@ -19,7 +19,7 @@ namespace platform::files {
 namespace {
 
 // The link's own temporary name beside `target`, drawn afresh where another writer holds one;
-// empty when no link could be made, errno telling why.
+// empty when no link could be made.
 QByteArray linkedTemporary(const QByteArray& source, const QString& target)
 {
     const QFileInfo place(target);
@@ -50,10 +50,10 @@ std::optional<qint64> linkedAt(const QByteArray& temporary)
 
 } // namespace
 
-bool replaceByLink(const QString& source, const QString& target)
+FileResult replaceByLink(const QString& source, const QString& target)
 {
-    if (!mayReplace(target))
-        return false;
+    if (const FileResult fit = mayReplace(target); !fit)
+        return fit;
     // A link's file lies elsewhere, where others may write it in place; a special file has no
     // bytes to share.
     struct stat from {};
@@ -63,22 +63,22 @@ bool replaceByLink(const QString& source, const QString& target)
     if (temporary.isEmpty())
         return replaceByCopy(source, target);
     const std::optional<qint64> folderNow = linkedAt(temporary);
-    const bool renamed = ::rename(temporary.constData(), QFile::encodeName(target).constData()) == 0;
-    const int cause = errno;
+    const FileResult renamed = ::rename(temporary.constData(), QFile::encodeName(target).constData()) == 0
+        ? FileResult()
+        : FileResult::lastFailure();
     // Between two names of one file a rename changes nothing and keeps both: the target was this
     // file already, and the temporary goes, as after a failed rename.
     (void)::unlink(temporary.constData());
     // Only once the temporary is gone: it bears the source's times, which may be old enough to sweep.
     if (folderNow)
         sweepStaleTemporaries(QFileInfo(target).path(), *folderNow);
-    errno = cause;
     return renamed;
 }
 
-bool replaceByCopy(const QString& source, const QString& target)
+FileResult replaceByCopy(const QString& source, const QString& target)
 {
-    const std::optional<QByteArray> bytes = readWhole(source);
-    return bytes && writeBytesAtomically(target, *bytes);
+    const Fallible<QByteArray> bytes = readWhole(source);
+    return bytes ? writeBytesAtomically(target, *bytes) : bytes.result();
 }
 
 } // namespace platform::files

@@ -5,6 +5,8 @@
 // shares) gets a copy instead, written as every data file is (replacing_write.h). The two names
 // share one file: either may later be replaced by a rename, as ReplacingWrite does, but never
 // written in place, which would change both.
+#include "platform/files/file_fault.h"
+
 #include <QString>
 
 namespace platform::files {
@@ -12,11 +14,11 @@ namespace platform::files {
 // `target` becomes the file at `source`, the regular file that stood there (if any) replaced;
 // where links are refused, a copy of the source's bytes. A source that is a symbolic link is
 // copied too: its file lies elsewhere, where others may write it in place. A target that is no
-// regular file is refused (mayReplace, replacing_write.h). False, with errno telling why
-// (file_fault.h), when neither could be made; the target is then as it was.
-bool replaceByLink(const QString& source, const QString& target);
+// regular file is refused (mayReplace, replacing_write.h). When neither could be made, the
+// target is as it was.
+FileResult replaceByLink(const QString& source, const QString& target);
 
 // The copy the refused link falls back to: `target` replaced by the source's bytes.
-bool replaceByCopy(const QString& source, const QString& target);
+FileResult replaceByCopy(const QString& source, const QString& target);
 
 } // namespace platform::files

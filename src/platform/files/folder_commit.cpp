@@ -28,7 +28,7 @@ int renameAfterCheck(const QByteArray& from, const QByteArray& to)
     struct stat standing {};
     if (::lstat(to.constData(), &standing) == 0)
         return NameTaken;
-    return ::rename(from.constData(), to.constData()) == 0 ? 0 : lastFaultNumber();
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : faultNumber(errno);
 }
 
 } // namespace
@@ -37,8 +37,8 @@ int syncFileSystem(const QString& path)
 {
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
-        return lastFaultNumber();
-    const int fault = ::syncfs(descriptor) == 0 ? 0 : lastFaultNumber();
+        return faultNumber(errno);
+    const int fault = ::syncfs(descriptor) == 0 ? 0 : faultNumber(errno);
     ::close(descriptor);
     return fault;
 }
@@ -52,7 +52,7 @@ int renameFolderNoReplace(const QString& from, const QString& to)
         if (errno == EINVAL || errno == ENOSYS)
             fault = renameAfterCheck(source, target);
         else
-            fault = errno == EEXIST ? NameTaken : lastFaultNumber();
+            fault = errno == EEXIST ? NameTaken : faultNumber(errno);
     }
     if (fault)
         return fault;

@@ -83,21 +83,20 @@ void copyFileReplacing(const fs::path& from, const fs::path& to)
     QFile source(sourcePath);
     errno = 0;
     if (!source.open(QIODevice::ReadOnly))
-        raiseFileError(lastFaultNumber(), sourcePath);
+        raiseFileError(faultNumber(errno), sourcePath);
     ReplacingWrite target(targetPath);
-    errno = 0;
-    if (!target.open())
-        raiseFileError(lastFaultNumber(), targetPath);
+    if (const FileResult opened = target.open(); !opened)
+        raiseFileError(opened.number(), targetPath);
     constexpr qint64 ChunkSize = 1 << 20;
     while (!source.atEnd()) {
         const QByteArray chunk = source.read(ChunkSize);
         if (source.error() != QFileDevice::NoError)
-            raiseFileError(lastFaultNumber(), sourcePath);
-        if (!target.write(chunk))
-            raiseFileError(lastFaultNumber(), targetPath);
+            raiseFileError(faultNumber(errno), sourcePath);
+        if (const FileResult written = target.write(chunk); !written)
+            raiseFileError(written.number(), targetPath);
     }
-    if (!target.commit())
-        raiseFileError(lastFaultNumber(), targetPath);
+    if (const FileResult committed = target.commit(); !committed)
+        raiseFileError(committed.number(), targetPath);
     // A copy keeps its original's time, as a backup should.
     std::error_code ignored;
     fs::last_write_time(to, fs::last_write_time(from, ignored), ignored);
@@ -109,7 +108,7 @@ void copyFileInPlace(const fs::path& from, const fs::path& to)
 {
     const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (source < 0)
-        raiseFileError(lastFaultNumber(), toText(from));
+        raiseFileError(faultNumber(errno), toText(from));
     const int target = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (target < 0) {
         const int cause = errno;
@@ -118,13 +117,12 @@ void copyFileInPlace(const fs::path& from, const fs::path& to)
             raiseAlreadyThere(to);
         raiseFileError(faultNumber(cause), toText(to));
     }
-    const auto fail = [&](const fs::path& failed, bool targetOpen) {
-        const int cause = errno;
+    const auto fail = [&](const fs::path& failed, bool targetOpen, FileResult cause) {
         ::close(source);
         if (targetOpen)
             ::close(target);
         ::unlink(to.c_str());
-        raiseFileError(faultNumber(cause), toText(failed));
+        raiseFileError(cause.number(), toText(failed));
     };
     std::array<char, 1 << 16> buffer;
     for (;;) {
@@ -133,11 +131,11 @@ void copyFileInPlace(const fs::path& from, const fs::path& to)
             break;
         if (got < 0) {
             if (errno != EINTR)
-                fail(from, true);
+                fail(from, true, FileResult::lastFailure());
             continue;
         }
-        if (!writeWhole(target, QByteArrayView(buffer.data(), got)))
-            fail(to, true);
+        if (const FileResult written = writeWhole(target, QByteArrayView(buffer.data(), got)); !written)
+            fail(to, true, written);
     }
     // A copy keeps its original's time, as a backup should.
     struct stat original {};
@@ -148,7 +146,7 @@ void copyFileInPlace(const fs::path& from, const fs::path& to)
     // Closing reports the faults a network disk keeps back until then.
     errno = 0;
     if (::close(target) != 0)
-        fail(to, false);
+        fail(to, false, FileResult::lastFailure());
     ::close(source);
 }
 

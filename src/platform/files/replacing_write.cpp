@@ -17,17 +17,16 @@ namespace platform::files {
 
 namespace {
 
-// What stands at `path`, looked at without following a link: false, with errno telling why,
-// where a write may not replace it; `standing` then tells whether anything stands there.
-bool lookAtTarget(const QByteArray& path, struct stat& status, bool& standing)
+// What stands at `path`, looked at without following a link: failed where a write may not
+// replace it; `standing` tells whether anything stands there.
+FileResult lookAtTarget(const QByteArray& path, struct stat& status, bool& standing)
 {
     standing = ::lstat(path.constData(), &status) == 0;
     if (!standing)
-        return errno == ENOENT;
+        return errno == ENOENT ? FileResult() : FileResult::lastFailure();
     if (S_ISREG(status.st_mode))
-        return true;
-    errno = S_ISLNK(status.st_mode) ? ELOOP : S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
-    return false;
+        return {};
+    return FileResult::failure(S_ISLNK(status.st_mode) ? ELOOP : S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
 }
 
 QByteArray randomSuffix()
@@ -41,7 +40,7 @@ QByteArray randomSuffix()
 
 } // namespace
 
-bool mayReplace(const QString& path)
+FileResult mayReplace(const QString& path)
 {
     struct stat status {};
     bool standing = false;
@@ -54,13 +53,15 @@ ReplacingWrite::ReplacingWrite(const QString& target, Flush flush) : target_(QFi
 
 ReplacingWrite::~ReplacingWrite() { discard(); }
 
-bool ReplacingWrite::open()
+FileResult ReplacingWrite::open()
 {
     const QString target = QFile::decodeName(target_);
     struct stat old {};
     bool replacing = false;
-    if (!lookAtTarget(target_, old, replacing) || (replacing && ::access(target_.constData(), W_OK) != 0))
-        return false;
+    if (const FileResult fit = lookAtTarget(target_, old, replacing); !fit)
+        return fit;
+    if (replacing && ::access(target_.constData(), W_OK) != 0)
+        return FileResult::lastFailure();
     const QFileInfo place(target);
     const QByteArray folder = QFile::encodeName(place.path()) + '/';
     const QByteArray name = QFile::encodeName(place.fileName());
@@ -72,10 +73,10 @@ bool ReplacingWrite::open()
         if (descriptor_ >= 0)
             temporary_ = temporary;
         else if (errno != EEXIST)
-            return false;
+            return FileResult::lastFailure();
     }
     if (descriptor_ < 0)
-        return false;
+        return FileResult::failure(EEXIST);
     // As a direct write would have left it; a disk that keeps no modes keeps the usual one.
     if (replacing)
         (void)::fchmod(descriptor_, old.st_mode & 07777);
@@ -84,52 +85,49 @@ bool ReplacingWrite::open()
     struct stat made {};
     if (::fstat(descriptor_, &made) == 0)
         sweepStaleTemporaries(place.path(), made.st_mtim.tv_sec);
-    return true;
+    return {};
 }
 
-bool ReplacingWrite::write(QByteArrayView bytes)
+FileResult ReplacingWrite::write(QByteArrayView bytes)
 {
-    if (descriptor_ < 0) {
-        errno = EBADF;
-        return false;
-    }
-    if (writeWhole(descriptor_, bytes))
-        return true;
-    discard();
-    return false;
-}
-
-bool ReplacingWrite::commit()
-{
-    if (descriptor_ < 0) {
-        errno = EBADF;
-        return false;
-    }
-    if (flush_ == Flush::EachFile && ::fdatasync(descriptor_) != 0) {
+    if (descriptor_ < 0)
+        return FileResult::failure(EBADF);
+    const FileResult written = writeWhole(descriptor_, bytes);
+    if (!written)
         discard();
-        return false;
-    }
+    return written;
+}
+
+FileResult ReplacingWrite::commit()
+{
+    if (descriptor_ < 0)
+        return FileResult::failure(EBADF);
+    if (flush_ == Flush::EachFile && ::fdatasync(descriptor_) != 0)
+        return failed();
     // Closing reports the faults a network disk keeps back until then. The rename replaces the
     // name, never what a link there leads to: what open() refused but appeared since is replaced
     // itself, and nothing outside the folder is written.
-    if (::close(std::exchange(descriptor_, -1)) != 0 || ::rename(temporary_.constData(), target_.constData()) != 0) {
-        discard();
-        return false;
-    }
+    if (::close(std::exchange(descriptor_, -1)) != 0 || ::rename(temporary_.constData(), target_.constData()) != 0)
+        return failed();
     temporary_.clear();
-    return true;
+    return {};
+}
+
+FileResult ReplacingWrite::failed()
+{
+    const FileResult cause = FileResult::lastFailure();
+    discard();
+    return cause;
 }
 
 void ReplacingWrite::discard()
 {
-    const int cause = errno;
     if (descriptor_ >= 0)
         ::close(descriptor_);
     descriptor_ = -1;
     if (!temporary_.isEmpty())
         ::unlink(temporary_.constData());
     temporary_.clear();
-    errno = cause;
 }
 
 } // namespace platform::files

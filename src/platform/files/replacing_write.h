@@ -5,16 +5,18 @@
 // new one gets the usual mode (0666 less the umask). Only a regular file is ever replaced: a
 // data folder from a share or a stick may carry a link or a device node under a data file's
 // name, and a write through it would land outside the folder. Folders of the path may be links.
+#include "platform/files/file_fault.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
 namespace platform::files {
 
-// Whether a write may replace what stands at `path`: nothing, or a regular file. False, with
-// errno ELOOP for a symbolic link (whatever it leads to), EISDIR for a folder, EINVAL for any
-// other special file, or as the look itself failed.
-bool mayReplace(const QString& path);
+// Whether a write may replace what stands at `path`: nothing, or a regular file. Failed with
+// ELOOP for a symbolic link (whatever it leads to), EISDIR for a folder, EINVAL for any other
+// special file, or as the look itself failed.
+FileResult mayReplace(const QString& path);
 
 // Who brings the written bytes to the disk.
 enum class Flush {
@@ -25,20 +27,22 @@ enum class Flush {
 class ReplacingWrite {
 public:
     explicit ReplacingWrite(const QString& target, Flush flush = Flush::EachFile);
-    // A write not committed is thrown away, the target untouched; errno is kept.
+    // A write not committed is thrown away, the target untouched.
     ~ReplacingWrite();
     ReplacingWrite(const ReplacingWrite&) = delete;
     ReplacingWrite& operator=(const ReplacingWrite&) = delete;
 
-    // Each false with errno telling why (file_fault.h); after a false the temporary is gone and
-    // the target as it was. A target the user may not write is refused, as a direct write
-    // would be, and so is one that is no regular file (mayReplace). Opening also sweeps the
-    // folder's day-old temporaries, which no write still holds (own_temporaries.h).
-    bool open();
-    bool write(QByteArrayView bytes);
-    bool commit();
+    // After a failure the temporary is gone and the target as it was. A target the user may not
+    // write is refused, as a direct write would be, and so is one that is no regular file
+    // (mayReplace). Opening also sweeps the folder's day-old temporaries, which no write still
+    // holds (own_temporaries.h).
+    FileResult open();
+    FileResult write(QByteArrayView bytes);
+    FileResult commit();
 
 private:
+    // The cause of the call that just failed, the temporary thrown away.
+    FileResult failed();
     void discard();
 
     QByteArray target_; // file-system bytes

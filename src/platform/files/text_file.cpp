@@ -64,17 +64,17 @@ std::optional<qint64> countLineEnds(QIODevice& device)
     }
 }
 
-std::optional<TextRead> readTextLines(const QString& path)
+Fallible<TextRead> readTextLines(const QString& path)
 {
-    const std::optional<QByteArray> bytes = readWhole(path);
+    const Fallible<QByteArray> bytes = readWhole(path);
     if (!bytes)
-        return std::nullopt;
+        return bytes.result();
     TextRead read;
     read.lines = splitLines(decodeCp932(*bytes, &read.validEncoding));
     return read;
 }
 
-bool writeTextLines(const QString& path, const QStringList& lines)
+FileResult writeTextLines(const QString& path, const QStringList& lines)
 {
     QString text;
     for (const QString& line : lines) {
@@ -84,28 +84,32 @@ bool writeTextLines(const QString& path, const QStringList& lines)
     return writeBytesAtomically(path, encodeCp932(text));
 }
 
-bool writeBytesAtomically(const QString& path, const QByteArray& bytes)
+FileResult writeBytesAtomically(const QString& path, const QByteArray& bytes, Flush flush)
 {
-    ReplacingWrite file(path);
-    return file.open() && file.write(bytes) && file.commit();
+    ReplacingWrite file(path, flush);
+    FileResult done = file.open();
+    if (done)
+        done = file.write(bytes);
+    if (done)
+        done = file.commit();
+    return done;
 }
 
-bool appendBytes(const QString& path, const QByteArray& bytes)
+FileResult appendBytes(const QString& path, const QByteArray& bytes)
 {
     // Never through a link; not blocking keeps a pipe under the name from holding the program.
     const int descriptor = ::open(QFile::encodeName(path).constData(),
                                   O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (descriptor < 0)
-        return false;
+        return FileResult::lastFailure();
     struct stat status {};
-    if (::fstat(descriptor, &status) == 0 && !S_ISREG(status.st_mode))
-        errno = EINVAL;
-    else if (writeWhole(descriptor, bytes))
-        return ::close(descriptor) == 0;
-    const int cause = errno;
-    ::close(descriptor);
-    errno = cause;
-    return false;
+    const bool special = ::fstat(descriptor, &status) == 0 && !S_ISREG(status.st_mode);
+    const FileResult written = special ? FileResult::refused() : writeWhole(descriptor, bytes);
+    if (!written) {
+        ::close(descriptor);
+        return written;
+    }
+    return ::close(descriptor) == 0 ? FileResult() : FileResult::lastFailure();
 }
 
 } // namespace platform::files

@@ -1,5 +1,8 @@
 #pragma once
 // Text files of the program: code page 932, lines ended by CR LF.
+#include "platform/files/file_fault.h"
+#include "platform/files/replacing_write.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QList>
@@ -25,17 +28,17 @@ struct TextRead {
     bool validEncoding = true; // false when some bytes were not code page 932
 };
 
-// nullopt when the file cannot be opened or read.
-std::optional<TextRead> readTextLines(const QString& path);
+// No lines when the file cannot be opened or read.
+Fallible<TextRead> readTextLines(const QString& path);
 
 // Each line followed by CR LF. Written through a temporary of the program's own and renamed over
-// the target (replacing_write.h), so a crash or a full disk never leaves half a file. False when
-// anything failed (the old file is then unchanged), errno then telling why (see file_fault.h).
-bool writeTextLines(const QString& path, const QStringList& lines);
-bool writeBytesAtomically(const QString& path, const QByteArray& bytes);
+// the target (replacing_write.h), so a crash or a full disk never leaves half a file. After a
+// failure the old file is unchanged.
+FileResult writeTextLines(const QString& path, const QStringList& lines);
+// The same for bytes; `flush` as ReplacingWrite takes it.
+FileResult writeBytesAtomically(const QString& path, const QByteArray& bytes, Flush flush = Flush::EachFile);
 
 // Appends bytes, creating the file when missing; only to a regular file, never through a link.
-// False with errno telling why.
-bool appendBytes(const QString& path, const QByteArray& bytes);
+FileResult appendBytes(const QString& path, const QByteArray& bytes);
 
 } // namespace platform::files

@@ -50,7 +50,7 @@ EditSteps::EditSteps(const QString& oldPath, const R& before, const QString& new
         steps_.push_back({Kind::DropVanishedNames});
 }
 
-bool EditSteps::run(int k)
+platform::files::FileResult EditSteps::run(int k)
 {
     const Step& step = steps_[std::size_t(k)];
     switch (step.kind) {
@@ -66,19 +66,19 @@ bool EditSteps::run(int k)
     case Kind::BackupCopy:
         if (!history::writeBackupCopy(backupCopy_, newBytes_))
             backupFailed_ = backupCopy_;
-        return true;
+        return {};
     case Kind::DropVanishedNames:
         (void)dropVanishedPointNames(folder_);
-        return true;
+        return {};
     }
-    return false;
+    return platform::files::FileResult::refused();
 }
 
 bool EditSteps::undo(int k)
 {
     const Step& step = steps_[std::size_t(k)];
     switch (step.kind) {
-    case Kind::StoreNames: return storePointName(folder_, {named_.back()}, newNameBefore_);
+    case Kind::StoreNames: return storePointName(folder_, {named_.back()}, newNameBefore_).ok();
     case Kind::Relayout: return true; // the same measurement, as any rewrite writes it
     case Kind::Rename: return rename_->undo(step.rename);
     case Kind::WriteInPlace:

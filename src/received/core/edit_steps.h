@@ -35,9 +35,8 @@ public:
     bool namesOnly() const { return namesOnly_; }
 
     int count() const { return int(steps_.size()); }
-    // False, errno telling why (platform/files/file_fault.h), when step k failed; what it would
-    // change then stays as it was.
-    bool run(int k);
+    // When step k failed, what it would change stays as it was.
+    platform::files::FileResult run(int k);
     // Takes back step k, which has run; false when that failed or it is never taken back.
     bool undo(int k);
     // The file step k writes or deletes.

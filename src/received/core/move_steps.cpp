@@ -1,12 +1,11 @@
 #include "received/core/move_steps.h"
 
 #include "instrument/core/measurement_file.h"
-#include "platform/files/file_fault.h"
+#include "platform/files/entry_steps.h"
 #include "platform/files/text_file.h"
 #include "platform/files/whole_read.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace received {
@@ -25,8 +24,9 @@ MoveSteps::MoveSteps(ReceivedSet& set, const QString& historyFolder, const text:
             continue;
         }
         // Its empty record would take the place of what the file holds.
-        const std::optional<QByteArray> held =
-            set.readFailed[std::size_t(i)] ? std::nullopt : platform::files::readWhole(source, instrument::MaxMeasFileBytes);
+        std::optional<QByteArray> held;
+        if (!set.readFailed[std::size_t(i)])
+            held = platform::files::readWhole(source, instrument::MaxMeasFileBytes);
         if (!held) {
             outcome_.unreadable << sourceInfo.fileName();
             continue;
@@ -78,9 +78,9 @@ void MoveSteps::run(int k)
     }
 }
 
-void MoveSteps::fail(const QString& path)
+void MoveSteps::fail(const QString& path, const platform::files::FileResult& cause)
 {
-    outcome_.failedFault = platform::files::lastFaultNumber();
+    outcome_.failedFault = cause.number();
     outcome_.failed = path;
 }
 
@@ -94,22 +94,23 @@ bool MoveSteps::writeJournal()
     firstNew_ = journal_.entries.size();
     journal_.entries.insert(journal_.entries.end(), ours.begin(), ours.end());
     // Told as the first file the move would have written there.
-    if (history::writeMoveJournal(folder_, journal_))
-        return true;
-    fail(records_.front().target);
-    return false;
+    const platform::files::FileResult written = history::writeMoveJournal(folder_, journal_);
+    if (!written)
+        fail(records_.front().target, written);
+    return written.ok();
 }
 
 bool MoveSteps::writePointer()
 {
     const QString received = QFileInfo(records_.front().source).absolutePath();
-    if (history::pointToHistory(received, folder_))
+    const platform::files::FileResult pointed = history::pointToHistory(received, folder_);
+    if (pointed)
         return true;
     // Told as the first file the move would have deleted there.
-    fail(records_.front().source);
+    fail(records_.front().source, pointed);
     journal_.entries.resize(firstNew_);
     if (journal_.entries.empty())
-        QFile::remove(history::moveJournalPath(folder_));
+        (void)platform::files::removeFile(history::moveJournalPath(folder_));
     else
         (void)history::writeMoveJournal(folder_, journal_);
     return false;
@@ -121,34 +122,37 @@ void MoveSteps::writeRecord(const Record& record)
     replaced_.reset();
     if (target.exists() || target.isSymLink()) {
         // Kept to be put back should the received file not go.
-        replaced_ = platform::files::readWhole(record.target);
-        if (!replaced_) {
-            fail(record.target);
+        platform::files::Fallible<QByteArray> read = platform::files::readWhole(record.target);
+        if (!read) {
+            fail(record.target, read.result());
             recordsStopped_ = true;
             return;
         }
+        replaced_ = std::move(*read);
     }
-    if (!platform::files::writeBytesAtomically(record.target, record.bytes)) {
-        fail(record.target);
+    const platform::files::FileResult written = platform::files::writeBytesAtomically(record.target, record.bytes);
+    if (!written) {
+        fail(record.target, written);
         recordsStopped_ = true;
     }
 }
 
 void MoveSteps::deleteRecord(const Record& record, const QString& date)
 {
-    if (QFile::remove(record.source)) {
+    const platform::files::FileResult removed = platform::files::removeFile(record.source);
+    if (removed) {
         ++outcome_.moved;
         outcome_.moveDate = date;
         return;
     }
-    fail(record.source);
+    fail(record.source, removed);
     recordsStopped_ = true;
     // Left as it is when this fails too: the journal keeps both, and a later load deletes the
     // received file.
     if (replaced_)
         (void)platform::files::writeBytesAtomically(record.target, *replaced_);
     else
-        QFile::remove(record.target);
+        (void)platform::files::removeFile(record.target);
 }
 
 } // namespace received

@@ -15,6 +15,7 @@
 // back byte for byte), so that it too is only received. MoveFinish's steps then run all the same.
 // Domain code: no widget header.
 #include "history/core/move_finish.h"
+#include "platform/files/file_fault.h"
 #include "received/core/move_to_history.h"
 
 #include <QByteArray>
@@ -45,7 +46,7 @@ private:
     bool writePointer();
     void writeRecord(const Record& record);
     void deleteRecord(const Record& record, const QString& date);
-    void fail(const QString& path);
+    void fail(const QString& path, const platform::files::FileResult& cause);
 
     QString folder_;
     std::vector<Record> records_;

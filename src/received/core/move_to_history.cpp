@@ -34,7 +34,7 @@ MoveOutcome moveTicked(ReceivedSet& set, const QString& historyFolder, const tex
     // The history files hold the names now. Silent: an entry left behind names a file that is
     // gone, and goes at the next write.
     if (outcome.moved > 0)
-        dropVanishedPointNames(QFileInfo(set.ForwardFile.value(0)).absolutePath());
+        (void)dropVanishedPointNames(QFileInfo(set.ForwardFile.value(0)).absolutePath());
     return outcome;
 }
 

@@ -11,10 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <cerrno>
 #include <sys/stat.h>
 
 namespace received {
+
+using platform::files::FileResult;
 
 namespace {
 
@@ -39,14 +40,12 @@ void dropVanished(const QString& folder, PointNames& names, const QStringList& s
 }
 
 // Writes `names` unless they are what the folder holds already; a damaged file is never written over.
-bool writeIfChanged(const QString& folder, const PointNamesRead& stored, const PointNames& names)
+FileResult writeIfChanged(const QString& folder, const PointNamesRead& stored, const PointNames& names)
 {
     if (names == stored.names)
-        return true;
-    if (stored.damaged) {
-        errno = EINVAL;
-        return false;
-    }
+        return {};
+    if (stored.damaged)
+        return FileResult::refused();
     return platform::files::writeTextLines(pointNamesPath(folder), pointNameLines(names));
 }
 
@@ -120,7 +119,7 @@ std::optional<DamagedNames> setDamagedPointNamesAside(const QString& folder)
     return DamagedNames{aside, 0};
 }
 
-bool storePointName(const QString& folder, const QStringList& files, const QString& name)
+FileResult storePointName(const QString& folder, const QStringList& files, const QString& name)
 {
     const PointNamesRead stored = readPointNamesFile(folder);
     PointNames names = stored.names;
@@ -134,7 +133,7 @@ bool storePointName(const QString& folder, const QStringList& files, const QStri
     return writeIfChanged(folder, stored, names);
 }
 
-bool dropVanishedPointNames(const QString& folder)
+FileResult dropVanishedPointNames(const QString& folder)
 {
     const PointNamesRead stored = readPointNamesFile(folder);
     PointNames names = stored.names;

@@ -4,6 +4,8 @@
 // in a file of the program's own in the received-data folder, one line per measurement file:
 // "<file name>,<name>". A reload and the move into a history take them from there; from the move
 // on, the history file holds the name. Domain code: no widget header.
+#include "platform/files/file_fault.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
@@ -51,14 +53,12 @@ std::optional<DamagedNames> setDamagedPointNamesAside(const QString& folder);
 
 // Keeps `name` for the measurement files `files` of `folder`, which need not stand there yet (a
 // rename is about to make one); an empty name drops their entries. Entries of other files that
-// are gone are dropped on the way. The file is replaced as a whole; false when it could not be
-// written, or is damaged and so never written over, errno then telling why
-// (platform/files/file_fault.h).
-[[nodiscard]] bool storePointName(const QString& folder, const QStringList& files, const QString& name);
+// are gone are dropped on the way. The file is replaced as a whole; it fails when it could not
+// be written, or is damaged and so never written over.
+platform::files::FileResult storePointName(const QString& folder, const QStringList& files, const QString& name);
 
 // Drops the entries whose measurement file is gone (renamed, moved into a history, deleted);
-// writes only when there are such entries. False, errno telling why, when the file could not be
-// written.
-bool dropVanishedPointNames(const QString& folder);
+// writes only when there are such entries.
+platform::files::FileResult dropVanishedPointNames(const QString& folder);
 
 } // namespace received

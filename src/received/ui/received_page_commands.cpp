@@ -142,7 +142,7 @@ void ReceivedPage::deleteTicked()
     MfgForwardList.setVisible(false);
     const history::Deletion deletion = history::deleteFiles(paths);
     // Silent, as after a move: an entry left behind names a file that is gone.
-    dropVanishedPointNames(instrument::forwardDataFolder(program_.shell.SaveFolder));
+    (void)dropVanishedPointNames(instrument::forwardDataFolder(program_.shell.SaveFolder));
     MfgForwardList.setVisible(true);
     ForwardDataView();
     history::reportDeletion(program_, deletion, ProcedureName);

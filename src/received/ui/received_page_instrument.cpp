@@ -63,8 +63,8 @@ bool fileText(Program& program, const QByteArray& text)
 
     // A name typed for a file that is gone must not come back with a file of that name.
     const QString forward = instrument::forwardDataFolder(program.shell.SaveFolder);
-    if (!dropVanishedPointNames(forward))
-        platform::raiseFileError(platform::files::lastFaultNumber(), pointNamesPath(forward));
+    if (const platform::files::FileResult dropped = dropVanishedPointNames(forward); !dropped)
+        platform::raiseFileError(dropped.number(), pointNamesPath(forward));
     instrument::writeFiling(filing, program.shell.SaveFolder, state.now, program.lang.LangText);
     state.storedRecordsSaved = !filing.partial;
 
