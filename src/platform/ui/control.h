@@ -3,6 +3,7 @@
 // its own Enabled and Visible flags, colours as &H00BBGGRR, font, and the two ways a handler runs:
 // nested in the code that stored a value, or from the user at the event boundary.
 #include "platform/ui/container.h"
+#include "platform/ui/event.h"
 #include "platform/ui/twips.h"
 
 #include <QPointer>
@@ -63,11 +64,11 @@ public:
 
     // Keys for this control, after the window's key preview. Setting keyCode or keyAscii to 0
     // swallows the key.
-    std::function<void(int& keyCode, int shift)> KeyDown;
-    std::function<void(int& keyAscii)> KeyPress;
+    Event<void(int& keyCode, int shift)> KeyDown;
+    Event<void(int& keyAscii)> KeyPress;
     // The control gave the input focus to another control of the program. Not when a popup menu
     // or another window merely takes it for a while: the focus comes back to the control then.
-    std::function<void()> LostFocus;
+    Event<void()> LostFocus;
 
     Form& form() { return form_; }
     QWidget* widget() const { return widget_; }

@@ -5,6 +5,7 @@
 // WindowSlot is destroyed when it unloads; the next use makes and loads a fresh one.
 #include "platform/runtime.h"
 #include "platform/ui/container.h"
+#include "platform/ui/event.h"
 #include "platform/ui/twips.h"
 
 #include <QPointer>
@@ -110,7 +111,7 @@ public:
 
     // Runs when the user changed the text of one of the window's text boxes, however the text
     // came (keys, an input method, pasting with the mouse); never for stores by code.
-    std::function<void()> UserEdited;
+    Event<void()> UserEdited;
 
 protected:
     virtual void Form_Load() {}

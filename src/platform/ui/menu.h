@@ -4,9 +4,10 @@
 // bar can still be shown as a popup menu. The user's choice of an item runs its Click from the
 // event boundary; a menu with items runs its Click as it opens. Checked only shows a mark: a
 // choice does not change it.
+#include "platform/ui/event.h"
+
 #include <QPointer>
 #include <QString>
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -35,7 +36,7 @@ public:
     bool Checked() const { return checked_; }
     void setChecked(bool checked);
 
-    std::function<void()> Click;
+    Event<void()> Click;
 
     Form& form() { return form_; }
     QAction* action() const { return action_.get(); }
@@ -70,7 +71,7 @@ public:
     // Error 362 for element 0, 340 when not loaded.
     void Unload(int index);
 
-    std::function<void(int index)> Click;
+    Event<void(int index)> Click;
 
 private:
     MenuItem& add(int index, QAction* before, const QString& caption);
