@@ -146,10 +146,10 @@ void CustomerPage::connectHandlers()
                                       [&] { OpPicSel_Click(index); });
                 }});
     for (int k = 0; k < PictureSlots; ++k)
-        mouse_->onPress(OpPicSel[k].widget(), [this, k](int button) { optionPressed(k, button); });
+        mouse_->onPress(OpPicSel[k].widget(), "OpPicSel_MouseDown", [this, k](int button) { optionPressed(k, button); });
     for (int i : {17, 18, 19})
-        mouse_->onPress(LblUserMess[i].widget(), [this](int button) { contractorHeaderPressed(button); });
-    mouse_->onFocusIn(TxtIn[11].widget(), [this] { historyNameEntered(); });
+        mouse_->onPress(LblUserMess[i].widget(), "LblUserMess_MouseDown", [this](int button) { contractorHeaderPressed(button); });
+    mouse_->onFocusIn(TxtIn[11].widget(), "TxtIn_GotFocus", [this] { historyNameEntered(); });
     TxtIn[11].LostFocus = {"TxtIn_LostFocus", [this] { historyNameLeft(); }};
     TxtIn[11].KeyDown = {"TxtIn_KeyDown", [this](int&, int) { historyNameEntered(); }};
     main_.MnuPicDelete.Click = {"MnuPicDelete_Click", [this, &dialogs] {

@@ -79,7 +79,9 @@ protected:
     // A handler after a store by code: runs at once, and an end of the program passes through.
     static void fire(const std::function<void()>& handler);
     // A handler after the user's action: runs at the event boundary of the program's runtime.
-    void fireFromUser(const std::function<void()>& handler);
+    void fireFromUser(const Event<void()>& event);
+    // The same for an event with arguments, which `handler` passes on.
+    void fireFromUser(const char* handlerName, const std::function<void()>& handler);
     // Calls `onClick` / `onDoubleClick` for mouse clicks, and `onPress` for every button pressed, on
     // the widget itself, not its children.
     void watchClicks(std::function<void()> onClick, std::function<void()> onDoubleClick,

@@ -18,6 +18,7 @@ class QWidget;
 namespace platform::ui {
 
 class Form;
+class MenuArray;
 
 class MenuItem {
 public:
@@ -45,8 +46,10 @@ public:
 private:
     friend class MenuArray;
     MenuItem(Form& form, QWidget* owner, QAction* before, const QString& caption);
+    void fireFromUser();
 
     Form& form_;
+    MenuArray* array_ = nullptr; // whose Click an element's Click runs
     std::unique_ptr<QAction> action_;
     QPointer<QMenu> menu_;
     QString caption_;
