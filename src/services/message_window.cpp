@@ -21,7 +21,7 @@ FrmMessWindow::FrmMessWindow(ProgramBasics& program, const QString& messText)
     LblMess.setForeColor(rgb(0, 0, 0));
     LblMess.setFont(fonts::Gothic, 20, true);
     TimClose.setEnabled(false);
-    TimClose.Tick = [this] { TimClose_Timer(); };
+    TimClose.Tick = {"TimClose_Timer", [this] { TimClose_Timer(); }};
 }
 
 void FrmMessWindow::Form_Load()

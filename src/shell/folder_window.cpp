@@ -29,9 +29,9 @@ FrmFolderList::FrmFolderList(Program& program) : Form(program.runtime), program_
     CmdFolChange.Move(6375, 1185, 1140, 390);
     cmdOK.Move(5040, 1695, 1200, 420);
     cmdCancel.Move(6315, 1695, 1200, 420);
-    CmdFolChange.Click = [this] { CmdFolChange_Click(); };
-    cmdOK.Click = [this] { cmdOK_Click(); };
-    cmdCancel.Click = [this] { cmdCancel_Click(); };
+    CmdFolChange.Click = {"CmdFolChange_Click", [this] { CmdFolChange_Click(); }};
+    cmdOK.Click = {"cmdOK_Click", [this] { cmdOK_Click(); }};
+    cmdCancel.Click = {"cmdCancel_Click", [this] { cmdCancel_Click(); }};
 }
 
 void FrmFolderList::Form_Load()

@@ -41,15 +41,15 @@ FrmMain::FrmMain(Program& program) : MainFrame(program.runtime), program_(progra
     dataViewPage_ = std::make_unique<history::DataViewPage>(program, *this, SSTab.page(PageDataView));
     receivedPage_ = std::make_unique<received::ReceivedPage>(program, *this, SSTab.page(PageReceived));
     cataloguePage_ = std::make_unique<catalogue::CataloguePage>(program, *this, SSTab.page(PageCatalogue));
-    SSTab.Click = [this](int previous) { SSTab_Click(previous); };
+    SSTab.Click = {"SSTab_Click", [this](int previous) { SSTab_Click(previous); }};
     // Text that reaches a box without a key (an input method, pasting with the mouse) is an edit too.
     UserEdited = [this] { program_.shell.EditFlags[SSTab.Tab()] = true; };
-    CmdBtn.on(&CommandButton::Click, [this](int index) {
-        if (services::MainButton::onCustomerPage(index))
-            customers::CmdBtn_Click(program_, *this, index);
-        else
-            catalogue::CmdBtn_Click(program_, *this, index);
-    });
+    CmdBtn.on(&CommandButton::Click, {"CmdBtn_Click", [this](int index) {
+                  if (services::MainButton::onCustomerPage(index))
+                      customers::CmdBtn_Click(program_, *this, index);
+                  else
+                      catalogue::CmdBtn_Click(program_, *this, index);
+              }});
     buildMenus();
 }
 
@@ -61,12 +61,12 @@ customers::CatalogueLink& FrmMain::catalogueLink() { return *cataloguePage_; }
 
 void FrmMain::buildMenus()
 {
-    MnuEnd.Click = [this] { MnuEnd_Click(); };
-    MnuSaveFolderSel.Click = [this] { MnuSaveFolderSel_Click(); };
-    MnuBackup.Click = [this] { MnuBackup_Click(); };
-    MnuInport.Click = [this] { MnuInport_Click(); };
-    MnuUpdateInternet.Click = [this] { MnuUpdateInternet_Click(); };
-    MnuChangeLanguage.Click = [this](int index) { MnuChangeLanguage_Click(index); };
+    MnuEnd.Click = {"MnuEnd_Click", [this] { MnuEnd_Click(); }};
+    MnuSaveFolderSel.Click = {"MnuSaveFolderSel_Click", [this] { MnuSaveFolderSel_Click(); }};
+    MnuBackup.Click = {"MnuBackup_Click", [this] { MnuBackup_Click(); }};
+    MnuInport.Click = {"MnuInport_Click", [this] { MnuInport_Click(); }};
+    MnuUpdateInternet.Click = {"MnuUpdateInternet_Click", [this] { MnuUpdateInternet_Click(); }};
+    MnuChangeLanguage.Click = {"MnuChangeLanguage_Click", [this](int index) { MnuChangeLanguage_Click(index); }};
     MnuPicDel.setVisible(false);
     MnuCopyPasteMenu.setVisible(false);
     MnuCopyPaste.Load(1).setCaption(QStringLiteral("Paste(&P)"));

@@ -23,7 +23,7 @@ FrmSplash::FrmSplash(Program& program) : Form(program.runtime), program_(program
     setBackColor(Grey);
     Frame1.Move(0, 0, 7380, 3270);
     Frame1.setBackColor(Grey);
-    Frame1.Click = [this] { Unload(); };
+    Frame1.Click = {"Frame1_Click", [this] { Unload(); }};
     Image1.Move(120, 120, 2250, 450);
     Image2.Move(120, 720, 1455, 1440);
     const struct {

@@ -77,7 +77,7 @@ private:
 
 struct StoreCase {
     const char* name;
-    std::function<void()>& (*handler)(TestForm&);
+    Event<void()>& (*handler)(TestForm&);
     void (*store)(TestForm&); // changes the value
 };
 

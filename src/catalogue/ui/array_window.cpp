@@ -44,22 +44,23 @@ FrmArraySet::FrmArraySet(Program& program) : Form(program.runtime), customerPage
 
 void FrmArraySet::connectHandlers()
 {
-    CmbModSel.on(&ComboBox::Click, [this](int i) { CmbModSel_Click(i); });
-    TxtCnt.on(&TextBox::Change, [this](int i) { TxtCnt_Change(i); });
-    TxtCntH.on(&TextBox::Change, [this](int i) { TxtCntH_Change(i); });
-    CmbMaker.on(&ComboBox::Click, [this](int g) { CmbMaker_Click(g); });
-    CmbPowConMaker.on(&ComboBox::Click, [this](int g) { CmbPowConMaker_Click(g); });
-    CmdBtn.on(&CommandButton::Click, [this](int index) { CmdBtn_Click(index); });
+    CmbModSel.on(&ComboBox::Click, {"CmbModSel_Click", [this](int i) { CmbModSel_Click(i); }});
+    TxtCnt.on(&TextBox::Change, {"TxtCnt_Change", [this](int i) { TxtCnt_Change(i); }});
+    TxtCntH.on(&TextBox::Change, {"TxtCntH_Change", [this](int i) { TxtCntH_Change(i); }});
+    CmbMaker.on(&ComboBox::Click, {"CmbMaker_Click", [this](int g) { CmbMaker_Click(g); }});
+    CmbPowConMaker.on(&ComboBox::Click, {"CmbPowConMaker_Click", [this](int g) { CmbPowConMaker_Click(g); }});
+    CmdBtn.on(&CommandButton::Click, {"CmdBtn_Click", [this](int index) { CmdBtn_Click(index); }});
     // The layer reports keys as they go down; Delete clears as soon as it is pressed.
     for (int i = 0; i < customers::RowCount; ++i)
-        CmbModSel[i].KeyDown = [this, i](int& keyCode, int) { CmbModSel_KeyDown(i, keyCode); };
+        CmbModSel[i].KeyDown = {"CmbModSel_KeyDown", [this, i](int& keyCode, int) { CmbModSel_KeyDown(i, keyCode); }};
     for (int g = 0; g < customers::BlockCount; ++g) {
-        CmbMaker[g].KeyDown = [this, g](int& keyCode, int) { CmbMaker_KeyDown(g, keyCode); };
-        CmbPowConMaker[g].KeyDown = [this, g](int& keyCode, int) { CmbPowConMaker_KeyDown(g, keyCode); };
-        CmbNoSel[g].KeyDown = [this, g](int& keyCode, int) { CmbNoSel_KeyDown(g, keyCode); };
+        CmbMaker[g].KeyDown = {"CmbMaker_KeyDown", [this, g](int& keyCode, int) { CmbMaker_KeyDown(g, keyCode); }};
+        CmbPowConMaker[g].KeyDown = {"CmbPowConMaker_KeyDown",
+                                     [this, g](int& keyCode, int) { CmbPowConMaker_KeyDown(g, keyCode); }};
+        CmbNoSel[g].KeyDown = {"CmbNoSel_KeyDown", [this, g](int& keyCode, int) { CmbNoSel_KeyDown(g, keyCode); }};
     }
-    MnuCopyPaste.Click = [this](int index) { MnuCopyPaste_Click(index); };
-    SSTab1.MouseDown = [this](int button, int shift) { SSTab1_MouseDown(button, shift); };
+    MnuCopyPaste.Click = {"MnuCopyPaste_Click", [this](int index) { MnuCopyPaste_Click(index); }};
+    SSTab1.MouseDown = {"SSTab1_MouseDown", [this](int button, int shift) { SSTab1_MouseDown(button, shift); }};
 }
 
 void FrmArraySet::Form_Load() { LanguageInitial(); }

@@ -52,19 +52,22 @@ CataloguePage::CataloguePage(Program& program, services::MainFrame& main, Contai
     placeModuleDetails();
     placePowConDetails();
 
-    SSTab2.Click = [this](int previousTab) { SSTab2_Click(previousTab); };
-    MfgMakerList.on(&platform::grid::ListGrid::Click, [this](int sheet) { MfgMakerList_Click(sheet); });
-    MfgSerialNoList.on(&platform::grid::ListGrid::Click, [this](int sheet) { MfgSerialNoList_Click(sheet); });
-    CmdModuleReg.on(&CommandButton::Click, [this](int sheet) { CmdModuleReg_Click(sheet); });
+    SSTab2.Click = {"SSTab2_Click", [this](int previousTab) { SSTab2_Click(previousTab); }};
+    MfgMakerList.on(&platform::grid::ListGrid::Click, {"MfgMakerList_Click",
+                                                       [this](int sheet) { MfgMakerList_Click(sheet); }});
+    MfgSerialNoList.on(&platform::grid::ListGrid::Click, {"MfgSerialNoList_Click",
+                                                          [this](int sheet) { MfgSerialNoList_Click(sheet); }});
+    CmdModuleReg.on(&CommandButton::Click, {"CmdModuleReg_Click", [this](int sheet) { CmdModuleReg_Click(sheet); }});
     // Registering a photo is the customer page's command; the sheet then shows the copy.
-    CmdPicReg.on(&CommandButton::Click, [this](int index) {
-        main_.customerLink().registerPhoto(index);
-        showRegisteredPhoto(index == 2 ? 0 : 1);
-    });
-    ImgModule.on(&Image::DblClick, [this](int sheet) {
-        services::RunSubSystem(program_, program_.catalogue.CatalogPhotoPath[std::size_t(sheet)]);
-    });
-    ImgModule.on(&Image::MouseDown, [this](int sheet, int button, int shift) { ImgModule_MouseDown(sheet, button, shift); });
+    CmdPicReg.on(&CommandButton::Click, {"CmdPicReg_Click", [this](int index) {
+                     main_.customerLink().registerPhoto(index);
+                     showRegisteredPhoto(index == 2 ? 0 : 1);
+                 }});
+    ImgModule.on(&Image::DblClick, {"ImgModule_DblClick", [this](int sheet) {
+                     services::RunSubSystem(program_, program_.catalogue.CatalogPhotoPath[std::size_t(sheet)]);
+                 }});
+    ImgModule.on(&Image::MouseDown, {"ImgModule_MouseDown",
+                                     [this](int sheet, int button, int shift) { ImgModule_MouseDown(sheet, button, shift); }});
     // A cell type chosen with the mouse is an edit as much as a typed one.
     CmbCel.UserChoice = [this] { program_.shell.EditFlags[shell::PageCatalogue] = true; };
 }

@@ -132,8 +132,9 @@ void CustomerPage::layOut()
 void CustomerPage::connectHandlers()
 {
     auto& dialogs = program_.dialogs();
-    MfgUserList.Click = [this] { MfgUserList_Click(); };
-    MfgUserList.MouseMove = [this](int button, int shift, float x, float y) { MfgUserList_MouseMove(button, shift, x, y); };
+    MfgUserList.Click = {"MfgUserList_Click", [this] { MfgUserList_Click(); }};
+    MfgUserList.MouseMove = {"MfgUserList_MouseMove",
+                             [this](int button, int shift, float x, float y) { MfgUserList_MouseMove(button, shift, x, y); }};
     MfgUserList.Compare = [this](int row1, int row2) {
         return platform::guarded(program_.dialogs(), QStringLiteral("MfgUserList_Compare"), 0, [&] {
             const int col = MfgUserList.Col();
@@ -141,25 +142,28 @@ void CustomerPage::connectHandlers()
                                     program_.shell.SortContition);
         });
     };
-    CmdScl.on(&CommandButton::Click, [this](int index) { CmdScl_Click(index); });
-    CmdDelete.Click = [this] { CmdDelete_Click(); };
-    CmdPicReg.on(&CommandButton::Click, [this](int index) { CmdPicReg_Click(index); });
-    OpPicSel.on(&OptionButton::Click, [this](int index) {
-        platform::guarded(program_.dialogs(), QStringLiteral("OpPicSel_Click"), [&] { OpPicSel_Click(index); });
-    });
+    CmdScl.on(&CommandButton::Click, {"CmdScl_Click", [this](int index) { CmdScl_Click(index); }});
+    CmdDelete.Click = {"CmdDelete_Click", [this] { CmdDelete_Click(); }};
+    CmdPicReg.on(&CommandButton::Click, {"CmdPicReg_Click", [this](int index) { CmdPicReg_Click(index); }});
+    OpPicSel.on(&OptionButton::Click, {"OpPicSel_Click", [this](int index) {
+                    platform::guarded(program_.dialogs(), QStringLiteral("OpPicSel_Click"),
+                                      [&] { OpPicSel_Click(index); });
+                }});
     for (int k = 0; k < PictureSlots; ++k)
-        mouse_->onPress(OpPicSel[k].widget(), [this, k](int button) { optionPressed(k, button); });
+        mouse_->onPress(OpPicSel[k].widget(), "OpPicSel_MouseDown", [this, k](int button) { optionPressed(k, button); });
     for (int i : {17, 18, 19})
-        mouse_->onPress(LblUserMess[i].widget(), [this](int button) { contractorHeaderPressed(button); });
-    mouse_->onFocusIn(TxtIn[11].widget(), [this] { historyNameEntered(); });
-    TxtIn[11].LostFocus = [this] { historyNameLeft(); };
-    TxtIn[11].KeyDown = [this](int&, int) { historyNameEntered(); };
-    main_.MnuPicDelete.Click = [this, &dialogs] {
-        platform::guarded(dialogs, QStringLiteral("MnuPicDelete_Click"), [&] { MnuPicDelete_Click(); });
-    };
-    main_.MnuCopyPaste.Click = [this, &dialogs](int index) {
-        platform::guarded(dialogs, QStringLiteral("MnuCopyPaste_Click"), [&] { MnuCopyPaste_Click(index); });
-    };
+        mouse_->onPress(LblUserMess[i].widget(), "LblUserMess_MouseDown", [this](int button) { contractorHeaderPressed(button); });
+    mouse_->onFocusIn(TxtIn[11].widget(), "TxtIn_GotFocus", [this] { historyNameEntered(); });
+    TxtIn[11].LostFocus = {"TxtIn_LostFocus", [this] { historyNameLeft(); }};
+    TxtIn[11].KeyDown = {"TxtIn_KeyDown", [this](int&, int) { historyNameEntered(); }};
+    main_.MnuPicDelete.Click = {"MnuPicDelete_Click", [this, &dialogs] {
+                                    platform::guarded(dialogs, QStringLiteral("MnuPicDelete_Click"),
+                                                      [&] { MnuPicDelete_Click(); });
+                                }};
+    main_.MnuCopyPaste.Click = {"MnuCopyPaste_Click", [this, &dialogs](int index) {
+                                    platform::guarded(dialogs, QStringLiteral("MnuCopyPaste_Click"),
+                                                      [&] { MnuCopyPaste_Click(index); });
+                                }};
 }
 
 void CustomerPage::applyCaptions()

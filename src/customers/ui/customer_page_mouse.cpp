@@ -9,16 +9,16 @@
 
 namespace customers {
 
-void PageMouse::onPress(QWidget* widget, std::function<void(int)> handler)
+void PageMouse::onPress(QWidget* widget, const char* handlerName, std::function<void(int)> handler)
 {
     widget->installEventFilter(this);
-    watches_.push_back({widget, std::move(handler), {}});
+    watches_.push_back({widget, handlerName, std::move(handler), {}});
 }
 
-void PageMouse::onFocusIn(QWidget* widget, std::function<void()> gained)
+void PageMouse::onFocusIn(QWidget* widget, const char* handlerName, std::function<void()> gained)
 {
     widget->installEventFilter(this);
-    watches_.push_back({widget, {}, std::move(gained)});
+    watches_.push_back({widget, handlerName, {}, std::move(gained)});
 }
 
 bool PageMouse::eventFilter(QObject* watched, QEvent* event)
@@ -28,9 +28,9 @@ bool PageMouse::eventFilter(QObject* watched, QEvent* event)
             continue;
         if (event->type() == QEvent::MouseButtonPress && watch.pressed) {
             const int code = platform::ui::mouseButtonOf(static_cast<QMouseEvent*>(event)->button());
-            form_.userEvent([handler = watch.pressed, code] { handler(code); });
+            form_.userEvent(watch.handlerName, [handler = watch.pressed, code] { handler(code); });
         } else if (event->type() == QEvent::FocusIn && watch.gained) {
-            form_.userEvent(watch.gained);
+            form_.userEvent(watch.handlerName, watch.gained);
         }
     }
     return false;

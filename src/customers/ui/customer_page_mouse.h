@@ -18,9 +18,9 @@ class PageMouse : public QObject {
 public:
     explicit PageMouse(platform::ui::Form& form) : form_(form) {}
 
-    // `handler(button)` with 1 left, 2 right, 4 middle.
-    void onPress(QWidget* widget, std::function<void(int button)> handler);
-    void onFocusIn(QWidget* widget, std::function<void()> gained);
+    // `handler(button)` with 1 left, 2 right, 4 middle. `handlerName` titles its error box.
+    void onPress(QWidget* widget, const char* handlerName, std::function<void(int button)> handler);
+    void onFocusIn(QWidget* widget, const char* handlerName, std::function<void()> gained);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,6 +28,7 @@ protected:
 private:
     struct Watch {
         QWidget* widget;
+        const char* handlerName;
         std::function<void(int)> pressed;
         std::function<void()> gained;
     };

@@ -27,9 +27,9 @@ FrmCustomerSort::FrmCustomerSort(Program& program) : Form(program.runtime), prog
     CmdBtn.add(0, *this).Move(2520, 1320, 2040, 420);
     CmdBtn.add(1, *this).Move(2520, 1860, 2040, 420);
     const auto guardedIn = [this](const char* procedure, auto handler) {
-        return [this, procedure, handler](int index) {
+        return platform::ui::Event<void(int)>(procedure, [this, procedure, handler](int index) {
             platform::guarded(program_.dialogs(), QString::fromLatin1(procedure), [&] { (this->*handler)(index); });
-        };
+        });
     };
     Op1.on(&platform::ui::OptionButton::Click, guardedIn("Op1_Click", &FrmCustomerSort::Op1_Click));
     Op2.on(&platform::ui::OptionButton::Click, guardedIn("Op2_Click", &FrmCustomerSort::Op2_Click));

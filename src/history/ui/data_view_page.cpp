@@ -97,30 +97,34 @@ void DataViewPage::wireHandlers()
     // Every change of a choice a report follows is published before its handler runs: the
     // handler may open the report, and a cleared history list runs no handler at all.
     CmbHistorySel[0].ListIndexChanged = [this] { publishState(); };
-    CmbHistorySel[0].Click = [this] { CmbHistorySel_Click(0); };
-    MfgMeasList.MouseDown = [this](int button, int shift, float x, float y) { MfgMeasList_MouseDown(button, shift, x, y); };
-    MfgMeasList.MouseMove = [this](int button, int shift, float x, float y) { MfgMeasList_MouseMove(button, shift, x, y); };
-    MfgMeasList.Scroll = [this] { MfgMeasList_Scroll(); };
-    MfgMeasList.DblClick = [this] { MfgMeasList_DblClick(); };
-    TxtPoinrIn.on(&TextBox::KeyPress, [this](int index, int& keyAscii) { TxtPoinrIn_KeyPress(index, keyAscii); });
-    TxtPoinrIn.on(&TextBox::LostFocus, [this](int index) { TxtPoinrIn_LostFocus(index); });
-    ChkDspSel.on(&CheckBox::Click, [this](int index) { ChkDspSel_Click(index); });
-    CmdDspAll.Click = [this] { CmdDspAll_Click(); };
-    CmdReportMake.Click = [this] { CmdReportMake_Click(); };
-    SSTab3.Click = [this](int previousTab) {
-        publishState();
-        SSTab3_Click(previousTab);
-    };
-    ChkJudgeOff.Click = [this] {
-        publishState();
-        ChkJudgeOff_Click();
-    };
-    CmdDataControl.on(&CommandButton::Click, [this](int index) { CmdDataControl_Click(index); });
-    CmdDataView.on(&CommandButton::Click, [this](int index) { CmdDataView_Click(index); });
-    ChkPV_VIEW.Click = [this] {
-        publishState();
-        ChkPV_VIEW_Click();
-    };
+    CmbHistorySel[0].Click = {"CmbHistorySel_Click", [this] { CmbHistorySel_Click(0); }};
+    MfgMeasList.MouseDown = {"MfgMeasList_MouseDown",
+                             [this](int button, int shift, float x, float y) { MfgMeasList_MouseDown(button, shift, x, y); }};
+    MfgMeasList.MouseMove = {"MfgMeasList_MouseMove",
+                             [this](int button, int shift, float x, float y) { MfgMeasList_MouseMove(button, shift, x, y); }};
+    MfgMeasList.Scroll = {"MfgMeasList_Scroll", [this] { MfgMeasList_Scroll(); }};
+    MfgMeasList.DblClick = {"MfgMeasList_DblClick", [this] { MfgMeasList_DblClick(); }};
+    TxtPoinrIn.on(&TextBox::KeyPress, {"TxtPoinrIn_KeyPress",
+                                       [this](int index, int& keyAscii) { TxtPoinrIn_KeyPress(index, keyAscii); }});
+    TxtPoinrIn.on(&TextBox::LostFocus, {"TxtPoinrIn_LostFocus", [this](int index) { TxtPoinrIn_LostFocus(index); }});
+    ChkDspSel.on(&CheckBox::Click, {"ChkDspSel_Click", [this](int index) { ChkDspSel_Click(index); }});
+    CmdDspAll.Click = {"CmdDspAll_Click", [this] { CmdDspAll_Click(); }};
+    CmdReportMake.Click = {"CmdReportMake_Click", [this] { CmdReportMake_Click(); }};
+    SSTab3.Click = {"SSTab3_Click", [this](int previousTab) {
+                        publishState();
+                        SSTab3_Click(previousTab);
+                    }};
+    ChkJudgeOff.Click = {"ChkJudgeOff_Click", [this] {
+                             publishState();
+                             ChkJudgeOff_Click();
+                         }};
+    CmdDataControl.on(&CommandButton::Click, {"CmdDataControl_Click",
+                                              [this](int index) { CmdDataControl_Click(index); }});
+    CmdDataView.on(&CommandButton::Click, {"CmdDataView_Click", [this](int index) { CmdDataView_Click(index); }});
+    ChkPV_VIEW.Click = {"ChkPV_VIEW_Click", [this] {
+                            publishState();
+                            ChkPV_VIEW_Click();
+                        }};
 }
 
 void DataViewPage::publishState()

@@ -37,8 +37,8 @@ CustomerChoice::CustomerChoice(Program& program, platform::ui::ComboBox& codes, 
                                platform::ui::ComboBox& histories)
     : program_(program), codes_(codes), names_(names), userName_(userName), siteName_(siteName), histories_(histories)
 {
-    codes_.Click = [this] { CmbCodeName_Click(); };
-    names_.Click = [this] { CmbUserName_Click(); };
+    codes_.Click = {"CmbCodeName_Click", [this] { CmbCodeName_Click(); }};
+    names_.Click = {"CmbUserName_Click", [this] { CmbUserName_Click(); }};
 }
 
 void CustomerChoice::fill(const std::vector<customers::UserListEntry>& list)

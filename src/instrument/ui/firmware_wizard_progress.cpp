@@ -16,7 +16,7 @@ WMenu3::WMenu3(Program& program) : WizardScreen(program, 6600, 2700)
     ProgressBar1.setMin(0);
     ProgressBar1.setMax(100);
     Timer1.setEnabled(false);
-    Timer1.Tick = [this] { Timer1_Timer(); };
+    Timer1.Tick = {"Timer1_Timer", [this] { Timer1_Timer(); }};
 }
 
 void WMenu3::Form_Load()

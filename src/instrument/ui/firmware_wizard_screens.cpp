@@ -40,7 +40,7 @@ WMenuS::WMenuS(Program& program) : WizardScreen(program, ScreenWidth, 3300)
     TxtTitle.setFont(TxtTitle.FontName(), 12, true);
     styleMessageBox(TxtMess, Margin, 1560, InnerWidth, 1080);
     placeButtons(2760, {&CmdBtn}, 2640); // its caption is the longest of the wizard's
-    CmdBtn.Click = [this] { CmdBtn_Click(); };
+    CmdBtn.Click = {"CmdBtn_Click", [this] { CmdBtn_Click(); }};
 }
 
 void WMenuS::Form_Load()
@@ -59,8 +59,8 @@ WMenu1::WMenu1(Program& program) : WizardScreen(program, ScreenWidth, 3300)
     OptSel.add(0, *this).Move(360, 1320, InnerWidth - 240, 360);
     OptSel.add(1, *this).Move(360, 1800, InnerWidth - 240, 360);
     placeButtons(2760, {&Command2, &Command1});
-    Command1.Click = [this] { Command1_Click(); };
-    Command2.Click = [this] { Command2_Click(); };
+    Command1.Click = {"Command1_Click", [this] { Command1_Click(); }};
+    Command2.Click = {"Command2_Click", [this] { Command2_Click(); }};
 }
 
 void WMenu1::Form_Load()
@@ -87,8 +87,8 @@ WMenu2::WMenu2(Program& program) : WizardScreen(program, ScreenWidth, 3300)
 {
     addTwoPartMessage(TxtMess, *this);
     placeButtons(2760, {&Command2, &Command1});
-    Command1.Click = [this] { Command1_Click(); };
-    Command2.Click = [this] { Command2_Click(); };
+    Command1.Click = {"Command1_Click", [this] { Command1_Click(); }};
+    Command2.Click = {"Command2_Click", [this] { Command2_Click(); }};
 }
 
 void WMenu2::Form_Load()
@@ -107,7 +107,7 @@ WMenu4::WMenu4(Program& program) : WizardScreen(program, ScreenWidth, 3300)
 {
     addTwoPartMessage(TxtMess, *this);
     placeButtons(2760, {&Command1});
-    Command1.Click = [this] { Command1_Click(); };
+    Command1.Click = {"Command1_Click", [this] { Command1_Click(); }};
 }
 
 void WMenu4::Form_Load()
@@ -123,7 +123,7 @@ WMenu5::WMenu5(Program& program) : WizardScreen(program, ScreenWidth, 2100)
 {
     styleMessageBox(TxtMess, Margin, Margin, InnerWidth, 1200);
     placeButtons(1560, {&Command1});
-    Command1.Click = [this] { Command1_Click(); };
+    Command1.Click = {"Command1_Click", [this] { Command1_Click(); }};
 }
 
 void WMenu5::Form_Load()

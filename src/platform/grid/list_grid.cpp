@@ -30,13 +30,13 @@ ListGrid::ListGrid(ui::Container& parent) : Control(parent, new GridView), view_
     view_->setCornerButtonEnabled(false);
     view_->setItemDelegate(new ColumnDelegate(view_, [this](int col) { return ui::horizontalOf(ColAlignment(col)); }));
     view_->onMouseDown = [this](const GridMouse& mouse) {
-        fireFromUser([&] {
+        fireFromUser(MouseDown.name(), [&] {
             if (MouseDown)
                 MouseDown(mouse.button, mouse.shift, float(ui::pixelsToTwips(mouse.at.x())), float(ui::pixelsToTwips(mouse.at.y())));
         });
     };
     view_->onMouseMove = [this](const GridMouse& mouse) {
-        fireFromUser([&] {
+        fireFromUser(MouseMove.name(), [&] {
             if (MouseMove)
                 MouseMove(mouse.button, mouse.shift, float(ui::pixelsToTwips(mouse.at.x())), float(ui::pixelsToTwips(mouse.at.y())));
         });

@@ -108,12 +108,12 @@ public:
     bool WheelHooked() const;
     void setWheelHooked(bool hooked);
 
-    std::function<void()> Click;
-    std::function<void()> DblClick;
-    std::function<void()> Scroll;
+    ui::Event<void()> Click;
+    ui::Event<void()> DblClick;
+    ui::Event<void()> Scroll;
     // Button (1 left, 2 right, 4 middle; for moves the buttons held), shift state, X and Y in twips.
-    std::function<void(int button, int shift, float x, float y)> MouseDown;
-    std::function<void(int button, int shift, float x, float y)> MouseMove;
+    ui::Event<void(int button, int shift, float x, float y)> MouseDown;
+    ui::Event<void(int button, int shift, float x, float y)> MouseMove;
     // For GridSort::Custom: below 0 puts row1 first, above 0 row2, 0 keeps their order. The
     // rows are the grid's rows as they stood when the sort began.
     std::function<int(int row1, int row2)> Compare;

@@ -18,7 +18,7 @@ public:
     int Value() const { return value_; }
     void setValue(int value); // other than 0, 1, 2: error 380
 
-    std::function<void()> Click;
+    Event<void()> Click;
 
 private:
     void show(int value);

@@ -30,10 +30,10 @@ public:
     // when none does).
     void setText(const QString& text);
 
-    std::function<void()> Click;  // an item was chosen
-    std::function<void()> Change; // the edit text was changed
+    Event<void()> Click;  // an item was chosen
+    Event<void()> Change; // the edit text was changed
     // The user chose an item (after Click); never for a store by code, so it can mark an edit.
-    std::function<void()> UserChoice;
+    Event<void()> UserChoice;
     // ListIndex moved: a store (before Click), Clear, RemoveItem, an item added above the chosen
     // one; and every choice by the user, even of the item already chosen. Runs nested, at once.
     std::function<void()> ListIndexChanged;

@@ -12,7 +12,7 @@ public:
     QString Caption() const;
     void setCaption(const QString& caption);
 
-    std::function<void()> Click;
+    Event<void()> Click;
 
 private:
     QPushButton* button_;

@@ -155,10 +155,15 @@ void Control::fire(const std::function<void()>& handler)
         handler();
 }
 
-void Control::fireFromUser(const std::function<void()>& handler)
+void Control::fireFromUser(const Event<void()>& event)
 {
-    if (handler)
-        form().userEvent(handler);
+    if (event)
+        form().userEvent(event.name(), event);
+}
+
+void Control::fireFromUser(const char* handlerName, const std::function<void()>& handler)
+{
+    form().userEvent(handlerName, handler);
 }
 
 void Control::watchClicks(std::function<void()> onClick, std::function<void()> onDoubleClick,

@@ -3,6 +3,7 @@
 // its own Enabled and Visible flags, colours as &H00BBGGRR, font, and the two ways a handler runs:
 // nested in the code that stored a value, or from the user at the event boundary.
 #include "platform/ui/container.h"
+#include "platform/ui/event.h"
 #include "platform/ui/twips.h"
 
 #include <QPointer>
@@ -63,11 +64,11 @@ public:
 
     // Keys for this control, after the window's key preview. Setting keyCode or keyAscii to 0
     // swallows the key.
-    std::function<void(int& keyCode, int shift)> KeyDown;
-    std::function<void(int& keyAscii)> KeyPress;
+    Event<void(int& keyCode, int shift)> KeyDown;
+    Event<void(int& keyAscii)> KeyPress;
     // The control gave the input focus to another control of the program. Not when a popup menu
     // or another window merely takes it for a while: the focus comes back to the control then.
-    std::function<void()> LostFocus;
+    Event<void()> LostFocus;
 
     Form& form() { return form_; }
     QWidget* widget() const { return widget_; }
@@ -78,7 +79,9 @@ protected:
     // A handler after a store by code: runs at once, and an end of the program passes through.
     static void fire(const std::function<void()>& handler);
     // A handler after the user's action: runs at the event boundary of the program's runtime.
-    void fireFromUser(const std::function<void()>& handler);
+    void fireFromUser(const Event<void()>& event);
+    // The same for an event with arguments, which `handler` passes on.
+    void fireFromUser(const char* handlerName, const std::function<void()>& handler);
     // Calls `onClick` / `onDoubleClick` for mouse clicks, and `onPress` for every button pressed, on
     // the widget itself, not its children.
     void watchClicks(std::function<void()> onClick, std::function<void()> onDoubleClick,

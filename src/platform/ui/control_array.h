@@ -4,8 +4,9 @@
 //
 //   ControlArray<CommandButton> CmdBtn;
 //   CmdBtn.add(3, form).setCaption(...);
-//   CmdBtn.on(&CommandButton::Click, [this](int index) { CmdBtn_Click(index); });
+//   CmdBtn.on(&CommandButton::Click, {"CmdBtn_Click", [this](int index) { CmdBtn_Click(index); }});
 #include "platform/errors.h"
+#include "platform/ui/event.h"
 
 #include <QString>
 #include <functional>
@@ -52,14 +53,14 @@ public:
         return result;
     }
 
-    // Routes one event of every element, present and later loaded, to `handler(index, args...)`;
-    // the event may be one every control has.
+    // Routes one event of every element, present and later loaded, to `handler(index, args...)`,
+    // under the handler's name; the event may be one every control has.
     template <class Owner, class... Args>
         requires std::is_base_of_v<Owner, T>
-    void on(std::function<void(Args...)> Owner::*event, std::type_identity_t<std::function<void(int, Args...)>> handler)
+    void on(Event<void(Args...)> Owner::*event, std::type_identity_t<Event<void(int, Args...)>> handler)
     {
         bindings_.push_back([event, handler](T& element, int index) {
-            element.*event = [handler, index](Args... args) { handler(index, args...); };
+            element.*event = {handler.name(), [handler, index](Args... args) { handler(index, args...); }};
         });
         for (const auto& [index, element] : elements_)
             bindings_.back()(*element, index);

@@ -1,5 +1,6 @@
 #include "platform/ui/form.h"
 
+#include "platform/error_box.h"
 #include "platform/ui/colour.h"
 #include "platform/ui/control.h"
 #include "platform/ui/fonts.h"
@@ -230,14 +231,22 @@ void Form::load()
 
 bool Form::requestClose(CloseReason reason)
 {
+    const char* running = nullptr;
+    return requestClose(reason, running);
+}
+
+bool Form::requestClose(CloseReason reason, const char*& running)
+{
     if (unloaded_)
         return true;
     bool cancel = false;
+    running = "Form_QueryUnload";
     Form_QueryUnload(cancel, reason);
     if (cancel)
         return false;
+    running = "Form_Unload";
     Form_Unload();
-    const bool ended = retire();
+    const bool ended = retire(running);
     if (unloader_)
         unloader_(); // may hand this window over for destruction; touch nothing after it
     if (ended)
@@ -245,7 +254,7 @@ bool Form::requestClose(CloseReason reason)
     return true;
 }
 
-bool Form::retire()
+bool Form::retire(const char*& running)
 {
     unloaded_ = true;
     for (QTimer* timer : widget_->findChildren<QTimer*>())
@@ -260,7 +269,7 @@ bool Form::retire()
         if (!owned)
             continue;
         try {
-            owned->form().requestClose(CloseReason::Owner);
+            owned->form().requestClose(CloseReason::Owner, running);
         } catch (const sys::ProgramEnded&) {
             ended = true;
         }
@@ -270,11 +279,26 @@ bool Form::retire()
     return ended;
 }
 
-void Form::userEvent(const std::function<void()>& handler)
+void Form::userEvent(const char* handlerName, const std::function<void()>& handler)
+{
+    userEvents(handlerName, handler);
+}
+
+void Form::userEvents(const char* const& running, const std::function<void()>& handlers)
 {
     if (unloaded_)
         return;
-    sys::runHandler(runtime_.ending, handler);
+    // The handler may unload this window, and the box may run the event loop that deletes it.
+    Runtime& runtime = runtime_;
+    const std::shared_ptr<bool> alive = alive_;
+    sys::runHandler(runtime.ending, [&] {
+        try {
+            handlers();
+        } catch (const RuntimeError& error) {
+            const QString title = running ? QString::fromLatin1(running) : *alive ? Caption() : QString();
+            showErrorBox(runtime.dialogs, title, error);
+        }
+    });
 }
 
 void Form::registerControl(QWidget* widget, Control* control) { controls_->insert(widget, control); }
@@ -310,21 +334,30 @@ bool Form::dispatchKey(QWidget* receiver, const QKeyEvent& event)
     const int originalCode = keyCodeOf(event);
     const int originalAscii = keyAsciiOf(event);
     const int shift = shiftStateOf(event);
-    bool swallowed = true; // also when the program ends or the window unloads meanwhile
+    bool swallowed = true; // also when the program ends, the window unloads or a handler fails
     const std::shared_ptr<bool> alive = alive_;
-    userEvent([&] {
+    const char* running = nullptr;
+    userEvents(running, [&] {
         int keyCode = originalCode;
-        if (keyCode != 0 && formSees)
+        if (keyCode != 0 && formSees) {
+            running = "Form_KeyDown";
             Form_KeyDown(keyCode, shift);
-        if (keyCode != 0 && control && control->KeyDown)
+        }
+        if (keyCode != 0 && control && control->KeyDown) {
+            running = control->KeyDown.name();
             control->KeyDown(keyCode, shift);
+        }
         if (originalCode != 0 && keyCode == 0)
             return;
         int keyAscii = originalAscii;
-        if (keyAscii != 0 && formSees)
+        if (keyAscii != 0 && formSees) {
+            running = "Form_KeyPress";
             Form_KeyPress(keyAscii);
-        if (keyAscii != 0 && control && control->KeyPress)
+        }
+        if (keyAscii != 0 && control && control->KeyPress) {
+            running = control->KeyPress.name();
             control->KeyPress(keyAscii);
+        }
         swallowed = originalAscii != 0 && keyAscii == 0;
     });
     return swallowed || !*alive || unloaded_;

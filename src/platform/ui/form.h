@@ -5,6 +5,7 @@
 // WindowSlot is destroyed when it unloads; the next use makes and loads a fresh one.
 #include "platform/runtime.h"
 #include "platform/ui/container.h"
+#include "platform/ui/event.h"
 #include "platform/ui/twips.h"
 
 #include <QPointer>
@@ -101,8 +102,10 @@ public:
     void setUnloader(std::function<void()> unloader) { unloader_ = std::move(unloader); }
 
     // A user event of this window or one of its controls, run at the event boundary; nothing
-    // runs for an unloaded window.
-    void userEvent(const std::function<void()>& handler);
+    // runs for an unloaded window. A run-time error that leaves `handler` shows the error box,
+    // titled `handlerName` (a literal; the window's caption when null), and the program goes on.
+    void userEvent(const char* handlerName, const std::function<void()>& handler);
+    void userEvent(const std::function<void()>& handler) { userEvent(nullptr, handler); }
 
     // The controls placed directly on `container`, back to front (the order ZOrder changes); the
     // widgets inside a control are none of them.
@@ -110,7 +113,7 @@ public:
 
     // Runs when the user changed the text of one of the window's text boxes, however the text
     // came (keys, an input method, pasting with the mouse); never for stores by code.
-    std::function<void()> UserEdited;
+    Event<void()> UserEdited;
 
 protected:
     virtual void Form_Load() {}
@@ -129,12 +132,16 @@ private:
     // `widget` is the address the control was registered with: its widget may have gone with a container.
     void unregisterControl(QWidget* widget, const Control* control);
     Control* controlOf(QWidget* widget) const;
+    // The boundary of an event whose handlers run in turn: `running` names the one at work.
+    void userEvents(const char* const& running, const std::function<void()>& handlers);
     bool dispatchKey(QWidget* receiver, const QKeyEvent& event); // true: the key is swallowed
+    // The same, naming in `running` the handler at work, this window's or an owned one's.
+    bool requestClose(CloseReason reason, const char*& running);
     void placeForFirstShow(Form* owner);
     void placeWhereItStood();
     void followPlacementByCode();
     void adopt(Form* owner);
-    bool retire(); // true when an owned window ended the program
+    bool retire(const char*& running); // true when an owned window ended the program
     int frameExtraWidth() const;
     int frameExtraHeight() const;
 

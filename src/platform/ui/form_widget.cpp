@@ -20,7 +20,8 @@ void FormWidget::closeEvent(QCloseEvent* event)
     // The window decides; it hides itself when it unloads.
     event->ignore();
     const CloseReason reason = qApp->isSavingSession() ? CloseReason::System : CloseReason::CloseBox;
-    form_.userEvent([this, reason] { form_.requestClose(reason); });
+    const char* running = nullptr;
+    form_.userEvents(running, [this, reason, &running] { form_.requestClose(reason, running); });
 }
 
 QMenuBar* FormWidget::menuBar()
@@ -56,7 +57,7 @@ void FormWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutClient();
-    form_.userEvent([this] { form_.Form_Resize(); });
+    form_.userEvent("Form_Resize", [this] { form_.Form_Resize(); });
 }
 
 bool FormWidget::eventFilter(QObject* watched, QEvent* event)

@@ -16,7 +16,7 @@ public:
     QWidget* host() override { return widget(); }
     Form& form() override { return Control::form(); }
 
-    std::function<void()> Click;
+    Event<void()> Click;
 
 private:
     QGroupBox* box_;

@@ -11,7 +11,7 @@ Image::Image(Container& parent) : Control(parent, new QLabel), label_(static_cas
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     watchClicks([this] { fireFromUser(Click); }, [this] { fireFromUser(DblClick); },
                 [this](int button, int shift) {
-                    fireFromUser([this, button, shift] {
+                    fireFromUser(MouseDown.name(), [this, button, shift] {
                         if (MouseDown)
                             MouseDown(button, shift);
                     });

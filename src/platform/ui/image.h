@@ -18,9 +18,9 @@ public:
     void setPicture(const QPixmap& picture);
     const QPixmap& Picture() const { return picture_; }
 
-    std::function<void()> Click;
-    std::function<void()> DblClick;
-    std::function<void(int button, int shift)> MouseDown; // button and shift codes of keys.h
+    Event<void()> Click;
+    Event<void()> DblClick;
+    Event<void(int button, int shift)> MouseDown; // button and shift codes of keys.h
 
 private:
     QLabel* label_;

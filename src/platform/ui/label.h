@@ -37,8 +37,8 @@ public:
     bool Transparent() const { return transparent_; } // the back style
     void setTransparent(bool transparent);
 
-    std::function<void()> Click;
-    std::function<void()> DblClick;
+    Event<void()> Click;
+    Event<void()> DblClick;
 
 protected:
     void fontChanged() override;

@@ -17,10 +17,15 @@ MenuItem::MenuItem(Form& form, QWidget* owner, QAction* before, const QString& c
     owner->insertAction(before, action_.get());
     QObject::connect(action_.get(), &QAction::triggered, [this] {
         action_->setChecked(checked_);
-        form_.userEvent([this] {
-            if (Click)
-                Click();
-        });
+        fireFromUser();
+    });
+}
+
+void MenuItem::fireFromUser()
+{
+    form_.userEvent(array_ ? array_->Click.name() : Click.name(), [this] {
+        if (Click)
+            Click();
     });
 }
 
@@ -34,12 +39,7 @@ QMenu* MenuItem::menu()
     if (!menu_) {
         menu_ = new QMenu(caption_, form_.widget());
         menu_->setSeparatorsCollapsible(false);
-        QObject::connect(menu_.data(), &QMenu::aboutToShow, [this] {
-            form_.userEvent([this] {
-                if (Click)
-                    Click();
-            });
-        });
+        QObject::connect(menu_.data(), &QMenu::aboutToShow, [this] { fireFromUser(); });
         action_->setMenu(menu_.data());
     }
     return menu_;
@@ -80,6 +80,7 @@ MenuArray::MenuArray(MenuItem& parent, const QString& caption) : parent_(parent)
 MenuItem& MenuArray::add(int index, QAction* before, const QString& caption)
 {
     auto element = std::unique_ptr<MenuItem>(new MenuItem(parent_.form(), parent_.menu(), before, caption));
+    element->array_ = this;
     element->Click = [this, index] {
         if (Click)
             Click(index);

@@ -4,9 +4,10 @@
 // bar can still be shown as a popup menu. The user's choice of an item runs its Click from the
 // event boundary; a menu with items runs its Click as it opens. Checked only shows a mark: a
 // choice does not change it.
+#include "platform/ui/event.h"
+
 #include <QPointer>
 #include <QString>
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -17,6 +18,7 @@ class QWidget;
 namespace platform::ui {
 
 class Form;
+class MenuArray;
 
 class MenuItem {
 public:
@@ -35,7 +37,7 @@ public:
     bool Checked() const { return checked_; }
     void setChecked(bool checked);
 
-    std::function<void()> Click;
+    Event<void()> Click;
 
     Form& form() { return form_; }
     QAction* action() const { return action_.get(); }
@@ -44,8 +46,10 @@ public:
 private:
     friend class MenuArray;
     MenuItem(Form& form, QWidget* owner, QAction* before, const QString& caption);
+    void fireFromUser();
 
     Form& form_;
+    MenuArray* array_ = nullptr; // whose Click an element's Click runs
     std::unique_ptr<QAction> action_;
     QPointer<QMenu> menu_;
     QString caption_;
@@ -70,7 +74,7 @@ public:
     // Error 362 for element 0, 340 when not loaded.
     void Unload(int index);
 
-    std::function<void(int index)> Click;
+    Event<void(int index)> Click;
 
 private:
     MenuItem& add(int index, QAction* before, const QString& caption);

@@ -17,7 +17,7 @@ public:
     bool Value() const;
     void setValue(bool value);
 
-    std::function<void()> Click;
+    Event<void()> Click;
 
 private:
     QRadioButton* button_;

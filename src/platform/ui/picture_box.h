@@ -35,8 +35,8 @@ public:
     QWidget* host() override { return widget(); }
     Form& form() override { return Control::form(); }
 
-    std::function<void()> Click;
-    std::function<void()> DblClick;
+    Event<void()> Click;
+    Event<void()> DblClick;
 
 protected:
     void applyColours() override;

@@ -59,7 +59,7 @@ TabControl::TabControl(Container& parent, int tabs)
     : Control(parent, new TabWidget), bar_(new TabStrip(widget())), frame_(new QFrame(widget()))
 {
     static_cast<TabStrip*>(bar_)->onPress = [this](int button, int shift) {
-        fireFromUser([this, button, shift] {
+        fireFromUser(MouseDown.name(), [this, button, shift] {
             if (MouseDown)
                 MouseDown(button, shift);
         });
@@ -73,7 +73,7 @@ TabControl::TabControl(Container& parent, int tabs)
             return;
         const int previous = tab_;
         show(index);
-        fireFromUser([this, previous] {
+        fireFromUser(Click.name(), [this, previous] {
             if (Click)
                 Click(previous);
         });

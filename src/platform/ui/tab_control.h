@@ -33,9 +33,9 @@ public:
 
     Container& page(int tab);
 
-    std::function<void(int previousTab)> Click;
+    Event<void(int previousTab)> Click;
     // A mouse button pressed on the tab strip: button 1 left, 2 right, 4 middle; shift as for keys.
-    std::function<void(int button, int shift)> MouseDown;
+    Event<void(int button, int shift)> MouseDown;
 
 private:
     void checkTab(int tab) const;

@@ -37,7 +37,7 @@ public:
     void setSelLength(int length);
     void setSelText(const QString& text);
 
-    std::function<void()> Change;
+    Event<void()> Change;
 
     // Characters the box refuses besides those no file holds, and the notice that names them.
     void refuseTyped(const QString& characters, const QString& notice);

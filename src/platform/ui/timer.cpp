@@ -8,7 +8,7 @@ Timer::Timer(Form& form) : form_(form), timer_(form.widget())
 {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
         if (Tick)
-            form_.userEvent(Tick);
+            form_.userEvent(Tick.name(), Tick);
     });
 }
 

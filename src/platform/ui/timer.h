@@ -1,8 +1,9 @@
 #pragma once
 // A timer of a window: while Enabled with an Interval above 0 ms, Tick runs every Interval from
 // the event loop, at the event boundary. It stops when its window unloads.
+#include "platform/ui/event.h"
+
 #include <QTimer>
-#include <functional>
 
 namespace platform::ui {
 
@@ -19,7 +20,7 @@ public:
     bool Enabled() const { return enabled_; }
     void setEnabled(bool enabled);
 
-    std::function<void()> Tick;
+    Event<void()> Tick;
 
 private:
     void apply();

@@ -24,7 +24,7 @@ public:
     int LargeChange() const { return largeChange_; }
     void setLargeChange(int change);
 
-    std::function<void()> Change;
+    Event<void()> Change;
 
 private:
     int low() const { return std::min(min_, max_); }

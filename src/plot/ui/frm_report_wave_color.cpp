@@ -42,10 +42,10 @@ FrmReportWaveColor::FrmReportWaveColor(Program& program) : Form(program.runtime)
     Line1.setPoints(2010, 0, 2010, 5400);
     Line2.setPoints(2040, 0, 2040, 5400);
     // Neither button answers Enter or Esc: the window closes only by a click or its close box.
-    OKButton.Click = [this] { OKButton_Click(); };
-    CancelButton.Click = [this] { CancelButton_Click(); };
-    PivPV.on(&PictureBox::DblClick, [this](int index) { PivPV_DblClick(index); });
-    PivIV.on(&PictureBox::DblClick, [this](int index) { PivIV_DblClick(index); });
+    OKButton.Click = {"OKButton_Click", [this] { OKButton_Click(); }};
+    CancelButton.Click = {"CancelButton_Click", [this] { CancelButton_Click(); }};
+    PivPV.on(&PictureBox::DblClick, {"PivPV_DblClick", [this](int index) { PivPV_DblClick(index); }});
+    PivIV.on(&PictureBox::DblClick, {"PivIV_DblClick", [this](int index) { PivIV_DblClick(index); }});
 }
 
 Label& FrmReportWaveColor::lineLabel(int curveNo) { return Label1[curveNo < 10 ? curveNo : curveNo + 2]; }

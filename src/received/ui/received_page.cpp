@@ -42,23 +42,25 @@ ReceivedPage::ReceivedPage(Program& program, services::MainFrame& main, Containe
 
 void ReceivedPage::wireHandlers()
 {
-    CmdDataForward.Click = [this] { CmdDataForward_Click(); };
-    CmdDataDelete.Click = [this] { CmdDataDelete_Click(); };
-    MfgForwardList.MouseDown = [this](int button, int shift, float x, float y) {
-        MfgForwardList_MouseDown(button, shift, x, y);
-    };
-    MfgForwardList.MouseMove = [this](int button, int shift, float x, float y) {
-        MfgForwardList_MouseMove(button, shift, x, y);
-    };
-    MfgForwardList.Scroll = [this] { MfgForwardList_Scroll(); };
-    MfgForwardList.DblClick = [this] { MfgForwardList_DblClick(); };
-    TxtPoinrIn.on(&TextBox::KeyPress, [this](int index, int& keyAscii) { TxtPoinrIn_KeyPress(index, keyAscii); });
-    TxtPoinrIn.on(&TextBox::LostFocus, [this](int index) { TxtPoinrIn_LostFocus(index); });
-    ChkFwdSel.on(&CheckBox::Click, [this](int index) { ChkFwdSel_Click(index); });
-    CmdFwdAll.Click = [this] { CmdFwdAll_Click(); };
-    CmdDataControl.on(&CommandButton::Click, [this](int index) { CmdDataControl_Click(index); });
-    CmdDataView.on(&CommandButton::Click, [this](int index) { CmdDataView_Click(index); });
-    ChkPV_VIEW_FWD.Click = [this] { ChkPV_VIEW_FWD_Click(); };
+    CmdDataForward.Click = {"CmdDataForward_Click", [this] { CmdDataForward_Click(); }};
+    CmdDataDelete.Click = {"CmdDataDelete_Click", [this] { CmdDataDelete_Click(); }};
+    MfgForwardList.MouseDown = {"MfgForwardList_MouseDown", [this](int button, int shift, float x, float y) {
+                                    MfgForwardList_MouseDown(button, shift, x, y);
+                                }};
+    MfgForwardList.MouseMove = {"MfgForwardList_MouseMove", [this](int button, int shift, float x, float y) {
+                                    MfgForwardList_MouseMove(button, shift, x, y);
+                                }};
+    MfgForwardList.Scroll = {"MfgForwardList_Scroll", [this] { MfgForwardList_Scroll(); }};
+    MfgForwardList.DblClick = {"MfgForwardList_DblClick", [this] { MfgForwardList_DblClick(); }};
+    TxtPoinrIn.on(&TextBox::KeyPress, {"TxtPoinrIn_KeyPress",
+                                       [this](int index, int& keyAscii) { TxtPoinrIn_KeyPress(index, keyAscii); }});
+    TxtPoinrIn.on(&TextBox::LostFocus, {"TxtPoinrIn_LostFocus", [this](int index) { TxtPoinrIn_LostFocus(index); }});
+    ChkFwdSel.on(&CheckBox::Click, {"ChkFwdSel_Click", [this](int index) { ChkFwdSel_Click(index); }});
+    CmdFwdAll.Click = {"CmdFwdAll_Click", [this] { CmdFwdAll_Click(); }};
+    CmdDataControl.on(&CommandButton::Click, {"CmdDataControl_Click",
+                                              [this](int index) { CmdDataControl_Click(index); }});
+    CmdDataView.on(&CommandButton::Click, {"CmdDataView_Click", [this](int index) { CmdDataView_Click(index); }});
+    ChkPV_VIEW_FWD.Click = {"ChkPV_VIEW_FWD_Click", [this] { ChkPV_VIEW_FWD_Click(); }};
 }
 
 void ReceivedPage::layoutButtons()

@@ -62,15 +62,16 @@ FrmReport::FrmReport(Program& program)
     designSiteTab();
     designTableTab();
     designEquipmentTab();
-    VScroll1.Change = [this] { VScroll1_Change(); };
-    CmdBack.Click = [this] { CmdBack_Click(); };
-    Command1.on(&CommandButton::Click, [this](int index) { Command1_Click(index); });
-    CmdWavePrint.Click = [this] { CmdWavePrint_Click(); };
-    Image1.on(&Image::DblClick, [this](int index) { Image1_DblClick(index); });
-    Image1.on(&Image::MouseDown, [this](int index, int button, int shift) { Image1_MouseDown(index, button, shift); });
-    MnuPicDelete.Click = [this] { MnuPicDelete_Click(); };
-    PicPV.on(&PictureBox::DblClick, [this](int index) { PicPV_DblClick(index); });
-    PicIV.on(&PictureBox::DblClick, [this](int index) { PicIV_DblClick(index); });
+    VScroll1.Change = {"VScroll1_Change", [this] { VScroll1_Change(); }};
+    CmdBack.Click = {"CmdBack_Click", [this] { CmdBack_Click(); }};
+    Command1.on(&CommandButton::Click, {"Command1_Click", [this](int index) { Command1_Click(index); }});
+    CmdWavePrint.Click = {"CmdWavePrint_Click", [this] { CmdWavePrint_Click(); }};
+    Image1.on(&Image::DblClick, {"Image1_DblClick", [this](int index) { Image1_DblClick(index); }});
+    Image1.on(&Image::MouseDown, {"Image1_MouseDown",
+                                  [this](int index, int button, int shift) { Image1_MouseDown(index, button, shift); }});
+    MnuPicDelete.Click = {"MnuPicDelete_Click", [this] { MnuPicDelete_Click(); }};
+    PicPV.on(&PictureBox::DblClick, {"PicPV_DblClick", [this](int index) { PicPV_DblClick(index); }});
+    PicIV.on(&PictureBox::DblClick, {"PicIV_DblClick", [this](int index) { PicIV_DblClick(index); }});
 }
 
 void FrmReport::designWindow()

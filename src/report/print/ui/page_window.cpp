@@ -29,7 +29,7 @@ PageWindow::PageWindow(Program& program, PageSetup setup)
     setFont(fonts::Gothic, 9);
     Command1.setCaption(QStringLiteral("Print Start"));
     Command1.setBackColor(rgb(0xC0, 0xFF, 0xC0));
-    Command1.Click = [this] { Command1_Click(); };
+    Command1.Click = {"Command1_Click", [this] { Command1_Click(); }};
     LblPrintDate.setVisible(false);
     LblPrintDate.setAutoSize(true);
     LblPrintDate.setAlignment(Alignment::Right);
