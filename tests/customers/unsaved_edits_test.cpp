@@ -37,7 +37,9 @@ protected:
             {"array window", [this] { click(MainButton::ArrayWindow); }, {}},
             {"new customer", [this] { click(MainButton::NewCustomer); }, {}},
             {"another customer", [this] { open("2"); }, {}},
-            {"next history page", [this] { asHandler([&] { page().CmdScl_Click(1); }); }, {}},
+            {"next history page",
+             [this] { asHandler([&] { page().CmdScl_Click(customers::CustomerPage::NextPage); }); },
+             {}},
         };
     }
 

@@ -51,8 +51,8 @@ CustomerPage::CustomerPage(Program& program, services::MainFrame& main, Containe
         TxtCompanyTel.add(row, FraMakers);
         TxtCompanyCharge.add(row, FraMakers);
     }
-    CmdScl.add(0, FraWork).setCaption(QStringLiteral("\u25B2"));
-    CmdScl.add(1, FraWork).setCaption(QStringLiteral("\u25BC"));
+    CmdScl.add(PreviousPage, FraWork).setCaption(QStringLiteral("\u25B2"));
+    CmdScl.add(NextPage, FraWork).setCaption(QStringLiteral("\u25BC"));
     ImgPic.add(0, FraWork);
     for (int k = 0; k < PictureSlots; ++k)
         OpPicSel.add(k, FraWork).setCaption(QString::number(k + 1));
@@ -116,8 +116,8 @@ void CustomerPage::layOut()
         TxtCompanyTel[row].Move(columns[1], 660 + 345 * row, widths[1], 300);
         TxtCompanyCharge[row].Move(columns[2], 660 + 345 * row, widths[2], 300);
     }
-    CmdScl[0].Move(5040, 3000, 600, 390);
-    CmdScl[1].Move(5700, 3000, 600, 390);
+    CmdScl[PreviousPage].Move(5040, 3000, 600, 390);
+    CmdScl[NextPage].Move(5700, 3000, 600, 390);
     LblPageCaption.Move(6360, 3060, 660, 300);
     LblPage.Move(7080, 3060, 480, 300);
     LblPageOf.Move(7620, 3060, 360, 300);

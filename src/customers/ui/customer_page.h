@@ -46,7 +46,8 @@ public:
     platform::ui::Label LblModulePmMax, LblDate, LblMeasDataPm, LblMeasDataVoc, LblMeasDataIsc, LblPage, LblTotalPage;
     platform::ui::Label LblPageCaption, LblPageOf; // read with the page numbers: "Page 2 of 5"
     platform::ui::ControlArray<platform::ui::TextBox> TxtCompanyName, TxtCompanyTel, TxtCompanyCharge;
-    platform::ui::ControlArray<platform::ui::CommandButton> CmdScl; // 0 previous page, 1 next page
+    enum HistoryPageButton : int { PreviousPage = 0, NextPage = 1 };
+    platform::ui::ControlArray<platform::ui::CommandButton> CmdScl; // indexed by HistoryPageButton
     platform::ui::CommandButton CmdDelete;
     platform::ui::ControlArray<platform::ui::Image> ImgPic;
     platform::ui::ControlArray<platform::ui::OptionButton> OpPicSel;

@@ -152,7 +152,7 @@ void CustomerPage::clearPage(bool enabled)
     CmdPicReg[0].setEnabled(enabled);
     LblPage.setCaption({});
     LblTotalPage.setCaption({});
-    for (int index : {0, 1})
+    for (int index : {PreviousPage, NextPage})
         CmdScl[index].setEnabled(enabled);
     for (int k = 0; k < PictureSlots; ++k)
         OpPicSel[k].setEnabled(enabled);
