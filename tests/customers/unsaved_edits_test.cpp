@@ -112,7 +112,7 @@ TEST_F(UnsavedEditsTest, TheArrayWindowStaysOpenWhenTheCustomerSaveIsRefused)
     window.TxtExData.setText("other equipment");
     window.ArraySetEdited = true;
     dialogs().answer(Answer::Ok, text(texts::UnwritableText));
-    asHandler([&] { window.CmdBtn_Click(0); });
+    asHandler([&] { window.CmdBtn_Click(catalogue::FrmArraySet::Save); });
     EXPECT_TRUE(window.Visible());
     EXPECT_TRUE(window.ArraySetEdited);
     EXPECT_EQ(window.TxtExData.Text(), "other equipment");

@@ -50,7 +50,8 @@ public:
     platform::ui::ControlArray<platform::ui::TextBox> TxtIn;
     platform::ui::ControlArray<platform::ui::Image> ImgModule;      // 0, 1
     platform::ui::ControlArray<platform::ui::CommandButton> CmdPicReg;    // 2, 4
-    platform::ui::ControlArray<platform::ui::CommandButton> CmdModuleReg; // 0, 1
+    enum StoreButton : int { StoreModule = 0, StorePowCon = 1 }; // the index is the sheet
+    platform::ui::ControlArray<platform::ui::CommandButton> CmdModuleReg; // indexed by StoreButton
 
     // Every caption of both sheets from the loaded language.
     void applyCaptions();

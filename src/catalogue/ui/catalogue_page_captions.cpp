@@ -31,7 +31,7 @@ void CataloguePage::applyCaptions()
     FraCorrect.setCaption(text(texts::ModuleCoefficientFrame));
     for (int i = 0; i <= texts::CoefficientCaptionsLast - texts::CoefficientCaptionsFirst; ++i)
         LblModuleMess[16 + i].setCaption(text(texts::CoefficientCaptionsFirst + i));
-    CmdModuleReg[0].setCaption(text(texts::ModuleStore));
+    CmdModuleReg[StoreModule].setCaption(text(texts::ModuleStore));
     MfgMakerList[0].setTextMatrix(0, 0, text(texts::ModuleMakersHeader));
     MfgSerialNoList[0].setTextMatrix(0, 0, text(texts::ModuleModelsHeader));
     CmbCel.Clear();
@@ -52,7 +52,7 @@ void CataloguePage::applyCaptions()
     FraPowConPic.setCaption(text(texts::PowConPhotoFrame));
     CmdPicReg[4].setCaption(text(texts::PowConPhotoButton));
     FraPowConMemo.setCaption(text(texts::PowConMemoFrame));
-    CmdModuleReg[1].setCaption(text(texts::PowConStore));
+    CmdModuleReg[StorePowCon].setCaption(text(texts::PowConStore));
     MfgMakerList[1].setTextMatrix(0, 0, text(texts::PowConMakersHeader));
     MfgSerialNoList[1].setTextMatrix(0, 0, text(texts::PowConModelsHeader));
 }
