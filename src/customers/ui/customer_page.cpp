@@ -15,6 +15,7 @@
 namespace customers {
 
 using namespace platform::ui;
+using catalogue::PictureButton;
 using services::MainButton;
 
 namespace {
@@ -56,7 +57,7 @@ CustomerPage::CustomerPage(Program& program, services::MainFrame& main, Containe
     ImgPic.add(0, FraWork);
     for (int k = 0; k < PictureSlots; ++k)
         OpPicSel.add(k, FraWork).setCaption(QString::number(k + 1));
-    CmdPicReg.add(0, FraWork);
+    CmdPicReg.add(PictureButton::Customer, FraWork);
     for (int index : ListButtons)
         main.CmdBtn.add(index, FraList);
     for (int index : {MainButton::ArrayWindow, MainButton::CustomerDocuments})
@@ -126,7 +127,7 @@ void CustomerPage::layOut()
     ImgPic[0].Move(11400, 300, main_.PicBoxWidth, main_.PicBoxHeight);
     for (int k = 0; k < PictureSlots; ++k)
         OpPicSel[k].Move(11400 + 540 * k, 2760, 480, 300);
-    CmdPicReg[0].Move(11400, 3180, 3200, 390);
+    CmdPicReg[PictureButton::Customer].Move(11400, 3180, 3200, 390);
 }
 
 void CustomerPage::connectHandlers()
@@ -189,7 +190,7 @@ void CustomerPage::applyCaptions()
         LblUserMess[index].setCaption(text(number));
     LblPageCaption.setCaption(text(texts::PageCaption));
     LblPageOf.setCaption(text(texts::PageOf));
-    CmdPicReg[0].setCaption(text(texts::RegisterPicture));
+    CmdPicReg[PictureButton::Customer].setCaption(text(texts::RegisterPicture));
     FraMakers.setCaption(text(texts::FrameContractors));
     FraList.setCaption(text(texts::FrameList));
     for (int col = 0; col < ListColumns && col < MfgUserList.Cols(); ++col)

@@ -51,7 +51,7 @@ public:
     platform::ui::CommandButton CmdDelete;
     platform::ui::ControlArray<platform::ui::Image> ImgPic;
     platform::ui::ControlArray<platform::ui::OptionButton> OpPicSel;
-    platform::ui::ControlArray<platform::ui::CommandButton> CmdPicReg;
+    platform::ui::ControlArray<platform::ui::CommandButton> CmdPicReg; // indexed by catalogue::PictureButton
 
     // Every caption of the page from the loaded language.
     void applyCaptions();

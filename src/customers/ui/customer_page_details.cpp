@@ -14,6 +14,7 @@
 
 namespace customers {
 
+using catalogue::PictureButton;
 using services::MainButton;
 
 namespace {
@@ -95,7 +96,7 @@ void CustomerPage::MeasDataPageChange()
         const auto& state = program_.customers;
         TxtIn[HistoryMemoBox].setText(
             memoShown(state.WorkHistoryList[std::size_t(std::clamp(state.WorkHistoryCur, 0, HistorySlots - 1))].Memo));
-        CmdPicReg[0].setEnabled(true);
+        CmdPicReg[PictureButton::Customer].setEnabled(true);
     });
 }
 
@@ -149,7 +150,7 @@ void CustomerPage::clearPage(bool enabled)
     OpPicSel[0].setValue(true);
     for (auto* total : {&LblMeasDataPm, &LblMeasDataVoc, &LblMeasDataIsc})
         total->setCaption({});
-    CmdPicReg[0].setEnabled(enabled);
+    CmdPicReg[PictureButton::Customer].setEnabled(enabled);
     LblPage.setCaption({});
     LblTotalPage.setCaption({});
     for (int index : {PreviousPage, NextPage})
