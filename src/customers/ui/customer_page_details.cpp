@@ -15,6 +15,7 @@
 namespace customers {
 
 using catalogue::PictureButton;
+using services::CopyPasteItem;
 using services::MainButton;
 
 namespace {
@@ -189,12 +190,12 @@ void CustomerPage::contractorHeaderPressed(int button)
 
 void CustomerPage::MnuCopyPaste_Click(int index)
 {
-    if (index == 0) {
+    if (index == CopyPasteItem::Copy) {
         for (int row = 0; row < ContractorRows; ++row)
             contractorClip_[std::size_t(row)] = {TxtCompanyName[row].Text(), TxtCompanyTel[row].Text(),
                                                  TxtCompanyCharge[row].Text()};
-        main_.MnuCopyPaste[1].setEnabled(true);
-    } else if (index == 1) {
+        main_.MnuCopyPaste[CopyPasteItem::Paste].setEnabled(true);
+    } else if (index == CopyPasteItem::Paste) {
         for (int row = 0; row < ContractorRows; ++row) {
             const auto& clip = contractorClip_[std::size_t(row)];
             TxtCompanyName[row].setText(clip[0]);
