@@ -64,9 +64,9 @@ int main(int argc, char** argv)
     // Cleared and shown empty first: a chart drawn again alike would only be compared, not painted.
     const double chart = bench::bestSeconds(
         [&] {
-            page.CmdDataView_Click(1);
+            page.CmdDataView_Click(history::DataViewPage::ClearCurves);
             canvas->repaint();
-            page.CmdDataView_Click(0);
+            page.CmdDataView_Click(history::DataViewPage::ShowCurves);
             canvas->repaint();
         },
         ChartRounds);

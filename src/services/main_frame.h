@@ -51,6 +51,16 @@ struct MainButton {
     }
 };
 
+// The fixed item of MainFrame::MnuChangeLanguage, shown only while no language is listed.
+struct LanguageItem {
+    enum : int { Placeholder = 0 };
+};
+
+// The indexes of MainFrame::MnuCopyPaste, the contractors' popup menu.
+struct CopyPasteItem {
+    enum : int { Copy = 0, Paste = 1 };
+};
+
 class MainFrame : public platform::ui::Form {
 public:
     using Form::Form;
@@ -63,6 +73,7 @@ public:
     platform::ui::MenuItem MnuBar2{MnuTools, QStringLiteral("-")};
     platform::ui::MenuItem MnuBackup{MnuTools, QStringLiteral("FullBackup(&B)")};
     platform::ui::MenuItem MnuLanguage{MnuTools, QStringLiteral("Language(&L)")};
+    // LanguageItem::Placeholder, then one item per language from 1, in the list's order.
     platform::ui::MenuArray MnuChangeLanguage{MnuLanguage, QStringLiteral("-")};
     platform::ui::MenuItem MnuInportBar{MnuTools, QStringLiteral("-")};
     platform::ui::MenuItem MnuInport{MnuTools, QStringLiteral("Import Data(&I)")};
@@ -72,6 +83,7 @@ public:
     platform::ui::MenuItem MnuPicDel{*this, QStringLiteral("PicDelete")}; // popup only
     platform::ui::MenuItem MnuPicDelete{MnuPicDel, QStringLiteral("Delete(&D)")};
     platform::ui::MenuItem MnuCopyPasteMenu{*this, QStringLiteral("CopyPaste")}; // popup only
+    // Indexed by CopyPasteItem.
     platform::ui::MenuArray MnuCopyPaste{MnuCopyPasteMenu, QStringLiteral("Copy(&C)")};
 
     platform::ui::TabControl SSTab{*this, 4};

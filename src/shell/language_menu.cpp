@@ -15,11 +15,13 @@
 namespace shell {
 
 using platform::dialogs::Icon;
+using services::CopyPasteItem;
+using services::LanguageItem;
 
 void FrmMain::loadLanguageMenu()
 {
-    MnuChangeLanguage[0].setVisible(true);
-    while (MnuChangeLanguage.UBound() > 0)
+    MnuChangeLanguage[LanguageItem::Placeholder].setVisible(true);
+    while (MnuChangeLanguage.UBound() > LanguageItem::Placeholder)
         MnuChangeLanguage.Unload(MnuChangeLanguage.UBound());
     for (const text::LanguageEntry& language : program_.lang.LangList)
         CmdInsertLanguage(language.name);
@@ -31,7 +33,7 @@ void FrmMain::CmdInsertLanguage(const QString& cmdName)
         platform::ui::MenuItem& item = MnuChangeLanguage.Load(MnuChangeLanguage.UBound() + 1);
         item.setCaption(cmdName);
         item.setVisible(true);
-        MnuChangeLanguage[0].setVisible(false);
+        MnuChangeLanguage[LanguageItem::Placeholder].setVisible(false);
     });
 }
 
@@ -72,9 +74,9 @@ void FrmMain::LanguageSetup(int row)
         caption(MnuBackup, texts::MenuBackup);
         caption(MnuLanguage, texts::MenuLanguage);
         caption(MnuPicDelete, texts::MenuDelete);
-        caption(MnuCopyPaste[0], texts::MenuCopy);
-        caption(MnuCopyPaste[1], texts::MenuPaste);
-        MnuCopyPaste[1].setEnabled(false);
+        caption(MnuCopyPaste[CopyPasteItem::Copy], texts::MenuCopy);
+        caption(MnuCopyPaste[CopyPasteItem::Paste], texts::MenuPaste);
+        MnuCopyPaste[CopyPasteItem::Paste].setEnabled(false);
         caption(MnuInport, texts::MenuImport);
         showImportMenu(false);
         caption(MnuUpdate, texts::MenuUpdate);

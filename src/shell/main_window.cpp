@@ -69,7 +69,7 @@ void FrmMain::buildMenus()
     MnuChangeLanguage.Click = {"MnuChangeLanguage_Click", [this](int index) { MnuChangeLanguage_Click(index); }};
     MnuPicDel.setVisible(false);
     MnuCopyPasteMenu.setVisible(false);
-    MnuCopyPaste.Load(1).setCaption(QStringLiteral("Paste(&P)"));
+    MnuCopyPaste.Load(services::CopyPasteItem::Paste).setCaption(QStringLiteral("Paste(&P)"));
 }
 
 void FrmMain::Form_Load()

@@ -200,7 +200,7 @@ TEST_F(ArrayWindowTest, ACountThatIsNoWholeNumberIsRefusedAtTheSave)
         asHandler([&] {
             window().TxtCnt[0].setText(c.series);
             window().TxtCntH[0].setText(c.parallel);
-            window().CmdBtn[0].Click();
+            window().CmdBtn[FrmArraySet::Save].Click();
         });
         EXPECT_FALSE(dialogs().pending());
         EXPECT_EQ(customerSaves, 0);
@@ -214,7 +214,7 @@ TEST_F(ArrayWindowTest, ACountThatIsNoWholeNumberIsRefusedAtTheSave)
     asHandler([&] {
         window().TxtCnt[0].setText("10");
         window().TxtCntH[0].setText("2");
-        window().CmdBtn[0].Click();
+        window().CmdBtn[FrmArraySet::Save].Click();
     });
     EXPECT_EQ(customerSaves, 1);
     EXPECT_EQ(stored().Row[0].Series, "10");
@@ -225,7 +225,7 @@ TEST_F(ArrayWindowTest, ACountThatIsNoWholeNumberIsRefusedAtTheSave)
     stored().Row[0].Parallel = "2.5";
     refill();
     dialogs().clear();
-    asHandler([&] { window().CmdBtn[0].Click(); });
+    asHandler([&] { window().CmdBtn[FrmArraySet::Save].Click(); });
     EXPECT_TRUE(dialogs().log().empty());
     EXPECT_EQ(customerSaves, 2);
     EXPECT_EQ(stored().Row[0].Series, "10 pcs");
@@ -368,7 +368,7 @@ TEST_F(ArrayWindowTest, SaveCopiesTheWindowIntoTheLayoutAndRunsTheCustomerSaveOn
         window().TxtCntH[1].setText("2");
         window().TxtCnt[1].setText("4");
         window().TxtExData.setText("Monitor unit");
-        window().CmdBtn[0].Click();
+        window().CmdBtn[FrmArraySet::Save].Click();
     });
     EXPECT_EQ(customerSaves, 1);
     const customers::ArrayLayout& layout = stored();
@@ -394,7 +394,7 @@ TEST_F(ArrayWindowTest, CancelAfterAnEditKeyAsksAndNoShowsTheStoredLayoutAgain)
     asHandler([&] { window().CmbNoSel[0].setListIndex(9); });
 
     dialogs().answer(Answer::No, "Save the changes?");
-    asHandler([&] { window().CmdBtn[1].Click(); });
+    asHandler([&] { window().CmdBtn[FrmArraySet::Cancel].Click(); });
     EXPECT_FALSE(window().ArraySetEdited);
     EXPECT_EQ(window().TxtCnt[0].Text(), "10");
     EXPECT_EQ(window().CmbNoSel[0].Text(), "3");
@@ -405,7 +405,7 @@ TEST_F(ArrayWindowTest, CancelAfterAnEditKeyAsksAndNoShowsTheStoredLayoutAgain)
     // Yes saves first.
     typeKey(Qt::Key_8);
     dialogs().answer(Answer::Yes, "Save the changes?");
-    asHandler([&] { window().CmdBtn[1].Click(); });
+    asHandler([&] { window().CmdBtn[FrmArraySet::Cancel].Click(); });
     EXPECT_EQ(customerSaves, 1);
     EXPECT_EQ(stored().Row[0].Series, "108");
 }
@@ -422,7 +422,7 @@ TEST_F(ArrayWindowTest, CancelUndoesMouseOnlyChoicesCoefficientsIncluded)
     ASSERT_EQ(stored().Alpha[0], "BP-1-alpha");
     ASSERT_FALSE(window().ArraySetEdited);
 
-    asHandler([&] { window().CmdBtn[1].Click(); }); // nothing asked
+    asHandler([&] { window().CmdBtn[FrmArraySet::Cancel].Click(); }); // nothing asked
     EXPECT_EQ(window().CmbMaker[0].Text(), "Sunrise");
     EXPECT_EQ(window().CmbModSel[0].Text(), "SR-250");
     EXPECT_EQ(window().LblPm[0].Caption(), "245");
@@ -451,7 +451,7 @@ TEST_F(ArrayWindowTest, CloseBoxHidesAndAsksOnlyAfterEdits)
 
 TEST_F(ArrayWindowTest, CopyAndPasteAGroupFromTheTabMenu)
 {
-    EXPECT_FALSE(window().MnuCopyPaste[1].Enabled());
+    EXPECT_FALSE(window().MnuCopyPaste[FrmArraySet::Paste].Enabled());
     chooseInGroup0(0, {1, 2});
     asHandler([&] {
         window().TxtCnt[0].setText("12");
@@ -459,14 +459,14 @@ TEST_F(ArrayWindowTest, CopyAndPasteAGroupFromTheTabMenu)
         window().CmbNoSel[0].setListIndex(1);
         window().CmbPowConMaker[0].setListIndex(0);
         window().CmbPowConSerial[0].setListIndex(1);
-        window().MnuCopyPaste.Click(0);
+        window().MnuCopyPaste.Click(FrmArraySet::Copy);
     });
-    EXPECT_TRUE(window().MnuCopyPaste[1].Enabled());
+    EXPECT_TRUE(window().MnuCopyPaste[FrmArraySet::Paste].Enabled());
     EXPECT_FALSE(window().ArraySetEdited);
 
     asHandler([&] {
         window().SSTab1.setTab(4);
-        window().MnuCopyPaste.Click(1);
+        window().MnuCopyPaste.Click(FrmArraySet::Paste);
     });
     EXPECT_TRUE(window().ArraySetEdited);
     EXPECT_EQ(window().CmbMaker[4].Text(), "Sunrise");
@@ -486,7 +486,7 @@ TEST_F(ArrayWindowTest, PasteOfPositionsTheListsNoLongerHoldPastesNone)
     asHandler([&] {
         window().CmbPowConMaker[0].setListIndex(1);
         window().CmbPowConSerial[0].setListIndex(0);
-        window().MnuCopyPaste.Click(0);
+        window().MnuCopyPaste.Click(FrmArraySet::Copy);
     });
     // The catalogue was read again: one maker of each kind is left.
     auto& catalogue = program().catalogue;
@@ -498,7 +498,7 @@ TEST_F(ArrayWindowTest, PasteOfPositionsTheListsNoLongerHoldPastesNone)
 
     asHandler([&] {
         window().SSTab1.setTab(2);
-        window().MnuCopyPaste.Click(1);
+        window().MnuCopyPaste.Click(FrmArraySet::Paste);
     });
     EXPECT_EQ(window().CmbMaker[2].ListIndex(), -1);
     EXPECT_EQ(window().CmbModSel[10].ListIndex(), -1);
@@ -541,7 +541,7 @@ TEST_F(ArrayWindowTest, CaptionsComeFromTheTextTable)
                        299, 300, 683, 684, 685, 686, 725, 726})
         table.set(number, QString("text %1").arg(number));
     asHandler([&] {
-        w.MnuCopyPaste.Click(0);
+        w.MnuCopyPaste.Click(FrmArraySet::Copy);
         w.LanguageInitial();
     });
     EXPECT_EQ(w.Caption(), "text 280");
@@ -564,9 +564,9 @@ TEST_F(ArrayWindowTest, CaptionsComeFromTheTextTable)
     }
     EXPECT_EQ(w.FraArrayExt.Caption(), "text 292");
     EXPECT_EQ(w.LblArrayMess[0].Caption(), "text 293");
-    EXPECT_EQ(w.CmdBtn[0].Caption(), "text 294");
-    EXPECT_EQ(w.CmdBtn[1].Caption(), "text 295");
-    EXPECT_EQ(w.MnuCopyPaste[0].Caption(), "text 725");
-    EXPECT_EQ(w.MnuCopyPaste[1].Caption(), "text 726");
-    EXPECT_FALSE(w.MnuCopyPaste[1].Enabled());
+    EXPECT_EQ(w.CmdBtn[FrmArraySet::Save].Caption(), "text 294");
+    EXPECT_EQ(w.CmdBtn[FrmArraySet::Cancel].Caption(), "text 295");
+    EXPECT_EQ(w.MnuCopyPaste[FrmArraySet::Copy].Caption(), "text 725");
+    EXPECT_EQ(w.MnuCopyPaste[FrmArraySet::Paste].Caption(), "text 726");
+    EXPECT_FALSE(w.MnuCopyPaste[FrmArraySet::Paste].Enabled());
 }

@@ -258,7 +258,7 @@ TEST_F(CataloguePageStoreTest, AFailedWriteIsReportedWithItsCauseAndNothingChang
         bool stored = true;
         {
             const FileSizeLimit limit(c.sizeLimit);
-            asHandler([&] { stored = page().CmdModuleReg_Click(0); });
+            asHandler([&] { stored = page().CmdModuleReg_Click(catalogue::CataloguePage::StoreModule); });
         }
         EXPECT_FALSE(stored);
         ASSERT_EQ(dialogs().log().size(), 1u);
@@ -340,7 +340,7 @@ TEST_F(CataloguePageTest, CaptionsComeFromTheTextTable)
     EXPECT_EQ(page().LblModuleMess[19].Caption(), "text 208");
     EXPECT_EQ(page().LblModuleMess[20].Caption(), "text 218");
     EXPECT_EQ(page().LblPowConMess[23].Caption(), "text 258");
-    EXPECT_EQ(page().CmdModuleReg[1].Caption(), "text 262");
+    EXPECT_EQ(page().CmdModuleReg[catalogue::CataloguePage::StorePowCon].Caption(), "text 262");
     EXPECT_EQ(page().MfgMakerList[1].TextMatrix(0, 0), "text 264");
     ASSERT_EQ(page().CmbCel.ListCount(), 6);
     EXPECT_EQ(page().CmbCel.List(0), program().langText(catalogue::CellTypeTexts[0]));

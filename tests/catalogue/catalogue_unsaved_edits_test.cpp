@@ -13,6 +13,7 @@
 
 namespace {
 
+using catalogue::PictureButton;
 using platform::dialogs::Answer;
 using platform::dialogs::Icon;
 using platform::dialogs::ScriptedDialogs;
@@ -56,7 +57,8 @@ protected:
     void registerPhoto(int sheet)
     {
         dialogs().answerFile(picture("panel.png"));
-        asHandler([&] { page().CmdPicReg[sheet == 0 ? 2 : 4].Click(); });
+        const int button = sheet == 0 ? PictureButton::ModulePhoto : PictureButton::PowConPhoto;
+        asHandler([&] { page().CmdPicReg[button].Click(); });
     }
     // As the user does it: keys into a box, a choice from the list, a press on the photo.
     void type(int box, const QString& keys)

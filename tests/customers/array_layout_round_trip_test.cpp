@@ -92,7 +92,7 @@ TEST_F(ArrayLayoutRoundTripTest, EveryControlOfEveryGroupComesBackAfterARestart)
     const QString entered = controls();
     ASSERT_EQ(window().CmbPowConSerial[9].Text(), "P-5");
     ASSERT_EQ(window().LblTotalPm.Caption(), "326900");
-    asHandler([&] { window().CmdBtn_Click(0); });
+    asHandler([&] { window().CmdBtn_Click(FrmArraySet::Save); });
     EXPECT_EQ(page().LblModulePmMax.Caption(), "326900");
 
     // The program's state thrown away; the customer read again from its files.
@@ -108,7 +108,7 @@ TEST_F(ArrayLayoutRoundTripTest, EveryControlOfEveryGroupComesBackAfterARestart)
     // Nobody changed anything since the save: leaving asks nothing (an unexpected question fails
     // the test) and keeps the file as saved.
     const QByteArray saved = readFile(users() + "/1_Tanaka/MakerData.csv");
-    asHandler([&] { window().CmdBtn_Click(1); });
+    asHandler([&] { window().CmdBtn_Click(FrmArraySet::Cancel); });
     EXPECT_EQ(readFile(users() + "/1_Tanaka/MakerData.csv"), saved);
     EXPECT_EQ(controls(), entered);
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 
+using catalogue::PictureButton;
 using platform::dialogs::Answer;
 
 namespace {
@@ -42,7 +43,7 @@ TEST_F(CustomerCommandsTest, APictureGoesIntoTheChosenSlotAndIsRecordedAtOnce)
     const QString history = users() + "/1_a/1_roof";
     page().OpPicSel[2].setValue(true);
     dialogs().answerFile(picture("roof.png"));
-    asHandler([&] { page().CmdPicReg_Click(0); });
+    asHandler([&] { page().CmdPicReg_Click(PictureButton::Customer); });
     EXPECT_EQ(pictureLines(history).mid(0, 4), (QStringList{"", "", "roof.jpg", ""}));
     EXPECT_TRUE(page().OpPicSel[2].Value());
     EXPECT_FALSE(program().shell.EditFlags[shell::PageCustomers]);
@@ -57,11 +58,11 @@ TEST_F(CustomerCommandsTest, CancelledPictureChangesNoFileAndAnUnsavedHistoryTak
     storeCustomer("1", "a", {"roof"});
     open("1");
     dialogs().answerFile(std::nullopt);
-    asHandler([&] { page().CmdPicReg_Click(0); });
+    asHandler([&] { page().CmdPicReg_Click(PictureButton::Customer); });
     EXPECT_TRUE(QFile::exists(users() + "/1_a/1_roof/Pictures"));
     EXPECT_EQ(pictureLines(users() + "/1_a/1_roof").mid(0, 4), (QStringList{"", "", "", ""}));
     click(MainButton::NewCustomer); // a new customer: no folder to put pictures in
-    asHandler([&] { page().CmdPicReg_Click(0); });
+    asHandler([&] { page().CmdPicReg_Click(PictureButton::Customer); });
     EXPECT_TRUE(asked().size() == 1);
 }
 
@@ -72,7 +73,7 @@ TEST_F(CustomerCommandsTest, ACataloguePhotoMarksTheCatalogueEdited)
     chooseModuleMaker("Maker");
     program().catalogue.ModuleModelCur = 0;
     dialogs().answerFile(picture("panel.png"));
-    asHandler([&] { page().CmdPicReg_Click(2); });
+    asHandler([&] { page().CmdPicReg_Click(PictureButton::ModulePhoto); });
     EXPECT_EQ(program().catalogue.ModuleCatalog.model(program().catalogue.ModuleMakerCur, 0).PhotoFile, "panel.jpg");
     EXPECT_TRUE(program().shell.EditFlags[shell::PageCatalogue]);
     EXPECT_TRUE(program().catalogue.CatalogPhotoPath[0].endsWith("/panel.jpg"));

@@ -10,6 +10,7 @@
 
 #include <QFile>
 
+using customers::CustomerPage;
 using platform::dialogs::Answer;
 
 // The list
@@ -51,7 +52,7 @@ TEST_F(CustomerPageTest, SortSettingsAreStoredOnlyWhenTheSortRuns)
     asHandler([&] {
         dialog.Op1[1].setValue(true);
         dialog.Op2[1].setValue(true);
-        dialog.CmdBtn_Click(1);
+        dialog.CmdBtn_Click(customers::FrmCustomerSort::Close);
     });
     EXPECT_EQ(program().shell.SortCol, 1);
     EXPECT_EQ(program().shell.SortContition, 1);
@@ -59,7 +60,7 @@ TEST_F(CustomerPageTest, SortSettingsAreStoredOnlyWhenTheSortRuns)
 
     open("1");
     auto& again = program().windows.FrmCustomerSort.get();
-    asHandler([&] { again.CmdBtn_Click(0); });
+    asHandler([&] { again.CmdBtn_Click(customers::FrmCustomerSort::Sort); });
     EXPECT_EQ(program().settings.RegNumGet(services::SystemKeyPath, "SortCol"), 1);
     EXPECT_EQ(program().settings.RegNumGet(services::SystemKeyPath, "SortContition"), 1);
     EXPECT_EQ(column(1), (QStringList{"B", "a"}));
@@ -96,16 +97,16 @@ TEST_F(CustomerPageTest, ThePageLabelCountsTheNewHistoryPage)
 {
     struct Road {
         QStringList histories;
-        QList<int> steps; // 1 next page, 0 previous page
+        QList<int> steps; // the history-page buttons pressed in turn
         QString page, total;
     };
     const Road roads[] = {
         {{}, {}, "1", "1"},
         {{"roof"}, {}, "1", "1"},
-        {{"roof"}, {1}, "2", "2"},
-        {{"roof"}, {1, 0}, "1", "1"},
-        {{"h1", "h2", "h3"}, {1}, "2", "3"},
-        {{"h1", "h2", "h3"}, {1, 1, 1}, "4", "4"},
+        {{"roof"}, {CustomerPage::NextPage}, "2", "2"},
+        {{"roof"}, {CustomerPage::NextPage, CustomerPage::PreviousPage}, "1", "1"},
+        {{"h1", "h2", "h3"}, {CustomerPage::NextPage}, "2", "3"},
+        {{"h1", "h2", "h3"}, {CustomerPage::NextPage, CustomerPage::NextPage, CustomerPage::NextPage}, "4", "4"},
     };
     for (const Road& road : roads) {
         QDir(users() + "/1_a").removeRecursively();
@@ -170,7 +171,7 @@ TEST_F(CustomerPageTest, SaveShowsSaveOkAndTheSamePageAgain)
     storeCustomer("1", "a", {"h1", "h2", "h3"});
     open("1");
     for (int k = 0; k < 2; ++k)
-        asHandler([&] { page().CmdScl_Click(1); });
+        asHandler([&] { page().CmdScl_Click(CustomerPage::NextPage); });
     page().TxtIn[12].setText("third memo");
     bool saved = false;
     asHandler([&] { saved = page().CmdBtn0_Click(true); });
@@ -222,20 +223,20 @@ TEST_F(CustomerPageTest, PagingStopsAtBothEndsAndKeepsEditsInMemory)
 {
     storeCustomer("1", "a", {"h1", "h2"});
     open("1");
-    asHandler([&] { page().CmdScl_Click(0); });
+    asHandler([&] { page().CmdScl_Click(CustomerPage::PreviousPage); });
     EXPECT_EQ(page().LblPage.Caption(), "1");
     page().TxtIn[12].setText("edited memo");
     program().shell.EditFlags[shell::PageCustomers] = true;
     dialogs().answer(Answer::No, text(texts::SaveQuestion));
-    asHandler([&] { page().CmdScl_Click(1); });
+    asHandler([&] { page().CmdScl_Click(CustomerPage::NextPage); });
     EXPECT_FALSE(program().shell.EditFlags[shell::PageCustomers]);
     EXPECT_EQ(page().TxtIn[11].Text(), "h2");
-    asHandler([&] { page().CmdScl_Click(1); });
-    asHandler([&] { page().CmdScl_Click(1); });
+    asHandler([&] { page().CmdScl_Click(CustomerPage::NextPage); });
+    asHandler([&] { page().CmdScl_Click(CustomerPage::NextPage); });
     EXPECT_EQ(page().LblPage.Caption(), "3");
     EXPECT_TRUE(page().TxtIn[11].Text().isEmpty());
     for (int k = 0; k < 2; ++k)
-        asHandler([&] { page().CmdScl_Click(0); });
+        asHandler([&] { page().CmdScl_Click(CustomerPage::PreviousPage); });
     EXPECT_EQ(page().TxtIn[12].Text(), "edited memo");
 }
 
@@ -258,10 +259,10 @@ TEST_F(CustomerPageTest, TheRenameQuestionComesAsTheNameBoxIsLeft)
         });
         EXPECT_EQ(asked(), QStringList{text(texts::RenameHistory)});
         EXPECT_EQ(folders(users() + "/1_a"), c.foldersAfter);
-        asHandler([&] { page().CmdScl_Click(1); });
+        asHandler([&] { page().CmdScl_Click(CustomerPage::NextPage); });
         EXPECT_EQ(asked(), QStringList{text(texts::RenameHistory)});
         EXPECT_EQ(page().LblPage.Caption(), "2");
-        asHandler([&] { page().CmdScl_Click(0); });
+        asHandler([&] { page().CmdScl_Click(CustomerPage::PreviousPage); });
         EXPECT_EQ(page().TxtIn[11].Text(), c.boxAfter);
         EXPECT_FALSE(program().windows.FrmMessWindow.loaded());
         dialogs().clear();
@@ -273,7 +274,7 @@ TEST_F(CustomerPageTest, DeletingAHistoryRenumbersTheRestAfterTwoQuestions)
 {
     storeCustomer("1", "a", {"h1", "h2", "h3"});
     open("1");
-    asHandler([&] { page().CmdScl_Click(1); });
+    asHandler([&] { page().CmdScl_Click(CustomerPage::NextPage); });
     dialogs().answer(Answer::Yes, text(texts::DeleteHistoryFirst)).answer(Answer::No, text(texts::DeleteHistorySecond));
     asHandler([&] { page().CmdDelete_Click(); });
     EXPECT_EQ(folders(users() + "/1_a"), (QStringList{"1_h1", "2_h2", "3_h3", "Documents"}));
@@ -296,7 +297,7 @@ TEST_F(CustomerPageTest, AHistoryTheDiskWillNotDeleteStaysAndTheBoxSaysWhy)
 {
     storeCustomer("1", "a", {"h1", "h2"});
     open("1");
-    asHandler([&] { page().CmdScl_Click(1); });
+    asHandler([&] { page().CmdScl_Click(CustomerPage::NextPage); });
     dialogs()
         .answer(Answer::Yes, text(texts::DeleteHistoryFirst))
         .answer(Answer::Yes, text(texts::DeleteHistorySecond))
@@ -326,15 +327,15 @@ TEST_F(CustomerPageTest, PasteIsOffUntilCopyAndOverwritesAllFifteenBoxes)
     storeCustomer("1", "a", {"h1", "h2"});
     asHandler([&] { mainWindow().LanguageSetup(0); });
     open("1");
-    EXPECT_FALSE(mainWindow().MnuCopyPaste[1].Enabled());
+    EXPECT_FALSE(mainWindow().MnuCopyPaste[services::CopyPasteItem::Paste].Enabled());
     page().TxtCompanyName[0].setText("Company");
     page().TxtCompanyCharge[4].setText("Person");
-    asHandler([&] { page().MnuCopyPaste_Click(0); });
-    EXPECT_TRUE(mainWindow().MnuCopyPaste[1].Enabled());
+    asHandler([&] { page().MnuCopyPaste_Click(services::CopyPasteItem::Copy); });
+    EXPECT_TRUE(mainWindow().MnuCopyPaste[services::CopyPasteItem::Paste].Enabled());
     EXPECT_FALSE(program().shell.EditFlags[shell::PageCustomers]);
-    asHandler([&] { page().CmdScl_Click(1); });
+    asHandler([&] { page().CmdScl_Click(CustomerPage::NextPage); });
     page().TxtCompanyTel[2].setText("to be overwritten");
-    asHandler([&] { page().MnuCopyPaste_Click(1); });
+    asHandler([&] { page().MnuCopyPaste_Click(services::CopyPasteItem::Paste); });
     EXPECT_EQ(page().TxtCompanyName[0].Text(), "Company");
     EXPECT_EQ(page().TxtCompanyCharge[4].Text(), "Person");
     EXPECT_TRUE(page().TxtCompanyTel[2].Text().isEmpty());

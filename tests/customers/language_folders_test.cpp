@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImage>
 
+using catalogue::PictureButton;
 using platform::dialogs::Answer;
 
 namespace {
@@ -37,7 +38,7 @@ TEST_F(LanguageFoldersTest, PicturesAndDocumentsMadeInOneLanguageAreFoundInAnoth
     open("1");
     const QString customer = users() + "/1_a";
     dialogs().answerFile(picture("roof.png"));
-    asHandler([&] { page().CmdPicReg_Click(0); });
+    asHandler([&] { page().CmdPicReg_Click(PictureButton::Customer); });
     const QString stored = customer + "/1_roof/Pictures/roof.jpg";
     ASSERT_TRUE(QFile::exists(stored));
     ASSERT_EQ(folders(customer), (QStringList{"1_roof", "Documents"}));
@@ -133,7 +134,7 @@ TEST_P(UnusableNamesTest, SafeNamesStandInTheUserIsToldOnceAndNothingIsMadeOutsi
     open("1");
     const QString customer = users() + "/1_a";
     dialogs().answerFile(picture("roof.png"));
-    asHandler([&] { page().CmdPicReg_Click(0); });
+    asHandler([&] { page().CmdPicReg_Click(PictureButton::Customer); });
     click(MainButton::CustomerDocuments);
     EXPECT_EQ(shellOpened(), QStringList{customer + '/' + c.documents});
     EXPECT_TRUE(QFileInfo(customer + '/' + c.documents + '/' + c.marker).isFile());

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <functional>
 
+using catalogue::PictureButton;
 using platform::dialogs::Answer;
 
 namespace {
@@ -97,12 +98,12 @@ TEST_P(NotAPictureTest, AsAHistoryPictureItIsRefusedAndTheSlotKeepsItsPicture)
     open("1");
     const QString history = users() + "/1_a/1_roof";
     dialogs().answerFile(picture("roof.png"));
-    asHandler([&] { page().CmdPicReg_Click(0); });
+    asHandler([&] { page().CmdPicReg_Click(PictureButton::Customer); });
     const QByteArray recorded = readFile(history + "/PictureData.csv");
     const QStringList copies = filesIn(history + "/Pictures");
     ASSERT_EQ(copies, QStringList{"roof.jpg"});
 
-    chooseRefused(0);
+    chooseRefused(PictureButton::Customer);
     EXPECT_EQ(readFile(history + "/PictureData.csv"), recorded);
     EXPECT_EQ(filesIn(history + "/Pictures"), copies);
     EXPECT_TRUE(program().customers.WorkHistoryList[0].Picture[0].endsWith("/roof.jpg"));
@@ -126,8 +127,8 @@ TEST_P(NotAPictureTest, AsACataloguePhotoItIsRefusedAndTheModelKeepsItsPhoto)
     mainWindow().cataloguePage().PowConDataRead();
     catalogue.ModuleMakerCur = catalogue.PowConMakerCur = 0;
     catalogue.ModuleModelCur = catalogue.PowConModelCur = 0;
-    for (const int button : {2, 4}) {
-        const int sheet = button == 2 ? 0 : 1;
+    for (const int button : {PictureButton::ModulePhoto, PictureButton::PowConPhoto}) {
+        const int sheet = button == PictureButton::ModulePhoto ? 0 : 1;
         const auto photo = [&] {
             return sheet == 0 ? catalogue.ModuleCatalog.model(0, 0).PhotoFile : catalogue.PowConCatalog.model(0, 0).PhotoFile;
         };

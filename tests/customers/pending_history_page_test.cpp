@@ -38,12 +38,12 @@ protected:
     // Types on the new page (page 3) and pages back to page 2, answering No to the save question.
     void typeOnTheNewPageAndTurnItDown(const std::function<void()>& type)
     {
-        step(1);
-        step(1);
+        step(customers::CustomerPage::NextPage);
+        step(customers::CustomerPage::NextPage);
         type();
         program().shell.EditFlags[shell::PageCustomers] = true;
         dialogs().answer(Answer::No, text(texts::SaveQuestion));
-        step(0);
+        step(customers::CustomerPage::PreviousPage);
     }
     QString label()
     {
@@ -84,7 +84,7 @@ TEST_F(PendingHistoryPageTest, ThePageLabelCountsTheNewPageWhileSomethingTypedTh
                                                                    QString::fromUtf8(language.of))
                                    .arg(road.total));
             // Back on the new page, it is the last of three.
-            step(1);
+            step(customers::CustomerPage::NextPage);
             EXPECT_EQ(page().LblPage.Caption() + '/' + page().LblTotalPage.Caption(), "3/3");
         }
 }
@@ -105,7 +105,7 @@ TEST_F(PendingHistoryPageTest, EveryRefusalThatComesFromAHistoryNamesItsPage)
          texts::HistoryNameForbiddenCharacter, {3}, [] { return QStringLiteral("   [a:b]"); }},
         {"the name box on show",
          [&] {
-             step(1);
+             step(customers::CustomerPage::NextPage);
              page().TxtIn[11].setText("x:y");
          },
          texts::HistoryNameForbiddenCharacter, {2}, [&] { return '\n' + text(texts::RuleForbiddenCharacter); }},
@@ -118,13 +118,13 @@ TEST_F(PendingHistoryPageTest, EveryRefusalThatComesFromAHistoryNamesItsPage)
         {"a measured history whose name was emptied",
          [&] {
              state().WorkHistoryList[1].Date = "25/06/01";
-             step(1);
+             step(customers::CustomerPage::NextPage);
              page().TxtIn[11].setText({});
          },
          texts::HistoryDateWithoutName, {2}, [] { return QString(); }},
         {"a path too long through the name on show",
          [&] {
-             step(1);
+             step(customers::CustomerPage::NextPage);
              page().TxtIn[11].setText(longName);
          },
          texts::PathTooLong, {2}, [] { return QString(); }},

@@ -64,9 +64,9 @@ TEST_F(SaveKeepsFilesTest, ARefusedSaveAfterARenameLeavesEveryFileAsItWas)
     const Case cases[] = {
         {"a history named on another page with no folder name",
          [this] {
-             asHandler([&] { page().CmdScl_Click(1); });
+             asHandler([&] { page().CmdScl_Click(customers::CustomerPage::NextPage); });
              page().TxtIn[11].setText("x:y");
-             asHandler([&] { page().CmdScl_Click(0); });
+             asHandler([&] { page().CmdScl_Click(customers::CustomerPage::PreviousPage); });
          },
          texts::HistoryNameForbiddenCharacter, "x:y"},
         {"the new name taken", [this] { storeCustomer("1", "Gamma"); }, texts::FolderExists, {}},
@@ -86,7 +86,7 @@ TEST_F(SaveKeepsFilesTest, ARefusedSaveAfterARenameLeavesEveryFileAsItWas)
          "Memo (Page 1)"},
         {"a memo on the new page without a history name",
          [this] {
-             asHandler([&] { page().CmdScl_Click(1); });
+             asHandler([&] { page().CmdScl_Click(customers::CustomerPage::NextPage); });
              page().TxtIn[12].setText("typed on the new page");
          },
          texts::UnnamedHistoryWithMemo, "Page\u00A02"},

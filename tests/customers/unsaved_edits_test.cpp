@@ -37,7 +37,9 @@ protected:
             {"array window", [this] { click(MainButton::ArrayWindow); }, {}},
             {"new customer", [this] { click(MainButton::NewCustomer); }, {}},
             {"another customer", [this] { open("2"); }, {}},
-            {"next history page", [this] { asHandler([&] { page().CmdScl_Click(1); }); }, {}},
+            {"next history page",
+             [this] { asHandler([&] { page().CmdScl_Click(customers::CustomerPage::NextPage); }); },
+             {}},
         };
     }
 
@@ -110,7 +112,7 @@ TEST_F(UnsavedEditsTest, TheArrayWindowStaysOpenWhenTheCustomerSaveIsRefused)
     window.TxtExData.setText("other equipment");
     window.ArraySetEdited = true;
     dialogs().answer(Answer::Ok, text(texts::UnwritableText));
-    asHandler([&] { window.CmdBtn_Click(0); });
+    asHandler([&] { window.CmdBtn_Click(catalogue::FrmArraySet::Save); });
     EXPECT_TRUE(window.Visible());
     EXPECT_TRUE(window.ArraySetEdited);
     EXPECT_EQ(window.TxtExData.Text(), "other equipment");

@@ -121,8 +121,8 @@ TEST_F(VanishedFolderSaveTest, AHistoryWhoseFolderWentAwayIsNeverMadeAgain)
         page().TxtIn[1].setText(road.newName);
         page().TxtIn[12].setText("typed before the save");
         if (road.newHistory) {
-            asHandler([&] { page().CmdScl_Click(1); });
-            asHandler([&] { page().CmdScl_Click(1); });
+            asHandler([&] { page().CmdScl_Click(customers::CustomerPage::NextPage); });
+            asHandler([&] { page().CmdScl_Click(customers::CustomerPage::NextPage); });
             page().TxtIn[11].setText("garage");
         }
         program().shell.EditFlags[shell::PageCustomers] = true;

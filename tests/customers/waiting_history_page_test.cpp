@@ -50,12 +50,12 @@ protected:
         asHandler([&] { mainWindow().SSTab.setTab(PageCustomers); });
         asHandler([&] { page().UserListIni(true); });
         open("1");
-        step(1);
-        step(1);
+        step(customers::CustomerPage::NextPage);
+        step(customers::CustomerPage::NextPage);
         page().TxtIn[11].setText("roof");
         program().shell.EditFlags[PageCustomers] = true;
         dialogs().answer(Answer::No, text(texts::SaveQuestion));
-        step(0);
+        step(customers::CustomerPage::PreviousPage);
         dialogs().clear();
     }
     QString pageLabel() { return page().LblPage.Caption() + '/' + page().LblTotalPage.Caption(); }

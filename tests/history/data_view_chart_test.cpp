@@ -6,6 +6,7 @@
 
 namespace {
 
+using history::DataViewPage;
 using platform::ui::CheckBox;
 
 constexpr std::uint32_t Blue = 0xFF0000, Red = 0x0000FF;
@@ -37,7 +38,7 @@ TEST_F(DataViewChartTest, ShowDrawsTheTickedCurvesUnderTheViewNameAndTicksAloneR
     tick(1);
     tick(3);
     EXPECT_TRUE(chart().commands().empty()); // ticking draws nothing
-    press(0);
+    press(DataViewPage::ShowCurves);
     EXPECT_EQ(page().LblMeasType.Caption(), text(texts::ViewNameMeasured));
     EXPECT_EQ(curves(Blue), 2);
     EXPECT_EQ(curves(Red), 0);
@@ -68,7 +69,7 @@ TEST_F(DataViewChartTest, ShowDrawsTheTickedCurvesUnderTheViewNameAndTicksAloneR
     ASSERT_EQ(page().SSTab3.Tab(), history::Standard);
     EXPECT_EQ(page().LblMeasType.Caption(), text(texts::ViewNameStc));
 
-    press(1);
+    press(DataViewPage::ClearCurves);
     EXPECT_TRUE(chart().commands().empty());
     EXPECT_EQ(page().LblMeasType.Caption(), "");
     asHandler([&] { page().ChkPV_VIEW.setValue(CheckBox::Unchecked); });
@@ -82,7 +83,7 @@ TEST_F(DataViewChartTest, ShowDrawsTheTickedCurvesUnderTheViewNameAndTicksAloneR
     openHistory(0, 0);
     EXPECT_TRUE(chart().commands().empty());
     EXPECT_EQ(page().LblMeasType.Caption(), "");
-    press(0);
+    press(DataViewPage::ShowCurves);
     EXPECT_EQ(curves(Blue), 3);
     asHandler([&] { page().CmbCodeName[0].setListIndex(1); });
     EXPECT_TRUE(chart().commands().empty());
@@ -94,14 +95,14 @@ TEST_F(DataViewChartTest, TheCombinedRowIsChartedUnclippedOnlyBesideMeasurements
 {
     open({measurement(1, 1, "100"), measurement(2, 1, "101")});
     tick(0);
-    press(0);
+    press(DataViewPage::ShowCurves);
     EXPECT_TRUE(chart().commands().empty());
     EXPECT_EQ(page().LblMeasType.Caption(), "");
 
     tick(1);
     // A combined current beyond what a measurement may show still sets the axis.
     set().shownCombined.current[5] = 75;
-    press(0);
+    press(DataViewPage::ShowCurves);
     EXPECT_EQ(curves(Blue), 2);
     EXPECT_EQ(program().plot.MeasScale.CurrentMax, 75);
 }
@@ -115,7 +116,7 @@ TEST_F(DataViewChartTest, MeasuredCurrentsOutsideZeroToSixtyAreChartedAsZero)
     odd.setPoint(MeasRecord::RowCurrent, 2, "59.99");
     tick(1);
     asHandler([&] { page().ChkPV_VIEW.setValue(CheckBox::Checked); });
-    press(0);
+    press(DataViewPage::ShowCurves);
     const plot::PlotScale& scale = program().plot.MeasScale;
     EXPECT_EQ(scale.CurrentMax, 59.99);
     EXPECT_EQ(scale.CurrentMin, 0);
@@ -134,7 +135,7 @@ TEST_F(DataViewChartTest, CurvesWithNothingToScaleGiveAFrameFromZeroToOne)
     for (const int box : {1, 2}) {
         tick(3 - box, CheckBox::Unchecked);
         tick(box);
-        press(0);
+        press(DataViewPage::ShowCurves);
         EXPECT_TRUE(dialogs().log().empty()) << box;
         const QStringList texts = chartTexts();
         ASSERT_GE(texts.size(), 22) << box;
@@ -152,7 +153,7 @@ TEST_F(DataViewChartTest, AValueBeyondTheScaleEndsInOneBoxWithTheChartText)
     tick(1);
     tick(2);
     dialogs().answer(platform::dialogs::Answer::Ok, text(texts::ChartErrorTail));
-    press(0);
+    press(DataViewPage::ShowCurves);
     ASSERT_EQ(dialogs().log().size(), 1u);
     EXPECT_EQ(dialogs().log()[0].title, "CmdDataView_Click");
     EXPECT_TRUE(dialogs().log()[0].text.startsWith("ERROR No:6 "));
@@ -175,7 +176,7 @@ TEST_F(DataViewChartTest, TheCombinedCurveOfLongMeasurementsIsDrawn)
     for (const int box : {0, 1, 2})
         tick(box);
     ASSERT_GT(set().shownCombined.voltage.size(), 1u);
-    press(0);
+    press(DataViewPage::ShowCurves);
     EXPECT_EQ(curves(Blue), 3);
     // Its own points, after the lead-in from the current axis.
     EXPECT_EQ(polylinesIn(chart(), Blue)[0]->points.size(), set().shownCombined.voltage.size() + 1);

@@ -13,7 +13,7 @@ protected:
     QString memory() const { return folder() + "/CheckMemory.csv"; }
     void deleteTicked()
     {
-        asHandler([&] { page().CmdDataControl_Click(0); });
+        asHandler([&] { page().CmdDataControl_Click(history::DataViewPage::DeleteTicked); });
     }
 };
 

@@ -160,7 +160,7 @@ protected:
     {
         customers::CustomerPage& customerPage = openCustomer(number);
         for (int shown = 0; shown < history; ++shown)
-            asHandler([&] { customerPage.CmdScl_Click(1); });
+            asHandler([&] { customerPage.CmdScl_Click(customers::CustomerPage::NextPage); });
         asHandler([&] { mainWindow().SSTab.setTab(page); });
     }
 

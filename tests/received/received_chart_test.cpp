@@ -8,6 +8,7 @@
 namespace {
 
 using platform::ui::CheckBox;
+using received::ReceivedPage;
 
 constexpr std::uint32_t Grey = 0xE0E0E0, Blue = 0xFF0000, Red = 0x0000FF;
 
@@ -31,12 +32,12 @@ TEST_F(ReceivedChartTest, ShowDrawsTheTickedRecordsWithTheirOwnScale)
 {
     writeReceivedMeasurements(3);
     enterReceived("0001");
-    press(3);
+    press(ReceivedPage::ShowCurves);
     EXPECT_TRUE(chart().commands().empty()); // nothing ticked
     tickReceived(0);
     tickReceived(2);
     ASSERT_TRUE(received().ticked(0) && received().ticked(2));
-    press(3);
+    press(ReceivedPage::ShowCurves);
     EXPECT_EQ(lines(Blue), 2);
     EXPECT_EQ(lines(Red), 0);
     EXPECT_EQ(lines(Grey), 22);
@@ -67,10 +68,22 @@ TEST_F(ReceivedChartTest, ThePvBoxRedrawsTheCurvesOnShowAtOnce)
     };
     writeReceivedMeasurements(2);
     const Road roads[] = {
-        {"curves on show", [&] { press(3); }, 2, 2, true},
-        {"the frame of the current record", [&] { received().ForwardCur = 0; press(5); }, 0, 0, false},
-        {"a cleared chart", [&] { press(5); }, 0, 0, false},
-        {"curves, then the list rebuilt", [&] { press(3); reloadReceived(); tickReceived(0); tickReceived(1); }, 0, 0, false},
+        {"curves on show", [&] { press(ReceivedPage::ShowCurves); }, 2, 2, true},
+        {"the frame of the current record",
+         [&] {
+             received().ForwardCur = 0;
+             press(ReceivedPage::ClearCurves);
+         },
+         0, 0, false},
+        {"a cleared chart", [&] { press(ReceivedPage::ClearCurves); }, 0, 0, false},
+        {"curves, then the list rebuilt",
+         [&] {
+             press(ReceivedPage::ShowCurves);
+             reloadReceived();
+             tickReceived(0);
+             tickReceived(1);
+         },
+         0, 0, false},
     };
     for (const Road& road : roads) {
         enterReceived("0001");
@@ -100,11 +113,11 @@ TEST_F(ReceivedChartTest, ClearDrawsTheEmptyFrameOfTheCurrentRecordUnclipped)
     writeReceived(high);
     enterReceived("0001");
     tickReceived(0);
-    press(5);
+    press(ReceivedPage::ClearCurves);
     EXPECT_TRUE(chart().commands().empty()); // no current record
 
     received().ForwardCur = 1;
-    press(5);
+    press(ReceivedPage::ClearCurves);
     EXPECT_EQ(lines(Grey), 11 + 7);
     EXPECT_EQ(lines(Blue) + lines(Red), 0);
     EXPECT_TRUE(chartTexts().contains("(W)")); // whatever the P-V box says
@@ -118,13 +131,13 @@ TEST_F(ReceivedChartTest, ClearDrawsTheEmptyFrameOfTheCurrentRecordUnclipped)
     EXPECT_EQ(chart().ScaleWidth(), 380 + 2 * 54);
     EXPECT_EQ(chart().ScaleHeight(), 620 + 2 * 111);
 
-    press(3); // back to tops in hundreds and ten voltage divisions, clipped
+    press(ReceivedPage::ShowCurves); // back to tops in hundreds and ten voltage divisions, clipped
     EXPECT_EQ(scale.VoltageDivisions, 10);
     EXPECT_EQ(scale.CurrentTop, 800);
 
     // A current record no longer in the list counts as none.
     received().ForwardCur = received().ForwardCount;
-    press(5);
+    press(ReceivedPage::ClearCurves);
     EXPECT_TRUE(chart().commands().empty());
     EXPECT_TRUE(dialogs().log().empty());
 }

@@ -12,6 +12,7 @@
 namespace {
 
 using platform::dialogs::Answer;
+using received::ReceivedPage;
 
 class ReceivedCommandsTest : public ReceivedTest {
 protected:
@@ -48,7 +49,7 @@ TEST_F(ReceivedCommandsTest, AMoveFilesTheTickedMeasurementsAndShowsTheCustomerA
     tickReceived(2);
     const QStringList moved{instrument::RowFileName(received().ForwardData[0]), instrument::RowFileName(received().ForwardData[2])};
     dialogs().answer(Answer::Yes, text(texts::MoveQuestion));
-    command(5);
+    command(ReceivedPage::MoveToHistory);
 
     EXPECT_EQ(measurementsIn(roof()), moved);
     const instrument::MeasFileContent content =
@@ -77,7 +78,7 @@ TEST_F(ReceivedCommandsTest, AMoveIntoAnotherCustomerLeavesTheCustomerPageOnItsO
     ASSERT_EQ(receivedPage().CmbUserName[1].Text(), "Sato");
     tickReceived(0);
     dialogs().answer(Answer::Yes, text(texts::MoveQuestion));
-    command(5);
+    command(ReceivedPage::MoveToHistory);
     EXPECT_EQ(measurementsIn(historyFolder("0002", "Sato", 1, "Yard")).size(), 1);
     EXPECT_EQ(mainWindow().customerPage().MfgUserList.TextMatrix(program().customers.UserGridRow, 0), "0001");
     EXPECT_EQ(program().customers.CurUser.ManageNo, "0001");
@@ -97,7 +98,7 @@ TEST_F(ReceivedCommandsTest, ACopiedCustomerFolderIsAMoveTargetOfItsOwn)
     });
     tickReceived(0);
     dialogs().answer(Answer::Yes, text(texts::MoveQuestion));
-    command(5);
+    command(ReceivedPage::MoveToHistory);
     EXPECT_EQ(measurementsIn(copy + "/1_Roof").size(), 1);
     EXPECT_TRUE(measurementsIn(roof()).isEmpty());
 }
@@ -137,7 +138,7 @@ TEST_F(ReceivedCommandsTest, AMoveThatCannotGoAheadMovesNothing)
         const QByteArray totals = readFile(roof() + "/MeasData.csv");
         for (const auto& [answer, message] : c.dialogs)
             dialogs().answer(answer, text(message));
-        command(5);
+        command(ReceivedPage::MoveToHistory);
         EXPECT_EQ(forwardNames().size(), 2);
         EXPECT_TRUE(measurementsIn(roof()).isEmpty());
         EXPECT_EQ(readFile(roof() + "/MeasData.csv"), totals);
@@ -167,7 +168,7 @@ TEST_F(ReceivedCommandsTest, AMoveIntoAVanishedFolderNamesItAndMakesNothing)
         dialogs()
             .answer(Answer::Yes, text(texts::MoveQuestion))
             .answer(Answer::Ok, "ERROR No:76 Path not found: " + c.removed + '\n');
-        command(5);
+        command(ReceivedPage::MoveToHistory);
         EXPECT_FALSE(QFileInfo::exists(c.removed));
         EXPECT_EQ(mainWindow().SSTab.Tab(), shell::PageReceived);
         if (QFileInfo::exists(forwardFolder())) {
@@ -185,7 +186,7 @@ TEST_F(ReceivedCommandsTest, AMoveOfVanishedFilesLeavesTheHistoryAsItWas)
     QFile::remove(received().ForwardFile[1]);
     const QByteArray totals = readFile(roof() + "/MeasData.csv");
     dialogs().answer(Answer::Yes, text(texts::MoveQuestion)).answer(Answer::Ok, "250630_100200_0001-01-02.csv");
-    command(5);
+    command(ReceivedPage::MoveToHistory);
     // The notice speaks of a move, not of the deletion's "not deleted".
     EXPECT_EQ(dialogs().texts().back(), "These selected measurements had no file any more and were not moved:\n"
                                         "250630_100200_0001-01-02.csv");
@@ -204,7 +205,7 @@ TEST_F(ReceivedCommandsTest, AMoveThatFailsShowsTheListAsTheFolderNowIs)
     writeFile(blocked + "/inside.txt", "x");
     const QByteArray totals = readFile(roof() + "/MeasData.csv");
     dialogs().answer(Answer::Yes, text(texts::MoveQuestion)).answer(Answer::Ok, "ERROR No:75");
-    command(5);
+    command(ReceivedPage::MoveToHistory);
     EXPECT_EQ(forwardNames().size(), 2);
     EXPECT_TRUE(measurementsIn(roof()).isEmpty());
     EXPECT_EQ(readFile(roof() + "/MeasData.csv"), totals);
@@ -239,7 +240,7 @@ TEST_F(ReceivedCommandsTest, AMoveTheDiskRefusesSaysWhyAndNamesTheFile)
         {
             const ReadOnlyFolders readOnly(c.readOnly);
             const FileSizeLimit limit(c.sizeLimit);
-            command(5);
+            command(ReceivedPage::MoveToHistory);
         }
         EXPECT_EQ(forwardNames().size(), 2);
         EXPECT_EQ(measurementsIn(roof()), c.inHistory);
@@ -258,7 +259,7 @@ TEST_F(ReceivedCommandsTest, ADeleteTheDiskRefusesSaysWhyAndNamesTheFile)
         .answer(Answer::Ok, "ERROR No:70 Permission denied: " + first);
     {
         const ReadOnlyFolders readOnly({forwardFolder()});
-        command(6);
+        command(ReceivedPage::DeleteTicked);
     }
     EXPECT_TRUE(QFileInfo::exists(first));
     EXPECT_EQ(forwardNames().size(), 2);
@@ -330,7 +331,7 @@ TEST_F(ReceivedCommandsTest, FilesCutShortAreNamedListedEmptyAndNotMoved)
         .answer(Answer::Yes, text(texts::MoveQuestion))
         .answer(Answer::Ok, text(texts::FilesUnreadable))
         .answer(Answer::Ok, text(texts::NotMovedUnreadable));
-    command(5);
+    command(ReceivedPage::MoveToHistory);
     for (const QString& name : cutNames)
         EXPECT_TRUE(dialogs().texts().last().contains(name)) << name.toStdString();
     EXPECT_EQ(measurementsIn(roof()), QStringList{QFileInfo(whole).fileName()});
@@ -346,11 +347,11 @@ TEST_F(ReceivedCommandsTest, DeleteRemovesTheTickedFilesAndSaysWhatWasPassedOver
     tickReceived(4);
     const QStringList deleted{received().ForwardFile[1], received().ForwardFile[4]};
     dialogs().answer(Answer::No, text(texts::DeleteReceivedQuestion));
-    command(6);
+    command(ReceivedPage::DeleteTicked);
     EXPECT_EQ(forwardNames().size(), 5);
 
     dialogs().answer(Answer::Yes, text(texts::DeleteReceivedQuestion)).answer(Answer::Ok, text(texts::DataDeleted));
-    command(6);
+    command(ReceivedPage::DeleteTicked);
     EXPECT_FALSE(QFileInfo::exists(deleted[0]) || QFileInfo::exists(deleted[1]));
     EXPECT_EQ(forwardNames().size(), 3);
     EXPECT_EQ(receivedList().Rows(), 4);
@@ -361,7 +362,7 @@ TEST_F(ReceivedCommandsTest, DeleteRemovesTheTickedFilesAndSaysWhatWasPassedOver
     const QString gone = received().ForwardFile[0];
     QFile::remove(gone);
     dialogs().answer(Answer::Yes, text(texts::DeleteReceivedQuestion)).answer(Answer::Ok, text(texts::PassedOver));
-    command(6);
+    command(ReceivedPage::DeleteTicked);
     EXPECT_FALSE(dialogs().texts().last().contains(text(texts::DataDeleted)));
     EXPECT_TRUE(dialogs().texts().last().contains(QFileInfo(gone).fileName()));
     EXPECT_EQ(receivedList().Rows(), 3);

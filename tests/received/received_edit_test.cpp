@@ -53,7 +53,7 @@ TEST_F(ReceivedEditTest, ATypedNameOutlivesAReloadAndTravelsIntoTheHistory)
 
     tickReceived(0);
     dialogs().answer(Answer::Yes, text(texts::MoveQuestion));
-    asHandler([&] { receivedPage().CmdDataControl_Click(5); });
+    asHandler([&] { receivedPage().CmdDataControl_Click(received::ReceivedPage::MoveToHistory); });
     const auto moved = instrument::readMeasFile(historyFolder("0001", "Tanaka", 1, "Roof") + "/250630_100100_0001-01-01.csv",
                                                 instrument::MeasVariant::History);
     EXPECT_EQ(moved.record[MeasRecord::Position], "East");

@@ -23,7 +23,7 @@ protected:
     void moveTicked()
     {
         dialogs().answer(Answer::Yes, text(texts::MoveQuestion));
-        asHandler([&] { receivedPage().CmdDataControl_Click(5); });
+        asHandler([&] { receivedPage().CmdDataControl_Click(received::ReceivedPage::MoveToHistory); });
     }
     MeasRecord filed(const QString& name)
     {
@@ -136,7 +136,7 @@ TEST_F(ReceivedNamesTest, ATypedNameTakesEveryRoad)
          [&] {
              tickReceived(0);
              dialogs().answer(Answer::Yes, text(texts::DeleteReceivedQuestion)).answer(Answer::Ok, text(texts::DataDeleted));
-             asHandler([&] { receivedPage().CmdDataControl_Click(6); });
+             asHandler([&] { receivedPage().CmdDataControl_Click(received::ReceivedPage::DeleteTicked); });
          },
          [&] { EXPECT_EQ(bytesOf(pointNamesFile()), ""); }},
     };

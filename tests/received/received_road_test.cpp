@@ -26,7 +26,7 @@ TEST_F(ReceivedRoadTest, ReadTickMoveAndSeeTheMeasurementsInTheHistory)
         tickReceived(box, CheckBox::Unchecked);
     std::vector<MeasRecord> expected(received().ForwardData.begin() + 10, received().ForwardData.end());
     dialogs().answer(Answer::Yes, text(texts::MoveQuestion));
-    asHandler([&] { receivedPage().CmdDataControl_Click(5); });
+    asHandler([&] { receivedPage().CmdDataControl_Click(received::ReceivedPage::MoveToHistory); });
     EXPECT_EQ(received().ForwardCount, 10);
     EXPECT_EQ(mainWindow().SSTab.Tab(), shell::PageCustomers);
 

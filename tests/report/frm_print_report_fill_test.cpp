@@ -231,7 +231,7 @@ TEST_F(FrmPrintReportFillTest, WithoutAChosenHistoryTheRestIsFilledAndPrinted)
     EXPECT_EQ(curvesOn(sheet, ivColour(1)), 1);
     EXPECT_TRUE(sheet.LblMeasMachine.Visible());
 
-    print(0);
+    print(FrmReport::StandardPrint);
     ASSERT_EQ(printedFiles().size(), 1);
     const QString text = pdfText(printedFiles()[0]);
     EXPECT_TRUE(text.contains("1 Main St"));
@@ -266,7 +266,7 @@ TEST_F(FrmPrintReportFillTest, TheCustomerAndTheChosenHistoryAreShownAsStored)
     EXPECT_EQ(sheet.LblData[15].Caption(), memo);
 
     // A long address and memo print smaller, whole.
-    print(0);
+    print(FrmReport::StandardPrint);
     ASSERT_EQ(printedFiles().size(), 1);
     const QString text = pdfText(printedFiles()[0]);
     EXPECT_TRUE(text.contains("Lastmemoword"));
@@ -341,7 +341,7 @@ TEST_F(FrmPrintReportFillTest, ThePrintedPageCarriesThePicturesThatDecode)
     EXPECT_EQ(sheet.ImgPic[2].Height(), 1920);
     EXPECT_NEAR(sheet.ImgPic[2].Picture().width(), 533, 2);
 
-    print(0);
+    print(FrmReport::StandardPrint);
     ASSERT_EQ(printedFiles().size(), 1);
     EXPECT_EQ(pdfImageCount(printedFiles()[0]), 3);
     EXPECT_TRUE(dialogs().log().empty());

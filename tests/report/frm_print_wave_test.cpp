@@ -157,7 +157,7 @@ TEST_F(FrmPrintWaveTest, TheCommandPrintsOneLandscapeSheetAndTheReportStaysPortr
     EXPECT_EQ(program().runtime.printer->Orientation(), platform::print::Landscape);
     EXPECT_TRUE(dialogs().log().empty());
 
-    print(0);
+    print(FrmReport::StandardPrint);
     ASSERT_EQ(printedFiles().size(), 2);
     const QStringList reports = printedFiles().filter(program().langText(texts::ReportTitle) + u' '
                                                       + program().langText(texts::Page1Word) + u'1');

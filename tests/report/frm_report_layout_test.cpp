@@ -173,8 +173,8 @@ TEST_F(FrmReportCaptionTest, EveryCaptionIsItsNumberedText)
         int text;
     };
     std::vector<Caption> captions{{w.Caption(), texts::ReportWindowTitle},
-                                  {w.Command1[0].Caption(), texts::StandardPrint},
-                                  {w.Command1[1].Caption(), texts::DetailedPrint},
+                                  {w.Command1[FrmReport::StandardPrint].Caption(), texts::StandardPrint},
+                                  {w.Command1[FrmReport::DetailedPrint].Caption(), texts::DetailedPrint},
                                   {w.SSTab1.TabCaption(0), texts::SiteTab},
                                   {w.SSTab1.TabCaption(1), texts::TableTab},
                                   {w.SSTab1.TabCaption(2), texts::EquipmentTab},

@@ -79,7 +79,8 @@ TEST_P(FrmReportRoomTest, AUserLogoKeepsClearOfTheTitle)
         const QRect logo = outline(window.Image1[0]);
         EXPECT_FALSE(logo.intersects(title())) << "logo " << logo << ", title " << title();
         EXPECT_FALSE(logo.intersects(outline(window.LblMeasMachine)));
-        const platform::ui::Control* commands[] = {&window.Command1[0], &window.Command1[1], &window.CmdWavePrint,
+        const platform::ui::Control* commands[] = {&window.Command1[FrmReport::StandardPrint],
+                                                   &window.Command1[FrmReport::DetailedPrint], &window.CmdWavePrint,
                                                    &window.CmdBack};
         for (const platform::ui::Control* command : commands)
             EXPECT_FALSE(logo.intersects(outline(*command)));

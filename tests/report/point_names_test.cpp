@@ -79,7 +79,9 @@ TEST_F(PointNamesTest, PageOneAndTheCurveSheetPrintWhatFitsAtTheCellsSize)
         }
         EXPECT_NE(shown[0], names[0]);
         const QStringList before = printedFiles();
-        asHandler([&] { curveSheet ? preview().CmdWavePrint_Click() : preview().Command1_Click(0); });
+        asHandler([&] {
+            curveSheet ? preview().CmdWavePrint_Click() : preview().Command1_Click(report::FrmReport::StandardPrint);
+        });
         QStringList files = printedFiles();
         for (const QString& file : before)
             files.removeAll(file);

@@ -46,7 +46,7 @@ protected:
 TEST_F(PrintCommandsTest, TheStandardPrintGivesPageOneOfOne)
 {
     openPreview();
-    print(0);
+    print(report::FrmReport::StandardPrint);
     ASSERT_EQ(printedFiles().size(), 1);
     expectA4Portrait(printedFiles()[0]);
     const QString text = printedTexts()[0];
@@ -61,7 +61,7 @@ TEST_F(PrintCommandsTest, TheStandardPrintGivesPageOneOfOne)
 TEST_F(PrintCommandsTest, TheDetailedPrintGivesPageOneThenPageTwo)
 {
     openPreview();
-    print(1);
+    print(report::FrmReport::DetailedPrint);
     ASSERT_EQ(printedFiles().size(), 2);
     for (const QString& file : printedFiles())
         expectA4Portrait(file);
@@ -86,7 +86,7 @@ TEST_F(PrintCommandsTest, AFailingPrinterShowsOneBoxPerPageAndTheNextPrintWorks)
     FailingPrintTarget& printer = *failing;
     setPrintTarget(std::move(failing));
     dialogs().answer(Answer::Ok, "ERROR No:482").answer(Answer::Ok, "ERROR No:482");
-    print(1);
+    print(report::FrmReport::DetailedPrint);
     EXPECT_EQ(printer.calls, 2);
     ASSERT_EQ(dialogs().log().size(), 2u);
     EXPECT_EQ(dialogs().log()[0].title, services::ProgramTitle);
@@ -99,7 +99,7 @@ TEST_F(PrintCommandsTest, AFailingPrinterShowsOneBoxPerPageAndTheNextPrintWorks)
 
     setPrintTarget(std::make_unique<platform::print::PdfFolderTarget>(
         printedFolder(), platform::print::DefaultPdfMarginsMillimetres, [] { return QDateTime::currentDateTime(); }));
-    print(0);
+    print(report::FrmReport::StandardPrint);
     ASSERT_EQ(printedFiles().size(), 1);
     EXPECT_TRUE(printedTexts()[0].contains("T375:1/1"));
     EXPECT_FALSE(program().windows.FrmPrintReport.loaded());
@@ -113,8 +113,8 @@ TEST_F(PrintCommandsTest, InputDuringAPrintIsIgnored)
     storeLogo(path("kept.png"));
     bool closed = true, unloaded = true, colourDialogOpened = false;
     QTimer::singleShot(0, [&] {
-        QTest::mouseClick(preview().Command1[0].widget(), Qt::LeftButton);
-        preview().userEvent([&] { preview().Command1_Click(0); });
+        QTest::mouseClick(preview().Command1[report::FrmReport::StandardPrint].widget(), Qt::LeftButton);
+        preview().userEvent([&] { preview().Command1_Click(report::FrmReport::StandardPrint); });
         preview().userEvent([&] { preview().CmdBack_Click(); });
         closed = preview().requestClose(platform::ui::CloseReason::CloseBox);
         unloaded = program().windows.FrmReport.unload();
@@ -130,7 +130,7 @@ TEST_F(PrintCommandsTest, InputDuringAPrintIsIgnored)
         });
         preview().userEvent([&] { preview().PicIV_DblClick(0); });
     });
-    print(1);
+    print(report::FrmReport::DetailedPrint);
     EXPECT_FALSE(closed);
     EXPECT_FALSE(unloaded);
     EXPECT_FALSE(colourDialogOpened);
@@ -142,14 +142,14 @@ TEST_F(PrintCommandsTest, InputDuringAPrintIsIgnored)
     EXPECT_TRUE(preview().Visible());
     EXPECT_FALSE(preview().printing());
     // Input counts again afterwards.
-    asHandler([&] { preview().Command1_Click(0); });
+    asHandler([&] { preview().Command1_Click(report::FrmReport::StandardPrint); });
     EXPECT_EQ(printedFiles().size(), 3);
 }
 
 TEST_F(PrintCommandsTest, ThePrintIsAnnouncedForASecond)
 {
     openPreview();
-    print(0);
+    print(report::FrmReport::StandardPrint);
     services::FrmMessWindow* message = program().windows.FrmMessWindow.loaded();
     ASSERT_TRUE(message);
     EXPECT_EQ(message->LblMess.Caption(), "PRINT START");
@@ -177,8 +177,8 @@ TEST_F(PrintCommandsTest, TheUserIsToldWhichPdfFilesWereWritten)
     const struct {
         std::function<void()> command;
         QStringList sheetNames;
-    } commands[] = {{[&] { print(0); }, {pageName}},
-                    {[&] { print(1); }, {pageName, page2Name}},
+    } commands[] = {{[&] { print(report::FrmReport::StandardPrint); }, {pageName}},
+                    {[&] { print(report::FrmReport::DetailedPrint); }, {pageName, page2Name}},
                     {[&] { printCurveSheet(); }, {program().langText(texts::SheetName)}}};
     for (const auto& c : commands) {
         const QStringList before = printedFiles();
@@ -216,7 +216,7 @@ TEST_F(PrintCommandsTest, TheUserIsToldWhichPdfFilesWereWritten)
     setPrintTarget(std::make_unique<SecondJobFails>(path("partly")));
     std::size_t seen = dialogs().log().size();
     dialogs().answer(Answer::Ok, "ERROR No:482").answer(Answer::Ok, program().langText(texts::SavedAsPdf));
-    print(1);
+    print(report::FrmReport::DetailedPrint);
     const QStringList written = QDir(path("partly")).entryList({"*.pdf"});
     ASSERT_EQ(written.size(), 1);
     ASSERT_EQ(dialogs().log().size(), seen + 2);

@@ -149,7 +149,7 @@ private:
 TEST_F(PrintedPagesTest, ThePagesDoNotFollowTheDesktopsLook)
 {
     openPreview();
-    print(1);
+    print(report::FrmReport::DetailedPrint);
     // The words and their boxes; the head holds the file's creation time.
     const auto wordsPlaced = [](const QString& file) {
         const QString html = pdfText(file, {QStringLiteral("-bbox")});
@@ -168,7 +168,7 @@ TEST_F(PrintedPagesTest, ThePagesDoNotFollowTheDesktopsLook)
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         dark.setColor(role, QColor(250, 250, 250));
     const DesktopLook look(dark, QFont(QStringLiteral("DejaVu Serif"), 14));
-    print(1);
+    print(report::FrmReport::DetailedPrint);
     ASSERT_EQ(printedFiles().size(), 2);
     for (int page = 0; page < 2; ++page) {
         EXPECT_FALSE(before[page].isNull());

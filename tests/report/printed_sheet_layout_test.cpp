@@ -128,7 +128,7 @@ TEST_F(PrintedSheetLayoutTest, TheLogoKeepsClearOfTheTitle)
             program().windows.FrmPrintReportPage2.unload();
             const QRectF logos[] = {logoOf(loadPage1()), logoOf(program().windows.FrmPrintReportPage2.get()),
                                     logoOf(loadCurveSheet())};
-            QStringList files = printedBy([&] { print(1); });
+            QStringList files = printedBy([&] { print(report::FrmReport::DetailedPrint); });
             files << printedBy([&] { printCurveSheet(); });
             ASSERT_EQ(files.size(), 3);
             const QSizeF clients[] = {PortraitClient, PortraitClient, LandscapeClient};
@@ -160,7 +160,7 @@ TEST_F(PrintedSheetLayoutTest, TheInstrumentLineStaysWholeAndClearOfTheTitle)
     for (const char* language : Languages) {
         SCOPED_TRACE(language);
         useShippedLanguage(QString::fromLatin1(language));
-        QStringList files = printedBy([&] { print(0); });
+        QStringList files = printedBy([&] { print(report::FrmReport::StandardPrint); });
         files << printedBy([&] { printCurveSheet(); });
         ASSERT_EQ(files.size(), 2);
         for (const QString& file : files) {
@@ -235,7 +235,7 @@ TEST_F(PrintedSheetLayoutTest, PageTwoCaptionsStandApartFromTheirBoxes)
         EXPECT_NE(page.FraPmCorrect[0].Caption(), program().langText(texts::PmCorrectionFrame))
             << "it holds more than the Pm correction";
 
-        const QStringList files = printedBy([&] { print(1); });
+        const QStringList files = printedBy([&] { print(report::FrmReport::DetailedPrint); });
         ASSERT_EQ(files.size(), 2);
         const QString file = files[1];
         const std::vector<PdfWord> words = pdfWords(file);
@@ -297,7 +297,7 @@ TEST_F(PrintedSheetLayoutTest, PageOnePicturesAndValuesStayInTheirBoxes)
         for (int k = 0; k < 16; ++k)
             fields.push_back(
                 {page.LblRepoMess[k].Caption(), inWindow(page.LblData[k], {k < 10 ? &page.FraData : &page.FraJob})});
-        const QStringList files = printedBy([&] { print(0); });
+        const QStringList files = printedBy([&] { print(report::FrmReport::StandardPrint); });
         ASSERT_EQ(files.size(), 1);
         for (const auto& [text, inWindow] : fields) {
             const QRectF box = onPaper(files[0], PortraitClient, inWindow);

@@ -104,7 +104,7 @@ TEST_P(WholeCellsTest, ThePreviewsCellsHoldTheirWholeText)
 
 TEST_P(WholeCellsTest, PageOneAndTheCurveSheetPrintEveryCellWhole)
 {
-    print(0);
+    print(FrmReport::StandardPrint);
     printCurveSheet();
     ASSERT_EQ(printedFiles().size(), 2);
     const QStringList page1 = printedFiles().filter(program().langText(texts::ReportTitle) + u' '

@@ -48,7 +48,7 @@ const Road roads[] = {
     {"ArrayWindowCancelled",
      [](Program& program, shell::FrmMain& main) {
          main.catalogueLink().showArrayWindow();
-         program.windows.FrmArraySet->CmdBtn_Click(1);
+         program.windows.FrmArraySet->CmdBtn_Click(catalogue::FrmArraySet::Cancel);
      }},
     {"ArrayWindowClosedByItsCloseBox",
      [](Program& program, shell::FrmMain& main) {

@@ -43,7 +43,7 @@ TEST_F(MainWindowPagesTest, CaptionsOfTheFramePagesAndMenus)
         EXPECT_EQ(main.SSTab.TabCaption(page), program().langText(text));
     EXPECT_EQ(main.MnuSystem.Caption(), program().langText(4));
     EXPECT_EQ(main.MnuLanguage.Caption(), program().langText(texts::MenuLanguage));
-    EXPECT_FALSE(main.MnuCopyPaste[1].Enabled());
+    EXPECT_FALSE(main.MnuCopyPaste[services::CopyPasteItem::Paste].Enabled());
     EXPECT_EQ(main.SSTab.Tab(), PageCustomers);
     EXPECT_FALSE(program().lang.LanguageSetupBusy);
     EXPECT_TRUE(main.customerPage().MfgUserList.WheelHooked());
@@ -124,7 +124,7 @@ TEST_F(MainWindowPagesTest, LanguageMenuListsTheFilesAndChecksTheLoadedOne)
     FrmMain& main = mainWindow();
     const auto& list = program().lang.LangList;
     ASSERT_EQ(list.size(), 3u);
-    EXPECT_FALSE(main.MnuChangeLanguage[0].Visible());
+    EXPECT_FALSE(main.MnuChangeLanguage[services::LanguageItem::Placeholder].Visible());
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(main.MnuChangeLanguage[i].Caption(), list[i - 1].name);
         EXPECT_EQ(main.MnuChangeLanguage[i].Checked(), list[i - 1].numberLine == "1");

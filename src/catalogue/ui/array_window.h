@@ -39,9 +39,11 @@ public:
     platform::ui::Frame FraArrayExt{*this};
     platform::ui::TextBox TxtExData{FraArrayExt, platform::ui::TextLines::Multi};
     platform::ui::Label LblTotalPm{*this};
-    platform::ui::ControlArray<platform::ui::CommandButton> CmdBtn; // 0 save, 1 cancel
+    enum Button : int { Save = 0, Cancel = 1 };
+    platform::ui::ControlArray<platform::ui::CommandButton> CmdBtn; // indexed by Button
     platform::ui::MenuItem MnuCopyPasteMenu{*this, QStringLiteral("CopyPaste")};
-    platform::ui::MenuArray MnuCopyPaste{MnuCopyPasteMenu, QString()}; // 0 copy, 1 paste
+    enum CopyPasteItem : int { Copy = 0, Paste = 1 }; // the group on show
+    platform::ui::MenuArray MnuCopyPaste{MnuCopyPasteMenu, QString()}; // indexed by CopyPasteItem
 
     // What the window asks of the customer page; the main window's customer link answers (tests
     // listen here).

@@ -34,13 +34,13 @@ void FrmArraySet::LanguageInitial()
         }
         FraArrayExt.setCaption(text(texts::LayoutOtherEquipmentFrame));
         LblArrayMess[0].setCaption(text(texts::LayoutTotalPm));
-        CmdBtn[0].setCaption(text(texts::LayoutSave));
-        CmdBtn[1].setCaption(text(texts::LayoutCancel));
-        MnuCopyPaste[0].setCaption(text(texts::MenuCopy));
-        MnuCopyPaste[1].setCaption(text(texts::MenuPaste));
+        CmdBtn[Save].setCaption(text(texts::LayoutSave));
+        CmdBtn[Cancel].setCaption(text(texts::LayoutCancel));
+        MnuCopyPaste[Copy].setCaption(text(texts::MenuCopy));
+        MnuCopyPaste[Paste].setCaption(text(texts::MenuPaste));
     });
     // Paste waits for the first Copy of this load.
-    MnuCopyPaste[1].setEnabled(false);
+    MnuCopyPaste[Paste].setEnabled(false);
 }
 
 } // namespace catalogue

@@ -20,7 +20,7 @@ using platform::dialogs::Answer;
 void FrmArraySet::CmdBtn_Click(int index)
 {
     platform::guarded(program_.dialogs(), QStringLiteral("CmdBtn_Click"), [&] {
-        if (index == 0 ? !save() : index == 1 && !cancel())
+        if (index == Save ? !save() : index == Cancel && !cancel())
             return;
         closingSteps();
     });
@@ -144,7 +144,7 @@ void FrmArraySet::SSTab1_MouseDown(int button, int)
 
 void FrmArraySet::MnuCopyPaste_Click(int index)
 {
-    if (index == 0)
+    if (index == Copy)
         copyGroup();
     else
         pasteGroup();
@@ -163,7 +163,7 @@ void FrmArraySet::copyGroup()
     copied_.groupNumber = CmbNoSel[g].ListIndex();
     copied_.pcMaker = CmbPowConMaker[g].ListIndex();
     copied_.pcModel = CmbPowConSerial[g].ListIndex();
-    MnuCopyPaste[1].setEnabled(true);
+    MnuCopyPaste[Paste].setEnabled(true);
 }
 
 // The buffer keeps list positions; one the lists no longer hold (the catalogue was read again

@@ -97,10 +97,10 @@ void FrmArraySet::layOutOutside()
     TxtExData.Move(120, 270, 5550, 1170);
     LblArrayMess.add(0, *this).Move(6090, 5460, 2880, 255);
     valueLabel(LblTotalPm, 6090, 5760, 2880);
-    CmdBtn.add(0, *this).Move(6090, 6420, 1380, 450);
-    CmdBtn.add(1, *this).Move(7590, 6420, 1380, 450);
+    CmdBtn.add(Save, *this).Move(6090, 6420, 1380, 450);
+    CmdBtn.add(Cancel, *this).Move(7590, 6420, 1380, 450);
     MnuCopyPasteMenu.setVisible(false);
-    MnuCopyPaste.Load(1);
+    MnuCopyPaste.Load(Paste);
 }
 
 } // namespace catalogue

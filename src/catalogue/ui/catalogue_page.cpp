@@ -61,7 +61,7 @@ CataloguePage::CataloguePage(Program& program, services::MainFrame& main, Contai
     // Registering a photo is the customer page's command; the sheet then shows the copy.
     CmdPicReg.on(&CommandButton::Click, {"CmdPicReg_Click", [this](int index) {
                      main_.customerLink().registerPhoto(index);
-                     showRegisteredPhoto(index == 2 ? 0 : 1);
+                     showRegisteredPhoto(index == PictureButton::ModulePhoto ? 0 : 1);
                  }});
     ImgModule.on(&Image::DblClick, {"ImgModule_DblClick", [this](int sheet) {
                      services::RunSubSystem(program_, program_.catalogue.CatalogPhotoPath[std::size_t(sheet)]);
@@ -133,7 +133,7 @@ void CataloguePage::placeModuleDetails()
 
     FraModulePic.Move(5280, 180, 5040, 4500);
     ImgModule.add(0, FraModulePic).setStretch(true);
-    CmdPicReg.add(2, FraModulePic).Move(180, 3960, 4800, 420);
+    CmdPicReg.add(PictureButton::ModulePhoto, FraModulePic).Move(180, 3960, 4800, 420);
     resetPhoto(0);
 
     FraPmCorrect.Move(5280, 4800, 5040, 720);
@@ -162,7 +162,7 @@ void CataloguePage::placePowConDetails()
     }
     FraPowConPic.Move(5280, 180, 5040, 4500);
     ImgModule.add(1, FraPowConPic).setStretch(true);
-    CmdPicReg.add(4, FraPowConPic).Move(180, 3960, 4800, 420);
+    CmdPicReg.add(PictureButton::PowConPhoto, FraPowConPic).Move(180, 3960, 4800, 420);
     resetPhoto(1);
 
     FraPowConMemo.Move(5280, 4800, 5040, 3180);

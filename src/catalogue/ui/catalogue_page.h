@@ -2,6 +2,7 @@
 // The catalogue page (page 3 of the main window): module and power-conditioner models by maker,
 // one sheet each, with a maker grid, a model grid and the details of the chosen model.
 #include "catalogue/core/catalogue_model.h"
+#include "catalogue/customer_link.h"
 #include "customers/catalogue_link.h"
 #include "platform/grid/list_grid.h"
 #include "platform/ui/combo_box.h"
@@ -49,8 +50,9 @@ public:
     // Shared by both sheets, by sheet or by field.
     platform::ui::ControlArray<platform::ui::TextBox> TxtIn;
     platform::ui::ControlArray<platform::ui::Image> ImgModule;      // 0, 1
-    platform::ui::ControlArray<platform::ui::CommandButton> CmdPicReg;    // 2, 4
-    platform::ui::ControlArray<platform::ui::CommandButton> CmdModuleReg; // 0, 1
+    platform::ui::ControlArray<platform::ui::CommandButton> CmdPicReg;    // indexed by PictureButton
+    enum StoreButton : int { StoreModule = 0, StorePowCon = 1 }; // the index is the sheet
+    platform::ui::ControlArray<platform::ui::CommandButton> CmdModuleReg; // indexed by StoreButton
 
     // Every caption of both sheets from the loaded language.
     void applyCaptions();

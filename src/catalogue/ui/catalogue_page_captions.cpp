@@ -27,11 +27,11 @@ void CataloguePage::applyCaptions()
     for (int i = 0; i <= texts::ModuleCaptionsLast - texts::ModuleCaptionsFirst; ++i)
         LblModuleMess[i].setCaption(text(texts::ModuleCaptionsFirst + i));
     FraModulePic.setCaption(text(texts::ModulePhotoFrame));
-    CmdPicReg[2].setCaption(text(texts::ModulePhotoButton));
+    CmdPicReg[PictureButton::ModulePhoto].setCaption(text(texts::ModulePhotoButton));
     FraCorrect.setCaption(text(texts::ModuleCoefficientFrame));
     for (int i = 0; i <= texts::CoefficientCaptionsLast - texts::CoefficientCaptionsFirst; ++i)
         LblModuleMess[16 + i].setCaption(text(texts::CoefficientCaptionsFirst + i));
-    CmdModuleReg[0].setCaption(text(texts::ModuleStore));
+    CmdModuleReg[StoreModule].setCaption(text(texts::ModuleStore));
     MfgMakerList[0].setTextMatrix(0, 0, text(texts::ModuleMakersHeader));
     MfgSerialNoList[0].setTextMatrix(0, 0, text(texts::ModuleModelsHeader));
     CmbCel.Clear();
@@ -50,9 +50,9 @@ void CataloguePage::applyCaptions()
     for (int i = 0; i <= texts::PowConCaptionsLast - texts::PowConCaptionsFirst; ++i)
         LblPowConMess[i].setCaption(text(texts::PowConCaptionsFirst + i));
     FraPowConPic.setCaption(text(texts::PowConPhotoFrame));
-    CmdPicReg[4].setCaption(text(texts::PowConPhotoButton));
+    CmdPicReg[PictureButton::PowConPhoto].setCaption(text(texts::PowConPhotoButton));
     FraPowConMemo.setCaption(text(texts::PowConMemoFrame));
-    CmdModuleReg[1].setCaption(text(texts::PowConStore));
+    CmdModuleReg[StorePowCon].setCaption(text(texts::PowConStore));
     MfgMakerList[1].setTextMatrix(0, 0, text(texts::PowConMakersHeader));
     MfgSerialNoList[1].setTextMatrix(0, 0, text(texts::PowConModelsHeader));
 }

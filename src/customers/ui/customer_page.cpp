@@ -15,6 +15,7 @@
 namespace customers {
 
 using namespace platform::ui;
+using catalogue::PictureButton;
 using services::MainButton;
 
 namespace {
@@ -51,12 +52,12 @@ CustomerPage::CustomerPage(Program& program, services::MainFrame& main, Containe
         TxtCompanyTel.add(row, FraMakers);
         TxtCompanyCharge.add(row, FraMakers);
     }
-    CmdScl.add(0, FraWork).setCaption(QStringLiteral("\u25B2"));
-    CmdScl.add(1, FraWork).setCaption(QStringLiteral("\u25BC"));
+    CmdScl.add(PreviousPage, FraWork).setCaption(QStringLiteral("\u25B2"));
+    CmdScl.add(NextPage, FraWork).setCaption(QStringLiteral("\u25BC"));
     ImgPic.add(0, FraWork);
     for (int k = 0; k < PictureSlots; ++k)
         OpPicSel.add(k, FraWork).setCaption(QString::number(k + 1));
-    CmdPicReg.add(0, FraWork);
+    CmdPicReg.add(PictureButton::Customer, FraWork);
     for (int index : ListButtons)
         main.CmdBtn.add(index, FraList);
     for (int index : {MainButton::ArrayWindow, MainButton::CustomerDocuments})
@@ -116,8 +117,8 @@ void CustomerPage::layOut()
         TxtCompanyTel[row].Move(columns[1], 660 + 345 * row, widths[1], 300);
         TxtCompanyCharge[row].Move(columns[2], 660 + 345 * row, widths[2], 300);
     }
-    CmdScl[0].Move(5040, 3000, 600, 390);
-    CmdScl[1].Move(5700, 3000, 600, 390);
+    CmdScl[PreviousPage].Move(5040, 3000, 600, 390);
+    CmdScl[NextPage].Move(5700, 3000, 600, 390);
     LblPageCaption.Move(6360, 3060, 660, 300);
     LblPage.Move(7080, 3060, 480, 300);
     LblPageOf.Move(7620, 3060, 360, 300);
@@ -126,7 +127,7 @@ void CustomerPage::layOut()
     ImgPic[0].Move(11400, 300, main_.PicBoxWidth, main_.PicBoxHeight);
     for (int k = 0; k < PictureSlots; ++k)
         OpPicSel[k].Move(11400 + 540 * k, 2760, 480, 300);
-    CmdPicReg[0].Move(11400, 3180, 3200, 390);
+    CmdPicReg[PictureButton::Customer].Move(11400, 3180, 3200, 390);
 }
 
 void CustomerPage::connectHandlers()
@@ -193,7 +194,7 @@ void CustomerPage::applyCaptions()
         LblUserMess[index].setCaption(text(number));
     LblPageCaption.setCaption(text(texts::PageCaption));
     LblPageOf.setCaption(text(texts::PageOf));
-    CmdPicReg[0].setCaption(text(texts::RegisterPicture));
+    CmdPicReg[PictureButton::Customer].setCaption(text(texts::RegisterPicture));
     FraMakers.setCaption(text(texts::FrameContractors));
     FraList.setCaption(text(texts::FrameList));
     for (int col = 0; col < ListColumns && col < MfgUserList.Cols(); ++col)

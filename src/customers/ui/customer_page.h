@@ -46,11 +46,12 @@ public:
     platform::ui::Label LblModulePmMax, LblDate, LblMeasDataPm, LblMeasDataVoc, LblMeasDataIsc, LblPage, LblTotalPage;
     platform::ui::Label LblPageCaption, LblPageOf; // read with the page numbers: "Page 2 of 5"
     platform::ui::ControlArray<platform::ui::TextBox> TxtCompanyName, TxtCompanyTel, TxtCompanyCharge;
-    platform::ui::ControlArray<platform::ui::CommandButton> CmdScl; // 0 previous page, 1 next page
+    enum HistoryPageButton : int { PreviousPage = 0, NextPage = 1 };
+    platform::ui::ControlArray<platform::ui::CommandButton> CmdScl; // indexed by HistoryPageButton
     platform::ui::CommandButton CmdDelete;
     platform::ui::ControlArray<platform::ui::Image> ImgPic;
     platform::ui::ControlArray<platform::ui::OptionButton> OpPicSel;
-    platform::ui::ControlArray<platform::ui::CommandButton> CmdPicReg;
+    platform::ui::ControlArray<platform::ui::CommandButton> CmdPicReg; // indexed by catalogue::PictureButton
 
     // Every caption of the page from the loaded language.
     void applyCaptions();

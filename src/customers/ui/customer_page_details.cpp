@@ -14,6 +14,8 @@
 
 namespace customers {
 
+using catalogue::PictureButton;
+using services::CopyPasteItem;
 using services::MainButton;
 
 namespace {
@@ -95,7 +97,7 @@ void CustomerPage::MeasDataPageChange()
         const auto& state = program_.customers;
         TxtIn[HistoryMemoBox].setText(
             memoShown(state.WorkHistoryList[std::size_t(std::clamp(state.WorkHistoryCur, 0, HistorySlots - 1))].Memo));
-        CmdPicReg[0].setEnabled(true);
+        CmdPicReg[PictureButton::Customer].setEnabled(true);
     });
 }
 
@@ -149,10 +151,10 @@ void CustomerPage::clearPage(bool enabled)
     OpPicSel[0].setValue(true);
     for (auto* total : {&LblMeasDataPm, &LblMeasDataVoc, &LblMeasDataIsc})
         total->setCaption({});
-    CmdPicReg[0].setEnabled(enabled);
+    CmdPicReg[PictureButton::Customer].setEnabled(enabled);
     LblPage.setCaption({});
     LblTotalPage.setCaption({});
-    for (int index : {0, 1})
+    for (int index : {PreviousPage, NextPage})
         CmdScl[index].setEnabled(enabled);
     for (int k = 0; k < PictureSlots; ++k)
         OpPicSel[k].setEnabled(enabled);
@@ -188,12 +190,12 @@ void CustomerPage::contractorHeaderPressed(int button)
 
 void CustomerPage::MnuCopyPaste_Click(int index)
 {
-    if (index == 0) {
+    if (index == CopyPasteItem::Copy) {
         for (int row = 0; row < ContractorRows; ++row)
             contractorClip_[std::size_t(row)] = {TxtCompanyName[row].Text(), TxtCompanyTel[row].Text(),
                                                  TxtCompanyCharge[row].Text()};
-        main_.MnuCopyPaste[1].setEnabled(true);
-    } else if (index == 1) {
+        main_.MnuCopyPaste[CopyPasteItem::Paste].setEnabled(true);
+    } else if (index == CopyPasteItem::Paste) {
         for (int row = 0; row < ContractorRows; ++row) {
             const auto& clip = contractorClip_[std::size_t(row)];
             TxtCompanyName[row].setText(clip[0]);

@@ -51,12 +51,12 @@ void CustomerPage::CmdScl_Click(int index)
         if (!settleHistoryName())
             return;
         auto& state = program_.customers;
-        if (index == 0 ? state.WorkHistoryCur <= 0 : !nextPageAllowed(state))
+        if (index == PreviousPage ? state.WorkHistoryCur <= 0 : !nextPageAllowed(state))
             return;
         if (!askSaveFirst())
             return;
         MeasDataMemoryMove();
-        state.WorkHistoryCur += index == 0 ? -1 : 1;
+        state.WorkHistoryCur += index == PreviousPage ? -1 : 1;
         MeasDataPageChange();
         showPageNumbers();
     });

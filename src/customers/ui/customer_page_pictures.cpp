@@ -24,6 +24,8 @@
 
 namespace customers {
 
+using catalogue::PictureButton;
+
 namespace {
 
 // What a picture target takes from the file the user chose: its stored copy in `folder`, or an
@@ -94,7 +96,7 @@ void CustomerPage::CmdPicReg_Click(int index)
     platform::guarded(program_.dialogs(), QStringLiteral("CmdPicReg_Click"), [&] {
         if (!settleHistoryName())
             return;
-        if (index == 0) {
+        if (index == PictureButton::Customer) {
             const QString folder = historyFolder();
             if (folder.isEmpty())
                 return;
@@ -113,9 +115,9 @@ void CustomerPage::CmdPicReg_Click(int index)
             OpPicSel_Click(slot);
             return;
         }
-        if (index != 2 && index != 4)
+        if (index != PictureButton::ModulePhoto && index != PictureButton::PowConPhoto)
             return;
-        const int sheet = index == 2 ? 0 : 1;
+        const int sheet = index == PictureButton::ModulePhoto ? 0 : 1;
         auto& catalogue = program_.catalogue;
         QString* field = catalogue::chosenPhotoFile(catalogue, sheet);
         if (!field)

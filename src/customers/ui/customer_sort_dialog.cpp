@@ -24,8 +24,8 @@ FrmCustomerSort::FrmCustomerSort(Program& program) : Form(program.runtime), prog
         Op1.add(option, FraObject).Move(120, 300 + 360 * option, 2040, 300);
     for (int option = 0; option < 2; ++option)
         Op2.add(option, FraCondition).Move(120, 300 + 360 * option, 1800, 300);
-    CmdBtn.add(0, *this).Move(2520, 1320, 2040, 420);
-    CmdBtn.add(1, *this).Move(2520, 1860, 2040, 420);
+    CmdBtn.add(Sort, *this).Move(2520, 1320, 2040, 420);
+    CmdBtn.add(Close, *this).Move(2520, 1860, 2040, 420);
     const auto guardedIn = [this](const char* procedure, auto handler) {
         return platform::ui::Event<void(int)>(procedure, [this, procedure, handler](int index) {
             platform::guarded(program_.dialogs(), QString::fromLatin1(procedure), [&] { (this->*handler)(index); });
@@ -57,8 +57,8 @@ void FrmCustomerSort::LanguageInitial()
         FraCondition.setCaption(program_.langText(texts::SortOrder));
         Op2[0].setCaption(program_.langText(texts::Ascending));
         Op2[1].setCaption(program_.langText(texts::Descending));
-        CmdBtn[0].setCaption(program_.langText(texts::RunSort));
-        CmdBtn[1].setCaption(program_.langText(texts::SortClose));
+        CmdBtn[Sort].setCaption(program_.langText(texts::RunSort));
+        CmdBtn[Close].setCaption(program_.langText(texts::SortClose));
     });
 }
 
@@ -72,9 +72,9 @@ void FrmCustomerSort::Op2_Click(int index) { program_.shell.SortContition = inde
 
 void FrmCustomerSort::CmdBtn_Click(int index)
 {
-    if (index == 0)
+    if (index == Sort)
         runSort();
-    else if (index == 1)
+    else if (index == Close)
         Unload();
 }
 

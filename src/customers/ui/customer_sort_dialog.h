@@ -19,7 +19,8 @@ public:
     platform::ui::Frame FraCondition{*this};
     platform::ui::ControlArray<platform::ui::OptionButton> Op1; // sort by
     platform::ui::ControlArray<platform::ui::OptionButton> Op2; // 0 ascending, 1 descending
-    platform::ui::ControlArray<platform::ui::CommandButton> CmdBtn; // 0 sort, 1 close
+    enum Button : int { Sort = 0, Close = 1 };
+    platform::ui::ControlArray<platform::ui::CommandButton> CmdBtn; // indexed by Button
 
     void Op1_Click(int index);
     void Op2_Click(int index);

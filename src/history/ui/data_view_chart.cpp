@@ -25,12 +25,12 @@ void DataViewPage::CmdDataView_Click(int index)
 {
     platform::draw::Drawing& picture = Pic[2].drawing();
     plot::guardedChart(program_, QStringLiteral("CmdDataView_Click"), [&] {
-        if (index != 0 && index != 1)
+        if (index != ShowCurves && index != ClearCurves)
             return;
         picture.Cls();
         curvesShown_ = false;
         LblMeasType.setCaption(QString());
-        if (index == 1)
+        if (index == ClearCurves)
             return;
         const MeasSet& set = program_.history;
         // The combined row alone charts nothing: it stands for the ticked measurements.
@@ -54,7 +54,7 @@ void DataViewPage::CmdDataView_Click(int index)
 void DataViewPage::ChkPV_VIEW_Click()
 {
     if (curvesShown_)
-        CmdDataView_Click(0);
+        CmdDataView_Click(ShowCurves);
 }
 
 } // namespace history

@@ -73,7 +73,7 @@ void DataViewPage::loadHistoryFolder(const QString& folder)
     if (program_.history.MeasCount == 0) {
         MeasListIni();
         // The curves of the history shown before go with its list.
-        CmdDataView_Click(1);
+        CmdDataView_Click(ClearCurves);
         return;
     }
     endOfLoad();

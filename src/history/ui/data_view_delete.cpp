@@ -19,7 +19,7 @@ using platform::dialogs::Icon;
 
 void DataViewPage::CmdDataControl_Click(int index)
 {
-    if (index != 0)
+    if (index != DeleteTicked)
         return;
     platform::guarded(program_.dialogs(), QStringLiteral("CmdDataControl_Click"), [&] {
         const MeasSet& set = program_.history;

@@ -60,7 +60,7 @@ void DataViewPage::endOfLoad()
         paintRow(MfgMeasList, 1, CombinedRowBack);
         MfgMeasList.setVisible(true);
         MfgMeasList.Refresh();
-        CmdDataView_Click(1);
+        CmdDataView_Click(ClearCurves);
         set.MeasCur = -1;
         CmdDspAll.setVisible(set.MeasCount > 0);
         placeBoxes();

@@ -194,8 +194,8 @@ void DataViewPage::layoutChart(Container& page)
     LblMeasType.Move(ChartLeft, 480, ChartWidth, 240);
     Pic.add(2, page).Move(ChartLeft, 780, ChartWidth, 4870);
     plot::setChartLook(Pic[2]);
-    CmdDataView.add(0, page).Move(13700, 780, 1450, 400);
-    CmdDataView.add(1, page).Move(13700, 1240, 1450, 400);
+    CmdDataView.add(ShowCurves, page).Move(13700, 780, 1450, 400);
+    CmdDataView.add(ClearCurves, page).Move(13700, 1240, 1450, 400);
     ChkPV_VIEW.Move(13700, 1740, 1450, 300);
     CmdReportMake.Move(13700, 5250, 1450, 400);
 }
@@ -230,7 +230,7 @@ void DataViewPage::layoutList(Container& page)
     ChkJudgeOff.setBackColor(JudgementShownBack);
     CmdDspAll.Move(30, ListTop, ListLeft - 60, rowHeight);
     CmdDspAll.setVisible(false);
-    CmdDataControl.add(0, page).Move(ListLeft + ListWidth - 2000, MfgMeasList.Top() + MfgMeasList.Height() + 80, 2000, 400);
+    CmdDataControl.add(DeleteTicked, page).Move(ListLeft + ListWidth - 2000, MfgMeasList.Top() + MfgMeasList.Height() + 80, 2000, 400);
     editor_.emplace(MfgMeasList, TxtPoinrIn.add(0, page), program_.lang.LangText);
 }
 
@@ -258,9 +258,9 @@ void DataViewPage::applyCaptions()
         LblKTitle[group].setCaption(text(texts::K));
     }
     FraViewExt.setCaption(text(texts::ViewOtherEquipmentFrame));
-    CmdDataView[0].setCaption(text(texts::ViewShowCurves));
-    CmdDataView[1].setCaption(text(texts::ViewClearCurves));
-    CmdDataControl[0].setCaption(text(texts::DeleteMeasurements));
+    CmdDataView[ShowCurves].setCaption(text(texts::ViewShowCurves));
+    CmdDataView[ClearCurves].setCaption(text(texts::ViewClearCurves));
+    CmdDataControl[DeleteTicked].setCaption(text(texts::DeleteMeasurements));
     CmdReportMake.setCaption(text(texts::MakeReport));
     std::vector<QString> headers;
     for (const int number : measListHeaders(listColumnSetA_))

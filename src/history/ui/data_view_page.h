@@ -62,8 +62,10 @@ public:
     platform::ui::ControlArray<platform::ui::Label> LblBetaTitle;
     platform::ui::ControlArray<platform::ui::Label> LblRsTitle;
     platform::ui::ControlArray<platform::ui::Label> LblKTitle;
-    platform::ui::ControlArray<platform::ui::CommandButton> CmdDataView;    // 0 show, 1 clear the curves
-    platform::ui::ControlArray<platform::ui::CommandButton> CmdDataControl; // 0 delete the ticked measurements
+    enum ChartButton : int { ShowCurves = 0, ClearCurves = 1 };
+    platform::ui::ControlArray<platform::ui::CommandButton> CmdDataView; // indexed by ChartButton
+    enum ListButton : int { DeleteTicked = 0 };
+    platform::ui::ControlArray<platform::ui::CommandButton> CmdDataControl; // indexed by ListButton
     platform::ui::ControlArray<platform::ui::CheckBox> ChkDspSel;
     platform::ui::ControlArray<platform::ui::Label> LblJudgeView; // one per view tab
     platform::ui::ControlArray<platform::ui::PictureBox> Pic;     // element 2: the chart
@@ -106,9 +108,9 @@ public:
     void SSTab3_Click(int previousTab);
     void ChkJudgeOff_Click();
 
-    // 0: deletes the ticked measurement files after one question.
+    // DeleteTicked: deletes the ticked measurement files after one question.
     void CmdDataControl_Click(int index);
-    // The chart: 0 for the selected curves of the view shown, 1 for none.
+    // The chart: ShowCurves for the selected curves of the view shown, ClearCurves for none.
     void CmdDataView_Click(int index);
     // The curves on show follow the P-V box at once.
     void ChkPV_VIEW_Click();

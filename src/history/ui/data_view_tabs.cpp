@@ -100,7 +100,7 @@ void DataViewPage::SSTab3_Click(int)
         MfgMeasList.setVisible(true);
         MfgMeasList.Refresh();
         MfgMeasList_Scroll();
-        CmdDataView_Click(0);
+        CmdDataView_Click(ShowCurves);
     });
 }
 

@@ -73,7 +73,7 @@ void ReceivedPage::layoutButtons()
         caption.Move(150 + step * 2250, 330, 2150, 300);
     }
     CmdDataForward.Move(150, 700, 2150, 720);
-    CmdDataControl.add(5, Frame2).Move(2400, 700, 2150, 720);
+    CmdDataControl.add(MoveToHistory, Frame2).Move(2400, 700, 2150, 720);
     Frame4.Move(12620, 480, 2530, 1600);
     CmdDataDelete.Move(150, 700, 2230, 720);
 }
@@ -93,10 +93,10 @@ void ReceivedPage::layoutList(Container& page)
     const int chartTop = std::max(ChartTop, MfgForwardList.Top() + MfgForwardList.Height() + 100);
     Pic.add(3, page).Move(120, chartTop, 7400, ChartBottom - chartTop);
     plot::setChartLook(Pic[3]);
-    CmdDataView.add(3, page).Move(7650, chartTop, 1800, 400);
-    CmdDataView.add(5, page).Move(7650, chartTop + 460, 1800, 400);
+    CmdDataView.add(ShowCurves, page).Move(7650, chartTop, 1800, 400);
+    CmdDataView.add(ClearCurves, page).Move(7650, chartTop + 460, 1800, 400);
     ChkPV_VIEW_FWD.Move(7650, chartTop + 960, 1800, 300);
-    CmdDataControl.add(6, page).Move(ListLeft + ListWidth - 2000, chartTop, 2000, 400);
+    CmdDataControl.add(DeleteTicked, page).Move(ListLeft + ListWidth - 2000, chartTop, 2000, 400);
     editor_.emplace(MfgForwardList, TxtPoinrIn.add(1, page), program_.lang.LangText);
 }
 
@@ -105,10 +105,10 @@ void ReceivedPage::applyCaptions()
     const auto text = [this](int number) { return program_.langText(number); };
     for (int i = 0; i < 4; ++i)
         LblFrdMess[i].setCaption(text(texts::ReceivedIdentityCaptions + i));
-    CmdDataView[3].setCaption(text(texts::ReceivedShowCurves));
-    CmdDataView[5].setCaption(text(texts::ReceivedClearCurves));
-    CmdDataControl[5].setCaption(text(texts::MoveFiles));
-    CmdDataControl[6].setCaption(text(texts::DeleteFiles));
+    CmdDataView[ShowCurves].setCaption(text(texts::ReceivedShowCurves));
+    CmdDataView[ClearCurves].setCaption(text(texts::ReceivedClearCurves));
+    CmdDataControl[MoveToHistory].setCaption(text(texts::MoveFiles));
+    CmdDataControl[DeleteTicked].setCaption(text(texts::DeleteFiles));
     CmdDataForward.setCaption(text(texts::ReadInstrument));
     CmdDataDelete.setCaption(text(texts::ClearInstrument));
     std::vector<QString> headers;

@@ -48,8 +48,10 @@ public:
     platform::ui::ControlArray<platform::ui::Label> LblUserName;      // element 1: the chosen name; not shown
     platform::ui::ControlArray<platform::ui::Label> LblFrdMess;
     platform::ui::ControlArray<platform::ui::PictureBox> PicText; // the step captions in Frame2
-    platform::ui::ControlArray<platform::ui::CommandButton> CmdDataView;    // 3 show, 5 clear the curves
-    platform::ui::ControlArray<platform::ui::CommandButton> CmdDataControl; // 5 move, 6 delete the ticked files
+    enum ChartButton : int { ShowCurves = 3, ClearCurves = 5 };
+    platform::ui::ControlArray<platform::ui::CommandButton> CmdDataView; // indexed by ChartButton
+    enum FileButton : int { MoveToHistory = 5, DeleteTicked = 6 };
+    platform::ui::ControlArray<platform::ui::CommandButton> CmdDataControl; // indexed by FileButton
     platform::ui::ControlArray<platform::ui::CheckBox> ChkFwdSel;
     platform::ui::ControlArray<platform::ui::PictureBox> Pic; // element 3: the chart
     platform::ui::CommandButton CmdFwdAll;
@@ -76,9 +78,9 @@ public:
     void TxtPoinrIn_KeyPress(int index, int& keyAscii);
     void TxtPoinrIn_LostFocus(int index);
 
-    // 5: moves the ticked measurements into the chosen history; 6: deletes them.
+    // Moves the ticked measurements into the chosen history, or deletes them.
     void CmdDataControl_Click(int index);
-    // The chart: 3 for the ticked measurements, 5 for the current one.
+    // The chart: ShowCurves for the ticked measurements, ClearCurves for the current one's frame.
     void CmdDataView_Click(int index);
     // The curves on show follow the P-V box at once.
     void ChkPV_VIEW_FWD_Click();

@@ -16,11 +16,11 @@ void ReceivedPage::CmdDataView_Click(int index)
     const ReceivedSet& set = program_.received;
     const QString title = program_.langText(texts::ChartTitle);
     plot::guardedChart(program_, QStringLiteral("CmdDataView_Click"), [&] {
-        if (index != 3 && index != 5)
+        if (index != ShowCurves && index != ClearCurves)
             return;
         picture.Cls();
         curvesShown_ = false;
-        if (index == 3) {
+        if (index == ShowCurves) {
             std::vector<plot::ChartCurve> curves;
             for (int record = 0; record < set.ForwardCount; ++record)
                 if (set.ticked(record))
@@ -45,7 +45,7 @@ void ReceivedPage::ChkPV_VIEW_FWD_Click()
 {
     // An empty chart, or the frame of one record, has no P-V curves to show or hide.
     if (curvesShown_ && !Pic[3].drawing().commands().empty())
-        CmdDataView_Click(3);
+        CmdDataView_Click(ShowCurves);
 }
 
 } // namespace received

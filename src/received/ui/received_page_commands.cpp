@@ -28,8 +28,6 @@ namespace {
 
 const QString ProcedureName = QStringLiteral("CmdDataControl_Click");
 
-enum Command { Move = 5, Delete = 6 };
-
 void showFileError(Program& program, int number, const QString& path)
 {
     platform::showErrorBox(program.dialogs(), ProcedureName,
@@ -62,9 +60,9 @@ int dateLineErrorNumber(const MoveOutcome& outcome)
 void ReceivedPage::CmdDataControl_Click(int index)
 {
     platform::guarded(program_.dialogs(), ProcedureName, [&] {
-        if (index == Move)
+        if (index == MoveToHistory)
             moveTicked();
-        else if (index == Delete)
+        else if (index == DeleteTicked)
             deleteTicked();
     });
 }

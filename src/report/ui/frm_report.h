@@ -37,7 +37,8 @@ class FrmReport : public platform::ui::Form {
 public:
     explicit FrmReport(Program& program);
 
-    platform::ui::ControlArray<platform::ui::CommandButton> Command1; // 0 one-page, 1 two-page report
+    enum PrintButton : int { StandardPrint = 0, DetailedPrint = 1 }; // one page, two pages
+    platform::ui::ControlArray<platform::ui::CommandButton> Command1; // indexed by PrintButton
     platform::ui::CommandButton CmdWavePrint{*this};
     platform::ui::CommandButton CmdBack{*this};
     platform::ui::Label LblReportTitle{*this};

@@ -13,8 +13,8 @@ void FrmReport::LanguageInitial()
     platform::guarded(program_.dialogs(), QStringLiteral("LanguageInitial"), [&] {
         const auto text = [this](int n) { return program_.langText(n); };
         setCaption(text(texts::ReportWindowTitle));
-        Command1[0].setCaption(text(texts::StandardPrint));
-        Command1[1].setCaption(text(texts::DetailedPrint));
+        Command1[StandardPrint].setCaption(text(texts::StandardPrint));
+        Command1[DetailedPrint].setCaption(text(texts::DetailedPrint));
 
         SSTab1.setTab(0);
         SSTab1.setTabCaption(SSTab1.Tab(), text(texts::SiteTab));

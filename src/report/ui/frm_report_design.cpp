@@ -79,8 +79,8 @@ void FrmReport::designWindow()
     setFont(QString::fromLatin1(fonts::Gothic), 9);
     setClientSize(14265, 10110);
     setBorderStyle(BorderStyle::Sizable);
-    Command1.add(0, *this).Move(120, 60, 1455, 375);
-    Command1.add(1, *this).Move(120, 420, 1455, 375);
+    Command1.add(StandardPrint, *this).Move(120, 60, 1455, 375);
+    Command1.add(DetailedPrint, *this).Move(120, 420, 1455, 375);
     CmdWavePrint.Move(120, 840, 1455, 375);
     CmdBack.Move(1620, 840, 1455, 375);
     LblReportTitle.Move(0, 540, 14175, 360);

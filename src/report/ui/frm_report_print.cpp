@@ -78,11 +78,11 @@ void FrmReport::Command1_Click(int index)
         const PrintRun run(*this);
         platform::guarded(program_.dialogs(), QStringLiteral("Command1_Click"), [&] {
             announcePrint();
-            if (index != 0 && index != 1)
+            if (index != StandardPrint && index != DetailedPrint)
                 return;
-            const QString pages = index == 0 ? QStringLiteral(":1/1") : QStringLiteral(":1/2");
+            const QString pages = index == StandardPrint ? QStringLiteral(":1/1") : QStringLiteral(":1/2");
             printPage(program_.windows.FrmPrintReport, program_.langText(texts::Page1Word) + pages);
-            if (index == 1)
+            if (index == DetailedPrint)
                 printPage(program_.windows.FrmPrintReportPage2,
                           program_.langText(texts::Page2Word) + QStringLiteral(":2/2"));
         });
