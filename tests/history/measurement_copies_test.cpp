@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace measurement_copies {
 
 using instrument::MeasRecord;
 
@@ -98,4 +98,4 @@ TEST(MeasurementCopies, OnlyAFileNamedByItsTwinsRecordIsLeftOut)
     }
 }
 
-} // namespace
+} // namespace measurement_copies

@@ -40,7 +40,7 @@ std::optional<QString> findHistoryFolder(const QString& customerFolder, int posi
     return firstTitled;
 }
 
-MeasurementFiles listMeasurementFiles(const QString& historyFolder)
+MeasurementFiles listMeasurementFiles(const QString& historyFolder, int limit)
 {
     platform::files::Listing listing =
         platform::files::listFolder(historyFolder, MeasurementFilePattern, platform::files::EntryKind::Files);
@@ -48,8 +48,8 @@ MeasurementFiles listMeasurementFiles(const QString& historyFolder)
     std::sort(names.begin(), names.end()); // exact order: UTF-16 code units, case-sensitive
     MeasurementFiles files;
     files.skipped = std::move(listing.skipped);
-    files.leftOut = std::max<int>(0, int(names.size()) - MaxHistoryFiles);
-    const qsizetype taken = std::min<qsizetype>(names.size(), MaxHistoryFiles);
+    files.leftOut = std::max<int>(0, int(names.size()) - limit);
+    const qsizetype taken = std::min<qsizetype>(names.size(), limit);
     files.paths.reserve(taken);
     for (qsizetype i = 0; i < taken; ++i)
         files.paths << joined(historyFolder, names[i]);

@@ -28,11 +28,11 @@ std::optional<QString> findHistoryFolder(const QString& customerFolder, int posi
 // match "??????_??????_????-??-??.csv" (letter case aside), as full paths, ascending by exact
 // (case-sensitive, character-code) name order.
 struct MeasurementFiles {
-    QStringList paths; // the first MaxHistoryFiles by name
+    QStringList paths; // the first `limit` by name
     int leftOut = 0;   // matching files past those, not listed: the caller warns once
     std::vector<platform::files::SkippedName> skipped; // names that are not UTF-8, not listed
 };
-MeasurementFiles listMeasurementFiles(const QString& historyFolder);
+MeasurementFiles listMeasurementFiles(const QString& historyFolder, int limit = MaxHistoryFiles);
 
 // The files the data view keeps in a history folder.
 QString totalsFilePath(const QString& historyFolder);    // "MeasData.csv"

@@ -4,14 +4,15 @@
 #include "history/core/corrections.h"
 #include "history/core/history_folder.h"
 #include "history/core/measurement_copies.h"
+#include "history/core/settled_reading.h"
 #include "history/core/move_finish.h"
 #include "history/core/selection_memory.h"
 #include "instrument/core/measurement_file.h"
 #include "platform/files/file_fault.h"
-#include "platform/sys/parallel.h"
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <utility>
 
 namespace history {
@@ -94,44 +95,40 @@ LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const custo
     if (historyFolder.isEmpty())
         return problems;
     finishMove(historyFolder);
-    const MeasurementFiles files = listMeasurementFiles(historyFolder);
+    SettledReading files = readSettled(historyFolder, room);
     problems.leftOut = set.HistoryFilesLeftOut = files.leftOut;
-    problems.skipped = files.skipped;
-    const int listed = int(files.paths.size());
-    if (listed == 0)
+    problems.skipped = std::move(files.skipped);
+    if (files.taken.empty())
         return problems;
 
-    std::vector<instrument::MeasFileContent> read(static_cast<std::size_t>(listed));
-    for (std::size_t i = 0; i < read.size() && i < room.size(); ++i)
-        read[i].record = std::move(room[i].record);
-    platform::sys::parallelFor(listed, [&](int i) {
-        instrument::readMeasFileInto(read[std::size_t(i)], files.paths[i], instrument::MeasVariant::History);
-    });
-    QStringList names;
-    std::vector<const instrument::MeasRecord*> records;
-    for (int i = 0; i < listed; ++i) {
-        names << QFileInfo(files.paths[i]).fileName();
-        records.push_back(&read[std::size_t(i)].record);
+    // The memory lists the files taken and, while a rename stands cut, the second names of theirs.
+    std::vector<int> remembered = files.taken;
+    std::vector<int> copies;
+    for (const MeasurementCopy& pair : files.copies) {
+        copies.push_back(pair.copy);
+        if (std::binary_search(files.taken.begin(), files.taken.end(), pair.kept))
+            remembered.push_back(pair.copy);
     }
-    const std::vector<int> copies = measurementCopies(names, records);
-    const auto stored = storedSelection(historyFolder, listed, copies);
+    std::sort(remembered.begin(), remembered.end());
+    std::vector<int> rememberedCopies;
+    for (std::size_t k = 0; k < remembered.size(); ++k)
+        if (std::binary_search(copies.begin(), copies.end(), remembered[k]))
+            rememberedCopies.push_back(int(k));
+    const auto stored = storedSelection(historyFolder, int(remembered.size()), rememberedCopies);
     if (!copies.empty())
-        problems.setAside = setCopiesAsideOnceMemoryFits(historyFolder, names, copies, stored);
+        problems.setAside = setCopiesAsideOnceMemoryFits(historyFolder, files.names, copies, stored);
 
     // Every view of the measurements taken over is written again by MeasDataCorrect.
-    room.resize(std::size_t(listed) - copies.size());
-    for (int i = 0, copy = 0, element = 0; i < listed; ++i) {
-        if (copy < int(copies.size()) && copies[std::size_t(copy)] == i) {
-            ++copy;
-            continue;
-        }
-        instrument::MeasFileContent& content = read[std::size_t(i)];
+    room.resize(files.taken.size());
+    for (std::size_t element = 0; element < files.taken.size(); ++element) {
+        const int i = files.taken[element];
+        instrument::MeasFileContent& content = files.content(i);
         if (content.error != instrument::MeasReadError::None)
-            problems.unreadable << names[i];
+            problems.unreadable << files.names[i];
         if (content.needsLayoutB)
             set.MeasLayoutA = false;
         set.HistoryFileList << files.paths[i];
-        room[std::size_t(element++)].record = std::move(content.record);
+        room[element].record = std::move(content.record);
     }
     set.measurements = std::move(room);
     set.MeasCount = std::int32_t(set.HistoryFileList.size());

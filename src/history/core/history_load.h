@@ -31,7 +31,8 @@ struct LoadProblems {
 // be read becomes an empty record in its place; the load goes on. The second file of a
 // measurement (measurement_copies.h) is left out of the list and renamed aside (setAsideName),
 // after the selection memory was written for the files that stay; the memory restores ticks
-// whether it still lists such a file or no longer does.
+// whether it still lists such a file or no longer does. Such a file never counts against the
+// MaxHistoryFiles a load takes (settled_reading.h).
 LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const customers::ArrayLayout& layout);
 
 // MeasData becomes the variant `view`, its combined record included; the totals run rebuilds it.

@@ -58,7 +58,7 @@ std::vector<bool> pairable(const QStringList& names, const std::vector<const Mea
 
 } // namespace
 
-std::vector<int> measurementCopies(const QStringList& names, const std::vector<const MeasRecord*>& records)
+std::vector<MeasurementCopy> measurementPairs(const QStringList& names, const std::vector<const MeasRecord*>& records)
 {
     QStringList recordNames;
     for (const MeasRecord* record : records)
@@ -70,25 +70,33 @@ std::vector<int> measurementCopies(const QStringList& names, const std::vector<c
         if (candidates[std::size_t(i)])
             alike[contentKey(*records[std::size_t(i)])].push_back(i);
 
-    std::vector<bool> leftOut(records.size(), false);
+    std::vector<int> keptFor(records.size(), -1);
     const auto namedByItself = [&](int i) { return recordNames[i] == names[i]; };
     for (const std::vector<int>& group : std::as_const(alike)) {
         for (std::size_t a = 0; a < group.size(); ++a) {
             for (std::size_t b = a + 1; b < group.size(); ++b) {
                 const int first = group[a], second = group[b];
-                if (leftOut[std::size_t(first)] || leftOut[std::size_t(second)])
+                if (keptFor[std::size_t(first)] >= 0 || keptFor[std::size_t(second)] >= 0)
                     continue;
                 if (recordNames[first] != names[second] && recordNames[second] != names[first])
                     continue;
                 const bool keepSecond = namedByItself(second) && !namedByItself(first);
-                leftOut[std::size_t(keepSecond ? first : second)] = true;
+                keptFor[std::size_t(keepSecond ? first : second)] = keepSecond ? second : first;
             }
         }
     }
+    std::vector<MeasurementCopy> pairs;
+    for (int i = 0; i < int(keptFor.size()); ++i)
+        if (keptFor[std::size_t(i)] >= 0)
+            pairs.push_back({i, keptFor[std::size_t(i)]});
+    return pairs;
+}
+
+std::vector<int> measurementCopies(const QStringList& names, const std::vector<const MeasRecord*>& records)
+{
     std::vector<int> copies;
-    for (int i = 0; i < int(leftOut.size()); ++i)
-        if (leftOut[std::size_t(i)])
-            copies.push_back(i);
+    for (const MeasurementCopy& pair : measurementPairs(names, records))
+        copies.push_back(pair.copy);
     return copies;
 }
 

@@ -18,6 +18,14 @@ namespace history {
 // name: whichever stays, its data is the other's.
 std::vector<int> measurementCopies(const QStringList& names, const std::vector<const instrument::MeasRecord*>& records);
 
+// The same, each copy with the file that stays in its place, ascending by copy.
+struct MeasurementCopy {
+    int copy = 0;
+    int kept = 0;
+};
+std::vector<MeasurementCopy> measurementPairs(const QStringList& names,
+                                              const std::vector<const instrument::MeasRecord*>& records);
+
 // A free name for a copy set aside in `folder`, which the measurement lists pass over:
 // "<name>.set-aside.csv", then "<name>.set-aside-2.csv" and on.
 QString setAsideName(const QString& folder, const QString& name);

@@ -75,6 +75,12 @@ FileResult replaceByLink(const QString& source, const QString& target)
     return renamed;
 }
 
+bool hasOtherNames(const QString& path)
+{
+    struct stat entry {};
+    return ::lstat(QFile::encodeName(path).constData(), &entry) == 0 && S_ISREG(entry.st_mode) && entry.st_nlink > 1;
+}
+
 FileResult replaceByCopy(const QString& source, const QString& target)
 {
     const Fallible<QByteArray> bytes = readWhole(source);

@@ -21,4 +21,8 @@ FileResult replaceByLink(const QString& source, const QString& target);
 // The copy the refused link falls back to: `target` replaced by the source's bytes.
 FileResult replaceByCopy(const QString& source, const QString& target);
 
+// The regular file at `path` (not followed, if a link) has other names too: another entry is
+// a hard link of it.
+bool hasOtherNames(const QString& path);
+
 } // namespace platform::files

@@ -1,0 +1,184 @@
+// A measurement's file moved to a new name in a history at the most files a load takes, stopped
+// after each step as a kill stops it. Between the steps the folder holds one name more than
+// measurements; the history loaded twice, a totals run, and loaded again must show every
+// measurement once with its own tick, and leave the folder at its measurement count. The
+// measurements k = 1 to N are files 250630_100000_kkkk-01-01.csv of Pmax 100 + k; every
+// third is unticked, so a tick moved onto a neighbour shows.
+#include "data_view_support.h"
+#include "history/core/history_folder.h"
+#include "history/core/history_load.h"
+#include "history/core/meas_file_rewrite.h"
+#include "platform/files/whole_read.h"
+#include "support/meas_captions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+// Named: the unity build puts this file beside others with names of their own.
+namespace full_history_rename {
+
+using instrument::MeasRecord;
+
+bool tickedAtFirst(int k) { return k % 3 != 0; }
+
+QString numberOf(int k) { return QStringLiteral("%1-01-01").arg(k, 4, 10, QChar('0')); }
+
+MeasRecord measurementOf(int k)
+{
+    MeasRecord record = DataViewTest::measurement(1, 1, QString::number(100 + k));
+    record[MeasRecord::Code] = numberOf(k);
+    record[MeasRecord::Time] = "10:00:00";
+    return record;
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The files of a history of `count` measurements, made once per size and written for each case.
+using Files = std::map<QString, QByteArray>;
+const Files& historyOf(int count)
+{
+    static std::map<int, Files> made;
+    if (const auto found = made.find(count); found != made.end())
+        return found->second;
+    const text::TextTable texts = measCaptions();
+    Files files;
+    QByteArray memory = "True\r\n";
+    for (int k = 1; k <= count; ++k) {
+        MeasRecord record = measurementOf(k);
+        files[instrument::RowFileName(record)] = instrument::measFileBytes(record, {instrument::MeasVariant::History}, texts);
+        memory += tickedAtFirst(k) ? "True\r\n" : "False\r\n";
+    }
+    files[QFileInfo(history::selectionFilePath({})).fileName()] = memory;
+    return made[count] = std::move(files);
+}
+
+void writeFolder(const Files& files, const QString& folder)
+{
+    QDir().mkpath(folder);
+    for (const auto& [name, bytes] : files)
+        ASSERT_NO_FATAL_FAILURE(writeBytes(folder + '/' + name, bytes));
+}
+
+struct Edit {
+    const char* what;
+    bool last;    // the history's last measurement, else its first
+    int field;
+    const char* value;
+    int steps;
+};
+const Edit FirstMovesLast{"the first one's date moves it last", false, MeasRecord::Date, "25/07/01", 6};
+const Edit LastMovesFirst{"the last one's date moves it first", true, MeasRecord::Date, "25/06/29", 6};
+const Edit LastKeepsItsPlace{"the last one's number keeps its place", true, MeasRecord::Code, "-01-02", 3};
+
+// The steps the data view's editor takes, over the files of the history as it loaded them.
+struct EditRun {
+    history::MeasSet loaded;
+    std::optional<history::RenameSteps> steps;
+    int edited = 0; // k of the edited measurement
+};
+
+void prepare(EditRun& run, const QString& folder, const Edit& edit, int count, const text::TextTable& texts)
+{
+    ASSERT_EQ(history::loadHistory(run.loaded, folder, {}).leftOut, 0);
+    run.edited = edit.last ? count : 1;
+    const MeasRecord original = measurementOf(run.edited);
+    const QString oldPath = folder + '/' + instrument::RowFileName(original);
+    MeasRecord edited =
+        instrument::readMeasFile(oldPath, instrument::MeasVariant::History, instrument::HistoryReading::AsStored).record;
+    edited[edit.field] = edit.field == MeasRecord::Code ? numberOf(run.edited).left(4) + edit.value : edit.value;
+    instrument::MeasWriteOptions options{instrument::MeasVariant::History};
+    options.withCellTemp2 = true;
+    run.steps.emplace(oldPath, folder + '/' + instrument::RowFileName(edited),
+                      instrument::measFileBytes(edited, options, texts), platform::files::readWhole(oldPath),
+                      &run.loaded.HistoryFileList);
+}
+
+// Every measurement once, with its own tick, and nothing left out.
+void expectEachOnceWithItsTick(const history::MeasSet& set, const history::LoadProblems& problems, int count)
+{
+    EXPECT_EQ(problems.leftOut, 0);
+    EXPECT_TRUE(problems.unreadable.isEmpty());
+    ASSERT_EQ(set.MeasCount, count);
+    EXPECT_TRUE(set.MeasShow[0]);
+    std::set<int> seen;
+    std::vector<int> wrongTicks;
+    for (int e = 0; e < set.MeasCount; ++e) {
+        const int k = set.measurements[std::size_t(e)].record[MeasRecord::Pmax].toInt() - 100;
+        seen.insert(k);
+        if (set.MeasShow[std::size_t(e) + 1] != tickedAtFirst(k))
+            wrongTicks.push_back(k);
+    }
+    EXPECT_EQ(int(seen.size()), count);
+    EXPECT_TRUE(wrongTicks.empty()) << wrongTicks.size() << " wrong ticks, the first on measurement "
+                                    << wrongTicks.front();
+}
+
+TEST(FullHistoryRenameStopped, EveryStepLeavesEveryMeasurementOnceWithItsOwnTick)
+{
+    const text::TextTable texts = measCaptions();
+    for (const int count : {history::MaxHistoryFiles, history::MaxHistoryFiles - 1}) {
+        for (const Edit* edit : {&FirstMovesLast, &LastMovesFirst, &LastKeepsItsPlace}) {
+            for (int stepsRun = 0; stepsRun <= edit->steps; ++stepsRun) {
+                SCOPED_TRACE(QStringLiteral("%1 files, %2, after step %3")
+                                 .arg(count)
+                                 .arg(edit->what)
+                                 .arg(stepsRun)
+                                 .toStdString());
+                QTemporaryDir dir;
+                const QString folder = dir.path() + "/1_Roof";
+                ASSERT_NO_FATAL_FAILURE(writeFolder(historyOf(count), folder));
+                {
+                    EditRun run;
+                    ASSERT_NO_FATAL_FAILURE(prepare(run, folder, *edit, count, texts));
+                    ASSERT_EQ(run.steps->count(), edit->steps);
+                    for (int k = 0; k < stepsRun; ++k)
+                        ASSERT_TRUE(run.steps->run(k)) << k;
+                }
+                history::MeasSet set;
+                for (int load = 1; load <= 2; ++load) {
+                    SCOPED_TRACE(load);
+                    const history::LoadProblems problems = history::loadHistory(set, folder, {});
+                    ASSERT_NO_FATAL_FAILURE(expectEachOnceWithItsTick(set, problems, count));
+                    EXPECT_EQ(history::listMeasurementFiles(folder, count + 2).paths.size(), count);
+                    if (load == 2)
+                        EXPECT_TRUE(problems.setAside.isEmpty());
+                }
+                EXPECT_TRUE(history::DataViewTotalCalc(set).selectionWritten);
+                ASSERT_NO_FATAL_FAILURE(expectEachOnceWithItsTick(set, history::loadHistory(set, folder, {}), count));
+            }
+        }
+    }
+}
+
+// Past the most files a load takes, real files stay left out, and one of them is never taken
+// for a copy of a file the load took.
+TEST(FullHistoryRenameStopped, FilesPastTheMostALoadTakesStayLeftOut)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/1_Roof";
+    ASSERT_NO_FATAL_FAILURE(writeFolder(historyOf(history::MaxHistoryFiles), folder));
+    const text::TextTable texts = measCaptions();
+    // Two more measurements, the second one alike to the first but for its number.
+    for (const int k : {history::MaxHistoryFiles + 1, history::MaxHistoryFiles + 2}) {
+        MeasRecord record = measurementOf(history::MaxHistoryFiles + 1);
+        record[MeasRecord::Code] = numberOf(k);
+        writeBytes(folder + '/' + instrument::RowFileName(record),
+                   instrument::measFileBytes(record, {instrument::MeasVariant::History}, texts));
+    }
+    for (int load = 1; load <= 2; ++load) {
+        history::MeasSet set;
+        const history::LoadProblems problems = history::loadHistory(set, folder, {});
+        EXPECT_EQ(problems.leftOut, 2);
+        EXPECT_TRUE(problems.setAside.isEmpty());
+        EXPECT_EQ(set.MeasCount, history::MaxHistoryFiles);
+        EXPECT_EQ(set.measurements.back().record[MeasRecord::Code], numberOf(history::MaxHistoryFiles));
+    }
+}
+
+} // namespace full_history_rename
