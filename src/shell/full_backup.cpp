@@ -79,13 +79,10 @@ BackupResult copyDataFolders(Program& program, const QString& target, const std:
     for (const QString& folder : backedUpFolders()) {
         const QString source = platform::files::joinPath({program.shell.SaveFolder, folder});
         const QString copy = platform::files::joinPath({working, folder});
-        // A fresh data folder has not made every folder yet: nothing in it is nothing to copy.
-        if (!QFileInfo::exists(source)) {
-            if (const int fault = platform::files::makeFolders(copy))
-                leaveOut(folder, fault);
-        } else if (const int fault = services::NewFolderCopyFault(program, source, copy, afterEach)) {
+        // A folder that is not there (or a file or a link to nowhere in its place) fails like any
+        // other, and no empty copy is made of it: that would pass for a good one.
+        if (const int fault = services::NewFolderCopyFault(program, source, copy, afterEach))
             leaveOut(folder, fault);
-        }
         step(++done);
     }
     // The backup takes its name only once all of it is on the disk; one that left something out

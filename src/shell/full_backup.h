@@ -44,10 +44,10 @@ QString unfinishedBackupName(const QString& target);
 // exist yet), calling `step` with 1 to 4 after each folder and `afterEach` after every copied
 // entry, then flushes the whole copy to the disk and only then renames it to `target`, never
 // over a folder that took that name meanwhile. A data root that is not there throws error 76
-// naming it before anything is made; a folder the data root does not have is backed up empty.
-// A folder that fails shows its error box and the copy goes on; the backup then keeps its working
-// name. A target that cannot be made leaves every folder out; a flush that fails leaves every
-// folder out and the working name on the backup.
+// naming it before anything is made. A folder that fails, or that the data root does not have,
+// shows its error box, is left out and the copy goes on; the backup then keeps its working name.
+// A target that cannot be made leaves every folder out; a flush that fails leaves every folder
+// out and the working name on the backup.
 BackupResult copyDataFolders(Program& program, const QString& target, const std::function<void(int)>& step,
                              const std::function<void()>& afterEach);
 

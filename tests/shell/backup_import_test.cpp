@@ -65,21 +65,85 @@ TEST_F(BackupImportTest, BackupCopiesTheFourFoldersIntoAStampedFolder)
     EXPECT_TRUE(QDir(backup.filePath("USER_DATA/1_A")).exists());
 }
 
-// A fresh data folder has no received data yet: the backup holds an empty folder for it.
-TEST_F(BackupImportTest, AFolderTheDataRootDoesNotHaveYetIsBackedUpEmpty)
+// A copied folder the data folder lacks, or holds a file or a link that leads nowhere in place of,
+// is named in the copy's error box and in the closing message; the backup holds no folder of that
+// name and keeps its working name, and the other folders are copied. A link to a folder is that
+// folder.
+TEST_F(BackupImportTest, AMissingDataFolderIsNamedAndTheBackupIsNeverTakenForAWholeOne)
 {
-    QDir(dataRoot() + "/FORWARD_DATA").removeRecursively();
-    QDir().mkpath(path("backups"));
-    backupInto(path("backups"), {Answer::Ok});
-    ASSERT_EQ(dialogs().log().size(), 2u);
-    EXPECT_TRUE(lastMessage().startsWith("The backup is complete.\n" + path("backups/KVT"))) << lastMessage().toStdString();
-    const QStringList made = QDir(path("backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    ASSERT_EQ(made.size(), 1);
-    const QDir backup(path("backups/" + made[0]));
-    EXPECT_EQ(backup.entryList(QDir::Dirs | QDir::NoDotAndDotDot),
-              (QStringList{"FORWARD_DATA", "MODULE_DATA", "POWER_CONDITIONER_DATA", "USER_DATA"}));
-    EXPECT_EQ(QDir(backup.filePath("FORWARD_DATA")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
-    EXPECT_FALSE(QFileInfo::exists(dataRoot() + "/FORWARD_DATA"));
+    writeOldFile(dataRoot() + "/USER_DATA/1_A/UserData.csv", "name\r\n");
+    writeOldFile(dataRoot() + "/POWER_CONDITIONER_DATA/Maker/P1.dat", "1\r\n");
+    writeOldFile(dataRoot() + "/FORWARD_DATA/0001_1_01.csv", "1\r\n");
+    enum class StandIn { Nothing, File, LinkToNowhere, LinkToTheFolder };
+    const char* const standInNames[] = {"gone", "a file", "a link to nowhere", "a link to the folder"};
+    const struct {
+        const char* folder;
+        StandIn standIn; // what stands at the folder's place
+    } cases[] = {
+        {"USER_DATA", StandIn::Nothing},
+        {"MODULE_DATA", StandIn::Nothing},
+        {"POWER_CONDITIONER_DATA", StandIn::Nothing},
+        {"FORWARD_DATA", StandIn::Nothing},
+        {"FORWARD_DATA", StandIn::File},
+        {"USER_DATA", StandIn::LinkToNowhere},
+        {"MODULE_DATA", StandIn::LinkToTheFolder},
+    };
+    const QString cause = program().langText(texts::PathNotFoundCause);
+    mainWindow(); // its load would make the catalogue folders again
+    QDir().mkpath(path("aside"));
+    for (int n = 0; n < int(std::size(cases)); ++n) {
+        const auto& c = cases[n];
+        const QString folder = c.folder;
+        SCOPED_TRACE(folder.toStdString() + ": " + standInNames[int(c.standIn)]);
+        const QString source = dataRoot() + "/" + folder;
+        const QString aside = path("aside/" + folder);
+        ASSERT_TRUE(QDir().rename(source, aside));
+        if (c.standIn == StandIn::File)
+            writeFile(source, "not a folder");
+        if (c.standIn == StandIn::LinkToNowhere) {
+            ASSERT_TRUE(QFile::link(path("nowhere"), source));
+        }
+        if (c.standIn == StandIn::LinkToTheFolder) {
+            ASSERT_TRUE(QFile::link(aside, source));
+        }
+        const bool missing = c.standIn != StandIn::LinkToTheFolder;
+        const QString backups = path(QString("backups%1").arg(n));
+        QDir().mkpath(backups);
+        dialogs().clear();
+        dialogs().answerFolder(backups);
+        for (int box = 0; box <= int(missing); ++box)
+            dialogs().answer(Answer::Ok);
+        asHandler([&] { mainWindow().MnuBackup_Click(); });
+
+        const QStringList made = QDir(backups).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        ASSERT_EQ(made.size(), 1);
+        const QString backup = backups + "/" + made[0];
+        QStringList copied = shell::backedUpFolders();
+        if (missing)
+            copied.removeOne(folder);
+        for (const QString& other : copied) {
+            EXPECT_EQ(folderSnapshot(backup + "/" + other), folderSnapshot(dataRoot() + "/" + other))
+                << other.toStdString();
+        }
+        copied.sort();
+        EXPECT_EQ(QDir(backup).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                  copied);
+        if (missing) {
+            EXPECT_TRUE(QRegularExpression("^KVT\\d{8}_\\d{6}\\.unfinished$").match(made[0]).hasMatch())
+                << made[0].toStdString();
+            EXPECT_EQ(dialogs().texts(),
+                      (QStringList{program().langText(texts::BackupTitle),
+                                   "ERROR No:76 Path not found: " + source + "\n" + cause,
+                                   "The backup could not be completed. Some folders were not copied.\n"
+                                   "Folders not copied in full: " + folder + "\n"
+                                   "Backup folder: " + backup + "\n" + cause}));
+            EXPECT_EQ(dialogs().log().at(1).title, "FolCopy");
+        } else {
+            EXPECT_EQ(dialogs().texts().back(), "The backup is complete.\n" + backup);
+        }
+        QFile::remove(source);
+        ASSERT_TRUE(QDir().rename(aside, source));
+    }
 }
 
 TEST_F(BackupImportTest, FailedBackupNeverSaysItIsComplete)
