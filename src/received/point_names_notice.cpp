@@ -16,7 +16,8 @@ void setDamagedNamesAside(services::ProgramBasics& program, const QString& folde
     if (damaged->setAside.isEmpty())
         platform::showErrorBox(program.dialogs(), procedure, platform::fileError(damaged->fault, pointNamesPath(folder)));
     else
-        services::showText(program, texts::PointNamesSetAside, platform::dialogs::Icon::Warning,
+        services::showText(program, damaged->namesCarried ? texts::PointNamesPartlySetAside : texts::PointNamesSetAside,
+                           platform::dialogs::Icon::Warning,
                            u'\n' + pointNamesPath(folder) + u'\n' + damaged->setAside);
 }
 

@@ -98,8 +98,9 @@ TEST_F(PointNamesFolder, EveryWriteKeepsTheNamesOfTheFilesThere)
     EXPECT_EQ(stored(), "");
 }
 
-// What counts as damaged: set aside whole under a free name, never written over; what is merely
-// odd keeps its usable lines where it is.
+// What counts as damaged: set aside whole under a free name, never written over, and the names of
+// its lines that could be read carried into a fresh file; what is merely odd keeps its usable
+// lines where it is.
 TEST_F(PointNamesFolder, ADamagedFileIsSetAsideWholeAndNeverWrittenOver)
 {
     const QString file = received::pointNamesPath(folder());
@@ -110,11 +111,21 @@ TEST_F(PointNamesFolder, ADamagedFileIsSetAsideWholeAndNeverWrittenOver)
         std::function<void()> make;
         bool damaged;
         PointNames names;
+        PointNames carried = {};
     } cases[] = {
         {"missing", [] {}, false, {}},
         {"empty", asFile(""), false, {}},
         {"blank lines", asFile("\r\n\n"), false, {}},
-        {"a junk line among good ones", asFile("\xff\xfe,,\r\n" + good), false, {{A, "West"}}},
+        {"a line for no file among good ones", asFile("MeasData.csv,x\r\n" + good), false, {{A, "West"}}},
+        {"a junk line among good ones", asFile("\xff\xfe,,\r\n" + good), true, {}, {{A, "West"}}},
+        {"a line not code page 932 among code page 932 ones",
+         asFile(B.toLatin1() + ",\x82\r\n" + A.toLatin1() + ",\x90\xbc\x91\xa4\r\n"), true, {},
+         {{A, QString::fromUtf8("西側")}}},
+        // 北 does not decode as code page 932; 東側 does, by chance, into other characters.
+        {"saved as UTF-8",
+         asFile(good + B.toLatin1() + ",\xe5\x8c\x97\r\n" + C.toLatin1() + ",\xe6\x9d\xb1\xe5\x81\xb4\r\n"), true, {},
+         {{A, "West"}}},
+        {"saved as UTF-8 with a byte order mark", asFile("\xef\xbb\xbf" + good), true, {}},
         {"junk bytes", asFile("\x81\r\n\xff\xfe,,,\r\n250630_100100_0001-01-01.csv\r\n"), true, {}},
         {"zero bytes", asFile(QByteArray(4096, '\0')), true, {}},
         {"not code page 932", asFile("250630_100100_0001-01-01.csv,\x82\r\n"), true, {}},
@@ -140,27 +151,40 @@ TEST_F(PointNamesFolder, ADamagedFileIsSetAsideWholeAndNeverWrittenOver)
             writeFile(path(name), "VER,8.6\r\n");
         c.make();
         const QStringList before = QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
-        EXPECT_EQ(received::readPointNamesFile(folder()).damaged, c.damaged);
+        const QFileInfo damaged(file);
+        const QByteArray damagedBytes = damaged.isFile() && !damaged.isSymLink() ? readBack(file) : QByteArray();
+        const received::PointNamesRead read = received::readPointNamesFile(folder());
+        EXPECT_EQ(read.damaged, c.damaged);
+        EXPECT_EQ(read.carried, c.carried);
         EXPECT_EQ(received::readPointNames(folder()), c.names);
         EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), before);
         if (!c.damaged) {
             EXPECT_FALSE(received::setDamagedPointNamesAside(folder()));
             continue;
         }
-        // Never written over, even when a name is stored before it is set aside.
+        // Never written over, even when a name is stored or a vanished one dropped before it is set aside.
         EXPECT_FALSE(received::storePointName(folder(), {B}, "East"));
+        EXPECT_TRUE(received::dropVanishedPointNames(folder()));
         EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), before);
         // Two names taken already: the third is free.
         writeFile(folder() + "/PointNames.damaged.csv", "older");
         writeFile(folder() + "/PointNames.damaged-2.csv", "older");
         const auto aside = received::setDamagedPointNamesAside(folder());
         ASSERT_TRUE(aside);
-        EXPECT_EQ(aside->setAside, folder() + "/PointNames.damaged-3.csv");
-        EXPECT_FALSE(QFileInfo(file).exists() || QFileInfo(file).isSymLink());
+        const QString kept = folder() + "/PointNames.damaged-3.csv";
+        EXPECT_EQ(aside->setAside, kept);
+        EXPECT_EQ(aside->namesCarried, !c.carried.empty());
+        EXPECT_EQ(QFileInfo(file).isFile() && !QFileInfo(file).isSymLink(), !c.carried.empty());
         EXPECT_EQ(readBack(folder() + "/PointNames.damaged.csv"), "older");
-        // The names start anew.
+        // The names start anew, but for those carried; the damaged bytes stay as they were.
+        EXPECT_EQ(received::readPointNames(folder()), c.carried);
         EXPECT_TRUE(received::storePointName(folder(), {B}, "East"));
-        EXPECT_EQ(received::readPointNames(folder()), (PointNames{{B, "East"}}));
+        PointNames names = c.carried;
+        names.insert_or_assign(B, "East");
+        EXPECT_EQ(received::readPointNames(folder()), names);
+        if (!damagedBytes.isNull()) {
+            EXPECT_EQ(readBack(kept), damagedBytes);
+        }
     }
     // The link was moved, not what it points to.
     EXPECT_TRUE(QFileInfo(folder() + "/PointNames.damaged-3.csv").isSymLink());

@@ -226,8 +226,8 @@ TEST_F(ReceivedNamesTest, ATransferDropsTheNameOfAFileThatWasGone)
 }
 
 // A damaged side file never stops the list: it is set aside whole under a free name, the user is
-// told once which file and where it went, and the names start anew; a later name edit keeps the
-// damaged file as it was. A damaged line among good ones costs its own entry only.
+// told once which file and where it went, and the names start anew but for those of the lines
+// that could be read; a later name edit keeps the damaged file as it was.
 TEST_F(ReceivedNamesTest, ADamagedSideFileIsSetAsideAndToldOnce)
 {
     const QString aside = forwardFolder() + "PointNames.damaged.csv";
@@ -235,6 +235,7 @@ TEST_F(ReceivedNamesTest, ADamagedSideFileIsSetAsideAndToldOnce)
         const char* what;
         QByteArray bytes; // empty: made by `make`
         std::function<void()> make;
+        QString second = {}; // the name the second file keeps
     } cases[] = {
         {"junk", "\x81\r\n\xff\xfe,,,\r\n250630_100100_0001-01-01.csv\r\n", {}},
         {"zero bytes", QByteArray(4096, '\0'), {}},
@@ -242,6 +243,12 @@ TEST_F(ReceivedNamesTest, ADamagedSideFileIsSetAsideAndToldOnce)
         {"too large", {}, [&] { writeFile(pointNamesFile(), "x"); QFile(pointNamesFile()).resize(50 * 1024 * 1024); }},
         {"a folder", {}, [&] { QDir().mkpath(pointNamesFile() + "/inside"); }},
         {"a named pipe", {}, [&] { ::mkfifo(QFile::encodeName(pointNamesFile()).constData(), 0600); }},
+        {"a damaged line among good ones",
+         "250630_100100_0001-01-01.csv,\x82\r\n250630_100200_0001-01-02.csv,\x93\x8c\x91\xa4\r\n", {},
+         QString::fromUtf8("東側")},
+        // 北 in UTF-8, as another program saves it.
+        {"saved as UTF-8", "250630_100100_0001-01-01.csv,\xe5\x8c\x97\r\n250630_100200_0001-01-02.csv,East\r\n", {},
+         "East"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -254,16 +261,22 @@ TEST_F(ReceivedNamesTest, ADamagedSideFileIsSetAsideAndToldOnce)
         const QFileInfo damaged(pointNamesFile());
         const QByteArray damagedBytes = damaged.isFile() && damaged.size() < 4096 ? bytesOf(pointNamesFile()) : QByteArray();
 
-        dialogs().answer(Answer::Ok, text(texts::PointNamesSetAside) + '\n' + pointNamesFile() + '\n' + aside);
+        const int notice = c.second.isEmpty() ? texts::PointNamesSetAside : texts::PointNamesPartlySetAside;
+        dialogs().answer(Answer::Ok, text(notice) + '\n' + pointNamesFile() + '\n' + aside);
         enterReceived("0001");
         EXPECT_FALSE(dialogs().pending());
         ASSERT_EQ(received().ForwardCount, 2);
         EXPECT_EQ(receivedList().TextMatrix(1, 5), "");
+        EXPECT_EQ(receivedList().TextMatrix(2, 5), c.second);
         reloadReceived(); // told once
         edit(1, 5, "West");
         reloadReceived();
         EXPECT_EQ(receivedList().TextMatrix(1, 5), "West");
-        EXPECT_EQ(pointNames(), (received::PointNames{{"250630_100100_0001-01-01.csv", "West"}}));
+        EXPECT_EQ(receivedList().TextMatrix(2, 5), c.second);
+        received::PointNames names{{"250630_100100_0001-01-01.csv", "West"}};
+        if (!c.second.isEmpty())
+            names.emplace("250630_100200_0001-01-02.csv", c.second);
+        EXPECT_EQ(pointNames(), names);
         const QFileInfo kept(aside);
         EXPECT_TRUE(kept.exists());
         if (!damagedBytes.isEmpty()) {
@@ -273,14 +286,6 @@ TEST_F(ReceivedNamesTest, ADamagedSideFileIsSetAsideAndToldOnce)
         EXPECT_FALSE(dialogs().pending());
         EXPECT_TRUE(dialogs().unexpected().isEmpty());
     }
-
-    QDir(forwardFolder()).removeRecursively();
-    writeReceivedMeasurements(2);
-    writeFile(pointNamesFile(), "250630_100100_0001-01-01.csv,\x82\r\n250630_100200_0001-01-02.csv,Kept\r\n");
-    enterReceived("0001");
-    EXPECT_EQ(receivedList().TextMatrix(2, 5), "Kept");
-    EXPECT_FALSE(QFileInfo::exists(aside));
-    EXPECT_TRUE(dialogs().unexpected().isEmpty());
 }
 
 // A name edit where the received-data folder has vanished is refused, naming the folder, and

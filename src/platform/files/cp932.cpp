@@ -20,14 +20,6 @@ struct Converter {
     iconv_t handle;
 };
 
-bool isAscii(QByteArrayView bytes)
-{
-    for (char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
-}
-
 bool isAscii(QStringView text)
 {
     for (QChar c : text)
@@ -37,6 +29,14 @@ bool isAscii(QStringView text)
 }
 
 } // namespace
+
+bool isAscii(QByteArrayView bytes)
+{
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 namespace platform::files {
 
+// Plain ASCII: the same text in code page 932 and UTF-8.
+bool isAscii(QByteArrayView bytes);
 // Invalid or incomplete byte sequences become U+FFFD and clear *ok.
 QString decodeCp932(QByteArrayView bytes, bool* ok = nullptr);
 // Characters code page 932 cannot hold become "?" and clear *ok; so does a text that would not

@@ -54,29 +54,40 @@ bool anyByteBesidesLineEnds(QByteArrayView bytes)
     return std::any_of(bytes.begin(), bytes.end(), [](char c) { return c != '\r' && c != '\n'; });
 }
 
-
-} // namespace
-
-QString pointNamesPath(const QString& folder) { return QDir(folder).filePath(QString::fromLatin1(PointNamesFileName)); }
-
-PointNames parsePointNames(QByteArrayView bytes)
-{
+struct ParsedNames {
     PointNames names;
+    bool undecodable = false; // some line is not code page 932
+};
+
+// `asciiOnly` passes over every line that holds another byte.
+ParsedNames parse(QByteArrayView bytes, bool asciiOnly)
+{
+    ParsedNames parsed;
     qsizetype from = 0;
     while (from < bytes.size()) {
         qsizetype end = from;
         while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
             ++end;
         // A code page 932 trail byte is never CR or LF: the line ends split no character.
-        bool valid = true;
-        const QString line = platform::files::decodeCp932(bytes.sliced(from, end - from), &valid);
+        const QByteArrayView lineBytes = bytes.sliced(from, end - from);
         from = end + 1;
+        if (asciiOnly && !platform::files::isAscii(lineBytes))
+            continue;
+        bool valid = true;
+        const QString line = platform::files::decodeCp932(lineBytes, &valid);
+        parsed.undecodable = parsed.undecodable || !valid;
         const qsizetype key = valid ? keyEnd(line) : -1;
         if (key >= 0 && key + 1 < line.size())
-            names.insert_or_assign(line.left(key), line.mid(key + 1));
+            parsed.names.insert_or_assign(line.left(key), line.mid(key + 1));
     }
-    return names;
+    return parsed;
 }
+
+} // namespace
+
+QString pointNamesPath(const QString& folder) { return QDir(folder).filePath(QString::fromLatin1(PointNamesFileName)); }
+
+PointNames parsePointNames(QByteArrayView bytes) { return parse(bytes, false).names; }
 
 QStringList pointNameLines(const PointNames& names)
 {
@@ -96,27 +107,34 @@ PointNamesRead readPointNamesFile(const QString& folder)
     if (::lstat(path.constData(), &status) != 0)
         return {};
     if (!S_ISREG(status.st_mode))
-        return {{}, true};
+        return {{}, true, {}};
     const std::optional<QByteArray> bytes = platform::files::readWhole(pointNamesPath(folder), MaxPointNamesBytes);
     if (!bytes)
-        return {{}, true};
-    PointNamesRead read{parsePointNames(*bytes), false};
-    read.damaged = read.names.empty() && anyByteBesidesLineEnds(*bytes);
-    return read;
+        return {{}, true, {}};
+    ParsedNames parsed = parse(*bytes, false);
+    if (parsed.undecodable)
+        return {{}, true, bytes->isValidUtf8() ? parse(*bytes, true).names : std::move(parsed.names)};
+    if (parsed.names.empty() && anyByteBesidesLineEnds(*bytes))
+        return {{}, true, {}};
+    return {std::move(parsed.names), false, {}};
 }
 
 PointNames readPointNames(const QString& folder) { return readPointNamesFile(folder).names; }
 
 std::optional<DamagedNames> setDamagedPointNamesAside(const QString& folder)
 {
-    if (!readPointNamesFile(folder).damaged)
+    const PointNamesRead read = readPointNamesFile(folder);
+    if (!read.damaged)
         return std::nullopt;
     const QString aside =
         QDir(folder).filePath(platform::files::freeName(folder, QStringLiteral("PointNames.damaged"), QStringLiteral(".csv")));
     // A rename moves the entry itself: a link keeps pointing where it did, untouched.
     if (const int fault = platform::files::renameFolderNoReplace(pointNamesPath(folder), aside))
-        return DamagedNames{{}, fault};
-    return DamagedNames{aside, 0};
+        return DamagedNames{{}, fault, false};
+    // A fresh file that cannot be written leaves the names to start anew, as the user is then told.
+    const bool carried = !read.carried.empty() &&
+                         platform::files::writeTextLines(pointNamesPath(folder), pointNameLines(read.carried)).ok();
+    return DamagedNames{aside, 0, carried};
 }
 
 FileResult storePointName(const QString& folder, const QStringList& files, const QString& name)

@@ -32,23 +32,29 @@ PointNames parsePointNames(QByteArrayView bytes);
 QStringList pointNameLines(const PointNames& names);
 
 struct PointNamesRead {
-    PointNames names;
-    // Something stands there that gives no names: not a regular file (a folder, a pipe, a link),
-    // unreadable, larger than MaxPointNamesBytes, or lines of which none is usable. A missing or
-    // empty file is no names, not damage.
+    PointNames names; // none when damaged
+    // Something stands there that the program cannot take as its own: not a regular file (a
+    // folder, a pipe, a link), unreadable, larger than MaxPointNamesBytes, lines of which none is
+    // usable, or a line that is not code page 932 (saved by another program, or a damaged line).
+    // A missing or empty file is no names, not damage.
     bool damaged = false;
+    // Of a damaged file, the names a fresh one takes over: those of the lines that decode. In a
+    // file that reads as UTF-8 only its plain ASCII lines count, as its other lines decode as
+    // code page 932 by chance only, into garbled names.
+    PointNames carried;
 };
 PointNamesRead readPointNamesFile(const QString& folder);
 // The names kept in `folder`; none when the file is missing or damaged.
 PointNames readPointNames(const QString& folder);
 
 struct DamagedNames {
-    QString setAside; // the path it now has; empty when it could not be renamed
-    int fault = 0;    // why not (platform/files/file_fault.h)
+    QString setAside;          // the path it now has; empty when it could not be renamed
+    int fault = 0;             // why not (platform/files/file_fault.h)
+    bool namesCarried = false; // a fresh file holds the names it carried
 };
 // Renames a damaged file aside, under "PointNames.damaged.csv" or, when taken, "-2", "-3"...:
-// never over anything, and a link is moved, never what it points to. nullopt when the file is
-// sound or missing.
+// never over anything, and a link is moved, never what it points to. Its carried names then
+// make a fresh file, so they stay in use. nullopt when the file is sound or missing.
 std::optional<DamagedNames> setDamagedPointNamesAside(const QString& folder);
 
 // Keeps `name` for the measurement files `files` of `folder`, which need not stand there yet (a

@@ -655,6 +655,7 @@ inline constexpr int CopiesSetAside = 987;
 // Received-data page
 inline constexpr int ReceivedCopiesSetAside = 988;
 inline constexpr int PointNamesSetAside = 989; // followed by the file and its new name
+inline constexpr int PointNamesPartlySetAside = 922; // followed by the file and its new name
 
 // Messages shared by several pages
 inline constexpr int FilesNotRead = 993; // followed by the files, each with its reason
