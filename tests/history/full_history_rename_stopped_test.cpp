@@ -119,65 +119,101 @@ void expectEachOnceWithItsTick(const history::MeasSet& set, const history::LoadP
                                     << wrongTicks.front();
 }
 
-TEST(FullHistoryRenameStopped, EveryStepLeavesEveryMeasurementOnceWithItsOwnTick)
+// Each file of the folder under a name of its own, as a copy of the folder made file by file
+// leaves it: two names of one file become two files.
+void breakLinks(const QString& folder)
+{
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        const QString path = folder + '/' + name;
+        const QByteArray bytes = platform::files::readWhole(path).value_or(QByteArray());
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_NO_FATAL_FAILURE(writeBytes(path, bytes));
+    }
+}
+
+// Stops `edit` after `stepsRun` steps in a history of `count` measurements, then loads it twice,
+// saves it once and loads it again.
+void stopAndReload(const Edit& edit, int count, int stepsRun, bool copiedWithoutLinks)
 {
     const text::TextTable texts = measCaptions();
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/1_Roof";
+    ASSERT_NO_FATAL_FAILURE(writeFolder(historyOf(count), folder));
+    {
+        EditRun run;
+        ASSERT_NO_FATAL_FAILURE(prepare(run, folder, edit, count, texts));
+        ASSERT_EQ(run.steps->count(), edit.steps);
+        for (int k = 0; k < stepsRun; ++k)
+            ASSERT_TRUE(run.steps->run(k)) << k;
+    }
+    if (copiedWithoutLinks)
+        ASSERT_NO_FATAL_FAILURE(breakLinks(folder));
+    history::MeasSet set;
+    for (int load = 1; load <= 2; ++load) {
+        SCOPED_TRACE(load);
+        const history::LoadProblems problems = history::loadHistory(set, folder, {});
+        ASSERT_NO_FATAL_FAILURE(expectEachOnceWithItsTick(set, problems, count));
+        EXPECT_EQ(history::listMeasurementFiles(folder, count + 2).paths.size(), count);
+        if (load == 2)
+            EXPECT_TRUE(problems.setAside.isEmpty());
+    }
+    EXPECT_TRUE(history::DataViewTotalCalc(set).selectionWritten);
+    ASSERT_NO_FATAL_FAILURE(expectEachOnceWithItsTick(set, history::loadHistory(set, folder, {}), count));
+}
+
+std::string caseName(int count, const Edit& edit, int stepsRun)
+{
+    return QStringLiteral("%1 files, %2, after step %3").arg(count).arg(edit.what).arg(stepsRun).toStdString();
+}
+
+TEST(FullHistoryRenameStopped, EveryStepLeavesEveryMeasurementOnceWithItsOwnTick)
+{
     for (const int count : {history::MaxHistoryFiles, history::MaxHistoryFiles - 1}) {
         for (const Edit* edit : {&FirstMovesLast, &LastMovesFirst, &LastKeepsItsPlace}) {
             for (int stepsRun = 0; stepsRun <= edit->steps; ++stepsRun) {
-                SCOPED_TRACE(QStringLiteral("%1 files, %2, after step %3")
-                                 .arg(count)
-                                 .arg(edit->what)
-                                 .arg(stepsRun)
-                                 .toStdString());
-                QTemporaryDir dir;
-                const QString folder = dir.path() + "/1_Roof";
-                ASSERT_NO_FATAL_FAILURE(writeFolder(historyOf(count), folder));
-                {
-                    EditRun run;
-                    ASSERT_NO_FATAL_FAILURE(prepare(run, folder, *edit, count, texts));
-                    ASSERT_EQ(run.steps->count(), edit->steps);
-                    for (int k = 0; k < stepsRun; ++k)
-                        ASSERT_TRUE(run.steps->run(k)) << k;
-                }
-                history::MeasSet set;
-                for (int load = 1; load <= 2; ++load) {
-                    SCOPED_TRACE(load);
-                    const history::LoadProblems problems = history::loadHistory(set, folder, {});
-                    ASSERT_NO_FATAL_FAILURE(expectEachOnceWithItsTick(set, problems, count));
-                    EXPECT_EQ(history::listMeasurementFiles(folder, count + 2).paths.size(), count);
-                    if (load == 2)
-                        EXPECT_TRUE(problems.setAside.isEmpty());
-                }
-                EXPECT_TRUE(history::DataViewTotalCalc(set).selectionWritten);
-                ASSERT_NO_FATAL_FAILURE(expectEachOnceWithItsTick(set, history::loadHistory(set, folder, {}), count));
+                SCOPED_TRACE(caseName(count, *edit, stepsRun));
+                stopAndReload(*edit, count, stepsRun, false);
             }
         }
     }
 }
 
-// Past the most files a load takes, real files stay left out, and one of them is never taken
-// for a copy of a file the load took.
+// A copy of the data folder made while the rename stood cut holds two files where there were
+// two names of one: the second one past the limit is still found by its content.
+TEST(FullHistoryRenameStopped, ACopyMadeWithoutLinksSettlesAsWell)
+{
+    for (const Edit* edit : {&FirstMovesLast, &LastMovesFirst}) {
+        for (int stepsRun = 1; stepsRun < edit->steps; ++stepsRun) {
+            SCOPED_TRACE(caseName(history::MaxHistoryFiles, *edit, stepsRun));
+            stopAndReload(*edit, history::MaxHistoryFiles, stepsRun, true);
+        }
+    }
+}
+
+// Past the most files a load takes, real files stay left out, a few or many, and none of them
+// is taken for a copy of another: these are all alike but for their numbers.
 TEST(FullHistoryRenameStopped, FilesPastTheMostALoadTakesStayLeftOut)
 {
-    QTemporaryDir dir;
-    const QString folder = dir.path() + "/1_Roof";
-    ASSERT_NO_FATAL_FAILURE(writeFolder(historyOf(history::MaxHistoryFiles), folder));
     const text::TextTable texts = measCaptions();
-    // Two more measurements, the second one alike to the first but for its number.
-    for (const int k : {history::MaxHistoryFiles + 1, history::MaxHistoryFiles + 2}) {
-        MeasRecord record = measurementOf(history::MaxHistoryFiles + 1);
-        record[MeasRecord::Code] = numberOf(k);
-        writeBytes(folder + '/' + instrument::RowFileName(record),
-                   instrument::measFileBytes(record, {instrument::MeasVariant::History}, texts));
-    }
-    for (int load = 1; load <= 2; ++load) {
-        history::MeasSet set;
-        const history::LoadProblems problems = history::loadHistory(set, folder, {});
-        EXPECT_EQ(problems.leftOut, 2);
-        EXPECT_TRUE(problems.setAside.isEmpty());
-        EXPECT_EQ(set.MeasCount, history::MaxHistoryFiles);
-        EXPECT_EQ(set.measurements.back().record[MeasRecord::Code], numberOf(history::MaxHistoryFiles));
+    for (const int past : {2, 20}) {
+        SCOPED_TRACE(past);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/1_Roof";
+        ASSERT_NO_FATAL_FAILURE(writeFolder(historyOf(history::MaxHistoryFiles), folder));
+        for (int k = history::MaxHistoryFiles + 1; k <= history::MaxHistoryFiles + past; ++k) {
+            MeasRecord record = measurementOf(history::MaxHistoryFiles + 1);
+            record[MeasRecord::Code] = numberOf(k);
+            writeBytes(folder + '/' + instrument::RowFileName(record),
+                       instrument::measFileBytes(record, {instrument::MeasVariant::History}, texts));
+        }
+        for (int load = 1; load <= 2; ++load) {
+            history::MeasSet set;
+            const history::LoadProblems problems = history::loadHistory(set, folder, {});
+            EXPECT_EQ(problems.leftOut, past);
+            EXPECT_TRUE(problems.setAside.isEmpty());
+            EXPECT_EQ(set.MeasCount, history::MaxHistoryFiles);
+            EXPECT_EQ(set.measurements.back().record[MeasRecord::Code], numberOf(history::MaxHistoryFiles));
+        }
     }
 }
 

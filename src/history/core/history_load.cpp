@@ -70,6 +70,29 @@ std::optional<std::vector<bool>> storedSelection(const QString& folder, int list
     return all;
 }
 
+// The files the selection memory lists: those taken and, while a rename stands cut, the second
+// names of theirs; `copies` are the places of those second names among them.
+struct Remembered {
+    std::vector<int> files;
+    std::vector<int> copies;
+};
+Remembered rememberedFiles(const SettledReading& reading)
+{
+    Remembered remembered{reading.taken, {}};
+    std::vector<int> secondNames;
+    for (const MeasurementCopy& pair : reading.copies) {
+        if (std::binary_search(reading.taken.begin(), reading.taken.end(), pair.kept)) {
+            remembered.files.push_back(pair.copy);
+            secondNames.push_back(pair.copy);
+        }
+    }
+    std::sort(remembered.files.begin(), remembered.files.end());
+    for (std::size_t k = 0; k < remembered.files.size(); ++k)
+        if (std::binary_search(secondNames.begin(), secondNames.end(), remembered.files[k]))
+            remembered.copies.push_back(int(k));
+    return remembered;
+}
+
 // Sets the copies aside once the memory fits the files that stay; until then they stay in place,
 // left out of the list all the same. Their names now.
 QStringList setCopiesAsideOnceMemoryFits(const QString& folder, const QStringList& names,
@@ -96,25 +119,15 @@ LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const custo
         return problems;
     finishMove(historyFolder);
     SettledReading files = readSettled(historyFolder, room);
+    const Remembered remembered = rememberedFiles(files);
+    const auto stored = storedSelection(historyFolder, int(remembered.files.size()), remembered.copies);
     problems.leftOut = set.HistoryFilesLeftOut = files.leftOut;
     problems.skipped = std::move(files.skipped);
     if (files.taken.empty())
         return problems;
-
-    // The memory lists the files taken and, while a rename stands cut, the second names of theirs.
-    std::vector<int> remembered = files.taken;
     std::vector<int> copies;
-    for (const MeasurementCopy& pair : files.copies) {
+    for (const MeasurementCopy& pair : files.copies)
         copies.push_back(pair.copy);
-        if (std::binary_search(files.taken.begin(), files.taken.end(), pair.kept))
-            remembered.push_back(pair.copy);
-    }
-    std::sort(remembered.begin(), remembered.end());
-    std::vector<int> rememberedCopies;
-    for (std::size_t k = 0; k < remembered.size(); ++k)
-        if (std::binary_search(copies.begin(), copies.end(), remembered[k]))
-            rememberedCopies.push_back(int(k));
-    const auto stored = storedSelection(historyFolder, int(remembered.size()), rememberedCopies);
     if (!copies.empty())
         problems.setAside = setCopiesAsideOnceMemoryFits(historyFolder, files.names, copies, stored);
 

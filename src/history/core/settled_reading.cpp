@@ -45,6 +45,9 @@ private:
     std::vector<char> linked_;
 };
 
+// As many files past the most a load takes as are read whatever they are.
+constexpr int FewPastTheLimit = 8;
+
 } // namespace
 
 SettledReading readSettled(const QString& historyFolder, std::vector<Measurement>& room)
@@ -60,6 +63,9 @@ SettledReading readSettled(const QString& historyFolder, std::vector<Measurement
 
     std::vector<bool> isCopy(std::size_t(total), false);
     PairCandidates candidates(reading.paths);
+    // A rename cut at the limit leaves one name past it; a copy of the folder made without links
+    // leaves nothing to tell whether that is a second name but its content.
+    const bool fewPast = total - MaxHistoryFiles <= FewPastTheLimit;
     const auto read = [&](int i) { return reading.slotOf_[std::size_t(i)] >= 0; };
     for (;;) {
         std::vector<int> toRead;
@@ -74,7 +80,7 @@ SettledReading readSettled(const QString& historyFolder, std::vector<Measurement
         }
         if (toRead.empty()) {
             for (int i = next; i < total; ++i) {
-                if (!read(i) && candidates.mayBeOneOfAPair(i, reading.names[i]))
+                if (!read(i) && (fewPast || candidates.mayBeOneOfAPair(i, reading.names[i])))
                     toRead.push_back(i);
             }
         }
