@@ -93,7 +93,7 @@ LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const custo
     LoadProblems problems;
     if (historyFolder.isEmpty())
         return problems;
-    finishMove(historyFolder);
+    problems.unfinishedMove = finishMove(historyFolder);
     const MeasurementFiles files = listMeasurementFiles(historyFolder);
     problems.leftOut = set.HistoryFilesLeftOut = files.leftOut;
     problems.skipped = files.skipped;
