@@ -19,7 +19,8 @@ QString causeOf(services::ProgramBasics& program, const MoveFault& fault)
     if (fault.notRegularFile)
         return program.langText(texts::NotRegularFileCause);
     const platform::dialogs::DialogLanguage& language = program.dialogs().language();
-    if (const auto cause = language.faultCauses.find(fault.fault); cause != language.faultCauses.end() && !cause->second.isEmpty())
+    const auto cause = language.faultCauses.find(fault.fault);
+    if (cause != language.faultCauses.end() && !cause->second.isEmpty())
         return cause->second;
     return platform::RuntimeError(fault.fault).description(language.errorDescriptions);
 }

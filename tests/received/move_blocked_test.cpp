@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -57,11 +58,17 @@ protected:
         history::MeasSet set;
         asHandler([&] { history::LoadHistory(program(), set, {}, roof()); });
     }
-    // The box of a finish left undone by `path`, whose cause is text `cause`.
+    // The error box of a move that `path` refused, whose cause is text `cause`.
+    QString refusedBox(const QString& error, const QString& path, int cause)
+    {
+        return error + ": " + path + '\n' + text(cause);
+    }
+    // The box of a finish left undone by `path`.
     QString unfinishedBox(int lead, const QString& path, int cause)
     {
         return text(lead) + "\n   " + path + "\n   " + text(cause);
     }
+    int measurementsInRoof() const { return int(history::listMeasurementFiles(roof()).paths.size()); }
     void expectTold(const char* when)
     {
         SCOPED_TRACE(when);
@@ -85,32 +92,35 @@ TEST_F(MoveBlockedTest, EachBlockingFileIsNamedWithItsCauseAndNoLoadRetriesSilen
 {
     const QString journal = history::moveJournalPath(roof()), pointer = history::movePointerPath(forwardFolder()),
                   memory = history::selectionFilePath(roof()), dateFile = history::totalsFilePath(roof());
-    const QString linked = " Path/File access error: ";
+    const QString linked = "ERROR No:75 Path/File access error";
+    const int notRegular = texts::NotRegularFileCause;
     const struct {
         std::string what;
         QString path;
         std::optional<Planted> link; // else a full disk under a pointer naming many histories
         QString shown;               // by the move
-        bool retried;                // by every later load, until the file is put right
+        bool moved;
+        bool retried; // by every later load, until the file is put right
     } cases[] = {
-        {"the journal, a link to a FIFO", journal, Planted::LinkToFifo,
-         "ERROR No:75" + linked + journal + '\n' + text(texts::NotRegularFileCause), false},
+        {"the journal, a link to a FIFO", journal, Planted::LinkToFifo, refusedBox(linked, journal, notRegular), false,
+         false},
         {"the journal, a link out of the folder", journal, Planted::LinkOutside,
-         "ERROR No:75" + linked + journal + '\n' + text(texts::NotRegularFileCause), false},
-        {"the pointer, a link to a FIFO", pointer, Planted::LinkToFifo,
-         "ERROR No:75" + linked + pointer + '\n' + text(texts::NotRegularFileCause), false},
+         refusedBox(linked, journal, notRegular), false, false},
+        {"the pointer, a link to a FIFO", pointer, Planted::LinkToFifo, refusedBox(linked, pointer, notRegular), false,
+         false},
         {"the pointer, a link out of the folder", pointer, Planted::LinkOutside,
-         "ERROR No:75" + linked + pointer + '\n' + text(texts::NotRegularFileCause), false},
+         refusedBox(linked, pointer, notRegular), false, false},
         {"the pointer on a full disk", pointer, std::nullopt,
-         "ERROR No:61 Disk full: " + pointer + '\n' + text(texts::DiskFullCause), false},
+         refusedBox("ERROR No:61 Disk full", pointer, texts::DiskFullCause), false, false},
         // Its one line is a memory of the empty history, so the move has ticks to write.
         {"the selection memory, a link out of the folder", memory, Planted::LinkOutside,
-         unfinishedBox(texts::MoveUnfinished, memory, texts::NotRegularFileCause), true},
+         unfinishedBox(texts::MoveUnfinished, memory, notRegular), true, true},
         {"the date line, a link to a FIFO", dateFile, Planted::LinkToFifo,
-         unfinishedBox(texts::MoveDateNotWritten, dateFile, texts::NotRegularFileCause), false},
+         unfinishedBox(texts::MoveDateNotWritten, dateFile, notRegular), true, false},
         {"the date line, a link out of the folder", dateFile, Planted::LinkOutside,
-         unfinishedBox(texts::MoveDateNotWritten, dateFile, texts::NotRegularFileCause), false},
+         unfinishedBox(texts::MoveDateNotWritten, dateFile, notRegular), true, false},
     };
+    const std::function<void()> laterLoads[] = {[&] { reloadReceived(); }, [&] { loadHistory(); }};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_NO_FATAL_FAILURE(freshMove());
@@ -125,8 +135,9 @@ TEST_F(MoveBlockedTest, EachBlockingFileIsNamedWithItsCauseAndNoLoadRetriesSilen
         }
         expectTold("the move");
         EXPECT_EQ(mainWindow().SSTab.Tab(), shell::PageReceived);
+        EXPECT_EQ(measurementsInRoof(), c.moved ? 1 : 0);
 
-        for (const auto& load : {std::function<void()>([&] { reloadReceived(); }), std::function<void()>([&] { loadHistory(); })}) {
+        for (const auto& load : laterLoads) {
             if (c.retried)
                 dialogs().answer(Answer::Ok, c.shown);
             load();

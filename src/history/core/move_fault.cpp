@@ -24,7 +24,8 @@ MoveFault MoveFault::ofDateLine(const QString& path, const TotalsWritten& writte
 void UnfinishedMove::add(const UnfinishedMove& other)
 {
     for (const MoveFault& fault : other.retried)
-        if (std::none_of(retried.begin(), retried.end(), [&](const MoveFault& told) { return told.path == fault.path; }))
+        if (std::none_of(retried.begin(), retried.end(),
+                         [&](const MoveFault& told) { return told.path == fault.path; }))
             retried.push_back(fault);
     if (!dateLine)
         dateLine = other.dateLine;

@@ -19,6 +19,9 @@
 #include "services/main_frame.h"
 #include "text/core/text_numbers.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace received {
 
 using platform::dialogs::Answer;
