@@ -82,7 +82,7 @@ bool movedWhole(const received::MoveOutcome& outcome, int files, const QString& 
 {
     const int held = HeldBefore + files;
     const auto ticks = history::readSelectionMemory(folder, std::min(held, history::MaxHistoryFiles));
-    return outcome.moved == files && outcome.failed.isEmpty() && outcome.dateLine == history::TotalsWrite::Written
+    return outcome.moved == files && outcome.failed.path.isEmpty() && outcome.unfinished.empty()
            && QDir(forward).entryList(QDir::Files | QDir::Hidden) == QStringList{received::PointNamesFileName}
            && received::readPointNames(forward).empty() && received::filesInFolder(folder) == held + 2 && ticks
            && std::count(ticks->begin(), ticks->end(), true) == HeldBefore;

@@ -2,6 +2,7 @@
 
 #include "history/core/history_folder.h"
 #include "history/core/history_load.h"
+#include "history/move_notice.h"
 #include "platform/error_box.h"
 #include "services/messages.h"
 #include "services/program_basics.h"
@@ -39,6 +40,7 @@ void LoadHistory(services::ProgramBasics& program, MeasSet& set, const customers
     reportNames(program, texts::ValuesOutOfRange, problems.outOfRange);
     reportNames(program, texts::CopiesSetAside, problems.setAside);
     services::tellSkippedNames(program, problems.skipped, historyFolder);
+    tellUnfinishedMove(program, problems.unfinishedMove);
 }
 
 void TotalCalc(services::ProgramBasics& program, MeasSet& set)

@@ -10,8 +10,9 @@
 
 namespace platform {
 
+// `cause`, when given, is the second line in place of the number's own.
 void showErrorBox(dialogs::Dialogs& dialogs, const QString& procedure, const RuntimeError& error,
-                  dialogs::Icon icon = dialogs::Icon::None, const QString& suffix = {});
+                  dialogs::Icon icon = dialogs::Icon::None, const QString& suffix = {}, const QString& cause = {});
 
 // Runs `body`; a run-time error shows the box and gives `fallback`.
 template <class T, class Body>

@@ -177,11 +177,45 @@ TEST_F(MoveStopped, AReceivedFileThatWillNotGoTakesBackItsHistoryWrite)
         }
         EXPECT_EQ(measurementFiles(history_), before);
         const QString failed = received_ + '/' + (c.bMoved ? NameD : NameB);
-        EXPECT_EQ(move.outcome().failed, failed);
-        EXPECT_EQ(move.outcome().failedFault, platform::error::PermissionDenied);
+        EXPECT_EQ(move.outcome().failed.path, failed);
+        EXPECT_EQ(move.outcome().failed.fault, platform::error::PermissionDenied);
         EXPECT_EQ(move.outcome().moved, c.bMoved ? 1 : 0);
         expectOnePlaceEach(load(true), c.bMoved, false);
     }
+}
+
+// A move stopped with B' in both places, whose received file will not go: each load says so,
+// naming the file and why, until a load can finish the move.
+TEST_F(MoveStopped, ALoadThatCannotFinishAStoppedMoveSaysWhatStaysAndWhy)
+{
+    {
+        received::MoveSteps move(set_, history_, texts_);
+        for (int k = 0; k < 3; ++k) // journal, pointer, B' written
+            move.run(k);
+    }
+    const QString receivedB = received_ + '/' + NameB;
+    {
+        const ReadOnlyFolders readOnly({received_});
+        for (const bool historyFirst : {true, false}) {
+            SCOPED_TRACE(historyFirst ? "history loaded" : "received list loaded");
+            history::MeasSet history;
+            received::ReceivedSet received;
+            history::UnfinishedMove unfinished;
+            if (historyFirst)
+                unfinished = history::loadHistory(history, history_, {}).unfinishedMove;
+            else
+                received::loadReceived(received, received_, nullptr, nullptr, &unfinished);
+            ASSERT_EQ(unfinished.retried.size(), 1u);
+            EXPECT_EQ(unfinished.retried[0].path, receivedB);
+            EXPECT_EQ(unfinished.retried[0].fault, platform::error::PermissionDenied);
+            EXPECT_FALSE(unfinished.dateLine);
+        }
+    }
+    history::MeasSet history;
+    EXPECT_TRUE(history::loadHistory(history, history_, {}).unfinishedMove.empty());
+    EXPECT_FALSE(QFileInfo::exists(receivedB));
+    EXPECT_FALSE(QFileInfo::exists(history::moveJournalPath(history_)));
+    EXPECT_FALSE(QFileInfo::exists(history::movePointerPath(received_)));
 }
 
 // A data folder copied by hand while a move stood stopped with B' in both places: each copy

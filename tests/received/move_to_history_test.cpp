@@ -1,6 +1,7 @@
 // Moving ticked received measurements into a history folder, and the history's file limit.
 #include "customers/core/customer_model.h"
 #include "history/core/history_load.h"
+#include "history/core/move_journal.h"
 #include "instrument/core/measurement_file.h"
 #include "received/core/move_to_history.h"
 #include "received/core/received_load.h"
@@ -115,8 +116,8 @@ TEST_F(MoveToHistory, TickedRecordsGoIntoTheHistoryLayoutAndLeaveTheReceivedFold
     EXPECT_EQ(outcome.moved, 2);
     EXPECT_EQ(outcome.moveDate, "25/07/02");
     EXPECT_TRUE(outcome.passedOver.isEmpty());
-    EXPECT_TRUE(outcome.failed.isEmpty());
-    EXPECT_EQ(outcome.dateLine, history::TotalsWrite::Written);
+    EXPECT_TRUE(outcome.failed.path.isEmpty());
+    EXPECT_TRUE(outcome.unfinished.empty());
 
     EXPECT_EQ(filesIn(received()), QStringList{NameB});
     EXPECT_EQ(filesIn(history()), (QStringList{NameA, NameC, "MeasData.csv"}));
@@ -202,7 +203,7 @@ TEST_F(MoveToHistory, NothingMovedLeavesTheTotalsFileAlone)
         }
         const auto outcome = move();
         EXPECT_EQ(outcome.moved, 0);
-        EXPECT_TRUE(outcome.failed.isEmpty());
+        EXPECT_TRUE(outcome.failed.path.isEmpty());
         EXPECT_EQ(readFile(totals()), OldTotals);
         EXPECT_EQ(filesIn(history()), QStringList{"MeasData.csv"});
     }
@@ -304,7 +305,7 @@ TEST_F(MoveToHistory, AFullDiskStopsTheMoveAtTheRecordItCannotWrite)
         outcome = move();
     }
     EXPECT_EQ(outcome.moved, 1);
-    EXPECT_EQ(outcome.failed, history() + '/' + NameB);
+    EXPECT_EQ(outcome.failed.path, history() + '/' + NameB);
     EXPECT_EQ(filesIn(received()), (QStringList{NameB, NameC}));
     EXPECT_EQ(filesIn(history()), (QStringList{NameA, "MeasData.csv"}));
     EXPECT_TRUE(readFile(totals()).startsWith("roof\r\n25/06/30\r\n"));
@@ -318,7 +319,8 @@ TEST_F(MoveToHistory, AFolderThatCannotBeWrittenStopsTheMoveAndKeepsTheSource)
     const struct {
         const char* what;
         bool historyReadOnly;
-    } cases[] = {{"history read-only: the write fails", true}, {"received read-only: the delete fails", false}};
+    } cases[] = {{"history read-only: its journal is refused", true},
+                 {"received read-only: its pointer is refused", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         writeReceived(NameA, measurement("0001-01-01", "25/06/30"));
@@ -329,7 +331,9 @@ TEST_F(MoveToHistory, AFolderThatCannotBeWrittenStopsTheMoveAndKeepsTheSource)
         QFile::setPermissions(locked, writable);
 
         EXPECT_EQ(outcome.moved, 0);
-        EXPECT_EQ(outcome.failed, c.historyReadOnly ? history() + '/' + NameA : received() + '/' + NameA);
+        EXPECT_EQ(outcome.failed.path,
+                  c.historyReadOnly ? history::moveJournalPath(history()) : history::movePointerPath(received()));
+        EXPECT_EQ(outcome.failed.fault, platform::error::PermissionDenied);
         EXPECT_EQ(filesIn(received()), QStringList{NameA});
         EXPECT_EQ(filesIn(history()), QStringList{"MeasData.csv"}); // nothing in both places
         EXPECT_EQ(readFile(totals()), OldTotals);

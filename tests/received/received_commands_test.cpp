@@ -1,6 +1,7 @@
 // Moving ticked received measurements into a construction history, and deleting them.
 #include "received_support.h"
 
+#include "history/core/move_journal.h"
 #include "platform/files/folder_tree.h"
 #include "received/core/move_to_history.h"
 #include "support/file_size_limit.h"
@@ -228,10 +229,15 @@ TEST_F(ReceivedCommandsTest, AMoveTheDiskRefusesSaysWhyAndNamesTheFile)
         QString shown;
         QStringList inHistory;
     } cases[] = {
-        {"read-only history", {roof()}, RLIM_INFINITY, "ERROR No:70 Permission denied: " + inHistory, {}},
-        {"full disk", {}, 100, "ERROR No:61 Disk full: " + inHistory, {}},
-        // The received file cannot go: nothing is written into the history either.
-        {"read-only received folder", {forwardFolder()}, RLIM_INFINITY, "ERROR No:70 Permission denied: " + first, {}},
+        // The move's journal cannot go into the history.
+        {"read-only history", {roof()}, RLIM_INFINITY,
+         "ERROR No:70 Permission denied: " + history::moveJournalPath(roof()), {}},
+        // The journal and the pointer fit, the measurement file does not.
+        {"full disk", {}, 1024, "ERROR No:61 Disk full: " + inHistory, {}},
+        // The move's pointer cannot go into the received folder: nothing is written into the
+        // history either.
+        {"read-only received folder", {forwardFolder()}, RLIM_INFINITY,
+         "ERROR No:70 Permission denied: " + history::movePointerPath(forwardFolder()), {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -117,7 +117,7 @@ LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const custo
     LoadProblems problems;
     if (historyFolder.isEmpty())
         return problems;
-    finishMove(historyFolder);
+    problems.unfinishedMove = finishMove(historyFolder);
     SettledReading files = readSettled(historyFolder, room);
     const Remembered remembered = rememberedFiles(files);
     const auto stored = storedSelection(historyFolder, int(remembered.files.size()), remembered.copies);

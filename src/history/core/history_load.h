@@ -4,6 +4,7 @@
 // reports read.
 #include "history/core/history_totals_file.h"
 #include "history/core/meas_set.h"
+#include "history/core/move_fault.h"
 #include "platform/files/listing.h"
 
 #include <QString>
@@ -22,6 +23,7 @@ struct LoadProblems {
     int leftOut = 0;        // measurement files past the first MaxHistoryFiles by name
     QStringList setAside;   // second files of a measurement, left out of the list: their names now
     std::vector<platform::files::SkippedName> skipped; // measurement files whose names are not UTF-8
+    UnfinishedMove unfinishedMove; // what a move into the history stopped by a kill still leaves undone
 };
 
 // Empties the set and loads every measurement file of `historyFolder` (an empty path: a history

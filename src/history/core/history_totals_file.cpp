@@ -28,11 +28,14 @@ template <class Change>
 TotalsWritten rewriteLines(const QString& historyFolder, Change change)
 {
     const QString path = totalsFilePath(historyFolder);
-    if (const QFileInfo standing(path); !standing.isFile())
-        return standing.exists() || standing.isSymLink() ? TotalsWrite::Unreadable : TotalsWrite::Missing;
-    const std::optional<QByteArray> read = platform::files::readWhole(path);
+    if (const QFileInfo standing(path); !standing.isFile()) {
+        if (standing.exists() || standing.isSymLink())
+            return {TotalsWrite::Unreadable, platform::files::FileResult::refused()};
+        return TotalsWrite::Missing;
+    }
+    const platform::files::Fallible<QByteArray> read = platform::files::readWhole(path);
     if (!read)
-        return TotalsWrite::Unreadable;
+        return {TotalsWrite::Unreadable, read.result()};
     const QByteArray& old = *read;
 
     // Split at CR LF only: a lone CR or LF is a byte of its line, and goes back as it was.

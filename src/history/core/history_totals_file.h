@@ -19,7 +19,7 @@ struct StoredTotals {
 enum class TotalsWrite {
     Written,
     Missing,     // no "MeasData.csv" in the folder: nothing is created
-    Unreadable,  // it could not be read, or is no regular file
+    Unreadable,  // it could not be read, or is no regular file (refused())
     TooLong,     // more than MaxTotalsFileLines lines: left unchanged
     WriteFailed, // the new file could not be written: the old one stays
 };

@@ -1,5 +1,6 @@
 #include "history/core/move_finish.h"
 
+#include "history/core/history_folder.h"
 #include "platform/files/entry_steps.h"
 
 #include <QDir>
@@ -13,6 +14,14 @@ namespace {
 bool asRead(const MoveEntry& entry) { return fileHash(entry.receivedPath) == entry.receivedHash; }
 
 QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
+
+// Drops the history from the pointer of the received folder; a pointer that will not change is
+// left to a later load, and told.
+void unpoint(const QString& receivedFolder, const QString& historyFolder, UnfinishedMove& unfinished)
+{
+    if (const platform::files::FileResult unpointed = unpointHistory(receivedFolder, historyFolder); !unpointed)
+        unfinished.add({{MoveFault::of(movePointerPath(receivedFolder), unpointed)}, {}});
+}
 
 } // namespace
 
@@ -45,7 +54,12 @@ void MoveFinish::deleteReceived()
     for (std::size_t i = 0; i < journal_.entries.size(); ++i) {
         const MoveEntry& entry = journal_.entries[i];
         // A received file changed since is another measurement: it stays.
-        left_[i] = inHistory_[i] && asRead(entry) && !platform::files::removeFile(entry.receivedPath);
+        if (!inHistory_[i] || !asRead(entry))
+            continue;
+        const platform::files::FileResult removed = platform::files::removeFile(entry.receivedPath);
+        left_[i] = !removed;
+        if (left_[i])
+            unfinished_.retried.push_back(MoveFault::of(entry.receivedPath, removed));
     }
 }
 
@@ -62,8 +76,8 @@ void MoveFinish::writeDate()
     if (!moved)
         return;
     const TotalsWritten written = writeMoveDate(folder_, date);
-    dateLine_ = written.kind;
-    dateLineFault_ = written.cause.number();
+    if (written.kind != TotalsWrite::Written)
+        unfinished_.dateLine = MoveFault::ofDateLine(totalsFilePath(folder_), written);
 }
 
 void MoveFinish::writeTicks()
@@ -77,8 +91,12 @@ void MoveFinish::writeTicks()
         ticks.byName.remove(journal_.entries[i].name());
         changed = true;
     });
-    if (changed)
-        ticksWritten_ = writeNamedSelection(folder_, ticks);
+    if (!changed)
+        return;
+    const platform::files::FileResult written = writeNamedSelection(folder_, ticks);
+    ticksWritten_ = written.ok();
+    if (!ticksWritten_)
+        unfinished_.retried.push_back(MoveFault::of(selectionFilePath(folder_), written));
 }
 
 void MoveFinish::close()
@@ -97,38 +115,43 @@ void MoveFinish::close()
         rest.entries.back().settled = true;
         stillNamed.insert(folderOf(entry.receivedPath));
     }
-    const platform::files::FileResult closed = rest.entries.empty()
-        ? platform::files::removeFile(moveJournalPath(folder_))
-        : writeMoveJournal(folder_, rest);
-    if (!closed)
+    const QString journal = moveJournalPath(folder_);
+    const platform::files::FileResult closed = rest.entries.empty() ? platform::files::removeFile(journal)
+                                                                     : writeMoveJournal(folder_, rest);
+    if (!closed) {
+        unfinished_.retried.push_back(MoveFault::of(journal, closed));
         return;
+    }
     for (const QString& received : std::as_const(receivedFolders))
         if (!stillNamed.contains(received))
-            (void)unpointHistory(received, folder_);
+            unpoint(received, folder_, unfinished_);
 }
 
-void finishMove(const QString& historyFolder)
+UnfinishedMove finishMove(const QString& historyFolder)
 {
     std::optional<MoveJournal> journal = readMoveJournal(historyFolder);
     if (!journal)
-        return;
+        return {};
     MoveFinish finish(historyFolder, std::move(*journal));
     for (int k = 0; k < MoveFinish::StepCount; ++k)
         finish.run(k);
+    return finish.unfinished();
 }
 
-void finishMovesFrom(const QString& receivedFolder)
+UnfinishedMove finishMovesFrom(const QString& receivedFolder)
 {
     const QString folder = QDir(receivedFolder).absolutePath();
+    UnfinishedMove unfinished;
     for (const QString& history : movePointer(receivedFolder)) {
-        finishMove(history);
+        unfinished.add(finishMove(history));
         const std::optional<MoveJournal> left = readMoveJournal(history);
         const bool namesThisFolder = left && std::any_of(left->entries.begin(), left->entries.end(), [&](const MoveEntry& e) {
             return folderOf(e.receivedPath) == folder;
         });
         if (!namesThisFolder)
-            (void)unpointHistory(receivedFolder, history);
+            unpoint(receivedFolder, history, unfinished);
     }
+    return unfinished;
 }
 
 } // namespace history

@@ -5,7 +5,7 @@
 // in the history, and its received file, while still as the move read it, is deleted; any other
 // entry stays received, and the history file of its name stays as it is. Each step may be run
 // again from the start after a kill: it gives the same files. Domain code: no widget header.
-#include "history/core/history_totals_file.h"
+#include "history/core/move_fault.h"
 #include "history/core/move_journal.h"
 
 #include <QString>
@@ -19,17 +19,18 @@ public:
 
     // 0 deletes the received files of the entries in the history (one that cannot be deleted
     //   stays, its entry with it, for a later load to try again);
-    // 1 writes the history's date line: the date of the last entry moved;
+    // 1 writes the history's date line: the date of the last entry moved (one that cannot be
+    //   written is not tried again: the line keeps the date it had);
     // 2 writes its selection memory: each file its tick from before the move, those moved in
-    //   unticked (left alone when the memory restored nothing before the move);
+    //   unticked (left alone when the memory restored nothing before the move; when it cannot be
+    //   written, the whole journal stays for a later load to try again);
     // 3 removes the journal, or keeps what is left of it, and drops the history from the
     //   pointers of the received folders that no entry left names.
     static constexpr int StepCount = 4;
     void run(int k);
 
-    // Of step 1: untouched while nothing was moved.
-    TotalsWrite dateLine() const { return dateLine_; }
-    int dateLineFault() const { return dateLineFault_; }
+    // What the steps run so far could not do.
+    const UnfinishedMove& unfinished() const { return unfinished_; }
 
 private:
     void deleteReceived();
@@ -43,16 +44,15 @@ private:
     MoveJournal journal_;
     std::vector<bool> inHistory_;
     std::vector<bool> left_; // in the history, and its received file, as read, is still there
-    TotalsWrite dateLine_ = TotalsWrite::Written;
-    int dateLineFault_ = 0;
     bool ticksWritten_ = true;
+    UnfinishedMove unfinished_;
 };
 
-// Takes up the move whose journal `historyFolder` holds, if any. Silent: what cannot be done now
-// stays in the journal for the next load.
-void finishMove(const QString& historyFolder);
+// Takes up the move whose journal `historyFolder` holds, if any. What cannot be done now stays
+// in the journal for the next load; the caller tells what that is.
+UnfinishedMove finishMove(const QString& historyFolder);
 // The same for every history the pointer of `receivedFolder` names; a history no longer holding
 // a journal that names a file of this folder is dropped from the pointer.
-void finishMovesFrom(const QString& receivedFolder);
+UnfinishedMove finishMovesFrom(const QString& receivedFolder);
 
 } // namespace history

@@ -192,14 +192,14 @@ NamedSelection namedSelection(const MeasSet& set)
     return selection;
 }
 
-bool writeNamedSelection(const QString& historyFolder, const NamedSelection& selection)
+platform::files::FileResult writeNamedSelection(const QString& historyFolder, const NamedSelection& selection)
 {
     const QStringList paths = listMeasurementFiles(historyFolder).paths;
     std::vector<bool> show{selection.totalsRow};
     show.reserve(std::size_t(paths.size()) + 1);
     for (const QString& path : paths)
         show.push_back(selection.byName.value(fileNameOf(path), false));
-    return writeSelectionMemory(historyFolder, show).ok();
+    return writeSelectionMemory(historyFolder, show);
 }
 
 } // namespace history

@@ -58,7 +58,7 @@ std::optional<NamedSelection> readNamedSelection(const QString& historyFolder);
 NamedSelection namedSelection(const MeasSet& set);
 
 // Rewrites "CheckMemory.csv" for the files the folder lists now, each with its own tick (not
-// ticked when unknown); false when the write failed.
-bool writeNamedSelection(const QString& historyFolder, const NamedSelection& selection);
+// ticked when unknown).
+platform::files::FileResult writeNamedSelection(const QString& historyFolder, const NamedSelection& selection);
 
 } // namespace history

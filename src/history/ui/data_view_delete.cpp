@@ -43,7 +43,7 @@ void DataViewPage::CmdDataControl_Click(int index)
         MfgMeasList.setVisible(true);
         // The memory goes by position: the files left keep their ticks only when it is written
         // for them, also after a failure part of the way. Its loss only drops ticks.
-        writeNamedSelection(folder, kept);
+        (void)writeNamedSelection(folder, kept);
         // The list shows what is left, also after a failure part of the way.
         loadHistoryFolder(folder);
         // A load that finds no file runs no totals: the stored ones of the measurements just

@@ -27,4 +27,6 @@ FileResult FileResult::refused() { return failure(EINVAL); }
 
 bool FileResult::missing() const { return failed_ && cause_ == ENOENT; }
 
+bool FileResult::notRegularFile() const { return failed_ && (cause_ == ELOOP || cause_ == EISDIR || cause_ == EINVAL); }
+
 } // namespace platform::files

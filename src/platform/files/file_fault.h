@@ -30,6 +30,9 @@ public:
 
     // Nothing stands at the path, or a folder on the way is missing.
     bool missing() const;
+    // Refused as something other than a regular file stands at the path: a link, a folder, a
+    // device (replacing_write.h, whole_read.h).
+    bool notRegularFile() const;
 
 private:
     constexpr explicit FileResult(int cause) : failed_(true), cause_(cause) {}

@@ -72,16 +72,12 @@ void MoveSteps::run(int k)
         finish_.emplace(folder_, journal_);
     const int step = k - 2 - recordSteps;
     finish_->run(step);
-    if (step == 1) {
-        outcome_.dateLine = finish_->dateLine();
-        outcome_.dateLineFault = finish_->dateLineFault();
-    }
+    outcome_.unfinished = finish_->unfinished();
 }
 
 void MoveSteps::fail(const QString& path, const platform::files::FileResult& cause)
 {
-    outcome_.failedFault = cause.number();
-    outcome_.failed = path;
+    outcome_.failed = history::MoveFault::of(path, cause);
 }
 
 bool MoveSteps::writeJournal()
@@ -93,10 +89,9 @@ bool MoveSteps::writeJournal()
         journal_.ticks = history::readNamedSelection(folder_);
     firstNew_ = journal_.entries.size();
     journal_.entries.insert(journal_.entries.end(), ours.begin(), ours.end());
-    // Told as the first file the move would have written there.
     const platform::files::FileResult written = history::writeMoveJournal(folder_, journal_);
     if (!written)
-        fail(records_.front().target, written);
+        fail(history::moveJournalPath(folder_), written);
     return written.ok();
 }
 
@@ -106,14 +101,20 @@ bool MoveSteps::writePointer()
     const platform::files::FileResult pointed = history::pointToHistory(received, folder_);
     if (pointed)
         return true;
-    // Told as the first file the move would have deleted there.
-    fail(records_.front().source, pointed);
-    journal_.entries.resize(firstNew_);
-    if (journal_.entries.empty())
-        (void)platform::files::removeFile(history::moveJournalPath(folder_));
-    else
-        (void)history::writeMoveJournal(folder_, journal_);
+    fail(history::movePointerPath(received), pointed);
+    takeBackJournal();
     return false;
+}
+
+void MoveSteps::takeBackJournal()
+{
+    journal_.entries.resize(firstNew_);
+    const QString path = history::moveJournalPath(folder_);
+    const platform::files::FileResult taken =
+        journal_.entries.empty() ? platform::files::removeFile(path) : history::writeMoveJournal(folder_, journal_);
+    // A later load finds this move's entries in the history nowhere and drops them then.
+    if (!taken)
+        outcome_.unfinished.retried.push_back(history::MoveFault::of(path, taken));
 }
 
 void MoveSteps::writeRecord(const Record& record)

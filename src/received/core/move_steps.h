@@ -9,10 +9,11 @@
 //   3. its history file written whole under its received file's name, replacing one of that name;
 //   4. its received file deleted;
 //   and the steps of MoveFinish, which settle the journal.
-// A step that fails stops the move: when the journal or the pointer cannot be written, nothing
-// is; when a record's write fails, it and the records after it stay received; when its delete
-// fails, its history write is taken back first (the new file deleted, or the file it replaced put
-// back byte for byte), so that it too is only received. MoveFinish's steps then run all the same.
+// A step that fails stops the move, the outcome naming the file that refused it: when the journal
+// or the pointer cannot be written, nothing is; when a record's write fails, it and the records
+// after it stay received; when its delete fails, its history write is taken back first (the new
+// file deleted, or the file it replaced put back byte for byte), so that it too is only received.
+// MoveFinish's steps then run all the same.
 // Domain code: no widget header.
 #include "history/core/move_finish.h"
 #include "platform/files/file_fault.h"
@@ -35,6 +36,8 @@ public:
     void run(int k);
 
     const MoveOutcome& outcome() const { return outcome_; }
+    // Whether MoveFinish's steps began.
+    bool finishRan() const { return finish_.has_value(); }
 
 private:
     struct Record {
@@ -47,6 +50,8 @@ private:
     void writeRecord(const Record& record);
     void deleteRecord(const Record& record, const QString& date);
     void fail(const QString& path, const platform::files::FileResult& cause);
+    // Takes this move's entries out of the journal again.
+    void takeBackJournal();
 
     QString folder_;
     std::vector<Record> records_;

@@ -26,11 +26,14 @@ bool moveWouldOverfill(const QString& historyFolder, int ticked)
 MoveOutcome moveTicked(ReceivedSet& set, const QString& historyFolder, const text::TextTable& texts)
 {
     // One stopped by a kill first, so that this one starts from the ticks it left.
-    history::finishMove(historyFolder);
+    const history::UnfinishedMove earlier = history::finishMove(historyFolder);
     MoveSteps steps(set, historyFolder, texts);
     for (int k = 0; k < steps.count(); ++k)
         steps.run(k);
-    const MoveOutcome& outcome = steps.outcome();
+    MoveOutcome outcome = steps.outcome();
+    // A finish of this move takes up what the earlier one left in the journal, and tells it anew.
+    if (!steps.finishRan())
+        outcome.unfinished.add(earlier);
     // The history files hold the names now. Silent: an entry left behind names a file that is
     // gone, and goes at the next write.
     if (outcome.moved > 0)

@@ -2,7 +2,7 @@
 // Moving the ticked received measurements into a construction history: each is written there in
 // the history layout and its received file deleted, then the history's "MeasData.csv" takes the
 // date of the last one moved. Domain code: no widget header.
-#include "history/core/history_totals_file.h"
+#include "history/core/move_fault.h"
 #include "received/core/received_set.h"
 #include "text/core/text_table.h"
 
@@ -24,11 +24,11 @@ struct MoveOutcome {
     QString moveDate;       // field Date of the last record moved
     QStringList passedOver; // file names of ticked records whose file had vanished
     QStringList unreadable; // file names of ticked records whose file could not be read: left where they are
-    QString failed;         // the file whose write or delete failed, or whose folder refused the move's
-                            // own files: the move stopped there
-    int failedFault = 0;    // why, as platform/files/file_fault.h tells it
-    history::TotalsWrite dateLine = history::TotalsWrite::Written; // untouched when nothing was moved
-    int dateLineFault = 0;  // why the date line could not be written, when it was WriteFailed
+    // The file whose write or delete failed, the move's own journal or pointer among them, and
+    // why: the move stopped there. No path when nothing failed.
+    history::MoveFault failed;
+    // What the finish of this move, or of an earlier one it took up, left undone.
+    history::UnfinishedMove unfinished;
 };
 
 // Moves the ticked records in list order, by the steps of MoveSteps (move_steps.h), after

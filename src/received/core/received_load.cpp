@@ -14,9 +14,11 @@
 namespace received {
 
 QStringList loadReceived(ReceivedSet& set, const QString& folder, std::vector<platform::files::SkippedName>* skipped,
-                         QStringList* setAside)
+                         QStringList* setAside, history::UnfinishedMove* unfinishedMoves)
 {
-    history::finishMovesFrom(folder);
+    const history::UnfinishedMove unfinished = history::finishMovesFrom(folder);
+    if (unfinishedMoves)
+        *unfinishedMoves = unfinished;
     platform::files::Listing listing = platform::files::listFolder(
         folder, QString::fromLatin1(instrument::MeasFilePattern), platform::files::EntryKind::Files);
     if (skipped)

@@ -61,8 +61,11 @@ public:
     void applyCaptions();
     // Refills the page's customer lists, clears its selection and lists the received files.
     void ForwordDisplayInitial();
+    // Whether the list tells what moves out of the folder a kill stopped still leave undone; a
+    // move that has just told it does not hear it again from the list rebuilt after it.
+    enum class UnfinishedMoves { Tell, ToldAlready };
     // Rebuilds the received set and its list from the received-data folder.
-    void ForwardDataView();
+    void ForwardDataView(UnfinishedMoves unfinishedMoves = UnfinishedMoves::Tell);
     // The empty list with the header of the column set the set asks for.
     void ForwardListIni();
 

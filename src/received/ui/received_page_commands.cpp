@@ -6,6 +6,7 @@
 #include "customers/ui/customer_page.h"
 #include "customers/core/customer_tree.h"
 #include "history/file_deletion.h"
+#include "history/move_notice.h"
 #include "history/core/history_folder.h"
 #include "instrument/core/data_folders.h"
 #include "platform/dialogs/dialogs.h"
@@ -17,6 +18,9 @@
 #include "services/core/program_identity.h"
 #include "services/main_frame.h"
 #include "text/core/text_numbers.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace received {
 
@@ -44,15 +48,6 @@ QString vanishedFolder(const customers::CustomerPlace& place, const QString& cus
     if (!history)
         return customer + u'/' + customers::historyFolderName(histories.ListIndex() + 1, histories.Text());
     return QFileInfo(*history).isDir() ? QString() : *history;
-}
-
-int dateLineErrorNumber(const MoveOutcome& outcome)
-{
-    switch (outcome.dateLine) {
-    case history::TotalsWrite::Missing: return platform::error::FileNotFound;
-    case history::TotalsWrite::WriteFailed: return outcome.dateLineFault;
-    default: return platform::error::PathFileAccess; // unreadable or too long: no cause to tell
-    }
 }
 
 } // namespace
@@ -98,18 +93,18 @@ void ReceivedPage::moveTicked()
     MfgForwardList.setVisible(false);
     const MoveOutcome outcome = received::moveTicked(program_.received, *folder, program_.lang.LangText);
     MfgForwardList.setVisible(true);
-    // The list shows what is left, also after a failure part of the way.
-    ForwardDataView();
-    if (!outcome.failed.isEmpty())
-        showFileError(program_, outcome.failedFault, outcome.failed);
-    const bool dateLineFailed = outcome.moved > 0 && outcome.dateLine != history::TotalsWrite::Written;
-    if (dateLineFailed)
-        showFileError(program_, dateLineErrorNumber(outcome), history::totalsFilePath(*folder));
+    // The list shows what is left, also after a failure part of the way. Rebuilding it tries the
+    // finish of this move again: what that still leaves undone is told here, once.
+    ForwardDataView(UnfinishedMoves::ToldAlready);
+    const bool failed = !outcome.failed.path.isEmpty();
+    if (failed)
+        history::showMoveRefused(program_, ProcedureName, outcome.failed);
+    history::tellUnfinishedMove(program_, outcome.unfinished);
     if (!outcome.passedOver.isEmpty())
         services::showText(program_, texts::NotMovedVanished, Icon::Information, u'\n' + outcome.passedOver.join(u'\n'));
     if (!outcome.unreadable.isEmpty())
         services::showText(program_, texts::NotMovedUnreadable, Icon::Warning, u'\n' + outcome.unreadable.join(u'\n'));
-    if (outcome.failed.isEmpty() && !dateLineFailed)
+    if (!failed && outcome.unfinished.empty())
         showCustomerPage();
 }
 

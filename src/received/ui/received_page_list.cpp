@@ -2,6 +2,7 @@
 #include "received/ui/received_page.h"
 
 #include "history/core/meas_list_row.h"
+#include "history/move_notice.h"
 #include "history/ui/data_view_page_grid.h"
 #include "instrument/core/record_transfer.h"
 #include "platform/error_box.h"
@@ -18,16 +19,17 @@ namespace received {
 
 using namespace platform::ui;
 
-void ReceivedPage::ForwardDataView()
+void ReceivedPage::ForwardDataView(UnfinishedMoves unfinishedMoves)
 {
     QStringList unreadable, setAside;
     std::vector<platform::files::SkippedName> skipped;
+    history::UnfinishedMove unfinished;
     const QString folder = instrument::forwardDataFolder(program_.shell.SaveFolder);
     const QString procedure = QStringLiteral("ForwardDataView");
     platform::guarded(program_.dialogs(), procedure, [&] {
         ReceivedSet& set = program_.received;
         setDamagedNamesAside(program_, folder, procedure);
-        unreadable = loadReceived(set, folder, &skipped, &setAside);
+        unreadable = loadReceived(set, folder, &skipped, &setAside, &unfinished);
         ForwardListIni();
         setBoxesQuietly(CheckBox::Unchecked);
         for (int box = 0; box < ForwardListBoxes; ++box)
@@ -50,6 +52,8 @@ void ReceivedPage::ForwardDataView()
     if (!setAside.isEmpty())
         services::showText(program_, texts::ReceivedCopiesSetAside, platform::dialogs::Icon::Warning,
                            u'\n' + setAside.join(u'\n'));
+    if (unfinishedMoves == UnfinishedMoves::Tell)
+        history::tellUnfinishedMove(program_, unfinished);
     // A missing received-data folder is an empty list; a missing data folder is told.
     if (!QFileInfo(program_.shell.SaveFolder).isDir())
         services::showText(program_, texts::DataFolderMissing, platform::dialogs::Icon::Warning,

@@ -575,6 +575,11 @@ inline constexpr int InputPastEndDescription = 921;
 // Printed sheets
 inline constexpr int SumRowLeftOut = 895; // beside the swatches of the combined curve
 
+// Messages shared by several pages
+inline constexpr int NotRegularFileCause = 930; // why a file step was refused, below its file
+inline constexpr int MoveUnfinished = 931;      // followed by the files, each with its cause
+inline constexpr int MoveDateNotWritten = 932;  // followed by the file and its cause
+
 // Customer page and its commands
 inline constexpr int CustomerFilesDamaged = 940;
 inline constexpr int DamagedFile = 941;

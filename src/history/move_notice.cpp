@@ -1,0 +1,58 @@
+#include "history/move_notice.h"
+
+#include "platform/error_box.h"
+#include "services/core/program_identity.h"
+#include "services/program_basics.h"
+#include "text/core/text_numbers.h"
+
+#include <QDir>
+#include <QStringList>
+
+namespace history {
+
+namespace {
+
+// Why the file failed: what stands there when it is no regular file, else the cause its number
+// gives (or, for a number without one, its description).
+QString causeOf(services::ProgramBasics& program, const MoveFault& fault)
+{
+    if (fault.notRegularFile)
+        return program.langText(texts::NotRegularFileCause);
+    const platform::dialogs::DialogLanguage& language = program.dialogs().language();
+    const auto cause = language.faultCauses.find(fault.fault);
+    if (cause != language.faultCauses.end() && !cause->second.isEmpty())
+        return cause->second;
+    return platform::RuntimeError(fault.fault).description(language.errorDescriptions);
+}
+
+QString part(services::ProgramBasics& program, int lead, const std::vector<MoveFault>& faults)
+{
+    QString text = program.langText(lead);
+    for (const MoveFault& fault : faults)
+        text += QStringLiteral("\n   ") + QDir::toNativeSeparators(fault.path) + QStringLiteral("\n   ")
+            + causeOf(program, fault);
+    return text;
+}
+
+} // namespace
+
+void showMoveRefused(services::ProgramBasics& program, const QString& procedure, const MoveFault& fault)
+{
+    platform::showErrorBox(program.dialogs(), procedure, platform::fileError(fault.fault, fault.path),
+                           platform::dialogs::Icon::None, {},
+                           fault.notRegularFile ? program.langText(texts::NotRegularFileCause) : QString());
+}
+
+void tellUnfinishedMove(services::ProgramBasics& program, const UnfinishedMove& unfinished)
+{
+    QStringList parts;
+    if (!unfinished.retried.empty())
+        parts << part(program, texts::MoveUnfinished, unfinished.retried);
+    if (unfinished.dateLine)
+        parts << part(program, texts::MoveDateNotWritten, {*unfinished.dateLine});
+    if (!parts.isEmpty())
+        platform::dialogs::inform(program.dialogs(), parts.join(QStringLiteral("\n\n")), services::ProgramTitle,
+                                  platform::dialogs::Icon::Warning);
+}
+
+} // namespace history
