@@ -1,12 +1,38 @@
 // The received folder's point names on arbitrary bytes: every entry names a measurement file and
-// holds a name on one line, and the lines written for them read back as the same entries.
+// holds a name on one line, and the lines written for them read back as the same entries. Read
+// as the folder's file, sound bytes give those entries; damaged ones give none, and carry over
+// only files their lines name.
 #include "instrument/core/meas_file_name.h"
 #include "platform/files/cp932.h"
 #include "platform/files/listing.h"
 #include "received/core/point_names.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <cstddef>
 #include <cstdint>
+
+namespace {
+
+void checkFileRead(QByteArrayView bytes, const received::PointNames& parsed)
+{
+    static const QTemporaryDir folder;
+    QFile file(received::pointNamesPath(folder.path()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes.data(), bytes.size()) != bytes.size())
+        __builtin_trap();
+    file.close();
+    const received::PointNamesRead read = received::readPointNamesFile(folder.path());
+    if (!read.damaged && read.names != parsed)
+        __builtin_trap();
+    if (read.damaged && !read.names.empty())
+        __builtin_trap();
+    for (const auto& entry : read.carried)
+        if (!parsed.contains(entry.first))
+            __builtin_trap();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -22,5 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         written += platform::files::encodeCp932(line + QStringLiteral("\r\n"));
     if (received::parsePointNames(written) != names)
         __builtin_trap();
+    checkFileRead(bytes, names);
     return 0;
 }
