@@ -19,9 +19,8 @@ QString causeOf(services::ProgramBasics& program, const MoveFault& fault)
     if (fault.notRegularFile)
         return program.langText(texts::NotRegularFileCause);
     const platform::dialogs::DialogLanguage& language = program.dialogs().language();
-    const auto cause = language.faultCauses.find(fault.fault);
-    if (cause != language.faultCauses.end() && !cause->second.isEmpty())
-        return cause->second;
+    if (const QString cause = language.faultCause(fault.fault); !cause.isEmpty())
+        return cause;
     return platform::RuntimeError(fault.fault).description(language.errorDescriptions);
 }
 

@@ -9,11 +9,8 @@ void showErrorBox(dialogs::Dialogs& dialogs, const QString& procedure, const Run
         + error.description(dialogs.language().errorDescriptions);
     if (!suffix.isEmpty())
         text += ' ' + suffix;
-    const auto& causes = dialogs.language().faultCauses;
-    if (!cause.isEmpty())
-        text += '\n' + cause;
-    else if (const auto own = causes.find(error.number()); own != causes.end() && !own->second.isEmpty())
-        text += '\n' + own->second;
+    if (const QString line = cause.isEmpty() ? dialogs.language().faultCause(error.number()) : cause; !line.isEmpty())
+        text += '\n' + line;
     dialogs.message({text, procedure, dialogs::Buttons::Ok, icon, 0});
 }
 

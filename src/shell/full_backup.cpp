@@ -109,14 +109,14 @@ QString backupFailedMessage(Program& program, const BackupResult& result)
         lines << program.langText(texts::BackupFailed)
               << program.langText(texts::FoldersNotCopiedLabel) + ' ' + shortfall.folders.join(QStringLiteral(", "));
     lines.append(program.langText(texts::BackupFolderLabel) + ' ' + QDir::toNativeSeparators(result.folder));
-    const auto& causes = program.dialogs().language().faultCauses;
+    const platform::dialogs::DialogLanguage& language = program.dialogs().language();
     for (const int fault : shortfall.faults)
-        if (const auto cause = causes.find(fault); cause != causes.end() && !cause->second.isEmpty())
-            lines.append(cause->second);
+        if (const QString cause = language.faultCause(fault); !cause.isEmpty())
+            lines.append(cause);
     if (result.nameFault == platform::files::NameTaken)
         lines.append(program.langText(texts::BackupNameTaken));
-    else if (const auto cause = causes.find(result.nameFault); cause != causes.end() && !cause->second.isEmpty())
-        lines.append(cause->second);
+    else if (const QString cause = language.faultCause(result.nameFault); !cause.isEmpty())
+        lines.append(cause);
     return lines.join(u'\n');
 }
 

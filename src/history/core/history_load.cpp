@@ -4,9 +4,9 @@
 #include "history/core/corrections.h"
 #include "history/core/history_folder.h"
 #include "history/core/measurement_copies.h"
-#include "history/core/settled_reading.h"
 #include "history/core/move_finish.h"
 #include "history/core/selection_memory.h"
+#include "history/core/settled_reading.h"
 #include "instrument/core/measurement_file.h"
 #include "platform/files/file_fault.h"
 

@@ -31,6 +31,12 @@ struct DialogLanguage {
     QString qtLocale; // the locale of Qt's translation for its standard dialogs: "en", "ja"
     // The line the error box adds under a file fault, by error number, saying why it happened.
     std::map<int, QString> faultCauses;
+    // That line for fault `number`; empty when it has none.
+    QString faultCause(int number) const
+    {
+        const auto cause = faultCauses.find(number);
+        return cause != faultCauses.end() ? cause->second : QString();
+    }
     // The notice that typed characters were not taken because the data files cannot hold them
     // (followed by them), under `noticeTitle`; none while empty.
     QString unstorableTyped;
