@@ -31,7 +31,8 @@ TEST(CustomerNames, UnsafeNamesAreRefused)
         {"a\tb", NameProblem::ControlCharacter},
         {QString("a") + QChar(1), NameProblem::ControlCharacter},
         {" a", NameProblem::BlankAtEnd},
-        {QString::fromUtf8("a\u3000"), NameProblem::BlankAtEnd},
+        {QString::fromUtf8("a\u3000"), NameProblem::None}, // Windows keeps an ideographic space
+        {QString::fromUtf8("\u3000a"), NameProblem::None},
         {QString::fromUtf8("한국"), NameProblem::NotCodePage932},
         {QString(256, 'x'), NameProblem::TooLong},
         {QString(86, QChar(0x5C71)), NameProblem::TooLong}, // 258 bytes on disk

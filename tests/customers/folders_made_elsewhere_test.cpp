@@ -4,6 +4,7 @@
 // only while that name is free, and a deletion removes the row's own folder, named in its questions.
 #include "customer_page_support.h"
 
+#include "platform/files/cp932.h"
 #include "support/folder_snapshot.h"
 #include "text/core/text_numbers.h"
 
@@ -79,6 +80,9 @@ TEST_F(FoldersMadeElsewhereTest, EachRowIsItsOwnFolderThroughListOpenSaveAndDele
          {{"0004_Ito", "0004", "Ito Solar"}}, "0004_Ito Solar"},
         {"made by the Windows program for a name ending in a period",
          {{"0001_Tanaka Co., Ltd", "0001", "Tanaka Co., Ltd."}}, "0001_Tanaka Co., Ltd"},
+        {"made by the Windows program for a name ending in an ideographic space",
+         {{QString::fromUtf8("0005_Tanaka\u3000"), "0005", QString::fromUtf8("Tanaka\u3000")}},
+         QString::fromUtf8("0005_Tanaka\u3000")},
     };
     mainWindow();
     for (const Road& road : roads) {
@@ -137,28 +141,42 @@ TEST_F(FoldersMadeElsewhereTest, EachRowIsItsOwnFolderThroughListOpenSaveAndDele
 
 // A name ending in periods or blanks is what the Windows program takes: it is kept as typed in the
 // files, and its folder is named as Windows names it, so each program opens the other's folder.
+// Windows drops trailing periods and ASCII blanks there, and keeps an ideographic space.
 TEST_F(FoldersMadeElsewhereTest, NamesEndingInAPeriodOrBlankAreKeptInFoldersNamedTheWindowsWay)
 {
+    struct Case {
+        QString name, history, customerFolder, historyFolder, historyAgain;
+    } cases[] = {
+        {"Tanaka Co., Ltd.", "roof. ", "0001_Tanaka Co., Ltd", "1_roof", "roof.."},
+        {QString::fromUtf8("Yamamoto\u3000"), QString::fromUtf8("roof\u3000"), QString::fromUtf8("0001_Yamamoto\u3000"),
+         QString::fromUtf8("1_roof\u3000"), QString::fromUtf8("roof\u3000.")},
+    };
     mainWindow();
-    page().TxtIn[0].setText("0001");
-    page().TxtIn[1].setText("Tanaka Co., Ltd.");
-    page().TxtIn[11].setText("roof. ");
-    bool saved = false;
-    asHandler([&] { saved = page().CmdBtn0_Click(false); });
-    ASSERT_TRUE(saved) << asked().join('|').toStdString();
-    const QString customer = users() + "/0001_Tanaka Co., Ltd";
-    EXPECT_EQ(folders(users()), QStringList{"0001_Tanaka Co., Ltd"});
-    EXPECT_TRUE(QFileInfo(customer + "/1_roof").isDir());
-    EXPECT_EQ(customers::readUserFile(customer).user.Name, "Tanaka Co., Ltd.");
-    EXPECT_TRUE(readFile(customer + "/1_roof/MeasData.csv").startsWith("roof. \r\n"));
-    EXPECT_EQ(page().TxtIn[1].Text(), "Tanaka Co., Ltd.");
-    EXPECT_EQ(page().TxtIn[11].Text(), "roof. ");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        QDir(users()).removeRecursively();
+        QDir().mkpath(users());
+        click(MainButton::NewCustomer);
+        page().TxtIn[0].setText("0001");
+        page().TxtIn[1].setText(c.name);
+        page().TxtIn[11].setText(c.history);
+        bool saved = false;
+        asHandler([&] { saved = page().CmdBtn0_Click(false); });
+        ASSERT_TRUE(saved) << asked().join('|').toStdString();
+        const QString customer = users() + '/' + c.customerFolder;
+        EXPECT_EQ(folders(users()), QStringList{c.customerFolder});
+        EXPECT_TRUE(QFileInfo(customer + '/' + c.historyFolder).isDir());
+        EXPECT_EQ(customers::readUserFile(customer).user.Name, c.name);
+        EXPECT_TRUE(readFile(customer + '/' + c.historyFolder + "/MeasData.csv").startsWith(platform::files::encodeCp932(c.history + "\r\n")));
+        EXPECT_EQ(page().TxtIn[1].Text(), c.name);
+        EXPECT_EQ(page().TxtIn[11].Text(), c.history);
 
-    // Saved again, and with a history name that differs only at its end: the folders stay.
-    page().TxtIn[11].setText("roof..");
-    asHandler([&] { saved = page().CmdBtn0_Click(false); });
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(folders(users()), QStringList{"0001_Tanaka Co., Ltd"});
-    EXPECT_EQ(folders(customer), (QStringList{"1_roof", text(texts::CustomerDocumentsFolder)}));
-    EXPECT_TRUE(readFile(customer + "/1_roof/MeasData.csv").startsWith("roof..\r\n"));
+        // Saved again, and with a history name that differs only at its end: the folders stay.
+        page().TxtIn[11].setText(c.historyAgain);
+        asHandler([&] { saved = page().CmdBtn0_Click(false); });
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(folders(users()), QStringList{c.customerFolder});
+        EXPECT_EQ(folders(customer), (QStringList{c.historyFolder, text(texts::CustomerDocumentsFolder)}));
+        EXPECT_TRUE(readFile(customer + '/' + c.historyFolder + "/MeasData.csv").startsWith(platform::files::encodeCp932(c.historyAgain + "\r\n")));
+    }
 }

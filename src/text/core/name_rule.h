@@ -9,7 +9,7 @@ namespace text {
 enum class NameProblem { None, Empty, ForbiddenCharacter, DotName, BlankAtEnd, ControlCharacter, NotCodePage932, TooLong };
 
 // A name the user gives to a customer or construction-history folder: none of
-// / > < ? : ; " \ * |, not "." or "..", no blank at either end, no control character, every
+// / > < ? : ; " \ * |, not "." or "..", no ASCII blank at either end, no control character, every
 // character in code page 932, at most 255 bytes on disk.
 NameProblem folderNameProblem(QStringView name);
 inline bool isSafeFolderName(QStringView name) { return folderNameProblem(name) == NameProblem::None; }
