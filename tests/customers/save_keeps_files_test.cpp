@@ -2,6 +2,7 @@
 // they were: a refusal comes before anything moves, and a disk that fails half-way is undone.
 #include "customer_page_support.h"
 
+#include "platform/files/cp932.h"
 #include "support/file_size_limit.h"
 #include "support/old_files.h"
 #include "support/read_only_folders.h"
@@ -76,8 +77,6 @@ TEST_F(SaveKeepsFilesTest, ARefusedSaveAfterARenameLeavesEveryFileAsItWas)
         {"an address code page 932 cannot hold",
          [this] { page().TxtIn[5].setText(QString::fromUtf8("M\u00FCllerstra\u00DFe 1")); },
          texts::UnwritableText, "Address"},
-        {"a registration date that is no date", [this] { page().TxtIn[9].setText("25/13/45"); }, texts::NotADate,
-         "Registration date"},
         {"a contractor code page 932 cannot hold",
          [this] { page().TxtCompanyCharge[2].setText(QString::fromUtf8("caf\u00E9")); }, texts::UnwritableText,
          "Person in charge 3 (Page 1)"},
@@ -112,6 +111,24 @@ TEST_F(SaveKeepsFilesTest, ARefusedSaveAfterARenameLeavesEveryFileAsItWas)
         QDir(users()).removeRecursively();
         QDir().mkpath(users());
         state().DamagedFiles.clear();
+    }
+}
+
+// The registration date is free text to the Windows program, however it is written.
+TEST_F(SaveKeepsFilesTest, ARegistrationDateIsStoredAsTyped)
+{
+    for (const char* date : {"2024\u5E744\u67081\u65E5", "\u4EE4\u548C6\u5E744\u67081\u65E5", "2024-04-01",
+                             "\uFF12\uFF10\uFF12\uFF14\u30FB\uFF10\uFF14\u30FB\uFF10\uFF11", "25/13/45"}) {
+        const QString typed = QString::fromUtf8(date);
+        SCOPED_TRACE(typed.toStdString());
+        openAlpha();
+        page().TxtIn[9].setText(typed);
+        dialogs().clear();
+        EXPECT_TRUE(save()) << asked().join('|').toStdString();
+        EXPECT_EQ(customers::readUserFile(users() + "/1_Alpha").user.RegDate, typed);
+        EXPECT_TRUE(readFile(users() + "/1_Alpha/UserData.csv").contains(platform::files::encodeCp932(typed)));
+        QDir(users()).removeRecursively();
+        QDir().mkpath(users());
     }
 }
 

@@ -10,9 +10,6 @@
 
 namespace customers {
 
-// The customer box that holds the registration date (TxtIn index, in UserRecord order).
-inline constexpr int RegDateBox = 9;
-
 // A refused box: the text that names the box, for a name that cannot be a folder name the text
 // of the rule it breaks (0 for none), and for the history-name box the history on show.
 struct BoxRefusal {

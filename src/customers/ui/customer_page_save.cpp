@@ -5,7 +5,6 @@
 #include "customers/ui/customer_page.h"
 #include "customers/core/customer_save_checks.h"
 #include "platform/error_box.h"
-#include "platform/numbers/typed_values.h"
 #include "platform/ui/form.h"
 #include "program.h"
 #include "services/message_window.h"
@@ -69,9 +68,6 @@ bool CustomerPage::CmdBtn0_Click(bool OK_WINDOW)
         const int page = std::clamp(state.WorkHistoryCur, 0, HistorySlots - 1);
         if (const auto refusal = boxRefusal(manageNo, name, historyName, page))
             return warn(*refusal), false;
-        // A registration date as stored stays; a new one must be a real date.
-        if (!platform::numbers::takesTypedDate(TxtIn[RegDateBox].Text(), state.CurUser.RegDate))
-            return warn(texts::NotADate, boxCaption(RegDateBox)), false;
         state.WorkHistoryList[std::size_t(page)].Title = historyName;
         const bool keyTyped = manageNo != state.CurUser.ManageNo || name != state.CurUser.Name;
         const QString newName =

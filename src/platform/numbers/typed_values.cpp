@@ -73,11 +73,6 @@ std::optional<QDate> typedDate(QStringView text, QChar separator)
     return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
 }
 
-bool takesTypedDate(QStringView typed, QStringView stored)
-{
-    return typed.isEmpty() || typed == stored || typedDate(typed).has_value();
-}
-
 std::optional<QTime> typedTime(QStringView text)
 {
     const auto numbers = threeNumbers(text, u':', false);

@@ -27,9 +27,6 @@ bool takesTypedNumber(QStringView typed, QStringView stored, NumberForm form);
 // a month and a day of 1 or 2. Years of 1 or 2 digits lie in a fixed window, never the system's,
 // so a stored "29" means the same year on every machine: 00-29 are 2000-2029, 30-99 1930-1999.
 std::optional<QDate> typedDate(QStringView text, QChar separator = u'/');
-// Whether a date field that may stay empty takes what was typed into it: an empty text, the text
-// it held as stored (`stored`, whatever its shape) or a typedDate with "/".
-bool takesTypedDate(QStringView typed, QStringView stored);
 
 // A real time of day typed hours:minutes:seconds, each of 1 or 2 ASCII digits.
 std::optional<QTime> typedTime(QStringView text);
