@@ -108,18 +108,15 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
     const std::array<QString, HistorySlots> historiesOnDisk = historyFoldersBySlot(onDisk, place.names);
     SavePlan plan;
     std::vector<std::pair<QString, QStringList>> files;
-    // A documents folder that a save stopped short of its marker file gets it now.
+    // The marker goes only into a documents folder made now: one in place is the user's, and a
+    // marker deleted there stays deleted.
     const QString documents = place.names.documentsFolderIn(onDisk);
     const QString marker = place.names.DocumentsMarkers.value(0);
-    const QFileInfo documentsFolder(onDisk + u'/' + documents);
-    const bool makesDocuments = !documents.isEmpty() && !documentsFolder.exists();
-    const bool markerMissing = makesDocuments
-        || (!documents.isEmpty() && documentsFolder.isDir() && !documentsFolder.isSymLink()
-            && !place.names.hasDocumentsMarker(documentsFolder.filePath()));
-    if (makesDocuments)
+    if (!documents.isEmpty() && !QFileInfo::exists(onDisk + u'/' + documents)) {
         plan.documentsFolder = documents;
-    if (markerMissing && !marker.isEmpty())
-        files.emplace_back(documents + u'/' + marker, QStringList{QString()});
+        if (!marker.isEmpty())
+            files.emplace_back(documents + u'/' + marker, QStringList{QString()});
+    }
     for (int slot = 0; slot < HistorySlots; ++slot) {
         const QString& title = state.WorkHistoryList[std::size_t(slot)].Title;
         if (title.isEmpty())

@@ -1,5 +1,6 @@
 #include "customer_test_support.h"
 #include "customers/core/customer_formats.h"
+#include "support/read_only_folders.h"
 
 #include <QDir>
 
@@ -280,19 +281,22 @@ TEST_F(CustomerTree, SlotHundredIsSavedAndClearStartsAfresh)
     EXPECT_EQ(state.CurArray.Alpha[0], "0.05");
 }
 
-// A documents folder without its marker (a save stopped between the two) gets the marker at the
-// next save; what the user put there stays as it is.
-TEST_F(CustomerTree, DocumentsFolderKeepsItsFilesAndGetsAMissingMarker)
+// The marker is written only with a documents folder the save makes. One in place is the user's:
+// a save writes nothing into it, so a deleted marker stays deleted and a read-only one stops nothing.
+TEST_F(CustomerTree, ADocumentsFolderInPlaceIsLeftAsItIs)
 {
     state.CurUser = sampleUser("");
-    writeFile(customer() + "/Docs/contract.pdf", "pdf");
     ASSERT_FALSE(UserDataSave(state, place, {}, "0001_Yamada"));
     EXPECT_EQ(readFile(customer() + "/Docs/Docs.txt"), "\r\n");
-    EXPECT_EQ(readFile(customer() + "/Docs/contract.pdf"), "pdf");
 
-    writeFile(customer() + "/Docs/Docs.txt", "the user's words");
+    QFile::remove(customer() + "/Docs/Docs.txt");
+    writeFile(customer() + "/Docs/contract.pdf", "pdf");
     ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", "0001_Yamada"));
-    EXPECT_EQ(readFile(customer() + "/Docs/Docs.txt"), "the user's words");
-    EXPECT_EQ(QDir(customer() + "/Docs").entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
-              QStringList({"contract.pdf", "Docs.txt"}));
+    EXPECT_EQ(QDir(customer() + "/Docs").entryList(QDir::Files), QStringList{"contract.pdf"});
+
+    const ReadOnlyFolders locked({customer() + "/Docs"});
+    state.CurUser.Memo = "saved past a read-only documents folder";
+    ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", "0001_Yamada"));
+    EXPECT_EQ(readUserFile(customer()).user.Memo, state.CurUser.Memo);
+    EXPECT_EQ(QDir(customer() + "/Docs").entryList(QDir::Files), QStringList{"contract.pdf"});
 }

@@ -36,11 +36,6 @@ QString TreeNames::pictureFolderIn(const QString& historyFolder) const
     return text::existingFolderName(PictureFolders, historyFolder);
 }
 
-bool TreeNames::hasDocumentsMarker(const QString& documentsFolder) const
-{
-    return text::foundName(DocumentsMarkers, documentsFolder, platform::files::EntryKind::Files).has_value();
-}
-
 QString usersFolder(const QString& saveFolder) { return saveFolder + QStringLiteral("/USER_DATA"); }
 
 int historyNumber(QStringView folderName)

@@ -26,8 +26,6 @@ struct TreeNames {
     // The name inside the given folder: the one on disk, else the loaded language's (to make).
     QString documentsFolderIn(const QString& customerFolder) const;
     QString pictureFolderIn(const QString& historyFolder) const;
-    // Whether the documents folder holds its marker file under any language's name.
-    bool hasDocumentsMarker(const QString& documentsFolder) const;
 
     static TreeNames fromTexts(const text::TextState& texts);
 };
