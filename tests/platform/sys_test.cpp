@@ -1,7 +1,9 @@
 #include "platform/errors.h"
 #include "platform/sys/instance_lock.h"
 #include "platform/sys/parallel.h"
+#include "platform/sys/system_info.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -57,4 +59,33 @@ TEST(ParallelFor, RunsEveryPieceOnceAndPassesOnAFailure)
                  platform::RuntimeError);
     EXPECT_EQ(ran, 100);
     platform::sys::parallelFor(0, [](int) { FAIL(); });
+}
+
+// The settings file follows XDG_CONFIG_HOME where it names a folder, as Qt programs do.
+TEST(SystemInfo, TheSettingsFileFollowsXdgConfigHome)
+{
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const QString home = QDir::homePath() + "/.config/Orvanta/KVT-2700.conf";
+    const struct {
+        const char* value; // nullptr: unset
+        QString file;
+    } cases[] = {
+        {"/srv/settings/", "/srv/settings/Orvanta/KVT-2700.conf"},
+        {nullptr, home},
+        {"", home},
+        {"relative/config", home},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "unset");
+        if (c.value)
+            qputenv("XDG_CONFIG_HOME", c.value);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+        EXPECT_EQ(platform::sys::SystemInfo::detect().configFile, c.file);
+    }
+    if (wasSet)
+        qputenv("XDG_CONFIG_HOME", saved);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
 }

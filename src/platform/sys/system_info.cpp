@@ -33,6 +33,14 @@ QString systemCountry()
     return territory == QLocale::AnyTerritory ? QString() : QLocale::territoryToString(territory);
 }
 
+// The folder of the user's settings files; a relative XDG_CONFIG_HOME counts as unset, as the
+// XDG rules have it.
+QString configHome()
+{
+    const QString named = qEnvironmentVariable("XDG_CONFIG_HOME");
+    return QDir::isAbsolutePath(named) ? QDir::cleanPath(named) : QDir::homePath() + "/.config";
+}
+
 } // namespace
 
 SystemInfo SystemInfo::detect()
@@ -41,7 +49,7 @@ SystemInfo SystemInfo::detect()
     info.programFolder = QCoreApplication::applicationDirPath();
     info.homeFolder = QDir::homePath();
     info.cacheFolder = QDir::homePath() + "/.cache/Orvanta/KVT-2700";
-    info.configFile = QDir::homePath() + "/.config/Orvanta/KVT-2700.conf";
+    info.configFile = configHome() + "/Orvanta/KVT-2700.conf";
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     info.documentsFolder = documents.isEmpty() ? info.homeFolder + "/Documents" : documents;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
