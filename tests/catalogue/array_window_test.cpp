@@ -4,6 +4,7 @@
 #include "named_module.h"
 #include "platform/ui/keys.h"
 #include "shell/main_window.h"
+#include "support/input_method.h"
 #include "support/program_fixture.h"
 #include "text/core/text_numbers.h"
 
@@ -179,24 +180,24 @@ TEST_F(ArrayWindowTest, ASeriesCountThatIsNoNumberShowsNoTotal)
     EXPECT_EQ(window().LblStringTotalPm[1].Caption(), "300");
 }
 
-// A count that is no whole number is refused at the save, naming its group and column; the window
-// stays open with the typed text and nothing reaches the layout; a count as stored stays. Read as 1, "1O" made ten SR-250
-// modules in two strings 250 x 1 x 2 = 500 W instead of 250 x 10 x 2 = 5000 W.
-TEST_F(ArrayWindowTest, ACountThatIsNoWholeNumberIsRefusedAtTheSave)
+// A count that is no number is refused at the save, naming its group and column; the window stays
+// open with the typed text and nothing reaches the layout; a count as stored stays. Read as 1, "1O"
+// made ten SR-250 modules in two strings 250 x 1 x 2 = 500 W instead of 250 x 10 x 2 = 5000 W.
+TEST_F(ArrayWindowTest, ACountThatIsNoNumberIsRefusedAtTheSave)
 {
     window().Show();
-    program().lang.LangText.set(944, "Whole numbers only.");
+    const QString refusal = "Numbers in single-byte characters only.";
+    program().lang.LangText.set(texts::NotANumber, refusal);
     program().lang.LangText.set(284, "Series");
     program().lang.LangText.set(300, "Parallel");
     asHandler([&] { window().LanguageInitial(); });
     chooseInGroup0(0, {1}); // SR-250
     const struct {
         const char *series, *parallel, *column;
-    } cases[] = {{"1O", "2", "Series"}, {"10", "2x", "Parallel"}, {"1.5", "2", "Series"},
-                 {"-10", "2", "Series"}, {"10", "2.5", "Parallel"}, {"1 0", "2", "Series"}};
+    } cases[] = {{"1O", "2", "Series"}, {"10", "2x", "Parallel"}, {"2.5.1", "2", "Series"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.series + std::string(" / ") + c.parallel);
-        dialogs().answer(Answer::Ok, QStringLiteral("Whole numbers only.   [01: %1]").arg(c.column));
+        dialogs().answer(Answer::Ok, refusal + QStringLiteral("   [01: %1]").arg(c.column));
         asHandler([&] {
             window().TxtCnt[0].setText(c.series);
             window().TxtCntH[0].setText(c.parallel);
@@ -211,24 +212,60 @@ TEST_F(ArrayWindowTest, ACountThatIsNoWholeNumberIsRefusedAtTheSave)
         EXPECT_EQ(stored().Row[0], customers::ModuleRow{});
     }
 
-    asHandler([&] {
-        window().TxtCnt[0].setText("10");
-        window().TxtCntH[0].setText("2");
-        window().CmdBtn[FrmArraySet::Save].Click();
-    });
-    EXPECT_EQ(customerSaves, 1);
-    EXPECT_EQ(stored().Row[0].Series, "10");
-    EXPECT_EQ(stored().StringTotalPm[0], "5000");
-
     // Counts as the customer's files hold them are saved again as they are.
+    stored().Maker[0] = "Sunrise";
+    stored().Row[0].Model = "SR-250";
     stored().Row[0].Series = "10 pcs";
-    stored().Row[0].Parallel = "2.5";
+    stored().Row[0].Parallel = "2";
     refill();
     dialogs().clear();
     asHandler([&] { window().CmdBtn[FrmArraySet::Save].Click(); });
     EXPECT_TRUE(dialogs().log().empty());
-    EXPECT_EQ(customerSaves, 2);
+    EXPECT_EQ(customerSaves, 1);
     EXPECT_EQ(stored().Row[0].Series, "10 pcs");
+    EXPECT_EQ(stored().Row[0].Parallel, "2");
+}
+
+// A count that reads as a number is saved as typed, as the Windows program saves it, with the
+// totals the window showed for it: the overall total takes 2.5 strings as 2.5, the group's as 2.
+TEST_F(ArrayWindowTest, ACountThatIsANumberIsSavedAsTyped)
+{
+    window().Show();
+    chooseInGroup0(0, {1}); // SR-250
+    const struct {
+        const char *series, *parallel, *total, *group;
+    } cases[] = {{"10", "2.5", "6250", "5000"}, {"1.5", "2", "750", "750"}, {"-10", "2", "-5000", "-5000"},
+                 {"1 0", "2", "5000", "5000"}, {"10", "", "2500", "2500"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.series + std::string(" / ") + c.parallel);
+        dialogs().clear();
+        asHandler([&] {
+            window().TxtCnt[0].setText(c.series);
+            window().TxtCntH[0].setText(c.parallel);
+            window().CmdBtn[FrmArraySet::Save].Click();
+        });
+        EXPECT_TRUE(dialogs().log().empty());
+        EXPECT_EQ(stored().Row[0].Series, c.series);
+        EXPECT_EQ(stored().Row[0].Parallel, c.parallel);
+        EXPECT_EQ(stored().PmMaxText, c.total);
+        EXPECT_EQ(stored().StringTotalPm[0], c.group);
+    }
+    EXPECT_EQ(customerSaves, int(std::size(cases)));
+}
+
+// An input method types the counts full-width; they arrive as the digits the totals read.
+TEST_F(ArrayWindowTest, CountsTypedFullWidthArriveAsDigits)
+{
+    window().Show();
+    chooseInGroup0(0, {1}); // SR-250
+    commitTyped(window().TxtCnt[0].widget(), QString::fromUtf8("\uFF11\uFF10"));
+    commitTyped(window().TxtCntH[0].widget(), QString::fromUtf8("\uFF12\uFF0E\uFF15"));
+    EXPECT_EQ(window().TxtCnt[0].Text(), "10");
+    EXPECT_EQ(window().TxtCntH[0].Text(), "2.5");
+    EXPECT_EQ(window().LblTotalPm.Caption(), "6250");
+    EXPECT_EQ(window().LblStringTotalPm[0].Caption(), "5000");
+    asHandler([&] { window().CmdBtn[FrmArraySet::Save].Click(); });
+    EXPECT_EQ(stored().Row[0].Series, "10");
     EXPECT_EQ(stored().Row[0].Parallel, "2.5");
 }
 

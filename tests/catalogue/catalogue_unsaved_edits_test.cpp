@@ -4,6 +4,7 @@
 // before anything is written.
 #include "catalogue/core/catalogue_files.h"
 #include "catalogue_page_support.h"
+#include "support/input_method.h"
 #include "text/core/text_numbers.h"
 
 #include <QDir>
@@ -355,9 +356,9 @@ TEST_F(CatalogueEditsTest, AnEntryWithTextCodePage932CannotHoldIsNotStored)
 
 // Number entries
 
-// An entry that holds no number of its form is refused at the store, naming the entry; the typed
-// text stays for correction and nothing is written. What the file holds is taken as it is, and
-// an entry may stay empty.
+// An entry the program computes with that holds no number of its form is refused at the store,
+// naming the entry; the typed text stays for correction and nothing is written. What the file
+// holds is taken as it is, and an entry may stay empty.
 TEST_F(CatalogueEditsTest, ANumberEntryThatHoldsNoNumberIsNotStored)
 {
     showModule(moduleBytes("0", {}, "-0.4 per degree"));
@@ -370,13 +371,12 @@ TEST_F(CatalogueEditsTest, ANumberEntryThatHoldsNoNumberIsNotStored)
         {0, 17, 187, "1O", texts::NotANumber},
         {0, 17, 187, "-180", texts::NotANumber},
         {0, 17, 187, "1e3", texts::NotANumber},
-        {0, 27, 199, "6.5", texts::NotAWholeNumber},
         {0, 29, 205, "0.05A", texts::NotASignedNumber},
+        {0, 30, 206, "-0,3", texts::NotASignedNumber},
+        {0, 31, 207, "0.5 ohm", texts::NotANumber},
+        {0, 32, 208, "+-0.002", texts::NotASignedNumber},
         {0, 13, 218, "abc", texts::NotASignedNumber},
         {0, 13, 218, "--0.4", texts::NotASignedNumber},
-        {1, 60, 235, "two", texts::NotAWholeNumber},
-        {1, 34, 236, "250V", texts::NotANumber},
-        {1, 56, 258, "1,200", texts::NotANumber},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -404,14 +404,86 @@ TEST_F(CatalogueEditsTest, ANumberEntryThatHoldsNoNumberIsNotStored)
     dialogs().clear();
     page().TxtIn[17].setText("250.5");
     page().TxtIn[18].setText("");
-    page().TxtIn[27].setText("6");
     page().TxtIn[29].setText("-0.05");
+    page().TxtIn[32].setText("+0.002");
     store(0);
     EXPECT_TRUE(dialogs().log().empty());
     EXPECT_EQ(storedModule().Pm, "250.5");
-    EXPECT_EQ(storedModule().CellsH, "6");
     EXPECT_EQ(storedModule().Alpha, "-0.05");
+    EXPECT_EQ(storedModule().K, "+0.002");
     EXPECT_EQ(storedModule().PmTempCoef, "-0.4 per degree");
+}
+
+// Typed by an input method, digits, point and signs in the entries the program computes with
+// become ASCII at once; the other entries keep what was typed. Nothing computes with the sizes,
+// mass, cell counts, Voc or a power conditioner's entries: they are stored as typed, as the
+// Windows program stores them, even when they hold no number.
+TEST_F(CatalogueEditsTest, OnlyEntriesTheProgramComputesWithTakeDigitsHalfWidth)
+{
+    showModule();
+    using M = catalogue::ModuleModel;
+    using P = catalogue::PowConModel;
+    const struct {
+        int sheet, box, field;
+        const char *typed, *stored;
+    } cases[] = {
+        {0, 17, M::PmField, "\uFF12\uFF15\uFF10", "250"},
+        {0, 29, M::AlphaField, "\uFF10\uFF0E\uFF10\uFF15", "0.05"},
+        {0, 30, M::BetaField, "\uFF0D\uFF10\uFF0E\uFF13", "-0.3"},
+        {0, 32, M::KField, "\uFF0B\uFF10\uFF0E\uFF10\uFF10\uFF12", "+0.002"},
+        {0, 13, M::PmTempCoefField, "\u2212\uFF10\uFF0E\uFF14", "-0.4"},
+        {0, 59, M::MassField, "\uFF11\uFF12", "\uFF11\uFF12"},
+        {0, 20, M::VocField, "\uFF13\uFF17\uFF0E\uFF15", "\uFF13\uFF17\uFF0E\uFF15"},
+        {0, 24, M::WidthField, "1,200", "1,200"},
+        {0, 27, M::CellsHField, "6.5", "6.5"},
+        {1, 53, P::MassField, "\uFF11\uFF12", "\uFF11\uFF12"},
+        {1, 60, P::InputCircuitsField, "two", "two"},
+        {1, 34, P::RatedInputVoltageField, "250V", "250V"},
+        {1, 46, P::NoiseField, "\uFF14\uFF10dB", "\uFF14\uFF10dB"},
+    };
+    for (int sheet : {0, 1}) {
+        showSheet(sheet);
+        for (const auto& c : cases) {
+            if (c.sheet != sheet)
+                continue;
+            SCOPED_TRACE(c.typed);
+            page().TxtIn[c.box].setText({});
+            commitTyped(page().TxtIn[c.box].widget(), QString::fromUtf8(c.typed));
+            EXPECT_EQ(page().TxtIn[c.box].Text(), QString::fromUtf8(c.stored));
+        }
+        dialogs().clear();
+        store(sheet);
+        EXPECT_TRUE(dialogs().log().empty());
+        const catalogue::ModuleModel module = storedModule();
+        const catalogue::PowConModel powCon = catalogue::readPowConCatalog(dataRoot()).table.model(0, 0);
+        for (const auto& c : cases)
+            if (c.sheet == sheet)
+                EXPECT_EQ(sheet == 0 ? module.field(c.field) : powCon.field(c.field), QString::fromUtf8(c.stored))
+                    << c.typed;
+    }
+}
+
+// The refusal asks for the number in single-byte characters, in either language.
+TEST_F(CatalogueEditsTest, ARefusedNumberIsAskedForInSingleByteCharacters)
+{
+    showModule();
+    const QString languages[][2] = {{"English.txt", "single-byte"},
+                                    {"Japanese.txt", QString::fromUtf8("\u534A\u89D2")}}; // half-width
+    for (const auto& [file, word] : languages) {
+        SCOPED_TRACE(file.toStdString());
+        const auto language = std::find_if(program().lang.LangList.begin(), program().lang.LangList.end(),
+                                           [&](const auto& entry) { return entry.file == file; });
+        ASSERT_NE(language, program().lang.LangList.end());
+        text::LanguageRead(program(), int(language - program().lang.LangList.begin()));
+        page().TxtIn[17].setText("1O");
+        dialogs().clear();
+        dialogs().answer(Answer::Ok, text(texts::NotANumber) + "   [" + page().LblModuleMess[1].Caption() + "]");
+        store(0);
+        EXPECT_FALSE(dialogs().pending());
+        ASSERT_EQ(dialogs().log().size(), 1u);
+        EXPECT_TRUE(dialogs().log()[0].text.contains(word));
+        EXPECT_EQ(storedModule().Pm, "180");
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -35,6 +36,7 @@ public:
     TextBox text{*this};
     TextBox memo{*this, TextLines::Multi};
     TextBox next{*this};
+    TextBox number{*this};
 };
 
 class TypingTest : public ProgramFixture {
@@ -54,6 +56,14 @@ protected:
     static void commit(TextBox& box, const QString& text, const QString& preedit = {})
     {
         commitTyped(box.widget(), text, preedit);
+    }
+    // Each character as a key of its own carrying it, as a keyboard set to full-width sends them.
+    static void typeKeys(TextBox& box, const QString& text)
+    {
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box.widget(), &press);
+        }
     }
     static void paste(TextBox& box)
     {
@@ -180,4 +190,48 @@ TEST_F(TypingTest, TabInAMemoMovesTheFocus)
     EXPECT_TRUE(form().next.widget()->hasFocus());
     QTest::keyClick(form().next.widget(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(form().memo.widget()->hasFocus());
+}
+
+// In a box whose text is read as a number, digits, point and signs typed full-width become ASCII
+// at once, whether keys, an input method's commit or a paste bring them; a box of free text keeps
+// them as typed. Nothing else changes, and nothing is told.
+TEST_F(TypingTest, ABoxOfNumbersTurnsFullWidthDigitsPointAndSignsIntoAscii)
+{
+    form().number.setHalfWidthNumbers(true);
+    const struct {
+        const char *typed, *number, *free;
+    } cases[] = {
+        {"\uFF11\uFF12", "12", "\uFF11\uFF12"},
+        {"\uFF12\uFF0E\uFF15", "2.5", "\uFF12\uFF0E\uFF15"},
+        {"\uFF0D\uFF10\uFF0E\uFF14\uFF15", "-0.45", "\uFF0D\uFF10\uFF0E\uFF14\uFF15"},
+        {"\u2212\uFF10\uFF0E\uFF14\uFF15", "-0.45", "\uFF0D\uFF10\uFF0E\uFF14\uFF15"},
+        {"\uFF0B\uFF13", "+3", "\uFF0B\uFF13"},
+        {"1O", "1O", "1O"},
+        {"\uFF11\uFF12\uFF4B\uFF47", "12\uFF4B\uFF47", "\uFF11\uFF12\uFF4B\uFF47"},
+    };
+    enum class Way { Keys, Commit, Paste };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        for (Way way : {Way::Keys, Way::Commit, Way::Paste}) {
+            for (TextBox* box : {&form().number, &form().text}) {
+                const bool number = box == &form().number;
+                SCOPED_TRACE((typed + (number ? " number" : " free") + " way " + QString::number(int(way))).toStdString());
+                box->setText("1");
+                box->setSelStart(1);
+                dialogs().clear();
+                if (way == Way::Keys) {
+                    typeKeys(*box, typed);
+                } else if (way == Way::Commit) {
+                    commit(*box, typed);
+                } else {
+                    QApplication::clipboard()->setText(typed);
+                    paste(*box);
+                }
+                const QString shown = "1" + QString::fromUtf8(number ? c.number : c.free);
+                EXPECT_EQ(box->Text(), shown);
+                EXPECT_EQ(box->SelStart(), shown.size());
+                EXPECT_TRUE(dialogs().log().empty());
+            }
+        }
+    }
 }

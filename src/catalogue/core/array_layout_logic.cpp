@@ -2,7 +2,6 @@
 
 #include "customers/core/array_counts.h"
 #include "platform/numbers/number_text.h"
-#include "platform/numbers/typed_values.h"
 
 namespace catalogue {
 
@@ -44,7 +43,7 @@ bool parallelCountAccepted(QStringView text)
 
 bool typedCountTaken(QStringView typed, QStringView stored)
 {
-    return platform::numbers::takesTypedNumber(typed, stored, platform::numbers::NumberForm::Whole);
+    return typed == stored || customers::readsAsNumber(typed);
 }
 
 std::optional<int> groupNumberPosition(QStringView text)

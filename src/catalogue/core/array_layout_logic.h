@@ -39,8 +39,9 @@ QString totalText(std::optional<double> total);
 // Whether a parallel count can be taken: its rounded value must fit a 32-bit integer.
 bool parallelCountAccepted(QStringView text);
 
-// Whether a typed series or parallel count can be saved: a whole number, empty, or the count as
-// stored (`stored`), whatever its shape.
+// Whether a typed series or parallel count can be saved: whatever the totals read as a number
+// ("2.5" and "-1" too, see customers::readsAsNumber), empty, or the count as stored (`stored`),
+// whatever its shape.
 bool typedCountTaken(QStringView typed, QStringView stored);
 
 // The list position of a stored power-conditioner group number: whole numbers 1 to 10 only

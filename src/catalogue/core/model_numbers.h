@@ -1,7 +1,7 @@
 #pragma once
-// The catalogue fields that hold numbers, and the form of number each takes when typed. The
-// other fields are free text: ranges ("150-450"), both grid frequencies ("50/60"), methods and
-// the memo.
+// The catalogue fields the program computes with, and the form of number each takes when typed:
+// Pm for the array's rated power, the Pm temperature coefficient, alpha, beta, Rs and K for the
+// corrections. Every other field, a power conditioner's included, is stored as typed.
 #include "catalogue/core/catalogue_model.h"
 #include "platform/numbers/typed_values.h"
 
@@ -14,10 +14,12 @@ struct NumberField {
     platform::numbers::NumberForm form;
 };
 
-// The first number field, in field order, whose edited text the field does not take (see
+// Whether the module field at position k is one the program computes with.
+bool computedWith(int moduleField);
+
+// The first computed-with field, in field order, whose edited text the field does not take (see
 // platform::numbers::takesTypedNumber; `stored` is the entry as the catalogue holds it); nullopt
 // when every one is taken.
 std::optional<NumberField> fieldNotANumber(const ModuleModel& edited, const ModuleModel& stored);
-std::optional<NumberField> fieldNotANumber(const PowConModel& edited, const PowConModel& stored);
 
 } // namespace catalogue

@@ -98,8 +98,8 @@ private:
 
     // Asks whether to save when there are unsaved edits, clearing the mark; true for Yes.
     bool askSaveQuestion();
-    // A count that is no whole number is refused, naming its group and column, and keeps the
-    // focus for correction; true then.
+    // A count that is no number is refused, naming its group and column, and keeps the focus for
+    // correction; true then.
     bool refuseNonNumericCount();
     // False when a count or the customer save refused: the window stays with its edits.
     bool save();

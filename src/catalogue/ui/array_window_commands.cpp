@@ -41,7 +41,7 @@ bool FrmArraySet::refuseNonNumericCount()
             if (typedCountTaken(count.box.Text(), count.stored))
                 continue;
             SSTab1.setTab(g);
-            services::showNotANumber(program_, platform::numbers::NumberForm::Whole,
+            services::showNotANumber(program_, platform::numbers::NumberForm::Decimal,
                                      SSTab1.TabCaption(g) + QStringLiteral(": ") + count.heading.Caption());
             count.box.SetFocus();
             return true;

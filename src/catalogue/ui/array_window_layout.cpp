@@ -12,6 +12,13 @@ namespace {
 
 constexpr std::uint32_t ValueBack = rgb(255, 255, 255);
 
+// The totals read a count as a number.
+void countBox(TextBox& box, int left, int top, int width)
+{
+    box.Move(left, top, width, 315);
+    box.setHalfWidthNumbers(true);
+}
+
 // A label that shows a value rather than a heading.
 Label& valueLabel(Label& label, int left, int top, int width)
 {
@@ -53,8 +60,8 @@ void FrmArraySet::layOutRows(int g)
         const int i = customers::RowsPerBlock * g + r;
         const int top = 540 + r * 375;
         CmbModSel.add(i, rows).Move(lefts[0], top, widths[0], 315);
-        TxtCnt.add(i, rows).Move(lefts[1], top, widths[1], 315);
-        TxtCntH.add(i, rows).Move(lefts[2], top, widths[2], 315);
+        countBox(TxtCnt.add(i, rows), lefts[1], top, widths[1]);
+        countBox(TxtCntH.add(i, rows), lefts[2], top, widths[2]);
         valueLabel(LblPm.add(i, rows), lefts[3], top + 15, widths[3]);
         valueLabel(LblVoc.add(i, rows), lefts[4], top + 15, widths[4]);
         valueLabel(LblIsc.add(i, rows), lefts[5], top + 15, widths[5]);

@@ -1,6 +1,7 @@
 #include "catalogue/ui/catalogue_page.h"
 
 #include "catalogue/ui/catalogue_page_fields.h"
+#include "catalogue/core/model_numbers.h"
 #include "catalogue/customer_link.h"
 #include "platform/ui/colour.h"
 #include "program.h"
@@ -117,6 +118,11 @@ void CataloguePage::placeStoreButtons(int sheet, Frame& area)
 
 void CataloguePage::placeModuleDetails()
 {
+    const auto entryBox = [this](const FieldBox& entry, Container& frame) -> TextBox& {
+        TextBox& box = TxtIn.add(entry.box, frame);
+        box.setHalfWidthNumbers(computedWith(entry.field));
+        return box;
+    };
     Frame7.Move(120, 180, 5040, 8700);
     const EntryColumn& rows = ModuleEntries;
     LblModuleMess.add(0, Frame7).Move(rows.labelLeft, rows.topOf(0), rows.labelWidth, rows.height);
@@ -125,7 +131,7 @@ void CataloguePage::placeModuleDetails()
         CmbCel.AddItem(QString());
     for (int row = 1; row < 15; ++row) {
         LblModuleMess.add(row, Frame7).Move(rows.labelLeft, rows.topOf(row), rows.labelWidth, rows.height);
-        TxtIn.add(ModuleEntryBoxes[std::size_t(row - 1)].box, Frame7)
+        entryBox(ModuleEntryBoxes[std::size_t(row - 1)], Frame7)
             .Move(rows.boxLeft, rows.topOf(row), rows.boxWidth, rows.height);
     }
     LblModuleMess.add(15, Frame7).Move(rows.labelLeft, 5940, rows.labelWidth, rows.height);
@@ -139,13 +145,14 @@ void CataloguePage::placeModuleDetails()
     FraPmCorrect.Move(5280, 4800, 5040, 720);
     const EntryColumn& coefficients = CoefficientEntries;
     LblModuleMess.add(20, FraPmCorrect).Move(coefficients.labelLeft, 300, coefficients.labelWidth, coefficients.height);
-    TxtIn.add(ModulePmTempCoefBox.box, FraPmCorrect).Move(coefficients.boxLeft, 300, coefficients.boxWidth, coefficients.height);
+    entryBox(ModulePmTempCoefBox, FraPmCorrect)
+        .Move(coefficients.boxLeft, 300, coefficients.boxWidth, coefficients.height);
 
     FraCorrect.Move(5280, 5640, 5040, 1980);
     for (int row = 0; row < 4; ++row) {
         LblModuleMess.add(16 + row, FraCorrect)
             .Move(coefficients.labelLeft, coefficients.topOf(row), coefficients.labelWidth, coefficients.height);
-        TxtIn.add(ModuleCoefficientBoxes[std::size_t(row)].box, FraCorrect)
+        entryBox(ModuleCoefficientBoxes[std::size_t(row)], FraCorrect)
             .Move(coefficients.boxLeft, coefficients.topOf(row), coefficients.boxWidth, coefficients.height);
     }
     placeStoreButtons(0, detailArea(0));

@@ -32,16 +32,15 @@ bool CataloguePage::refuseUnwritableEntry(int sheet)
     return field.has_value();
 }
 
-// A number field holding what is no number of its form is refused the same way, unless it still
-// holds what the catalogue holds: stored entries stay storable as they are.
+// A field the program computes with, holding what is no number of its form, is refused the same
+// way, unless it still holds what the catalogue holds: stored entries stay storable as they are.
+// Nothing computes with a power conditioner's entries.
 bool CataloguePage::refuseNonNumericEntry(int sheet)
 {
-    const auto& state = program_.catalogue;
-    const std::int32_t maker = makerCur(sheet);
-    const std::int32_t model = modelCur(sheet);
+    if (sheet != 0)
+        return false;
     const std::optional<NumberField> refused =
-        sheet == 0 ? fieldNotANumber(moduleFields(), state.ModuleCatalog.model(maker, model))
-                   : fieldNotANumber(powConFields(), state.PowConCatalog.model(maker, model));
+        fieldNotANumber(moduleFields(), program_.catalogue.ModuleCatalog.model(makerCur(sheet), modelCur(sheet)));
     if (refused)
         services::showNotANumber(program_, refused->form, entryCaption(sheet, refused->field));
     return refused.has_value();

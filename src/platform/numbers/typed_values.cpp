@@ -41,7 +41,7 @@ int windowedYear(int shortYear) { return shortYear < 30 ? 2000 + shortYear : 190
 bool isTypedNumber(QStringView text, NumberForm form)
 {
     text = text.trimmed();
-    if (form == NumberForm::Signed && text.startsWith(u'-'))
+    if (form == NumberForm::Signed && (text.startsWith(u'-') || text.startsWith(u'+')))
         text = text.mid(1);
     bool digit = false;
     bool point = false;

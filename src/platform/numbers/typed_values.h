@@ -12,7 +12,7 @@ namespace platform::numbers {
 enum class NumberForm {
     Whole,   // digits only: counts
     Decimal, // digits with at most one "." among or after them
-    Signed,  // a Decimal, with a "-" in front where negative
+    Signed,  // a Decimal, with a "-" in front where negative (or a "+")
 };
 
 // True when `text` is one number of `form`, blanks around it allowed. Empty text, letters,

@@ -3,8 +3,9 @@
 // text changes; typing runs it from the event boundary. What the user types or pastes becomes at
 // once the characters the files hold ("〜" shows as "～"); a character code page 932 cannot hold
 // at all, or that the box refuses, is taken out alone and named in a notice, so nothing reaches a
-// file that cannot be read back. An edit past MaxLength is refused whole. Stores by code are
-// taken as they are. Tab and Shift+Tab move the focus, in a multi-line box too.
+// file that cannot be read back. A box of numbers turns full-width digits, point and signs into
+// ASCII ones as they arrive. An edit past MaxLength is refused whole. Stores by code are taken as
+// they are. Tab and Shift+Tab move the focus, in a multi-line box too.
 #include "platform/ui/control.h"
 #include "platform/ui/alignment.h"
 #include "platform/ui/typed_edit.h"
@@ -41,6 +42,8 @@ public:
 
     // Characters the box refuses besides those no file holds, and the notice that names them.
     void refuseTyped(const QString& characters, const QString& notice);
+    // The box's text is read as a number (TypingRules::halfWidthNumbers).
+    void setHalfWidthNumbers(bool on) { typing_.halfWidthNumbers = on; }
 
 private:
     void userChangedMultiLine();

@@ -13,6 +13,23 @@ qsizetype widthAt(QStringView text, qsizetype i)
     return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
 }
 
+// U+2212 has become U+FF0D already: code page 932 holds that for both.
+QChar typedTwin(QChar c, bool halfWidthNumbers)
+{
+    const QChar twin = files::cp932Twin(c);
+    if (!halfWidthNumbers)
+        return twin;
+    const char16_t code = twin.unicode();
+    if (code >= u'\uFF10' && code <= u'\uFF19')
+        return QChar(u'0' + (code - u'\uFF10'));
+    switch (code) {
+    case u'\uFF0E': return u'.';
+    case u'\uFF0D': return u'-';
+    case u'\uFF0B': return u'+';
+    default: return twin;
+    }
+}
+
 } // namespace
 
 void noteOnce(QString& list, QStringView characters)
@@ -25,7 +42,8 @@ void noteOnce(QString& list, QStringView characters)
     }
 }
 
-TypedEdit fitTypedEdit(const QString& before, const QString& after, int cursor, QStringView refusedHere)
+TypedEdit fitTypedEdit(const QString& before, const QString& after, int cursor, QStringView refusedHere,
+                       bool halfWidthNumbers)
 {
     // The arrived part lies between what the edit left alone at either end.
     const qsizetype shorter = std::min(before.size(), after.size());
@@ -49,7 +67,7 @@ TypedEdit fitTypedEdit(const QString& before, const QString& after, int cursor, 
     const QStringView arrived = QStringView(after).sliced(from, end - from);
     QString twins = arrived.toString();
     for (QChar& c : twins)
-        c = files::cp932Twin(c);
+        c = typedTwin(c, halfWidthNumbers);
     const bool anyRefused = std::any_of(arrived.begin(), arrived.end(), [&](QChar c) { return refusedHere.contains(c); });
     if (!anyRefused && files::fitsCp932(twins)) {
         fit.kept = twins;
@@ -79,7 +97,7 @@ TypedEdit fitTypedEdit(const QString& before, const QString& after, int cursor, 
 
 std::optional<TypedEdit> TypingRules::judge(const QString& after, int cursor) const
 {
-    TypedEdit fit = fitTypedEdit(accepted, after, cursor, refusedHere);
+    TypedEdit fit = fitTypedEdit(accepted, after, cursor, refusedHere, halfWidthNumbers);
     if (maxLength > 0 && fit.text.size() > maxLength && fit.text.size() > accepted.size())
         return std::nullopt;
     return fit;

@@ -1,7 +1,9 @@
 #pragma once
 // What a box keeps of one edit by the user. Only the characters that arrived with it are judged:
-// each becomes the character a file holds for it (cp932Twin); one that code page 932 cannot hold
-// at all, or that the box refuses, is taken out alone. What the box held before stays as it was.
+// each becomes the character a file holds for it (cp932Twin), and in a box of numbers a digit,
+// point or sign typed full-width becomes its ASCII one; a character that code page 932 cannot
+// hold at all, or that the box refuses, is taken out alone. What the box held before stays as it
+// was.
 // No widget header: the text boxes and the input box share it.
 #include <QString>
 #include <optional>
@@ -21,14 +23,19 @@ struct TypedEdit {
 };
 
 // `before` the box's text as last accepted, `after` the text the edit left with the cursor at
-// `cursor`; `refusedHere` the characters this box takes from nobody.
-TypedEdit fitTypedEdit(const QString& before, const QString& after, int cursor, QStringView refusedHere = {});
+// `cursor`; `refusedHere` the characters this box takes from nobody; `halfWidthNumbers` for a box
+// whose text is read as a number.
+TypedEdit fitTypedEdit(const QString& before, const QString& after, int cursor, QStringView refusedHere = {},
+                       bool halfWidthNumbers = false);
 
 // What one box takes of the user's edits.
 struct TypingRules {
     QString accepted;    // the text before the next edit: every store into the box sets it first
     int maxLength = 0;   // 0: no limit
     QString refusedHere; // characters the box takes from nobody
+    // The box's text is read as a number: an input method types digits full-width unless told
+    // otherwise, and the number read from "１２" would be 0.
+    bool halfWidthNumbers = false;
 
     // nullopt when the edit is refused whole: past maxLength, while growing.
     std::optional<TypedEdit> judge(const QString& after, int cursor) const;
