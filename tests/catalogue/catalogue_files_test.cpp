@@ -154,3 +154,13 @@ TEST_F(CatalogueFilesTest, ReadWithoutMakersEmptiesTheMakerLists)
     EXPECT_TRUE(makerNames(state, Kind::Module).isEmpty());
     EXPECT_TRUE(makerNames(state, Kind::PowCon).isEmpty());
 }
+
+// A comma in a model's name is kept on reading: only choosing the model into a layout refuses it.
+TEST_F(CatalogueFilesTest, AModelNameWithACommaIsReadWhole)
+{
+    writeFile(modules() + "/KJ Solar/KJ,250.dat", lines({"VER.8", "1", "250"}));
+    const auto read = readModuleCatalog(root());
+    EXPECT_TRUE(read.skipped.empty());
+    ASSERT_EQ(read.table.modelNames(0), QStringList{"KJ,250"});
+    EXPECT_EQ(read.table.model(0, 0).Pm, "250");
+}

@@ -3,6 +3,7 @@
 #include "catalogue/core/catalogue_commands.h"
 #include "catalogue/core/catalogue_files.h"
 #include "catalogue/ui/catalogue_page.h"
+#include "customers/core/customer_formats.h"
 #include "customers/core/customer_names.h"
 #include "platform/error_box.h"
 #include "platform/files/entry_steps.h"
@@ -81,9 +82,9 @@ private:
                                       text(names.markerText));
     }
 
-    std::optional<QString> askName(int prompt)
+    std::optional<QString> askName(int prompt, const platform::dialogs::TypedRefusal& refused = {})
     {
-        const auto answer = program_.dialogs().input(text(prompt), services::ProgramTitle, {});
+        const auto answer = program_.dialogs().input(text(prompt), services::ProgramTitle, {}, refused);
         if (!answer || answer->isEmpty())
             return std::nullopt;
         if (!text::isSafeFolderName(*answer)) {
@@ -132,7 +133,11 @@ private:
             return warn(texts::ChooseMakerFirst);
         if (!isDirectChildName(maker))
             return;
-        const auto name = askName(kind == Kind::Module ? texts::NewModulePrompt : texts::NewPowConPrompt);
+        // A module's name goes into the customer's array layout on one line with its counts.
+        platform::dialogs::TypedRefusal refused;
+        if (kind == Kind::Module)
+            refused = {QString(QChar(customers::formats::RowSeparator)), text(texts::ModelNameCommaRefused)};
+        const auto name = askName(kind == Kind::Module ? texts::NewModulePrompt : texts::NewPowConPrompt, refused);
         if (!name)
             return;
         const QString path = modelFilePath(makerFolder(kind, maker), *name);
