@@ -14,7 +14,10 @@
 #include "services/messages.h"
 #include "services/core/program_identity.h"
 #include "text/core/folder_names.h"
+#include "text/core/name_rule.h"
 #include "text/core/text_numbers.h"
+
+#include <QFileInfo>
 
 namespace catalogue {
 
@@ -102,10 +105,13 @@ private:
         const auto name = askName(texts::NewMakerPrompt);
         if (!name)
             return;
-        const QString folder = makerFolder(kind, *name);
+        // The folder goes without the trailing periods and blanks: what is left must do as a name.
+        if (!text::isSafeFolderName(text::windowsFolderName(*name)))
+            return warn(texts::BadName);
+        const QString folder = typedMakerFolder(program_.shell.SaveFolder, kind, *name);
         if (const int fault = platform::files::makeFolders(folder))
             platform::raiseFileError(fault, folder);
-        page().relist(kind, *name, {});
+        page().relist(kind, QFileInfo(folder).fileName(), {});
     }
 
     void deleteMaker(Kind kind)
