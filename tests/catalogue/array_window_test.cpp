@@ -396,6 +396,42 @@ TEST_F(ArrayWindowTest, RefillChoosesStoredNamesIgnoringCaseAndShowsTheStoredRow
     EXPECT_EQ(customerSaves, 0);
 }
 
+// A model whose name holds a comma would split in the customer's file, so it is refused with its
+// name, whether chosen or stored by an older build: the row stays without a model, as Delete
+// leaves it, and the group keeps the coefficients it had.
+TEST_F(ArrayWindowTest, AModelNameWithACommaIsRefusedWithItsName)
+{
+    window();
+    program().lang.LangText.set(texts::ModelWithCommaRefused, "Not chosen:");
+    program().catalogue.ModuleCatalog.addMaker({"KJ", {module("KJ,250", "250", "-0.4"), module("KJ-300", "300", "-0.3")}});
+    fillMakerLists();
+    chooseInGroup0(2, {1});
+    asHandler([&] { window().TxtCnt[0].setText("10"); });
+    dialogs().answer(Answer::Ok, "Not chosen:\nKJ,250");
+    asHandler([&] { window().CmbModSel[0].setListIndex(0); });
+    ASSERT_FALSE(dialogs().pending());
+    EXPECT_EQ(dialogs().log().back().icon, platform::dialogs::Icon::Warning);
+    auto& w = window();
+    EXPECT_EQ(w.CmbModSel[0].ListIndex(), -1);
+    EXPECT_EQ(w.LblPm[0].Caption(), "");
+    EXPECT_EQ(w.TxtCnt[0].Text(), "");
+    EXPECT_EQ(w.LblTotalPm.Caption(), "0");
+    EXPECT_EQ(w.LblAlpha[0].Caption(), "KJ-300-alpha");
+    EXPECT_EQ(stored().Alpha[0], "KJ-300-alpha");
+
+    stored().Maker[0] = "KJ";
+    stored().Row[0] = {"KJ,250", "10", "2", "250", "37", "8.5"};
+    stored().Row[1] = {"KJ-300", "8", "", "300", "40", "9"};
+    dialogs().answer(Answer::Ok, "Not chosen:\nKJ,250");
+    refill();
+    EXPECT_FALSE(dialogs().pending());
+    EXPECT_EQ(w.CmbModSel[0].ListIndex(), -1);
+    EXPECT_EQ(w.TxtCnt[0].Text(), "");
+    EXPECT_EQ(w.LblPm[0].Caption(), "");
+    EXPECT_EQ(w.CmbModSel[1].Text(), "KJ-300");
+    EXPECT_EQ(w.LblTotalPm.Caption(), "2400");
+}
+
 TEST_F(ArrayWindowTest, SaveCopiesTheWindowIntoTheLayoutAndRunsTheCustomerSaveOnce)
 {
     window().Show();

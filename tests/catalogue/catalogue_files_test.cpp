@@ -154,3 +154,43 @@ TEST_F(CatalogueFilesTest, ReadWithoutMakersEmptiesTheMakerLists)
     EXPECT_TRUE(makerNames(state, Kind::Module).isEmpty());
     EXPECT_TRUE(makerNames(state, Kind::PowCon).isEmpty());
 }
+
+// A comma in a model's name is kept on reading: only choosing the model into a layout refuses it.
+TEST_F(CatalogueFilesTest, AModelNameWithACommaIsReadWhole)
+{
+    writeFile(modules() + "/KJ Solar/KJ,250.dat", lines({"VER.8", "1", "250"}));
+    const auto read = readModuleCatalog(root());
+    EXPECT_TRUE(read.skipped.empty());
+    ASSERT_EQ(read.table.modelNames(0), QStringList{"KJ,250"});
+    EXPECT_EQ(read.table.model(0, 0).Pm, "250");
+}
+
+// A maker name leads to a folder of exactly that name when there is one (older builds made
+// "ABC Co." so), else to the name a Windows disk gives it, which is the one a new folder takes.
+TEST_F(CatalogueFilesTest, AMakerNameFindsItsFolderUnderEitherSpelling)
+{
+    struct Case {
+        QStringList onDisk;
+        QString name;
+        QString folder;
+    };
+    const Case cases[] = {
+        {{}, "ABC Co.", "ABC Co"},
+        {{"ABC Co."}, "ABC Co.", "ABC Co."},
+        {{"ABC Co"}, "ABC Co.", "ABC Co"},
+        {{"ABC Co.", "ABC Co"}, "ABC Co.", "ABC Co."},
+        {{"ABC Co.", "ABC Co"}, "ABC Co", "ABC Co"},
+        {{}, "Sun . .", "Sun"},
+        {{}, "Plain", "Plain"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        for (Kind kind : {Kind::Module, Kind::PowCon}) {
+            const QString saveFolder = root() + QString::number(++n);
+            for (const QString& folder : c.onDisk)
+                ASSERT_TRUE(QDir().mkpath(catalogueRoot(saveFolder, kind) + '/' + folder));
+            EXPECT_EQ(typedMakerFolder(saveFolder, kind, c.name), catalogueRoot(saveFolder, kind) + '/' + c.folder)
+                << c.onDisk.join('|').toStdString() << " " << c.name.toStdString();
+        }
+    }
+}

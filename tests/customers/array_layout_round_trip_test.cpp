@@ -3,6 +3,7 @@
 #include "catalogue/ui/array_window.h"
 #include "catalogue/ui/array_window_display.h"
 #include "catalogue/core/model_file_format.h"
+#include "text/core/text_numbers.h"
 
 using catalogue::FrmArraySet;
 
@@ -111,4 +112,31 @@ TEST_F(ArrayLayoutRoundTripTest, EveryControlOfEveryGroupComesBackAfterARestart)
     asHandler([&] { window().CmdBtn_Click(FrmArraySet::Cancel); });
     EXPECT_EQ(readFile(users() + "/1_Tanaka/MakerData.csv"), saved);
     EXPECT_EQ(controls(), entered);
+}
+
+// The Windows program reads a row of "MakerData.csv" by position, so a model whose name holds a
+// comma is refused when chosen and its row never reaches the file.
+TEST_F(ArrayLayoutRoundTripTest, AModelNameWithACommaNeverReachesTheFile)
+{
+    writeModule(dataRoot() + "/MODULE_DATA/Alpha Solar/KJ,250.dat", "250");
+    asHandler([&] { mainWindow().cataloguePage().ModuleDataRead(); });
+    openArrayWindow();
+    FrmArraySet& w = window();
+    dialogs().answer(platform::dialogs::Answer::Ok, text(texts::ModelWithCommaRefused) + "\nKJ,250");
+    asHandler([&] {
+        w.CmbMaker[0].setListIndex(0);
+        ASSERT_EQ(w.CmbModSel[0].List(0), "KJ,250");
+        w.TxtCnt[0].setText("10");
+        w.CmbModSel[0].setListIndex(0);
+        w.CmbModSel[1].setListIndex(1);
+        w.TxtCnt[1].setText("8");
+    });
+    EXPECT_FALSE(dialogs().pending());
+    asHandler([&] { w.CmdBtn_Click(FrmArraySet::Save); });
+    const QStringList lines = QString::fromLatin1(readFile(users() + "/1_Tanaka/MakerData.csv")).split("\r\n");
+    ASSERT_GT(lines.size(), 3);
+    EXPECT_EQ(lines[1], "Alpha Solar");
+    EXPECT_EQ(lines[2], ",,,,,");
+    EXPECT_EQ(lines[3], "M-250,8,250,37.5,8.9,");
+    EXPECT_FALSE(lines.join('\n').contains("KJ"));
 }

@@ -351,3 +351,26 @@ TEST(QtDialogs, InputBoxTakesTypingAsTheTextBoxesDo)
     EXPECT_EQ(shownInBox, QString::fromUtf8("10\u6642\uFF5E12\u6642"));
     EXPECT_EQ(notice, QString::fromUtf8("cannot be stored:\n\u00E9"));
 }
+
+// Characters the caller refuses are taken out as they are typed and named in the caller's notice.
+TEST(QtDialogs, InputBoxTakesOutWhatTheCallerRefuses)
+{
+    QtDialogs dialogs;
+    DialogLanguage language;
+    language.noticeTitle = "KVT-2700";
+    dialogs.setLanguage(language);
+    QString shownInBox, notice;
+    onModal([&](QWidget& dialog) {
+        onModal([&](QWidget& box) {
+            notice = qobject_cast<QMessageBox*>(&box)->text();
+            press(box, "OK");
+        });
+        auto* edit = dialog.findChild<QLineEdit*>();
+        QTest::keyClicks(edit, "KJ,250");
+        shownInBox = edit->text();
+        press(dialog, "OK");
+    });
+    EXPECT_EQ(dialogs.input("prompt", "title", "", {",", "no comma:"}), "KJ250");
+    EXPECT_EQ(shownInBox, "KJ250");
+    EXPECT_EQ(notice, "no comma:\n,");
+}

@@ -3,6 +3,7 @@
 #include "catalogue/core/model_file_format.h"
 #include "platform/files/listing.h"
 #include "platform/files/whole_read.h"
+#include "text/core/name_rule.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -64,6 +65,14 @@ QString catalogueRoot(const QString& saveFolder, Kind kind) { return saveFolder 
 QString makerFolder(const QString& saveFolder, Kind kind, const QString& makerName)
 {
     return catalogueRoot(saveFolder, kind) + '/' + makerName;
+}
+
+QString typedMakerFolder(const QString& saveFolder, Kind kind, const QString& makerName)
+{
+    const QString asTyped = makerFolder(saveFolder, kind, makerName);
+    if (QFileInfo(asTyped).isDir())
+        return asTyped;
+    return makerFolder(saveFolder, kind, text::windowsFolderName(makerName));
 }
 
 CatalogRead<ModuleTable> readModuleCatalog(const QString& saveFolder)

@@ -13,7 +13,13 @@ namespace catalogue {
 inline constexpr qint64 MaxModelFileBytes = 4 * 1024 * 1024;
 
 QString catalogueRoot(const QString& saveFolder, Kind kind);
+// The folder of a maker the catalogue lists: the maker's name is its folder's.
 QString makerFolder(const QString& saveFolder, Kind kind, const QString& makerName);
+// The folder a maker name the user typed stands for: the folder of exactly that name when there
+// is one (older builds made "ABC Co." so), else the name a Windows disk gives it ("ABC Co"),
+// which a new maker folder is made under. When both exist the exact name wins, as each is listed
+// as a maker of its own.
+QString typedMakerFolder(const QString& saveFolder, Kind kind, const QString& makerName);
 
 template <class Table>
 struct CatalogRead {

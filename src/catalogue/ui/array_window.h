@@ -88,6 +88,8 @@ private:
     void connectHandlers();
 
     void CmbModSel_Click(int row);
+    // A model whose name the customer's file cannot hold is refused, naming it.
+    void refuseModel(int row, const QString& name);
     void CmbModSel_KeyDown(int row, int keyCode);
     void TxtCnt_Change(int row);
     void TxtCntH_Change(int row);

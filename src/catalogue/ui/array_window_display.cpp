@@ -16,13 +16,14 @@ QStringList entriesOf(const platform::ui::ComboBox& list)
     return entries;
 }
 
-// Chooses the entry named `name` (letter case ignored); true when there was one.
+// Chooses the entry named `name` (letter case ignored); true when it stays chosen (the choice's
+// handler may refuse it).
 bool chooseByName(platform::ui::ComboBox& list, const QString& name)
 {
     const int found = findIgnoringCase(entriesOf(list), name);
     if (found >= 0)
         list.setListIndex(found);
-    return found >= 0;
+    return found >= 0 && list.ListIndex() == found;
 }
 
 void emptyWindow(FrmArraySet& window, customers::ArrayLayout& layout)

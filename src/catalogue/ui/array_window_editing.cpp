@@ -2,6 +2,7 @@
 // the group coefficients, clearing with Delete.
 #include "catalogue/ui/array_window.h"
 
+#include "customers/core/customer_formats.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/error_box.h"
 #include "platform/ui/keys.h"
@@ -67,6 +68,8 @@ void FrmArraySet::CmbModSel_Click(int row)
         if (maker < 0 || model < 0)
             return;
         const ModuleModel& chosen = program_.catalogue.ModuleCatalog.model(maker, model);
+        if (chosen.Name.contains(customers::formats::RowSeparator))
+            return refuseModel(row, chosen.Name);
         LblPm[row].setCaption(chosen.Pm);
         LblVoc[row].setCaption(chosen.Voc);
         LblIsc[row].setCaption(chosen.Isc);
@@ -76,6 +79,15 @@ void FrmArraySet::CmbModSel_Click(int row)
         }
         recomputeTotals();
     });
+}
+
+// The row is left without a model, as Delete leaves it, so that no row of the customer's file
+// holds the name.
+void FrmArraySet::refuseModel(int row, const QString& name)
+{
+    emptyRow(row);
+    platform::dialogs::inform(program_.dialogs(), program_.langText(texts::ModelWithCommaRefused) + u'\n' + name,
+                              services::ProgramTitle, platform::dialogs::Icon::Warning);
 }
 
 void FrmArraySet::blankRowValues(int row)

@@ -3,6 +3,7 @@
 #include "catalogue/core/catalogue_commands.h"
 #include "catalogue/core/catalogue_files.h"
 #include "catalogue/ui/catalogue_page.h"
+#include "customers/core/customer_formats.h"
 #include "customers/core/customer_names.h"
 #include "platform/error_box.h"
 #include "platform/files/entry_steps.h"
@@ -13,7 +14,10 @@
 #include "services/messages.h"
 #include "services/core/program_identity.h"
 #include "text/core/folder_names.h"
+#include "text/core/name_rule.h"
 #include "text/core/text_numbers.h"
+
+#include <QFileInfo>
 
 namespace catalogue {
 
@@ -81,9 +85,9 @@ private:
                                       text(names.markerText));
     }
 
-    std::optional<QString> askName(int prompt)
+    std::optional<QString> askName(int prompt, const platform::dialogs::TypedRefusal& refused = {})
     {
-        const auto answer = program_.dialogs().input(text(prompt), services::ProgramTitle, {});
+        const auto answer = program_.dialogs().input(text(prompt), services::ProgramTitle, {}, refused);
         if (!answer || answer->isEmpty())
             return std::nullopt;
         if (!text::isSafeFolderName(*answer)) {
@@ -101,10 +105,13 @@ private:
         const auto name = askName(texts::NewMakerPrompt);
         if (!name)
             return;
-        const QString folder = makerFolder(kind, *name);
+        // The folder goes without the trailing periods and blanks: what is left must do as a name.
+        if (!text::isSafeFolderName(text::windowsFolderName(*name)))
+            return warn(texts::BadName);
+        const QString folder = typedMakerFolder(program_.shell.SaveFolder, kind, *name);
         if (const int fault = platform::files::makeFolders(folder))
             platform::raiseFileError(fault, folder);
-        page().relist(kind, *name, {});
+        page().relist(kind, QFileInfo(folder).fileName(), {});
     }
 
     void deleteMaker(Kind kind)
@@ -132,7 +139,11 @@ private:
             return warn(texts::ChooseMakerFirst);
         if (!isDirectChildName(maker))
             return;
-        const auto name = askName(kind == Kind::Module ? texts::NewModulePrompt : texts::NewPowConPrompt);
+        // A module's name goes into the customer's array layout on one line with its counts.
+        platform::dialogs::TypedRefusal refused;
+        if (kind == Kind::Module)
+            refused = {QString(QChar(customers::formats::RowSeparator)), text(texts::ModelNameCommaRefused)};
+        const auto name = askName(kind == Kind::Module ? texts::NewModulePrompt : texts::NewPowConPrompt, refused);
         if (!name)
             return;
         const QString path = modelFilePath(makerFolder(kind, maker), *name);

@@ -43,16 +43,16 @@ UserRecord parseUserData(const QStringList& lines, bool* complete)
 
 QString rowLine(const ModuleRow& row)
 {
-    return QStringList{row.Model, row.Series, row.Pm, row.Voc, row.Isc, row.Parallel}.join(u',');
+    return QStringList{row.Model, row.Series, row.Pm, row.Voc, row.Isc, row.Parallel}.join(RowSeparator);
 }
 
 ModuleRow parseRowLine(const QString& line)
 {
-    QStringList values = line.split(u',');
+    QStringList values = line.split(RowSeparator);
     if (values.size() > RowValues) {
         // A model name holding "," comes back whole: the five numbers are always the last values.
         const qsizetype modelParts = values.size() - (RowValues - 1);
-        const QString model = values.mid(0, modelParts).join(u',');
+        const QString model = values.mid(0, modelParts).join(RowSeparator);
         values = QStringList{model} + values.mid(modelParts);
     }
     auto at = [&](int i) { return i < values.size() ? values[i] : QString(); };

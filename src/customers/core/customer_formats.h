@@ -26,6 +26,9 @@ QStringList userDataLines(const UserRecord& user);
 // Lines the file lacks read as empty; *complete tells whether all ten were there.
 UserRecord parseUserData(const QStringList& lines, bool* complete = nullptr);
 
+// Separates the values of a row line. The Windows program reads the line by position, so a
+// model name holding it would split there.
+inline constexpr char16_t RowSeparator = u',';
 QString rowLine(const ModuleRow& row);
 // Model, Series, Pm, Voc, Isc, Parallel by position. Five values leave Parallel empty; more
 // than six keep the leading ones, joined again by ",", as the model; fewer fill what they have.

@@ -45,6 +45,12 @@ struct DialogLanguage {
     std::map<int, QString> errorDescriptions;
 };
 
+// Characters an input box takes from nobody as they are typed, and the notice that names them.
+struct TypedRefusal {
+    QString characters;
+    QString notice;
+};
+
 struct CopyRequest { // a shell copy that asks before merging or replacing
     QString source;
     QString destination;
@@ -56,8 +62,9 @@ public:
     virtual void setLanguage(const DialogLanguage& language) = 0;
     virtual const DialogLanguage& language() const = 0;
     virtual Answer message(const Message& message) = 0;
-    // nullopt when cancelled
-    virtual std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) = 0;
+    // nullopt when cancelled. The box takes typing as the text boxes do, `refused` included.
+    virtual std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial,
+                                         const TypedRefusal& refused = {}) = 0;
     virtual std::optional<QString> openFile(const FileRequest& request) = 0;
     // One of the basic colours as &H00BBGGRR; no custom colours are offered; starts on black; nullopt when cancelled.
     virtual std::optional<std::uint32_t> chooseColour() = 0;

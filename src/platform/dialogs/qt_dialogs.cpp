@@ -108,7 +108,8 @@ Answer QtDialogs::message(const Message& message)
     return specs.back().answer;
 }
 
-std::optional<QString> QtDialogs::input(const QString& prompt, const QString& title, const QString& initial)
+std::optional<QString> QtDialogs::input(const QString& prompt, const QString& title, const QString& initial,
+                                        const TypedRefusal& refused)
 {
     QInputDialog dialog(owner());
     dialog.setWindowTitle(title);
@@ -117,12 +118,13 @@ std::optional<QString> QtDialogs::input(const QString& prompt, const QString& ti
     // Typed as into the program's text boxes.
     ui::TypingRules typing;
     typing.accepted = initial;
+    typing.refusedHere = refused.characters;
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
         auto* guard = new ui::TypingGuard(edit, typing);
         edit->setValidator(guard);
-        QObject::connect(edit, &QLineEdit::textEdited, [this, &typing, guard](const QString& text) {
+        QObject::connect(edit, &QLineEdit::textEdited, [this, &typing, &refused, guard](const QString& text) {
             typing.accepted = text;
-            ui::tellTakenOut(*this, guard->takeTakenOut(), {});
+            ui::tellTakenOut(*this, guard->takeTakenOut(), refused.notice);
         });
     }
     if (!language_.ok.isEmpty())

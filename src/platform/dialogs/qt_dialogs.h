@@ -16,7 +16,8 @@ public:
     void setLanguage(const DialogLanguage& language) override;
     const DialogLanguage& language() const override { return language_; }
     Answer message(const Message& message) override;
-    std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) override;
+    std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial,
+                                 const TypedRefusal& refused = {}) override;
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<std::uint32_t> chooseColour() override;
     std::optional<QString> browseFolder(const QString& title, const QString& preselected) override;

@@ -1,5 +1,7 @@
 #include "platform/dialogs/scripted_dialogs.h"
 
+#include "platform/ui/typing_guard.h"
+
 namespace platform::dialogs {
 
 namespace {
@@ -81,13 +83,21 @@ Answer ScriptedDialogs::message(const Message& message)
     }
 }
 
-std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QString& title, const QString&)
+std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QString& title, const QString& initial,
+                                              const TypedRefusal& refused)
 {
     log_.push_back({Kind::Input, prompt, title});
     requireTitle(Kind::Input, prompt, title);
-    if (const Step* step = take(Kind::Input, prompt))
-        return std::get<std::optional<QString>>(step->value);
-    return std::nullopt;
+    const Step* step = take(Kind::Input, prompt);
+    if (!step)
+        return std::nullopt;
+    const std::optional<QString> typed = std::get<std::optional<QString>>(step->value);
+    if (!typed)
+        return std::nullopt;
+    const ui::TypingRules typing{initial, 0, refused.characters};
+    const std::optional<ui::TypedEdit> kept = typing.judge(*typed, int(typed->size()));
+    ui::tellTakenOut(*this, *kept, refused.notice);
+    return kept->text;
 }
 
 std::optional<QString> ScriptedDialogs::openFile(const FileRequest& request)

@@ -1,7 +1,8 @@
 #pragma once
 // Dialogs answered by a script, for tests: each expected dialog is answered in order and logged;
 // a dialog nobody expected is recorded as unexpected (the test fixture fails on it) and gets the
-// most harmless answer. So is a message or input box without a title.
+// most harmless answer. So is a message or input box without a title. An input answer is typed
+// into the box: what the box takes out is left out and told, as by the real one.
 #include "platform/dialogs/dialogs.h"
 
 #include <QStringList>
@@ -32,7 +33,8 @@ public:
 
     void setLanguage(const DialogLanguage& language) override { language_ = language; }
     Answer message(const Message& message) override;
-    std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) override;
+    std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial,
+                                 const TypedRefusal& refused = {}) override;
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<std::uint32_t> chooseColour() override;
     std::optional<QString> browseFolder(const QString& title, const QString& preselected) override;

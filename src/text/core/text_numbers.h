@@ -575,6 +575,12 @@ inline constexpr int InputPastEndDescription = 921;
 // Printed sheets
 inline constexpr int SumRowLeftOut = 895; // beside the swatches of the combined curve
 
+// Customer page and its commands
+inline constexpr int ModelNameCommaRefused = 926; // a comma typed into a new module model's name
+
+// Array-layout window
+inline constexpr int ModelWithCommaRefused = 927; // followed by the model's name
+
 // Messages shared by several pages
 inline constexpr int NotRegularFileCause = 930; // why a file step was refused, below its file
 inline constexpr int MoveUnfinished = 931;      // followed by the files, each with its cause
