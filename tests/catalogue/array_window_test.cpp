@@ -396,9 +396,10 @@ TEST_F(ArrayWindowTest, RefillChoosesStoredNamesIgnoringCaseAndShowsTheStoredRow
     EXPECT_EQ(customerSaves, 0);
 }
 
-// A model whose name holds a comma would split in the customer's file, so it is refused with its
-// name, whether chosen or stored by an older build: the row stays without a model, as Delete
-// leaves it, and the group keeps the coefficients it had.
+// A model whose name holds a comma would split in the customer's file, so choosing it is refused
+// with its name: the row stays without a model, as Delete leaves it, and the group keeps the
+// coefficients it had. A row an older build stored with such a model is the customer's own: it
+// is shown and kept as stored, without a word.
 TEST_F(ArrayWindowTest, AModelNameWithACommaIsRefusedWithItsName)
 {
     window();
@@ -422,14 +423,14 @@ TEST_F(ArrayWindowTest, AModelNameWithACommaIsRefusedWithItsName)
     stored().Maker[0] = "KJ";
     stored().Row[0] = {"KJ,250", "10", "2", "250", "37", "8.5"};
     stored().Row[1] = {"KJ-300", "8", "", "300", "40", "9"};
-    dialogs().answer(Answer::Ok, "Not chosen:\nKJ,250");
+    dialogs().clear();
     refill();
-    EXPECT_FALSE(dialogs().pending());
-    EXPECT_EQ(w.CmbModSel[0].ListIndex(), -1);
-    EXPECT_EQ(w.TxtCnt[0].Text(), "");
-    EXPECT_EQ(w.LblPm[0].Caption(), "");
+    EXPECT_TRUE(dialogs().log().empty());
+    EXPECT_EQ(w.CmbModSel[0].Text(), "KJ,250");
+    EXPECT_EQ(w.TxtCnt[0].Text(), "10");
+    EXPECT_EQ(w.LblPm[0].Caption(), "250");
     EXPECT_EQ(w.CmbModSel[1].Text(), "KJ-300");
-    EXPECT_EQ(w.LblTotalPm.Caption(), "2400");
+    EXPECT_EQ(w.LblTotalPm.Caption(), "7400");
 }
 
 TEST_F(ArrayWindowTest, SaveCopiesTheWindowIntoTheLayoutAndRunsTheCustomerSaveOnce)

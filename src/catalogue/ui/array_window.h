@@ -56,6 +56,9 @@ public:
     // Unsaved edits: set by an edit key and by a paste, cleared only when the save question is
     // asked.
     bool ArraySetEdited = false;
+    // Set while the window shows the customer's stored layout: a stored row is the customer's
+    // own and stays as it is, even where its model would be refused as a new choice.
+    bool showingStored = false;
 
     // The maker lists of every group offer these makers (the catalogue reader's refill); the
     // choices are dropped.

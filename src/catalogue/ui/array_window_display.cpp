@@ -4,6 +4,8 @@
 #include "program.h"
 #include "services/main_frame.h"
 
+#include <QScopedValueRollback>
+
 namespace catalogue {
 
 namespace {
@@ -81,6 +83,7 @@ void ArraySetDisplay(Program& program)
     FrmArraySet& window = program.windows.FrmArraySet.get();
     customers::ArrayLayout& layout = program.customers.CurArray;
     emptyWindow(window, layout);
+    const QScopedValueRollback stored(window.showingStored, true);
     for (int g = 0; g < customers::BlockCount; ++g)
         fillGroup(window, layout, g);
     window.TxtExData.setText(layout.ExDataText);

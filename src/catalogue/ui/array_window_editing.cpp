@@ -68,7 +68,7 @@ void FrmArraySet::CmbModSel_Click(int row)
         if (maker < 0 || model < 0)
             return;
         const ModuleModel& chosen = program_.catalogue.ModuleCatalog.model(maker, model);
-        if (chosen.Name.contains(customers::formats::RowSeparator))
+        if (!showingStored && chosen.Name.contains(customers::formats::RowSeparator))
             return refuseModel(row, chosen.Name);
         LblPm[row].setCaption(chosen.Pm);
         LblVoc[row].setCaption(chosen.Voc);
