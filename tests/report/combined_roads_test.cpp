@@ -1,7 +1,7 @@
 // The combined record's texts read the same on every road of the list and the customer page: the
 // data view's totals row after a load, a view change and back, an edit of a position cell. The
 // report preview and page 1 print the same numbers in the printed report's own patterns, in their
-// totals and in the combined record's own row.
+// totals; the combined record's own row reads as in the list.
 #include "print_support.h"
 
 #include "customers/ui/customer_page.h"
@@ -54,13 +54,14 @@ struct IscCase {
     const char* name;
     std::vector<int> marked; // besides the combined row
     QString measured, normalised;
-    QString printed; // by the version 8.6 of the first measurement and of the combined record
+    QString printed; // the report's totals, by the version 8.6 of the first measurement
 };
 void PrintTo(const IscCase& c, std::ostream* out) { *out << c.name; }
 
 // Isc 42.050, 42.050, 42.000 and 30.000 A at 800 W/m2: the normalised Isc is 1000 / 800 = 1.25
 // times the measured one. 42.05 + 42.05 + 42 = 126.1 (x 1.25 = 157.625); 42 + 30 = 72 (x 1.25 = 90).
-// Above 99 the list shows the combined Isc with one decimal, else three; the report with three.
+// Above 99 the combined Isc has one decimal, else three, in every row that shows it; the report's
+// totals have three.
 class CombinedIscRoadsTest : public CombinedRoadsTest, public testing::WithParamInterface<IscCase> {};
 
 TEST_P(CombinedIscRoadsTest, TheCombinedIscReadsTheSameOnEveryRoad)
@@ -83,10 +84,11 @@ TEST_P(CombinedIscRoadsTest, TheCombinedIscReadsTheSameOnEveryRoad)
     enterDataView("0001");
     openReport();
     EXPECT_EQ(preview().LblData[14].Caption(), c.printed) << "preview total";
-    EXPECT_EQ(cell(&FrmReport::LblIsc, 0), c.printed) << "preview's combined row";
+    EXPECT_EQ(cell(&FrmReport::LblIsc, 0), c.measured) << "preview's combined row";
     report::print::FrmPrintReport& sheet = loadPage1();
     EXPECT_EQ(sheet.LblData[14].Caption(), c.printed) << "page 1 total";
-    EXPECT_EQ(sheetCell(sheet, report::Isc, 0), c.printed) << "page 1's combined row";
+    EXPECT_EQ(sheetCell(sheet, report::Isc, 0), c.measured) << "page 1's combined row";
+    EXPECT_EQ(loadCurveSheet().table().column(report::Isc)[0].Caption(), c.measured) << "curve sheet's combined row";
     EXPECT_TRUE(dialogs().log().empty());
 }
 

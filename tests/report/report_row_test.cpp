@@ -20,7 +20,7 @@ ReportCells row(const Fields& fields, bool judgementShown = true)
     history::FieldTexts f;
     for (const auto& [field, text] : fields)
         f[field] = text;
-    return reportRow(f, judgementShown, texts);
+    return reportRow(f, false, judgementShown, texts);
 }
 
 template <std::size_t N>

@@ -27,11 +27,16 @@ QString formatted(const QString& text, int decimals)
 
 bool isGroupL(const QString& modelCode) { return modelCode == u"z" || instrument::isLetterModelCode(modelCode); }
 
-ReportCells reportRow(const history::FieldTexts& f, bool judgementShown, const history::RowTexts& texts)
+ReportCells reportRow(const history::FieldTexts& f, bool combinedRow, bool judgementShown,
+                      const history::RowTexts& texts)
 {
     const bool groupS = history::isModel6or7(f[R::ModelCode]);
     const bool groupL = isGroupL(f[R::ModelCode]);
     const double version = num::val(f[R::Version]);
+    // The totals give a sum above 99 A one decimal only: reformatted, the row would read otherwise.
+    const auto inPattern = [combinedRow](const QString& text, int decimals) {
+        return combinedRow ? text : formatted(text, decimals);
+    };
     const int voltagePlaces = history::voltageDecimals(version);
     const int currentPlaces = history::currentDecimals(version, groupS);
 
@@ -41,10 +46,10 @@ ReportCells reportRow(const history::FieldTexts& f, bool judgementShown, const h
     cells[Code] = f[R::Code];
     cells[Point] = f[R::Position];
     cells[Pm] = formatted(f[R::Pmax], 0);
-    cells[Voc] = formatted(f[R::Voc], voltagePlaces);
-    cells[Isc] = formatted(f[R::Isc], currentPlaces);
-    cells[Vpm] = formatted(f[R::Vpm], voltagePlaces);
-    cells[Ipm] = formatted(f[R::Ipm], currentPlaces);
+    cells[Voc] = inPattern(f[R::Voc], voltagePlaces);
+    cells[Isc] = inPattern(f[R::Isc], currentPlaces);
+    cells[Vpm] = inPattern(f[R::Vpm], voltagePlaces);
+    cells[Ipm] = inPattern(f[R::Ipm], currentPlaces);
     cells[FillFactor] = f[R::FillFactor];
     cells[Resistance] = version >= 8.6 ? f[R::Rs] : history::dashes(); // older records carry no resistance
     cells[CellTemp] = f[R::CellTemp];

@@ -35,9 +35,11 @@ using ReportCells = std::array<QString, ReportColumns>;
 // percentage from version 8.31 on.
 bool isGroupL(const QString& modelCode);
 
-// Numbers in the patterns of the record's version and model, the combined record's as well; a
-// cell that holds no number ("--", "") shows its text as stored. The judgement cells are empty
-// unless `judgementShown`.
-ReportCells reportRow(const history::FieldTexts& fields, bool judgementShown, const history::RowTexts& texts);
+// Numbers in the patterns of the record's version and model; a cell that holds no number ("--",
+// "") shows its text as stored. The combined record (`combinedRow`) shows its voltages and
+// currents as the totals wrote them, as the measurement list does. The judgement cells are
+// empty unless `judgementShown`.
+ReportCells reportRow(const history::FieldTexts& fields, bool combinedRow, bool judgementShown,
+                      const history::RowTexts& texts);
 
 } // namespace report

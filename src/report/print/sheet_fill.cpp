@@ -37,8 +37,9 @@ void fillSheetRows(services::ProgramBasics& basics, const history::MeasSet& set,
     const history::RowTexts rowTexts = history::rowTexts([&basics](int n) { return basics.langText(n); });
     InstrumentTally tally;
     for (int row = 0; row < shown.rows; ++row) {
-        const history::RecordView record(set, -1, listed[std::size_t(shown.first + row)]);
-        const ReportCells cells = reportRow(record.fields(), judgementShown, rowTexts);
+        const int element = listed[std::size_t(shown.first + row)];
+        const history::RecordView record(set, -1, element);
+        const ReportCells cells = reportRow(record.fields(), element == 0, judgementShown, rowTexts);
         showRowCells([&](ReportColumn c) -> platform::ui::Label& { return table.column(c)[row]; }, cells, paperRoom);
         showJudgementColumns(judgementNote, table.LblTitle, judgementShown);
         tally.add(record.field(instrument::MeasRecord::ModelCode));

@@ -40,8 +40,9 @@ void FrmReport::showTable()
         const int curveNo = listedCurve(row, listed.size());
         if (curveNo < 0)
             continue;
-        const history::RecordView record(set, -1, listed[std::size_t(curveNo)]);
-        fillRow(row, reportRow(record.fields(), judgementShown, rowTexts), curveNo, judgementShown);
+        const int element = listed[std::size_t(curveNo)];
+        const history::RecordView record(set, -1, element);
+        fillRow(row, reportRow(record.fields(), element == 0, judgementShown, rowTexts), curveNo, judgementShown);
         instruments.add(record.field(instrument::MeasRecord::ModelCode));
     }
     LblMeasMachine.setCaption(instruments.line(program_.langText(texts::InstrumentsHead)));
