@@ -519,8 +519,32 @@ TEST_F(ArrayWindowTest, CloseBoxHidesAndAsksOnlyAfterEdits)
     dialogs().answer(Answer::No, "Save the changes?");
     asHandler([&] { EXPECT_FALSE(window().requestClose(platform::ui::CloseReason::CloseBox)); });
     EXPECT_FALSE(window().ArraySetEdited);
-    EXPECT_EQ(window().TxtCnt[0].Text(), "a");
+    EXPECT_EQ(window().TxtCnt[0].Text(), ""); // the stored layout again, as after the cancel's No
     EXPECT_EQ(customerSaves, 0);
+}
+
+// An input method delivers what it types as commits, not as keys: text it puts into a count or
+// the other-equipment box is an edit all the same, so leaving asks about it.
+TEST_F(ArrayWindowTest, TextAnInputMethodCommitsIsAnEdit)
+{
+    window().Show();
+    chooseInGroup0(0, {1}); // SR-250
+    const struct {
+        const char* name;
+        platform::ui::TextBox& box;
+    } boxes[] = {{"series", window().TxtCnt[0]}, {"parallel", window().TxtCntH[0]}, {"other", window().TxtExData}};
+    for (const auto& c : boxes) {
+        SCOPED_TRACE(c.name);
+        window().ArraySetEdited = false;
+        commitTyped(c.box.widget(), QString::fromUtf8("\uFF12")); // a full-width 2
+        EXPECT_TRUE(window().ArraySetEdited);
+    }
+    dialogs().answer(Answer::Yes, "Save the changes?");
+    asHandler([&] { window().CmdBtn[FrmArraySet::Cancel].Click(); });
+    EXPECT_FALSE(dialogs().pending());
+    EXPECT_EQ(stored().Row[0].Series, "2");
+    EXPECT_EQ(stored().Row[0].Parallel, "2");
+    EXPECT_EQ(stored().ExDataText, QString::fromUtf8("\uFF12"));
 }
 
 TEST_F(ArrayWindowTest, CopyAndPasteAGroupFromTheTabMenu)

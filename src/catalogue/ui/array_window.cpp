@@ -61,6 +61,8 @@ void FrmArraySet::connectHandlers()
     }
     MnuCopyPaste.Click = {"MnuCopyPaste_Click", [this](int index) { MnuCopyPaste_Click(index); }};
     SSTab1.MouseDown = {"SSTab1_MouseDown", [this](int button, int shift) { SSTab1_MouseDown(button, shift); }};
+    // Text that reaches a box without a key (an input method, pasting with the mouse) is an edit too.
+    UserEdited = [this] { ArraySetEdited = true; };
 }
 
 void FrmArraySet::Form_Load() { LanguageInitial(); }

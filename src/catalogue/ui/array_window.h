@@ -53,8 +53,8 @@ public:
     };
     CustomerPageLink customerPage;
 
-    // Unsaved edits: set by an edit key and by a paste, cleared only when the save question is
-    // asked.
+    // Unsaved edits: set by an edit key, by text the user puts into a box and by a paste,
+    // cleared only when the save question is asked.
     bool ArraySetEdited = false;
     // Set while the window shows the customer's stored layout: a stored row is the customer's
     // own and stays as it is, even where its model would be refused as a new choice.

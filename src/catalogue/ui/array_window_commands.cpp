@@ -122,8 +122,16 @@ void FrmArraySet::Form_QueryUnload(bool& cancelUnload, CloseReason reason)
     if (reason != CloseReason::CloseBox)
         return;
     cancelUnload = true;
-    if (askSaveQuestion() && !save())
-        return;
+    if (ArraySetEdited) {
+        if (askSaveQuestion()) {
+            if (!save())
+                return;
+        } else {
+            // As the cancel does: what was declined is not left in the hidden window for the
+            // next customer choice to drop unasked, or for the next customer save to store.
+            ArraySetDisplay(program_);
+        }
+    }
     Hide();
     program_.windows.mainFrame().Show();
 }

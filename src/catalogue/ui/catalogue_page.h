@@ -123,6 +123,9 @@ private:
     void clearFields(Kind sheet);
     void showNoModel(int sheet);
     void resetPhoto(int sheet);
+    // Model `slot` of the sheet's chosen maker as the catalogue holds it, photo included, and
+    // chosen; no model for -1. A photo that cannot be shown is reported under `procedure`.
+    void showModel(int sheet, std::int32_t slot, const QString& procedure);
     void showFields(const ModuleModel& model);
     void showFields(const PowConModel& model);
     void showPhoto(int sheet, const QString& path);

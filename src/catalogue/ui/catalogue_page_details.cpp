@@ -32,39 +32,46 @@ void CataloguePage::MfgSerialNoList_Click(int sheet)
             return;
         SerialNoRawBackClear(sheet);
         grid.setCol(0);
-        const std::int32_t maker = makerCur(sheet);
-        const std::int32_t slot = slotOfGridRow(modelNamesOf(program_.catalogue, sheet, maker), grid.Row(), grid.Text());
-        modelCur(sheet) = -1;
-        resetPhoto(sheet);
-        if (slot < 0)
-            return showNoModel(sheet);
-        markCurrentRow(grid);
-        const auto& state = program_.catalogue;
-        QString photoFile;
-        try {
-            if (sheet == 0) {
-                showFields(state.ModuleCatalog.model(maker, slot));
-                photoFile = state.ModuleCatalog.model(maker, slot).PhotoFile;
-            } else {
-                showFields(state.PowConCatalog.model(maker, slot));
-                photoFile = state.PowConCatalog.model(maker, slot).PhotoFile;
-            }
-        } catch (const platform::RuntimeError&) {
-            showNoModel(sheet);
-            throw;
-        }
-        modelCur(sheet) = slot;
-        const QString makerName = makerNamesOf(state, sheet).value(maker);
-        const QString folder = makerFolder(program_.shell.SaveFolder, kindOf(sheet), makerName);
-        const QString path = photoPath(folder, text::existingFolderName(program_.lang, PhotoFolderText[sheet], folder),
-                                       photoFile);
-        // A picture that cannot be decoded is reported; the model stays shown without it.
-        try {
-            showPhoto(sheet, path);
-        } catch (const platform::RuntimeError& error) {
-            platform::showErrorBox(program_.dialogs(), procedure, error);
-        }
+        const std::int32_t slot =
+            slotOfGridRow(modelNamesOf(program_.catalogue, sheet, makerCur(sheet)), grid.Row(), grid.Text());
+        if (slot >= 0)
+            markCurrentRow(grid);
+        showModel(sheet, slot, procedure);
     });
+}
+
+void CataloguePage::showModel(int sheet, std::int32_t slot, const QString& procedure)
+{
+    modelCur(sheet) = -1;
+    resetPhoto(sheet);
+    if (slot < 0)
+        return showNoModel(sheet);
+    const std::int32_t maker = makerCur(sheet);
+    const auto& state = program_.catalogue;
+    QString photoFile;
+    try {
+        if (sheet == 0) {
+            showFields(state.ModuleCatalog.model(maker, slot));
+            photoFile = state.ModuleCatalog.model(maker, slot).PhotoFile;
+        } else {
+            showFields(state.PowConCatalog.model(maker, slot));
+            photoFile = state.PowConCatalog.model(maker, slot).PhotoFile;
+        }
+    } catch (const platform::RuntimeError&) {
+        showNoModel(sheet);
+        throw;
+    }
+    modelCur(sheet) = slot;
+    const QString makerName = makerNamesOf(state, sheet).value(maker);
+    const QString folder = makerFolder(program_.shell.SaveFolder, kindOf(sheet), makerName);
+    const QString path =
+        photoPath(folder, text::existingFolderName(program_.lang, PhotoFolderText[sheet], folder), photoFile);
+    // A picture that cannot be decoded is reported; the model stays shown without it.
+    try {
+        showPhoto(sheet, path);
+    } catch (const platform::RuntimeError& error) {
+        platform::showErrorBox(program_.dialogs(), procedure, error);
+    }
 }
 
 void CataloguePage::showFields(const ModuleModel& model)

@@ -181,7 +181,8 @@ void CataloguePage::MfgMakerList_Click(int sheet)
 }
 
 // The sheet left is shown again while its edits are offered for storing; a store that fails keeps
-// that sheet, with its edits, in front.
+// that sheet, with its edits, in front. On No the sheet shows its model as stored before it is
+// left: the one edited mark is gone, and nothing may stay there for a later click to drop unasked.
 void CataloguePage::SSTab2_Click(int)
 {
     bool& edited = program_.shell.EditFlags[shell::PageCatalogue];
@@ -193,8 +194,12 @@ void CataloguePage::SSTab2_Click(int)
     if (modelCur(left) < 0)
         return;
     SSTab2.setTab(left);
-    if (askToStore(left) == SaveAnswer::StoreFailed)
+    const SaveAnswer answer = askToStore(left);
+    if (answer == SaveAnswer::StoreFailed)
         return;
+    if (answer == SaveAnswer::Declined)
+        platform::guarded(program_.dialogs(), QStringLiteral("SSTab2_Click"),
+                          [&] { showModel(left, modelCur(left), QStringLiteral("SSTab2_Click")); });
     SSTab2.setTab(shown);
 }
 

@@ -15,6 +15,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -80,8 +81,9 @@ public:
     // The save question; Yes saves. False when the save was refused or failed: the page stays
     // marked as edited, and the command that asked stops.
     bool offerSave();
-    // The save question of the page's commands, asked while the page on show holds edits.
-    bool askSaveFirst();
+    // The save question of the page's commands, asked while the page on show holds edits;
+    // `declined` runs on No.
+    bool askSaveFirst(const std::function<void()>& declined = {});
     // Edits on the page, or typed into histories and kept in memory for the next save.
     bool holdsUnsavedWork() const;
     // Before the open customer is left (another customer, New, the sort, a measurement page, the
@@ -115,6 +117,8 @@ private:
     void connectHandlers();
     void layOut();
     void showCustomerFields();
+    // The save after a Yes; a refused or failed one marks the page as edited again.
+    bool saveAfterYes();
     void showHistoryTexts();
     void showPageNumbers(); // "Page 2 of 3"
     void showPicture(int slot, bool warnMissing);

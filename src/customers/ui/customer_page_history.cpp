@@ -53,7 +53,10 @@ void CustomerPage::CmdScl_Click(int index)
         auto& state = program_.customers;
         if (index == PreviousPage ? state.WorkHistoryCur <= 0 : !nextPageAllowed(state))
             return;
-        if (!askSaveFirst())
+        // Declined edits of the history pages wait in memory for the next save, where leaving the
+        // customer asks about them; the customer's own fields have no such place, so they show
+        // what is stored again rather than stay for a later click to drop unasked.
+        if (!askSaveFirst([this] { showCustomerFields(); }))
             return;
         MeasDataMemoryMove();
         state.WorkHistoryCur += index == PreviousPage ? -1 : 1;

@@ -15,13 +15,14 @@
 
 namespace customers {
 
-bool CustomerPage::offerSave()
+bool CustomerPage::offerSave() { return !services::askSaveQuestion(program_) || saveAfterYes(); }
+
+bool CustomerPage::saveAfterYes()
 {
-    if (services::askSaveQuestion(program_) && !CmdBtn0_Click(true)) {
-        program_.shell.EditFlags[shell::PageCustomers] = true;
-        return false;
-    }
-    return true;
+    if (CmdBtn0_Click(true))
+        return true;
+    program_.shell.EditFlags[shell::PageCustomers] = true;
+    return false;
 }
 
 bool CustomerPage::holdsUnsavedWork() const
@@ -47,13 +48,17 @@ bool CustomerPage::offerSaveBeforeLeaving()
     return false;
 }
 
-bool CustomerPage::askSaveFirst()
+bool CustomerPage::askSaveFirst(const std::function<void()>& declined)
 {
     auto& edited = program_.shell.EditFlags[shell::PageCustomers];
     if (main_.SSTab.Tab() != shell::PageCustomers || !edited)
         return true;
     edited = false;
-    return offerSave();
+    if (services::askSaveQuestion(program_))
+        return saveAfterYes();
+    if (declined)
+        declined();
+    return true;
 }
 
 // Every check comes before anything on disk moves, so a refused or failed save leaves the files
