@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -473,4 +474,34 @@ TEST(QtDialogs, QuestionsBreakByTheJapaneseRulesAndKeepAPathWhole)
             }
             EXPECT_EQ(pathLines, 1);
         }
+}
+
+// A box opens centred over the window it belongs to, as far as the screen allows, also when it
+// follows another box at once (no window is active then); it never reaches past the screen.
+TEST(QtDialogs, BoxesOpenCentredOverTheirWindowInsideTheScreen)
+{
+    QtDialogs dialogs;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const int left : {screen.center().x() - 200, screen.right() - 250}) {
+        QWidget owner;
+        owner.setGeometry(left, screen.top() + 150, 400, 300);
+        owner.show();
+        owner.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+        for (const char* text : {"Delete the selected customer?", "All data of this customer will be deleted. Delete it?"}) {
+            QRect shown;
+            onModal([&](QWidget& box) {
+                shown = box.frameGeometry();
+                press(box, "&No");
+            });
+            dialogs.message({text, "KVT-2700", Buttons::YesNo, Icon::Question, 1});
+            const QRect over = owner.frameGeometry();
+            const int x = std::clamp(over.center().x() - shown.width() / 2, screen.left(), screen.right() + 1 - shown.width());
+            const int y = std::clamp(over.center().y() - shown.height() / 2, screen.top(), screen.bottom() + 1 - shown.height());
+            SCOPED_TRACE(text);
+            EXPECT_NEAR(shown.x(), x, 4) << left;
+            EXPECT_NEAR(shown.y(), y, 4) << left;
+            EXPECT_TRUE(screen.contains(shown)) << left;
+        }
+    }
 }

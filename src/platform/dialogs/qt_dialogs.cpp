@@ -68,6 +68,35 @@ QString wordOf(const DialogLanguage& language, Answer answer)
 
 bool isFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 
+QMargins frameOf(const QWidget& window)
+{
+    const QRect inner = window.geometry(), outer = window.frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// Qt places a box from a guess at its frame and lets the frame run past the screen's edge: the
+// box goes to the middle of its owner, frame and all, as far as the screen allows.
+class CentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event); // takes its final size
+        const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+        const QRect screen = (owner ? owner->screen() : this->screen())->availableGeometry();
+        // Until the window manager has framed the box its frame is unknown; the owner's is alike.
+        const QMargins frame = frameGeometry() != geometry() || !owner ? frameOf(*this) : frameOf(*owner);
+        const QSize outer = size().grownBy(frame);
+        const QPoint middle = owner ? owner->frameGeometry().center() : screen.center();
+        const auto within = [](int start, int low, int high) { return std::max(low, std::min(start, high)); };
+        move(within(middle.x() - outer.width() / 2, screen.left(), screen.right() + 1 - outer.width()),
+             within(middle.y() - outer.height() / 2, screen.top(), screen.bottom() + 1 - outer.height()));
+    }
+};
+
 // The text laid out line by line, so that the box breaks no line of its own: Qt's box wraps
 // beyond half its screen (at most 500 pixels wide) and, beyond its widest (the screen less 480
 // pixels, at most 1000; the whole of a small screen), breaks anywhere at all.
@@ -90,8 +119,6 @@ void setLaidOutText(QMessageBox& box, const QString& text)
 
 } // namespace
 
-QWidget* QtDialogs::owner() { return QApplication::activeWindow(); }
-
 void QtDialogs::setLanguage(const DialogLanguage& language)
 {
     language_ = language;
@@ -112,7 +139,7 @@ QString QtDialogs::startFolder(const QString& asked) const
 
 Answer QtDialogs::message(const Message& message)
 {
-    QMessageBox box(iconOf(message.icon), message.title, QString(), QMessageBox::NoButton, owner());
+    CentredBox box(iconOf(message.icon), message.title, QString(), QMessageBox::NoButton, owner());
     const auto specs = buttonsOf(message.buttons);
     for (const auto& spec : specs) {
         QPushButton* button = box.addButton(spec.button);
