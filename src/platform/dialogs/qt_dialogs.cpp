@@ -92,8 +92,10 @@ protected:
         const QSize outer = size().grownBy(frame);
         const QPoint middle = owner ? owner->frameGeometry().center() : screen.center();
         const auto within = [](int start, int low, int high) { return std::max(low, std::min(start, high)); };
-        move(within(middle.x() - outer.width() / 2, screen.left(), screen.right() + 1 - outer.width()),
-             within(middle.y() - outer.height() / 2, screen.top(), screen.bottom() + 1 - outer.height()));
+        const QPoint corner(within(middle.x() - outer.width() / 2, screen.left(), screen.right() + 1 - outer.width()),
+                            within(middle.y() - outer.height() / 2, screen.top(), screen.bottom() + 1 - outer.height()));
+        // Placed by its inside: a frame not yet known would otherwise be taken as none.
+        setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
     }
 };
 
