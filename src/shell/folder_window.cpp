@@ -25,10 +25,11 @@ FrmFolderList::FrmFolderList(Program& program) : Form(program.runtime), program_
     TxtDefaultFolder.setBackColor(rgb(255, 255, 192));
     TxtDefaultFolder.setLocked(true);
     LblFolder.add(1, *this).Move(120, 900, 7395, 270);
-    TxtFolderIn.Move(120, 1200, 6135, 360);
-    CmdFolChange.Move(6375, 1185, 1140, 390);
-    cmdOK.Move(5040, 1695, 1200, 420);
-    cmdCancel.Move(6315, 1695, 1200, 420);
+    // The buttons leave room around the widest caption of either language at 12 points.
+    TxtFolderIn.Move(120, 1200, 5895, 360);
+    CmdFolChange.Move(6135, 1185, 1380, 390);
+    cmdOK.Move(4440, 1695, 1500, 420);
+    cmdCancel.Move(6015, 1695, 1500, 420);
     CmdFolChange.Click = {"CmdFolChange_Click", [this] { CmdFolChange_Click(); }};
     cmdOK.Click = {"cmdOK_Click", [this] { cmdOK_Click(); }};
     cmdCancel.Click = {"cmdCancel_Click", [this] { cmdCancel_Click(); }};

@@ -2,6 +2,7 @@
 #include "platform/dialogs/qt_dialogs.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -12,13 +13,18 @@
 #include <QTreeView>
 #include <QInputDialog>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -55,6 +61,53 @@ void press(QWidget& dialog, const QString& word)
         if (button->text() == word)
             return button->click();
     ADD_FAILURE() << "no button " << word.toStdString();
+}
+
+// A box's text as laid out on screen: its label's content at the label's width, as the label
+// lays it out (rich text through a document, plain text wrapped at words when it wraps).
+struct ShownLine {
+    QString text;
+    qreal width;
+};
+
+std::vector<ShownLine> shownLines(QWidget& box)
+{
+    const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    if (!label)
+        return {};
+    QTextDocument document;
+    document.setDefaultFont(label->font());
+    document.setDocumentMargin(0);
+    QTextOption option;
+    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    document.setDefaultTextOption(option);
+    const bool rich = label->textFormat() == Qt::RichText
+                      || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (rich)
+        document.setHtml(label->text());
+    else
+        document.setPlainText(label->text());
+    document.setTextWidth(label->contentsRect().width());
+    (void)document.documentLayout()->documentSize(); // lays it out
+    std::vector<ShownLine> lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            QString text = block.text().mid(line.textStart(), line.textLength());
+            lines.push_back({text.remove(QChar::LineSeparator), line.naturalTextWidth()});
+        }
+    return lines;
+}
+
+// The box's text as the user reads it, without the breaks of its layout.
+QString shownText(QWidget& box)
+{
+    const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    if (!label || label->textFormat() != Qt::RichText)
+        return label ? label->text() : QString();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
 }
 
 QList<QAbstractButton*> swatches(QWidget& chooser)
@@ -337,7 +390,7 @@ TEST(QtDialogs, InputBoxTakesTypingAsTheTextBoxesDo)
     QString shownInBox, notice;
     onModal([&](QWidget& dialog) {
         onModal([&](QWidget& box) {
-            notice = qobject_cast<QMessageBox*>(&box)->text();
+            notice = shownText(box);
             press(box, "OK");
         });
         auto* edit = dialog.findChild<QLineEdit*>();
@@ -362,7 +415,7 @@ TEST(QtDialogs, InputBoxTakesOutWhatTheCallerRefuses)
     QString shownInBox, notice;
     onModal([&](QWidget& dialog) {
         onModal([&](QWidget& box) {
-            notice = qobject_cast<QMessageBox*>(&box)->text();
+            notice = shownText(box);
             press(box, "OK");
         });
         auto* edit = dialog.findChild<QLineEdit*>();
@@ -373,4 +426,82 @@ TEST(QtDialogs, InputBoxTakesOutWhatTheCallerRefuses)
     EXPECT_EQ(dialogs.input("prompt", "title", "", {",", "no comma:"}), "KJ250");
     EXPECT_EQ(shownInBox, "KJ250");
     EXPECT_EQ(notice, "no comma:\n,");
+}
+
+// The delete question names the folder on a line of its own: however long the folder's name,
+// no line of the box begins with a mark Japanese never starts a line with, the path shows on
+// one line (shortened in the middle only when no box could hold it), and nothing is cut.
+TEST(QtDialogs, QuestionsBreakByTheJapaneseRulesAndKeepAPathWhole)
+{
+    QtDialogs dialogs;
+    dialogs.setLanguage(japanese);
+    const QString neverFirst = QString::fromUtf8("ー、。）」』ッャュョ");
+    const QString questions[] = {
+        QString::fromUtf8("この顧客のデータはすべて削除され、元に戻せません。削除しますか？"),
+        QString::fromUtf8("次のファイルのメモは長すぎるため、先頭の部分だけを表示しています。メモを変更しなければ、"
+                          "保存してもメモ全体がそのまま残ります。メモを変更して保存すると、表示されていない部分は"
+                          "削除されます（ショートカット、キャッシュ、「コピー」など）。削除しますか？"),
+    };
+    for (const QString& question : questions)
+        for (int more = 0; more <= 12; more += 2) {
+            QString name = QString::fromUtf8("0001_株式会社");
+            for (int i = 0; i < more; ++i)
+                name += QString::fromUtf8("サンプル");
+            const QString path = "/tmp/KVT-2700 " + QString::fromUtf8("データ/USER/") + name + QString::fromUtf8("のコピー");
+            std::vector<ShownLine> lines;
+            int room = 0;
+            onModal([&](QWidget& box) {
+                lines = shownLines(box);
+                room = box.findChild<QLabel*>("qt_msgbox_label")->contentsRect().width();
+                press(box, QString::fromUtf8("いいえ(&N)"));
+            });
+            dialogs.message({question + '\n' + path, "KVT-2700", Buttons::YesNo, Icon::Question, 1});
+            QStringList shown;
+            for (const ShownLine& line : lines)
+                shown << line.text;
+            SCOPED_TRACE(shown.join(" | ").toStdString());
+            ASSERT_FALSE(lines.empty());
+            int pathLines = 0;
+            for (const ShownLine& line : lines) {
+                EXPECT_FALSE(neverFirst.contains(line.text.front())) << line.text.toStdString();
+                EXPECT_LE(line.width, room + 0.5) << line.text.toStdString();
+                if (line.text.contains("/tmp/") || line.text.contains(QString::fromUtf8("のコピー"))) {
+                    ++pathLines;
+                    EXPECT_TRUE(line.text == path || (line.text.startsWith("/tmp/KVT-2700 ") && line.text.contains(QChar(0x2026))
+                                                      && line.text.endsWith(QString::fromUtf8("のコピー"))))
+                        << line.text.toStdString();
+                }
+            }
+            EXPECT_EQ(pathLines, 1);
+        }
+}
+
+// A box opens centred over the window it belongs to, as far as the screen allows, also when it
+// follows another box at once (no window is active then); it never reaches past the screen.
+TEST(QtDialogs, BoxesOpenCentredOverTheirWindowInsideTheScreen)
+{
+    QtDialogs dialogs;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const int left : {screen.center().x() - 200, screen.right() - 250}) {
+        QWidget owner;
+        owner.setGeometry(left, screen.top() + 150, 400, 300);
+        owner.show();
+        owner.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+        for (const char* text : {"Delete the selected customer?", "All data of this customer will be deleted. Delete it?"}) {
+            QRect shown;
+            onModal([&](QWidget& box) {
+                shown = box.frameGeometry();
+                press(box, "&No");
+            });
+            dialogs.message({text, "KVT-2700", Buttons::YesNo, Icon::Question, 1});
+            const QRect over = owner.frameGeometry();
+            const int x = std::clamp(over.center().x() - shown.width() / 2, screen.left(), screen.right() + 1 - shown.width());
+            const int y = std::clamp(over.center().y() - shown.height() / 2, screen.top(), screen.bottom() + 1 - shown.height());
+            SCOPED_TRACE(text);
+            EXPECT_NEAR(shown.x(), x, 4) << left;
+            EXPECT_NEAR(shown.y(), y, 4) << left;
+            EXPECT_TRUE(screen.contains(shown)) << left;
+        }
+    }
 }

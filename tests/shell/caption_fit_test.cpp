@@ -1,6 +1,8 @@
-// Every caption of the customer page, the catalogue page and the array-layout window shows whole in
-// each shipped language: the long texts sit in narrow controls, and a few pixels decide.
+// Every caption of the customer page, the catalogue page, the array-layout window and the
+// data-folder window shows whole in each shipped language: the long texts sit in narrow
+// controls, and a few pixels decide.
 #include "catalogue/ui/array_window.h"
+#include "shell/folder_window.h"
 #include "shell/main_window.h"
 #include "support/program_fixture.h"
 #include "text/language_files.h"
@@ -81,6 +83,7 @@ TEST_P(CaptionFitTest, NoCaptionIsCut)
     for (int page : {shell::PageCustomers, shell::PageCatalogue})
         clipped << clippedCaptions(*main.SSTab.page(page).host());
     clipped << clippedCaptions(*program().windows.FrmArraySet.get().host());
+    clipped << clippedCaptions(*program().windows.FrmFolderList.get().host());
     EXPECT_TRUE(clipped.isEmpty()) << clipped.join(" | ").toStdString();
 }
 

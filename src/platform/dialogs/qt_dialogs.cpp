@@ -1,6 +1,7 @@
 #include "platform/dialogs/qt_dialogs.h"
 
 #include "platform/dialogs/basic_colour_chooser.h"
+#include "platform/dialogs/box_lines.h"
 #include "platform/dialogs/file_dialog_fit.h"
 #include "platform/ui/typing_guard.h"
 
@@ -9,9 +10,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace platform::dialogs {
 
@@ -64,9 +68,58 @@ QString wordOf(const DialogLanguage& language, Answer answer)
 
 bool isFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 
-} // namespace
+QMargins frameOf(const QWidget& window)
+{
+    const QRect inner = window.geometry(), outer = window.frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
 
-QWidget* QtDialogs::owner() { return QApplication::activeWindow(); }
+// Qt places a box from a guess at its frame and lets the frame run past the screen's edge: the
+// box goes to the middle of its owner, frame and all, as far as the screen allows.
+class CentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event); // takes its final size
+        const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+        const QRect screen = (owner ? owner->screen() : this->screen())->availableGeometry();
+        // Until the window manager has framed the box its frame is unknown; the owner's is alike.
+        const QMargins frame = frameGeometry() != geometry() || !owner ? frameOf(*this) : frameOf(*owner);
+        const QSize outer = size().grownBy(frame);
+        const QPoint middle = owner ? owner->frameGeometry().center() : screen.center();
+        const auto within = [](int start, int low, int high) { return std::max(low, std::min(start, high)); };
+        const QPoint corner(within(middle.x() - outer.width() / 2, screen.left(), screen.right() + 1 - outer.width()),
+                            within(middle.y() - outer.height() / 2, screen.top(), screen.bottom() + 1 - outer.height()));
+        // Placed by its inside: a frame not yet known would otherwise be taken as none.
+        setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
+    }
+};
+
+// The text laid out line by line, so that the box breaks no line of its own: Qt's box wraps
+// beyond half its screen (at most 500 pixels wide) and, beyond its widest (the screen less 480
+// pixels, at most 1000; the whole of a small screen), breaks anywhere at all.
+void setLaidOutText(QMessageBox& box, const QString& text)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) {
+        box.setText(text);
+        return;
+    }
+    box.layout()->activate();
+    const int around = box.width() - label->width(); // icon and margins
+    const QRect screen = box.screen()->availableGeometry();
+    const int widest = screen.width() <= 1024 ? screen.width() : std::min(screen.width() - 480, 1000);
+    const LineWidths widths{std::min(screen.width() / 2, 500) - around, widest - around};
+    box.setTextFormat(Qt::RichText);
+    const QString lines = boxLines(text, label->fontMetrics(), widths).join(u'\n');
+    box.setText(QStringLiteral("<p style=\"white-space:pre\">") + lines.toHtmlEscaped() + QStringLiteral("</p>"));
+}
+
+} // namespace
 
 void QtDialogs::setLanguage(const DialogLanguage& language)
 {
@@ -88,13 +141,14 @@ QString QtDialogs::startFolder(const QString& asked) const
 
 Answer QtDialogs::message(const Message& message)
 {
-    QMessageBox box(iconOf(message.icon), message.title, message.text, QMessageBox::NoButton, owner());
+    CentredBox box(iconOf(message.icon), message.title, QString(), QMessageBox::NoButton, owner());
     const auto specs = buttonsOf(message.buttons);
     for (const auto& spec : specs) {
         QPushButton* button = box.addButton(spec.button);
         if (const QString word = wordOf(language_, spec.answer); !word.isEmpty())
             button->setText(word);
     }
+    setLaidOutText(box, message.text);
     const std::size_t defaultIndex = std::min<std::size_t>(std::max(message.defaultButton, 0), specs.size() - 1);
     box.setDefaultButton(specs[defaultIndex].button);
     const int chosen = box.exec();

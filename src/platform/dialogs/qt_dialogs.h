@@ -1,5 +1,6 @@
 #pragma once
 // The real dialogs of the program, over Qt's standard dialogs.
+#include "platform/dialogs/box_owner.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/qt_translation.h"
 
@@ -23,10 +24,11 @@ public:
     std::optional<QString> browseFolder(const QString& title, const QString& preselected) override;
 
 private:
-    static QWidget* owner();
+    QWidget* owner() const { return owner_.get(); }
     QString startFolder(const QString& asked) const;
     static std::optional<QString> choose(QFileDialog& dialog);
 
+    BoxOwner owner_;
     DialogLanguage language_;
     QtTranslation qtTranslation_;
     QString lastFolder_; // of the last successful file or folder choice

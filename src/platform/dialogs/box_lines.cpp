@@ -1,0 +1,106 @@
+#include "platform/dialogs/box_lines.h"
+
+#include <QFontMetrics>
+#include <QTextBoundaryFinder>
+#include <vector>
+
+namespace platform::dialogs {
+
+namespace {
+
+// JIS X 4051's marks that may not begin a line, with their half-width and Latin kin.
+const QString NoStart = QStringLiteral(u")]},.:;?!%"
+                                       u"）〕］｝〉》」』】〙〗〟’”｠»"
+                                       u"、。，．・：；？！‼⁇⁈⁉"
+                                       u"ーヽヾゝゞ々〻‐゠–〜～"
+                                       u"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+                                       u"…‥％‰℃°′″"
+                                       u"｡｣､･ｧｨｩｪｫｬｭｮｯｰ");
+const QString NoEnd = QStringLiteral(u"([{（〔［｛〈《「『【〘〖〝‘“｟«｢");
+
+// Where a path begins: a "/" or "~/" opening a word; the line's length when it holds none.
+qsizetype pathStart(const QString& line)
+{
+    for (qsizetype i = 0; i + 1 < line.size(); ++i) {
+        const bool wordStart = i == 0 || line[i - 1].isSpace();
+        const bool rooted = line[i] == u'/' || (line[i] == u'~' && line[i + 1] == u'/');
+        if (wordStart && rooted && !line[i + 1].isSpace())
+            return i;
+    }
+    return line.size();
+}
+
+// The rules hold across the blanks a break leaves at the end of the line before.
+bool breakAllowed(const QString& line, qsizetype at)
+{
+    qsizetype last = at - 1;
+    while (last >= 0 && line[last].isSpace())
+        --last;
+    return last >= 0 && mayBeginLine(line[at]) && mayEndLine(line[last]);
+}
+
+// The Unicode break opportunities inside `line` the rules allow, up to `pathAt`, which is one
+// (Unicode keeps a "/" to the word before it even across blanks).
+std::vector<qsizetype> breaks(const QString& line, qsizetype pathAt)
+{
+    std::vector<qsizetype> found;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, line);
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < pathAt; at = finder.toNextBoundary())
+        if (breakAllowed(line, at))
+            found.push_back(at);
+    if (pathAt < line.size() && breakAllowed(line, pathAt))
+        found.push_back(pathAt);
+    return found;
+}
+
+QString withoutTrailingBlanks(QString text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+void breakParagraph(const QString& line, const QFontMetrics& metrics, const LineWidths& widths, QStringList& lines)
+{
+    const auto fits = [&](qsizetype from, qsizetype to) {
+        return metrics.horizontalAdvance(withoutTrailingBlanks(line.mid(from, to - from))) <= widths.text;
+    };
+    const auto add = [&](qsizetype from, qsizetype to) {
+        lines << metrics.elidedText(withoutTrailingBlanks(line.mid(from, to - from)), Qt::ElideMiddle, widths.path);
+    };
+    const qsizetype pathAt = pathStart(line);
+    const std::vector<qsizetype> found = breaks(line, pathAt);
+    auto next = found.begin();
+    qsizetype start = 0;
+    while (true) {
+        if (start >= pathAt || fits(start, line.size()))
+            return add(start, line.size());
+        while (next != found.end() && *next <= start)
+            ++next;
+        if (next == found.end())
+            return add(start, line.size());
+        // The farthest break that fits; a word wider than the line stands alone.
+        qsizetype end = *next;
+        for (auto later = next; later != found.end() && fits(start, *later); ++later)
+            end = *later;
+        add(start, end);
+        start = end;
+    }
+}
+
+} // namespace
+
+bool mayBeginLine(QChar c) { return !NoStart.contains(c); }
+bool mayEndLine(QChar c) { return !NoEnd.contains(c); }
+
+QStringList boxLines(const QString& text, const QFontMetrics& metrics, const LineWidths& widths)
+{
+    QStringList lines;
+    for (const QString& paragraph : text.split(u'\n'))
+        breakParagraph(paragraph, metrics, widths, lines);
+    return lines;
+}
+
+} // namespace platform::dialogs
