@@ -32,7 +32,6 @@ platform::dialogs::DialogLanguage dialogLanguage(const TextTable& table)
              {error::PathNotFound, table[texts::PathNotFoundCause]},
              {error::FileNotFound, table[texts::FileNotFoundCause]}},
             table[texts::UnwritableTyped],
-            services::ProgramTitle,
             {{error::InvalidCall, table[texts::InvalidCallDescription]},
              {error::Overflow, table[texts::OverflowDescription]},
              {error::Subscript, table[texts::SubscriptDescription]},

@@ -77,9 +77,10 @@ TEST_F(CatalogueNamesTest, AModuleModelNameTakesNoCommaAsItIsTyped)
     ASSERT_TRUE(QDir().mkpath(powCons() + "/KJ Power"));
     mainWindow();
     clickMaker(0, 1);
-    dialogs().answerInput("KJ,250,").answer(Answer::Ok, text(texts::ModelNameCommaRefused) + "\n,");
+    dialogs().answerInput("KJ,250,");
     click(MainButton::NewModule);
     EXPECT_FALSE(dialogs().pending());
+    EXPECT_EQ(dialogs().notes(), QStringList{text(texts::ModelNameCommaRefused) + "\n,"});
     EXPECT_EQ(entries(modules() + "/KJ Solar", QDir::Files), QStringList{"KJ250.dat"});
     EXPECT_EQ(gridTexts(page().MfgSerialNoList[0]), QStringList{"KJ250"});
 

@@ -7,6 +7,7 @@
 #include "platform/ui/keys.h"
 #include "support/file_size_limit.h"
 #include "support/input_method.h"
+#include "support/user_typing.h"
 #include "text/core/text_numbers.h"
 
 namespace {
@@ -167,16 +168,16 @@ TEST_F(DataViewEditTest, ANameChangeRewritesTheFileUnderItsOwnName)
 }
 
 // Typed as an input method delivers it: the nine characters code page 932 stores as others are
-// the file's at once; "é" and, in a name, a comma are left out alone and named. A comma stored
-// into the editor by code is refused at Enter and stays there for correction.
+// the file's at once; "é" and, in a name, a comma are left out alone and named in notes that take
+// no key. A comma stored into the editor by code is refused at Enter and stays there for
+// correction.
 TEST_F(DataViewEditTest, ATypedNameIsWhatTheFileHoldsAndACommaHasNoPlaceInIt)
 {
     const QString held = QString::fromUtf8("9:00\uFF5E\uFF0D\u2015\u2225\uFFE0\uFFE1\uFFE2\uFFE5\uFFE317:00");
     doubleClick(3, 5);
-    dialogs().answer(Answer::Ok, text(texts::NameCommaRefused) + "\n,");
-    dialogs().answer(Answer::Ok, text(texts::UnwritableTyped) + QString::fromUtf8("\n\u00E9"));
     commitTyped(editor().widget(), QString::fromUtf8("9:00\u301C\u2212\u2014\u2016\u00A2\u00A3\u00AC\u00A5\u203E1,7:00\u00E9"));
-    EXPECT_FALSE(dialogs().pending());
+    EXPECT_EQ(dialogs().notes(), (QStringList{text(texts::NameCommaRefused) + "\n,",
+                                              text(texts::UnwritableTyped) + QString::fromUtf8("\n\u00E9")}));
     EXPECT_EQ(editor().Text(), held);
     dialogs().answer(Answer::Ok, text(texts::LongName));
     press(key::Return);
@@ -192,6 +193,38 @@ TEST_F(DataViewEditTest, ATypedNameIsWhatTheFileHoldsAndACommaHasNoPlaceInIt)
     EXPECT_TRUE(editor().Visible());
     EXPECT_EQ(editor().Text(), "West, B-1");
     EXPECT_EQ(stored("250630_100200_0001-01-02.csv")[MeasRecord::Position], held);
+}
+
+// Every key typed after a comma or a character no file holds stays the name's, keys and
+// input-method words alike; the note is told once, and no box waits for an answer.
+TEST_F(DataViewEditTest, KeysTypedAfterWhatANameLeavesOutStayInIt)
+{
+    const QString comma = text(texts::NameCommaRefused) + "\n,";
+    const QString accent = text(texts::UnwritableTyped) + QString::fromUtf8("\n\u00E9");
+    const struct {
+        const char* name;
+        std::function<void(UserTyping&)> type;
+        QString kept, note;
+    } cases[] = {
+        {"keys", [](UserTyping& t) { t.keys("North roof, east string 01"); }, "North roof east string 01", comma},
+        {"input method, then keys", [](UserTyping& t) { t.commit("North roof,").commit(" east").keys(" string 01"); },
+         "North roof east string 01", comma},
+        {"keys with an accent", [](UserTyping& t) { t.keys(QString::fromUtf8("Caf\u00E9 roof 01")); }, "Caf roof 01",
+         accent},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        doubleClick(3, 5);
+        ASSERT_TRUE(editor().Visible());
+        dialogs().clear();
+        UserTyping user(editor().widget());
+        c.type(user);
+        ASSERT_TRUE(user.deliver());
+        EXPECT_EQ(editor().Text(), c.kept);
+        EXPECT_EQ(dialogs().texts(), QStringList{c.note});
+        EXPECT_EQ(dialogs().notes(), dialogs().texts());
+        press(key::Escape);
+    }
 }
 
 TEST_F(DataViewEditTest, AnEditOnTheStandardViewKeepsTheRawValuesInTheFile)

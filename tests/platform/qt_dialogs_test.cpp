@@ -1,5 +1,6 @@
 // The real dialogs, answered by hand as a user would: their words and where they start.
 #include "platform/dialogs/qt_dialogs.h"
+#include "platform/dialogs/typing_note.h"
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
@@ -15,7 +16,6 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -32,7 +32,7 @@ using namespace platform::dialogs;
 
 namespace {
 
-const DialogLanguage japanese{"OK", "キャンセル", "はい(&Y)", "いいえ(&N)", "再試行(&R)", "中止(&A)", "無視(&I)", "ja", {}, {}, {}, {}};
+const DialogLanguage japanese{"OK", "キャンセル", "はい(&Y)", "いいえ(&N)", "再試行(&R)", "中止(&A)", "無視(&I)", "ja", {}, {}, {}};
 
 // Runs `act` on the next modal dialog, from inside that dialog's own event loop.
 void onModal(const std::function<void(QWidget&)>& act)
@@ -378,26 +378,29 @@ TEST(QtDialogs, ColourChooserAnswersInBgrOrder)
     EXPECT_EQ(dialogs.chooseColour(), std::nullopt);
 }
 
+// What the note beside `edit` shows; empty when there is none.
+QString noteBeside(QLineEdit& edit)
+{
+    const auto* note = edit.findChild<TypingNote*>();
+    return note && note->isVisible() ? note->text() : QString();
+}
+
 // The input box takes typing as the text boxes do: "〜" committed by an input method is what the
-// file holds at once, and "é" is left out and named in a notice that waits for OK.
+// file holds at once, and "é" is left out and named in a note beside the box.
 TEST(QtDialogs, InputBoxTakesTypingAsTheTextBoxesDo)
 {
     QtDialogs dialogs;
     DialogLanguage language;
     language.unstorableTyped = "cannot be stored:";
-    language.noticeTitle = "KVT-2700";
     dialogs.setLanguage(language);
     QString shownInBox, notice;
     onModal([&](QWidget& dialog) {
-        onModal([&](QWidget& box) {
-            notice = shownText(box);
-            press(box, "OK");
-        });
         auto* edit = dialog.findChild<QLineEdit*>();
         QInputMethodEvent commit;
         commit.setCommitString(QString::fromUtf8("10\u6642\u301C12\u6642\u00E9"));
         QApplication::sendEvent(edit, &commit);
         shownInBox = edit->text();
+        notice = noteBeside(*edit);
         press(dialog, "OK");
     });
     EXPECT_EQ(dialogs.input("prompt", "title", ""), QString::fromUtf8("10\u6642\uFF5E12\u6642"));
@@ -409,18 +412,12 @@ TEST(QtDialogs, InputBoxTakesTypingAsTheTextBoxesDo)
 TEST(QtDialogs, InputBoxTakesOutWhatTheCallerRefuses)
 {
     QtDialogs dialogs;
-    DialogLanguage language;
-    language.noticeTitle = "KVT-2700";
-    dialogs.setLanguage(language);
     QString shownInBox, notice;
     onModal([&](QWidget& dialog) {
-        onModal([&](QWidget& box) {
-            notice = shownText(box);
-            press(box, "OK");
-        });
         auto* edit = dialog.findChild<QLineEdit*>();
         QTest::keyClicks(edit, "KJ,250");
         shownInBox = edit->text();
+        notice = noteBeside(*edit);
         press(dialog, "OK");
     });
     EXPECT_EQ(dialogs.input("prompt", "title", "", {",", "no comma:"}), "KJ250");

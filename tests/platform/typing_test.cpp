@@ -47,7 +47,6 @@ protected:
             form_ = std::make_unique<BoxForm>(program().runtime);
             platform::dialogs::DialogLanguage language;
             language.unstorableTyped = Unstorable;
-            language.noticeTitle = "KVT-2700";
             dialogs().setLanguage(language);
             form_->Show();
         }
@@ -112,16 +111,12 @@ TEST_F(TypingTest, InputMethodCommitsBecomeWhatTheFileHolds)
             int changes = 0;
             box->Change = [&] { ++changes; };
             dialogs().clear();
-            if (c.shown.isEmpty())
-                dialogs().answer(platform::dialogs::Answer::Ok, c.typed);
             commit(*box, c.typed + "17:00");
             EXPECT_EQ(box->Text(), "9:00" + c.shown + "17:00");
             EXPECT_EQ(box->SelStart(), box->Text().size());
             EXPECT_EQ(changes, 1);
-            if (c.shown.isEmpty())
-                EXPECT_EQ(dialogs().texts(), QStringList{Unstorable + '\n' + c.typed});
-            else
-                EXPECT_TRUE(dialogs().texts().isEmpty());
+            EXPECT_EQ(dialogs().texts(), c.shown.isEmpty() ? QStringList{Unstorable + '\n' + c.typed} : QStringList{});
+            EXPECT_EQ(dialogs().notes(), dialogs().texts()) << "a note, never a modal box";
         }
     }
 }
@@ -134,18 +129,16 @@ TEST_F(TypingTest, APasteKeepsAllButWhatNoFileHoldsAndTellsItOnce)
         SCOPED_TRACE(box == &form().memo ? "memo" : "text box");
         box->setText("");
         dialogs().clear();
-        dialogs().answer(platform::dialogs::Answer::Ok, QString::fromUtf8("\u00E9"));
         QApplication::clipboard()->setText(QString::fromUtf8("10\u6642\u301C12\u6642 caf\u00E9 \u00FCber \u00E9"));
         paste(*box);
         EXPECT_EQ(box->Text(), QString::fromUtf8("10\u6642\uFF5E12\u6642 caf ber "));
-        EXPECT_EQ(dialogs().texts(), QStringList{Unstorable + QString::fromUtf8("\n\u00E9  \u00FC")});
+        EXPECT_EQ(dialogs().notes(), QStringList{Unstorable + QString::fromUtf8("\n\u00E9  \u00FC")});
 
         dialogs().clear();
         const QString before = box->Text();
         commit(*box, {}, QString::fromUtf8("\u00E9"));
         EXPECT_EQ(box->Text(), before);
         EXPECT_TRUE(dialogs().texts().isEmpty());
-        dialogs().answer(platform::dialogs::Answer::Ok, QString::fromUtf8("\u00E9"));
         commit(*box, QString::fromUtf8("\u00E9"));
         EXPECT_EQ(box->Text(), before);
         EXPECT_EQ(dialogs().texts().size(), 1);

@@ -54,13 +54,12 @@ TEST_F(TypedNameTest, EachOfTheNineIsStoredAsWhatTheFileHoldsAndReadsBack)
 
 TEST_F(TypedNameTest, WhatNoFileHoldsAndACommaAreLeftOutAloneAndNamed)
 {
-    dialogs().answer(Answer::Ok, text(texts::UnwritableTyped) + QString::fromUtf8("\n\u00E9"));
     EXPECT_EQ(typeName(QString::fromUtf8("Caf\u00E9 roof")), "Caf roof");
-    EXPECT_FALSE(dialogs().pending());
+    EXPECT_EQ(dialogs().notes(), QStringList{text(texts::UnwritableTyped) + QString::fromUtf8("\n\u00E9")});
 
-    dialogs().answer(Answer::Ok, text(texts::NameCommaRefused) + "\n,");
+    dialogs().clear();
     EXPECT_EQ(typeName("West, B-1"), "West B-1");
-    EXPECT_FALSE(dialogs().pending());
+    EXPECT_EQ(dialogs().notes(), QStringList{text(texts::NameCommaRefused) + "\n,"});
     pressEnter();
     EXPECT_EQ(storedName(), "West B-1");
 

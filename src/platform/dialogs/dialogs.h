@@ -1,9 +1,12 @@
 #pragma once
-// Every modal question of the program goes through Dialogs, so tests can answer them by script.
+// Every modal question of the program goes through Dialogs, so tests can answer them by script;
+// so do the notes that typing lost something.
 #include <QString>
 #include <cstdint>
 #include <map>
 #include <optional>
+
+class QWidget;
 
 namespace platform::dialogs {
 
@@ -38,9 +41,8 @@ struct DialogLanguage {
         return cause != faultCauses.end() ? cause->second : QString();
     }
     // The notice that typed characters were not taken because the data files cannot hold them
-    // (followed by them), under `noticeTitle`; none while empty.
+    // (followed by them); none while empty.
     QString unstorableTyped;
-    QString noticeTitle;
     // The description of a run-time error by its number; a number missing here is told in English.
     std::map<int, QString> errorDescriptions;
 };
@@ -65,6 +67,9 @@ public:
     // nullopt when cancelled. The box takes typing as the text boxes do, `refused` included.
     virtual std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial,
                                          const TypedRefusal& refused = {}) = 0;
+    // The one thing that is not modal: a note beside `box` that takes neither the focus nor a key
+    // and goes by itself, for what typing there lost while the user types on.
+    virtual void note(const QString& text, QWidget& box) = 0;
     virtual std::optional<QString> openFile(const FileRequest& request) = 0;
     // One of the basic colours as &H00BBGGRR; no custom colours are offered; starts on black; nullopt when cancelled.
     virtual std::optional<std::uint32_t> chooseColour() = 0;

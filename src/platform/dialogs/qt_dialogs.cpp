@@ -3,6 +3,7 @@
 #include "platform/dialogs/basic_colour_chooser.h"
 #include "platform/dialogs/box_lines.h"
 #include "platform/dialogs/file_dialog_fit.h"
+#include "platform/dialogs/typing_note.h"
 #include "platform/ui/typing_guard.h"
 
 #include <QApplication>
@@ -176,9 +177,9 @@ std::optional<QString> QtDialogs::input(const QString& prompt, const QString& ti
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
         auto* guard = new ui::TypingGuard(edit, typing);
         edit->setValidator(guard);
-        QObject::connect(edit, &QLineEdit::textEdited, [this, &typing, &refused, guard](const QString& text) {
+        QObject::connect(edit, &QLineEdit::textEdited, [this, &typing, &refused, guard, edit](const QString& text) {
             typing.accepted = text;
-            ui::tellTakenOut(*this, guard->takeTakenOut(), refused.notice);
+            ui::tellTakenOut(*this, guard->takeTakenOut(), refused.notice, *edit);
         });
     }
     if (!language_.ok.isEmpty())
@@ -189,6 +190,8 @@ std::optional<QString> QtDialogs::input(const QString& prompt, const QString& ti
         return std::nullopt;
     return dialog.textValue();
 }
+
+void QtDialogs::note(const QString& text, QWidget& box) { TypingNote::tell(box, text); }
 
 std::optional<QString> QtDialogs::choose(QFileDialog& dialog)
 {

@@ -19,6 +19,7 @@ public:
     Answer message(const Message& message) override;
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial,
                                  const TypedRefusal& refused = {}) override;
+    void note(const QString& text, QWidget& box) override;
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<std::uint32_t> chooseColour() override;
     std::optional<QString> browseFolder(const QString& title, const QString& preselected) override;

@@ -13,6 +13,7 @@ QString kindName(Kind kind)
     case Kind::OpenFile: return "file";
     case Kind::Colour: return "colour";
     case Kind::Folder: return "folder";
+    case Kind::Note: return "note";
     }
     return {};
 }
@@ -96,9 +97,14 @@ std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QStri
         return std::nullopt;
     const ui::TypingRules typing{initial, 0, refused.characters};
     const std::optional<ui::TypedEdit> kept = typing.judge(*typed, int(typed->size()));
-    ui::tellTakenOut(*this, *kept, refused.notice);
+    for (const QString& notice : ui::takenOutNotices(language_, *kept, refused.notice))
+        logNote(notice);
     return kept->text;
 }
+
+void ScriptedDialogs::note(const QString& text, QWidget&) { logNote(text); }
+
+void ScriptedDialogs::logNote(const QString& text) { log_.push_back({Kind::Note, text, {}, Icon::Warning}); }
 
 std::optional<QString> ScriptedDialogs::openFile(const FileRequest& request)
 {
@@ -129,6 +135,15 @@ QStringList ScriptedDialogs::texts() const
     QStringList result;
     for (const auto& entry : log_)
         result << entry.text;
+    return result;
+}
+
+QStringList ScriptedDialogs::notes() const
+{
+    QStringList result;
+    for (const auto& entry : log_)
+        if (entry.kind == Kind::Note)
+            result << entry.text;
     return result;
 }
 

@@ -2,7 +2,8 @@
 // Dialogs answered by a script, for tests: each expected dialog is answered in order and logged;
 // a dialog nobody expected is recorded as unexpected (the test fixture fails on it) and gets the
 // most harmless answer. So is a message or input box without a title. An input answer is typed
-// into the box: what the box takes out is left out and told, as by the real one.
+// into the box: what the box takes out is left out and told, as by the real one. Notes are logged
+// and need no answer.
 #include "platform/dialogs/dialogs.h"
 
 #include <QStringList>
@@ -12,7 +13,7 @@
 
 namespace platform::dialogs {
 
-enum class Kind { Message, Input, OpenFile, Colour, Folder };
+enum class Kind { Message, Input, OpenFile, Colour, Folder, Note };
 
 struct LoggedDialog {
     Kind kind;
@@ -35,6 +36,7 @@ public:
     Answer message(const Message& message) override;
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial,
                                  const TypedRefusal& refused = {}) override;
+    void note(const QString& text, QWidget& box) override;
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<std::uint32_t> chooseColour() override;
     std::optional<QString> browseFolder(const QString& title, const QString& preselected) override;
@@ -42,6 +44,7 @@ public:
     const DialogLanguage& language() const override { return language_; }
     const std::vector<LoggedDialog>& log() const { return log_; }
     QStringList texts() const; // the logged texts in order
+    QStringList notes() const; // the texts of the logged notes in order
     const QStringList& unexpected() const { return unexpected_; }
     bool pending() const { return !script_.empty(); }
     void clear();
@@ -54,6 +57,7 @@ private:
     };
     const Step* take(Kind kind, const QString& text);
     void requireTitle(Kind kind, const QString& text, const QString& title);
+    void logNote(const QString& text);
 
     DialogLanguage language_;
     std::deque<Step> script_;

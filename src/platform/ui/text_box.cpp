@@ -79,7 +79,7 @@ void TextBox::userEdited(const QString& text, const TypedEdit& takenOut)
     const bool changed = text != typing_.accepted;
     typing_.accepted = text;
     // Before Change: its handler may ask questions of its own.
-    fireFromUser(nullptr, [&] { tellTakenOut(form().runtime().dialogs, takenOut, refusedNotice_); });
+    fireFromUser(nullptr, [&] { tellTakenOut(form().runtime().dialogs, takenOut, refusedNotice_, *widget()); });
     if (!changed)
         return;
     fireFromUser(form().UserEdited);

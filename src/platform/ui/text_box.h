@@ -2,8 +2,8 @@
 // A single- or multi-line text box. A store into Text by code runs Change at once, when the
 // text changes; typing runs it from the event boundary. What the user types or pastes becomes at
 // once the characters the files hold ("〜" shows as "～"); a character code page 932 cannot hold
-// at all, or that the box refuses, is taken out alone and named in a notice, so nothing reaches a
-// file that cannot be read back. A box of numbers turns full-width digits, point and signs into
+// at all, or that the box refuses, is taken out alone and named in a note beside the box that
+// takes no key, so nothing reaches a file that cannot be read back and nothing typed after it is lost. A box of numbers turns full-width digits, point and signs into
 // ASCII ones as they arrive. An edit past MaxLength is refused whole. Stores by code are taken as
 // they are. Tab and Shift+Tab move the focus, in a multi-line box too.
 #include "platform/ui/control.h"

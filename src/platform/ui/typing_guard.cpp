@@ -37,15 +37,22 @@ QValidator::State TypingGuard::validate(QString& input, int& cursor) const
     return Acceptable;
 }
 
-void tellTakenOut(dialogs::Dialogs& dialogs, const TypedEdit& edit, const QString& refusedNotice)
+QStringList takenOutNotices(const dialogs::DialogLanguage& language, const TypedEdit& edit, const QString& refusedNotice)
 {
-    const dialogs::DialogLanguage& language = dialogs.language();
-    const auto tell = [&](const QString& notice, const QString& characters) {
+    QStringList notices;
+    const auto add = [&](const QString& notice, const QString& characters) {
         if (!characters.isEmpty() && !notice.isEmpty())
-            dialogs::inform(dialogs, notice + u'\n' + spaced(characters), language.noticeTitle, dialogs::Icon::Warning);
+            notices << notice + u'\n' + spaced(characters);
     };
-    tell(refusedNotice, edit.refused);
-    tell(language.unstorableTyped, edit.unstorable);
+    add(refusedNotice, edit.refused);
+    add(language.unstorableTyped, edit.unstorable);
+    return notices;
+}
+
+void tellTakenOut(dialogs::Dialogs& dialogs, const TypedEdit& edit, const QString& refusedNotice, QWidget& box)
+{
+    for (const QString& notice : takenOutNotices(dialogs.language(), edit, refusedNotice))
+        dialogs.note(notice, box);
 }
 
 } // namespace platform::ui
