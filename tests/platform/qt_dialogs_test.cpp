@@ -2,6 +2,8 @@
 #include "platform/dialogs/qt_dialogs.h"
 #include "platform/dialogs/typing_note.h"
 
+#include "support/modal_box.h"
+
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -97,17 +99,6 @@ std::vector<ShownLine> shownLines(QWidget& box)
             lines.push_back({text.remove(QChar::LineSeparator), line.naturalTextWidth()});
         }
     return lines;
-}
-
-// The box's text as the user reads it, without the breaks of its layout.
-QString shownText(QWidget& box)
-{
-    const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
-    if (!label || label->textFormat() != Qt::RichText)
-        return label ? label->text() : QString();
-    QTextDocument document;
-    document.setHtml(label->text());
-    return document.toPlainText();
 }
 
 QList<QAbstractButton*> swatches(QWidget& chooser)

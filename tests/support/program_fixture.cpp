@@ -42,7 +42,7 @@ void ProgramFixture::SetUp()
     QDir().mkpath(programFolder() + "/LANGUAGE");
     for (const QString& name : languages.entryList(QDir::Files))
         QFile::copy(languages.filePath(name), programFolder() + "/LANGUAGE/" + name);
-    runtime_ = std::make_unique<platform::Runtime>(info, dialogs_);
+    runtime_ = std::make_unique<platform::Runtime>(info, runtimeDialogs());
     // No test may start a real program on the desktop.
     auto opener = std::make_unique<platform::sys::RecordingShellOpen>();
     shellOpened_ = opener.get();

@@ -16,6 +16,8 @@ class ProgramFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The dialogs the program runs with: the scripted ones unless a fixture puts real ones in.
+    virtual platform::dialogs::Dialogs& runtimeDialogs() { return dialogs_; }
 
     // The program, made on first use so a test can arrange files and settings first.
     Program& program();

@@ -221,6 +221,16 @@ void Form::ZOrder()
     widget_->activateWindow();
 }
 
+QWidget* Form::openBox() const
+{
+    if (widget_)
+        for (QObject* child : widget_->children())
+            if (auto* owned = qobject_cast<QWidget*>(child);
+                owned && owned->isWindow() && owned->isModal() && owned->isVisible())
+                return owned;
+    return nullptr;
+}
+
 void Form::load()
 {
     if (loaded_)

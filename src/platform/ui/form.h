@@ -99,6 +99,9 @@ public:
     // Unloads from code (the usual "Unload Me").
     bool Unload() { return requestClose(CloseReason::Code); }
     bool unloaded() const { return unloaded_; }
+    // A modal box owned by this window that is still up, else null. The program's boxes take the
+    // active window as owner, and a box goes with its owner's widget.
+    QWidget* openBox() const;
     void setUnloader(std::function<void()> unloader) { unloader_ = std::move(unloader); }
 
     // A user event of this window or one of its controls, run at the event boundary; nothing

@@ -1,6 +1,7 @@
 #include "platform/ui/window_slot.h"
 
 #include <QTimer>
+#include <QWidget>
 
 namespace platform::ui {
 
@@ -31,10 +32,19 @@ bool WindowSlotBase::unload()
 void WindowSlotBase::release()
 {
     unloaded_.push_back(std::move(window_));
-    QTimer::singleShot(0, &context_, [this] {
-        auto doomed = std::move(unloaded_);
-        unloaded_.clear();
-    });
+    QTimer::singleShot(0, &context_, [this] { destroyUnloaded(); });
+}
+
+void WindowSlotBase::destroyUnloaded()
+{
+    auto doomed = std::move(unloaded_);
+    unloaded_.clear();
+    for (auto& form : doomed)
+        if (QWidget* box = form->openBox()) {
+            // The program's boxes live for the call that asks, so the box's end is its destruction.
+            QObject::connect(box, &QObject::destroyed, &context_, [this] { destroyUnloaded(); }, Qt::QueuedConnection);
+            unloaded_.push_back(std::move(form));
+        }
 }
 
 } // namespace platform::ui

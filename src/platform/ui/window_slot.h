@@ -1,7 +1,8 @@
 #pragma once
 // The one instance of a window: made and loaded on first use, destroyed when it unloads, made
 // afresh by the next use. Destruction waits for the event loop, so a window may unload itself
-// from inside one of its own events.
+// from inside one of its own events, and for any box the window owns to be answered, so that a
+// window closing itself under a box does not take the box away unread.
 #include "platform/ui/form.h"
 
 #include <QObject>
@@ -29,6 +30,7 @@ protected:
 
 private:
     void release();
+    void destroyUnloaded();
 
     Factory factory_;
     std::unique_ptr<Form> window_;
