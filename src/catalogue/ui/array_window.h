@@ -108,6 +108,9 @@ private:
     bool refuseNonNumericCount();
     // False when a count or the customer save refused: the window stays with its edits.
     bool save();
+    // The save question: Yes saves (false when that save refused), No shows the stored layout
+    // again.
+    bool settleEdits();
     bool cancel();
     void closingSteps();
     void copyGroup();

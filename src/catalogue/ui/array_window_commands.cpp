@@ -89,14 +89,18 @@ bool FrmArraySet::save()
 // Leaving without saving shows the stored layout again in the whole window, so that nothing
 // unsaved (a maker, a group number, a power conditioner, or the coefficients of a model chosen
 // meanwhile) is left for the next customer save to store.
+bool FrmArraySet::settleEdits()
+{
+    if (askSaveQuestion())
+        return save();
+    ArraySetDisplay(program_);
+    return true;
+}
+
 bool FrmArraySet::cancel()
 {
-    if (askSaveQuestion()) {
-        if (!save())
-            return false;
-    } else {
-        ArraySetDisplay(program_);
-    }
+    if (!settleEdits())
+        return false;
     Hide();
     const customers::ArrayLayout& layout = program_.customers.CurArray;
     LblTotalPm.setCaption(layout.PmMaxText);
@@ -122,16 +126,10 @@ void FrmArraySet::Form_QueryUnload(bool& cancelUnload, CloseReason reason)
     if (reason != CloseReason::CloseBox)
         return;
     cancelUnload = true;
-    if (ArraySetEdited) {
-        if (askSaveQuestion()) {
-            if (!save())
-                return;
-        } else {
-            // As the cancel does: what was declined is not left in the hidden window for the
-            // next customer choice to drop unasked, or for the next customer save to store.
-            ArraySetDisplay(program_);
-        }
-    }
+    // As the cancel does: what was declined is not left in the hidden window for the next
+    // customer choice to drop unasked, or for the next customer save to store.
+    if (ArraySetEdited && !settleEdits())
+        return;
     Hide();
     program_.windows.mainFrame().Show();
 }
