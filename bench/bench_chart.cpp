@@ -9,7 +9,7 @@
 #include "platform/draw/drawing.h"
 #include "plot/chart_curves.h"
 #include "platform/ui/colour.h"
-#include "shell/main_window.h"
+#include "shell/ui/main_window.h"
 
 #include <QEvent>
 #include <QImage>

@@ -3,7 +3,7 @@
 #include "bench_program.h"
 #include "bench_report.h"
 #include "customers/ui/customer_page.h"
-#include "shell/main_window.h"
+#include "shell/ui/main_window.h"
 
 #include <QDir>
 #include <QFile>

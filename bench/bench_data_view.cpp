@@ -12,7 +12,7 @@
 #include "history/ui/data_view_page.h"
 #include "history/ui/data_view_page_grid.h"
 #include "instrument/core/measurement_file.h"
-#include "shell/main_window.h"
+#include "shell/ui/main_window.h"
 #include "text/core/text_numbers.h"
 
 #include <QDir>

@@ -11,7 +11,7 @@
 #include "platform/ui/colour.h"
 #include "plot/curve_colours.h"
 #include "report/ui/frm_report.h"
-#include "shell/main_window.h"
+#include "shell/ui/main_window.h"
 
 #include <QColor>
 #include <QEvent>

@@ -10,7 +10,7 @@
 #include "platform/runtime.h"
 #include "history/ui/data_view_page.h"
 #include "program.h"
-#include "shell/main_window.h"
+#include "shell/ui/main_window.h"
 #include "text/core/text_table.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "instrument/core/measurement_file.h"
 #include "instrument/core/record_transfer.h"
 #include "received/ui/received_page.h"
-#include "shell/main_window.h"
+#include "shell/ui/main_window.h"
 
 #include <QDir>
 #include <QProcess>

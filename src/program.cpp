@@ -9,11 +9,11 @@
 #include "report/print/ui/frm_print_report.h"
 #include "report/print/ui/frm_print_report_page2.h"
 #include "report/print/ui/frm_print_wave.h"
-#include "services/message_window.h"
-#include "services/progress_window.h"
-#include "shell/folder_window.h"
-#include "shell/main_window.h"
-#include "shell/splash_window.h"
+#include "services/ui/message_window.h"
+#include "services/ui/progress_window.h"
+#include "shell/ui/folder_window.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/splash_window.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "catalogue/ui/catalogue_page.h"
 #include "catalogue/core/catalogue_files.h"
 #include "program.h"
-#include "shell/main_window.h"
+#include "shell/ui/main_window.h"
 
 namespace shell::pages {
 

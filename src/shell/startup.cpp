@@ -9,9 +9,9 @@
 #include "services/data_root.h"
 #include "services/file_helpers.h"
 #include "services/system_helpers.h"
-#include "shell/folder_window.h"
-#include "shell/main_window.h"
-#include "shell/splash_window.h"
+#include "shell/ui/folder_window.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/splash_window.h"
 #include "text/core/text_numbers.h"
 #include "text/language_files.h"
 

@@ -1,7 +1,7 @@
 #include "catalogue/core/array_group_values.h"
 #include "catalogue/ui/array_window.h"
 #include "catalogue/ui/array_window_display.h"
-#include "shell/main_window.h"
+#include "shell/ui/main_window.h"
 #include "named_module.h"
 #include "support/program_fixture.h"
 #include "text/core/text_numbers.h"

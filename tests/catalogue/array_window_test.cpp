@@ -3,7 +3,7 @@
 #include "catalogue/core/catalogue_files.h"
 #include "named_module.h"
 #include "platform/ui/keys.h"
-#include "shell/main_window.h"
+#include "shell/ui/main_window.h"
 #include "support/input_method.h"
 #include "support/program_fixture.h"
 #include "text/core/text_numbers.h"

@@ -2,7 +2,7 @@
 // The main window's catalogue page over a temporary data folder, with English texts and distinct
 // captions "text N" for the page's own texts, and the page's grid clicks and store as handlers.
 #include "catalogue/ui/catalogue_page.h"
-#include "shell/main_window.h"
+#include "shell/ui/main_window.h"
 #include "support/program_fixture.h"
 #include "text/language_files.h"
 

@@ -2,7 +2,7 @@
 // in each shipped language, and that face draws O and 0, l and 1, and the point and the comma
 // as different glyphs, so "12O" is not drawn as "120".
 #include "catalogue/ui/array_window.h"
-#include "shell/main_window.h"
+#include "shell/ui/main_window.h"
 #include "support/program_fixture.h"
 #include "support/qstring_printer.h"
 #include "text/language_files.h"

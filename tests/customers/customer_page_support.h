@@ -4,8 +4,8 @@
 #include "catalogue/ui/catalogue_page.h"
 #include "customers/customer_files.h"
 #include "customers/ui/customer_page.h"
-#include "services/message_window.h"
-#include "shell/main_window.h"
+#include "services/ui/message_window.h"
+#include "shell/ui/main_window.h"
 #include "support/program_fixture.h"
 #include "text/language_files.h"
 

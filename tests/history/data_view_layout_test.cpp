@@ -2,7 +2,7 @@
 // table holds its text a blank apart from its neighbours, and each group's frame holds the
 // group's three frames.
 #include "history/ui/data_view_page.h"
-#include "shell/main_window.h"
+#include "shell/ui/main_window.h"
 #include "support/program_fixture.h"
 #include "text/core/text_numbers.h"
 #include "text/language_files.h"

@@ -9,7 +9,7 @@
 #include "instrument/core/meas_file_name.h"
 #include "instrument/core/measurement_file.h"
 #include "platform/numbers/number_text.h"
-#include "shell/main_window.h"
+#include "shell/ui/main_window.h"
 #include "support/program_fixture.h"
 #include "text/language_files.h"
 

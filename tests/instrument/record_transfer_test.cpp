@@ -13,7 +13,7 @@
 #include "platform/usb/emulator_socket.h"
 #include "platform/usb/fake_transport.h"
 #include "services/core/program_identity.h"
-#include "services/progress_window.h"
+#include "services/ui/progress_window.h"
 #include "support/file_size_limit.h"
 #include "support/planted_links.h"
 #include "support/program_fixture.h"

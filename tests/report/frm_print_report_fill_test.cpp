@@ -3,7 +3,7 @@
 #include "print_support.h"
 
 #include "history/ui/data_view_page.h"
-#include "shell/main_window.h"
+#include "shell/ui/main_window.h"
 #include "support/pdf_tools.h"
 #include "text/core/text_numbers.h"
 

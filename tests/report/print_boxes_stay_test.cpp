@@ -6,7 +6,7 @@
 #include "platform/dialogs/qt_dialogs.h"
 #include "platform/print/pdf_folder_target.h"
 #include "platform/sys/event_pump.h"
-#include "services/message_window.h"
+#include "services/ui/message_window.h"
 #include "support/failing_print_target.h"
 #include "support/modal_box.h"
 #include "text/core/text_numbers.h"

@@ -8,7 +8,7 @@
 #include "platform/ui/keys.h"
 #include "plot/ui/frm_report_wave_color.h"
 #include "services/core/program_identity.h"
-#include "services/message_window.h"
+#include "services/ui/message_window.h"
 #include "support/failing_print_target.h"
 #include "support/pdf_tools.h"
 #include "text/core/text_numbers.h"

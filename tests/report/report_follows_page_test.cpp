@@ -3,7 +3,7 @@
 #include "print_support.h"
 
 #include "history/core/view_state.h"
-#include "shell/main_window.h"
+#include "shell/ui/main_window.h"
 
 namespace {
 

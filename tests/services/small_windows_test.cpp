@@ -1,6 +1,6 @@
 #include "platform/ui/colour.h"
-#include "services/message_window.h"
-#include "services/progress_window.h"
+#include "services/ui/message_window.h"
+#include "services/ui/progress_window.h"
 #include "support/program_fixture.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "catalogue/ui/catalogue_page.h"
 #include "shell/full_backup.h"
-#include "shell/main_window.h"
+#include "shell/ui/main_window.h"
 #include "support/folder_snapshot.h"
 #include "support/file_size_limit.h"
 #include "support/old_files.h"

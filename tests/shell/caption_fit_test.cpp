@@ -2,8 +2,8 @@
 // data-folder window shows whole in each shipped language: the long texts sit in narrow
 // controls, and a few pixels decide.
 #include "catalogue/ui/array_window.h"
-#include "shell/folder_window.h"
-#include "shell/main_window.h"
+#include "shell/ui/folder_window.h"
+#include "shell/ui/main_window.h"
 #include "support/program_fixture.h"
 #include "text/language_files.h"
 

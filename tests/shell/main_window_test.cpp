@@ -1,5 +1,5 @@
-#include "shell/folder_window.h"
-#include "shell/main_window.h"
+#include "shell/ui/folder_window.h"
+#include "shell/ui/main_window.h"
 #include "support/program_fixture.h"
 #include "text/core/text_numbers.h"
 

@@ -1,7 +1,7 @@
 #include "catalogue/ui/catalogue_page.h"
 #include "customers/ui/customer_page.h"
 #include "history/ui/data_view_page.h"
-#include "shell/main_window.h"
+#include "shell/ui/main_window.h"
 #include "support/program_fixture.h"
 #include "text/core/text_numbers.h"
 #include "text/language_files.h"

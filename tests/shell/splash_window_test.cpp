@@ -1,4 +1,4 @@
-#include "shell/splash_window.h"
+#include "shell/ui/splash_window.h"
 #include "support/program_fixture.h"
 
 #include <QTest>

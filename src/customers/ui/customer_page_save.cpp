@@ -7,7 +7,7 @@
 #include "platform/error_box.h"
 #include "platform/ui/form.h"
 #include "program.h"
-#include "services/message_window.h"
+#include "services/ui/message_window.h"
 #include "services/messages.h"
 #include "services/core/program_identity.h"
 #include "services/main_frame.h"

@@ -1,7 +1,7 @@
 #include "instrument/ui/record_transfer_window.h"
 
 #include "program.h"
-#include "services/progress_window.h"
+#include "services/ui/progress_window.h"
 
 namespace instrument {
 

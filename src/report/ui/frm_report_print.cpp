@@ -10,7 +10,7 @@
 #include "report/print/ui/frm_print_report_page2.h"
 #include "report/print/ui/frm_print_wave.h"
 #include "platform/print/printer.h"
-#include "services/message_window.h"
+#include "services/ui/message_window.h"
 #include "services/messages.h"
 #include "text/core/text_numbers.h"
 

@@ -7,10 +7,10 @@
 #include "services/core/program_identity.h"
 #include "services/data_root.h"
 #include "services/messages.h"
-#include "services/progress_window.h"
+#include "services/ui/progress_window.h"
 #include "shell/catalogue_import.h"
 #include "shell/full_backup.h"
-#include "shell/main_window.h"
+#include "shell/ui/main_window.h"
 #include "shell/page_services.h"
 #include "text/core/text_numbers.h"
 

@@ -1,4 +1,4 @@
-#include "services/message_window.h"
+#include "services/ui/message_window.h"
 
 #include "platform/ui/colour.h"
 #include "platform/ui/fonts.h"

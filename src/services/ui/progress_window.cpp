@@ -1,4 +1,4 @@
-#include "services/progress_window.h"
+#include "services/ui/progress_window.h"
 
 #include "platform/ui/colour.h"
 #include "platform/ui/fonts.h"

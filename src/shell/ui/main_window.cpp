@@ -1,4 +1,4 @@
-#include "shell/main_window.h"
+#include "shell/ui/main_window.h"
 
 #include "catalogue/ui/catalogue_buttons.h"
 #include "catalogue/ui/catalogue_page.h"
@@ -13,7 +13,7 @@
 #include "services/core/program_identity.h"
 #include "services/edit_keys.h"
 #include "services/system_helpers.h"
-#include "shell/folder_window.h"
+#include "shell/ui/folder_window.h"
 #include "text/core/text_numbers.h"
 #include "text/language_files.h"
 

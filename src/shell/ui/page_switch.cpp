@@ -6,7 +6,7 @@
 #include "program.h"
 #include "received/ui/received_page.h"
 #include "services/messages.h"
-#include "shell/main_window.h"
+#include "shell/ui/main_window.h"
 #include "text/core/text_numbers.h"
 
 #include <functional>

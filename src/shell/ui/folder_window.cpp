@@ -1,4 +1,4 @@
-#include "shell/folder_window.h"
+#include "shell/ui/folder_window.h"
 
 #include "platform/ui/colour.h"
 #include "platform/ui/fonts.h"
@@ -6,7 +6,7 @@
 #include "services/file_helpers.h"
 #include "services/messages.h"
 #include "shell/data_folder_choice.h"
-#include "shell/main_window.h"
+#include "shell/ui/main_window.h"
 #include "text/core/text_numbers.h"
 
 namespace shell {

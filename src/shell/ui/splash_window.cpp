@@ -1,4 +1,4 @@
-#include "shell/splash_window.h"
+#include "shell/ui/splash_window.h"
 
 #include "platform/ui/colour.h"
 #include "platform/ui/fonts.h"

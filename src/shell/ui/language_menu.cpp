@@ -8,7 +8,7 @@
 #include "received/ui/received_page.h"
 #include "services/core/program_identity.h"
 #include "services/messages.h"
-#include "shell/main_window.h"
+#include "shell/ui/main_window.h"
 #include "text/core/text_numbers.h"
 #include "text/language_files.h"
 
