@@ -7,9 +7,9 @@
 #   services   src/services/ and src/text/: platform, domain, services and text
 #   support    the other files at a subsystem's top: the above and other support files, but not
 #              platform/ui/form.h (a form is a window)
-#   window     src/<subsystem>/ui/: anything but the shell; the only files below the shell that
-#              may include program.h
-#   shell      src/shell/, src/main.cpp, src/program.*: anything
+#   window     src/<subsystem>/ui/, src/services/ui/: anything but the shell; the only files
+#              below the shell that may include program.h
+#   shell      src/shell/ (with its windows in shell/ui/), src/main.cpp, src/program.*: anything
 # usage: check-layers.sh SRC_DIR [QT_INCLUDE_DIR...]
 # The Qt include folders (CMake passes Qt6::Widgets' and Qt6::PrintSupport's) name the widget
 # headers; without them the usual system folders are searched.
@@ -23,8 +23,8 @@ layerOf() {
     platform/*) layer=platform ;;
     */core/*) layer=domain ;;
     shell/* | main.cpp | program.h | program.cpp) layer=shell ;;
-    services/* | text/*) layer=services ;;
     */ui/*) layer=window ;;
+    services/* | text/*) layer=services ;;
     *) layer=support ;;
   esac
 }
