@@ -1,8 +1,7 @@
 #pragma once
-// The error box of every working procedure: "ERROR No:" + number + " " + description, OK only,
-// titled with the procedure's name; the procedure then returns its default result. The
-// description and, for a file fault (61, 70, 76, 53), a second line saying why come from the
-// dialogs' language.
+// Error boxes, titled with the procedure's name.
+// "ERROR No:<n> <description>", OK only.
+// Faults 53, 61, 70, 76 add a line saying why.
 #include "platform/dialogs/dialogs.h"
 #include "platform/errors.h"
 
@@ -10,11 +9,11 @@
 
 namespace platform {
 
-// `cause`, when given, is the second line in place of the number's own.
+// A given `cause` replaces the second line.
 void showErrorBox(dialogs::Dialogs& dialogs, const QString& procedure, const RuntimeError& error,
                   dialogs::Icon icon = dialogs::Icon::None, const QString& suffix = {}, const QString& cause = {});
 
-// Runs `body`; a run-time error shows the box and gives `fallback`.
+// A run-time error shows the box, gives `fallback`.
 template <class T, class Body>
 T guarded(dialogs::Dialogs& dialogs, const QString& procedure, T fallback, Body&& body)
 {

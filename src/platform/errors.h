@@ -1,5 +1,5 @@
 #pragma once
-// Run-time errors with the classic numbers and descriptions the error box shows.
+// Run-time errors with classic numbers.
 #include <QString>
 #include <exception>
 #include <map>
@@ -22,17 +22,17 @@ inline constexpr int InvalidPropertyValue = 380;
 inline constexpr int Printer = 482;
 } // namespace error
 
-// The English description of an error number.
+// In English.
 QString errorDescription(int number);
 
-// Descriptions by error number in the program's language; a number missing here is told in English.
+// By number; a missing one is told in English.
 using ErrorDescriptions = std::map<int, QString>;
 
 class RuntimeError : public std::exception {
 public:
-    // No description, or the number's own: described by its number in whatever language shows it.
+    // An empty or standard text gets translated.
     explicit RuntimeError(int number, QString description = {});
-    // The number's description followed by what it concerns: "Disk full: <path>".
+    // "Disk full: <path>".
     static RuntimeError about(int number, const QString& subject);
     int number() const { return number_; }
     // In English.
@@ -42,14 +42,14 @@ public:
 
 private:
     int number_;
-    QString ownDescription_; // a fault's own words, shown as they are
+    QString ownDescription_; // shown as is, never translated
     QString subject_;
     std::string what_;
 };
 
 [[noreturn]] void raiseError(int number, const QString& description = {});
 
-// The error of a file operation, its description naming the file: "Disk full: <path>".
+// Names the file: "Disk full: <path>".
 RuntimeError fileError(int number, const QString& path);
 [[noreturn]] void raiseFileError(int number, const QString& path);
 

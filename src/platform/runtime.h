@@ -1,6 +1,5 @@
 #pragma once
-// The platform services one run of the program uses: dialogs, the end service, system facts,
-// the desktop's opener, the clock and the printer (tests replace them).
+// One run's platform services; tests replace them.
 #include "platform/dialogs/dialogs.h"
 #include "platform/print/printer.h"
 #include "platform/print/system_target.h"
@@ -19,7 +18,7 @@ public:
     Runtime(sys::SystemInfo info, dialogs::Dialogs& dialogs)
         : info(std::move(info))
         , dialogs(dialogs)
-        // Both read at each job, so a clock or folder set later counts.
+        // Read per job: later changes count.
         , printer(std::make_unique<print::Printer>(
               print::systemPrintTarget([this] { return this->info.documentsFolder; }, [this] { return now(); })))
     {
@@ -31,7 +30,7 @@ public:
     dialogs::Dialogs& dialogs;
     sys::Ending ending;
     std::unique_ptr<sys::ShellOpen> shellOpen = std::make_unique<sys::DesktopShellOpen>();
-    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); }; // the wall clock
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     std::unique_ptr<print::Printer> printer;
 };
 

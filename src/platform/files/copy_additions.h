@@ -1,6 +1,5 @@
 #pragma once
-// What a copy of one folder tree into another adds, noted before the copy runs, so that a copy
-// failing part way can take back what it made and nothing else.
+// What a copy adds, so a failure undoes only that.
 #include <QString>
 #include <string>
 #include <vector>
@@ -9,12 +8,10 @@ namespace platform::files {
 
 class CopyAdditions {
 public:
-    // Notes every entry of `source` (links not followed) with nothing at its place under
-    // `destination` yet, and `destination` itself when it is not there.
+    // Notes entries not yet there, `destination` too.
     CopyAdditions(const QString& source, const QString& destination);
 
-    // Removes the noted files and links that stand now, then the noted folders, deepest first,
-    // each only while it is empty. What stood before the copy stays, whatever the copy did to it.
+    // Folders go only if empty; older entries stay.
     void takeBack() const;
 
 private:

@@ -9,7 +9,8 @@ namespace platform::files {
 
 namespace {
 
-// "CP932", never "SHIFT_JIS": the latter rejects the vendor characters and reads 0x5C as a yen sign.
+// Not "SHIFT_JIS": it rejects vendor characters
+// and reads 0x5C as a yen sign.
 struct Converter {
     Converter(const char* to, const char* from) : handle(iconv_open(to, from)) {}
     ~Converter()
@@ -40,8 +41,8 @@ bool isAscii(QByteArrayView bytes)
 
 namespace {
 
-// Converts all of `input`. A sequence the converter cannot take becomes `replacement`: the
-// decoder skips one byte of it, the encoder the whole UTF-8 character. Clears *ok then.
+// Bad input becomes `replacement`, clearing *ok.
+// Decoding skips a byte, encoding a character.
 QByteArray convertAll(const char* to, const char* from, QByteArrayView input, QByteArrayView replacement,
                       bool skipWholeUtf8Character, bool* ok)
 {
@@ -91,8 +92,7 @@ QByteArray encodeCp932(QStringView text, bool* ok)
         return text.toLatin1();
     const QByteArray utf8 = text.toUtf8();
     QByteArray bytes = convertAll("CP932", "UTF-8", utf8, "?", true, ok);
-    // The converter gives some characters the bytes of others ("£" those of "￡"): only reading
-    // back tells that the file would not keep the text as it is.
+    // "£" gets the bytes of "￡"; reading back tells.
     if (ok && *ok && convertAll("UTF-8", "CP932", bytes, "\xEF\xBF\xBD", false, nullptr) != utf8)
         *ok = false;
     return bytes;
@@ -108,7 +108,7 @@ QChar cp932Twin(QChar c)
     case 0x00A2: return QChar(0xFFE0); // cent sign
     case 0x00A3: return QChar(0xFFE1); // pound sign
     case 0x00AC: return QChar(0xFFE2); // not sign
-    // Not the converter's "\" and "~": Windows keeps these two full-width.
+    // Full-width, not the converter's "\" and "~".
     case 0x00A5: return QChar(0xFFE5); // yen sign
     case 0x203E: return QChar(0xFFE3); // overline
     default: return c;

@@ -1,21 +1,21 @@
 #pragma once
-// Code page 932 at the file boundary: inside the program text is Unicode.
+// Code page 932 in files, Unicode inside.
 #include <QByteArray>
 #include <QString>
 
 namespace platform::files {
 
-// Plain ASCII: the same text in code page 932 and UTF-8.
+// Then code page 932 and UTF-8 read alike.
 bool isAscii(QByteArrayView bytes);
-// Invalid or incomplete byte sequences become U+FFFD and clear *ok.
+// Bad sequences become U+FFFD, clearing *ok.
 QString decodeCp932(QByteArrayView bytes, bool* ok = nullptr);
-// Characters code page 932 cannot hold become "?" and clear *ok; so does a text that would not
-// read back as itself (the converter writes "£" as "￡", "¥" as "\").
+// Unmappable characters become "?", clearing *ok;
+// so does text that reads back changed ("£").
 QByteArray encodeCp932(QStringView text, bool* ok = nullptr);
-// Whether a file keeps the text exactly: it encodes without loss and decodes to itself.
+// Whether a file would keep the text exactly.
 bool fitsCp932(QStringView text);
-// The character a file holds for `c`: code page 932 stores nine characters as others ("〜" as
-// "～", "−" as "－", "¥" as "￥"), as Windows writes them; every other character is itself.
+// Windows stores nine characters as others
+// ("〜" as "～", "−" as "－", "¥" as "￥").
 QChar cp932Twin(QChar c);
 
 } // namespace platform::files

@@ -1,6 +1,5 @@
 #pragma once
-// Writing bytes to an open file descriptor whole: a write the system cuts short or a signal
-// interrupts goes on where it stopped.
+// Whole writes to a descriptor.
 #include "platform/files/file_fault.h"
 
 #include <QByteArrayView>

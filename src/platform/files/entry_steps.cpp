@@ -15,8 +15,7 @@ namespace {
 
 FileResult resultOf(bool done) { return done ? FileResult() : FileResult::lastFailure(); }
 
-// A Qt call that may fail without setting errno: errno is cleared first, so that such a
-// failure is no earlier call's.
+// Qt may fail without setting errno: clear it.
 template <class Call>
 FileResult resultOfQt(Call call)
 {

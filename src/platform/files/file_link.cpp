@@ -18,7 +18,7 @@ namespace platform::files {
 
 namespace {
 
-// The link's own temporary name beside `target`, drawn afresh where another writer holds one;
+// Draws afresh while another writer holds a name;
 // empty when no link could be made.
 QByteArray linkedTemporary(const QByteArray& source, const QString& target)
 {
@@ -38,8 +38,7 @@ QByteArray linkedTemporary(const QByteArray& source, const QString& target)
     return {};
 }
 
-// Linking marks the file changed by the clock of the folder's own file system, whatever the
-// source's own times; nullopt where it cannot be told.
+// ctime: stamped by the folder's own clock.
 std::optional<qint64> linkedAt(const QByteArray& temporary)
 {
     struct stat linked {};
@@ -54,8 +53,8 @@ FileResult replaceByLink(const QString& source, const QString& target)
 {
     if (const FileResult fit = mayReplace(target); !fit)
         return fit;
-    // A link's file lies elsewhere, where others may write it in place; a special file has no
-    // bytes to share.
+    // A link's file may be written elsewhere;
+    // a special file has no bytes to share.
     struct stat from {};
     if (::lstat(QFile::encodeName(source).constData(), &from) != 0 || !S_ISREG(from.st_mode))
         return replaceByCopy(source, target);
@@ -66,10 +65,10 @@ FileResult replaceByLink(const QString& source, const QString& target)
     const FileResult renamed = ::rename(temporary.constData(), QFile::encodeName(target).constData()) == 0
         ? FileResult()
         : FileResult::lastFailure();
-    // Between two names of one file a rename changes nothing and keeps both: the target was this
-    // file already, and the temporary goes, as after a failed rename.
+    // Renaming onto the same file keeps both names.
     (void)::unlink(temporary.constData());
-    // Only once the temporary is gone: it bears the source's times, which may be old enough to sweep.
+    // Last: the temporary bears the source's times
+    // and could be swept.
     if (folderNow)
         sweepStaleTemporaries(QFileInfo(target).path(), *folderNow);
     return renamed;

@@ -21,8 +21,8 @@ bool standing(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
 }
 
-// The rename for a file system that takes no flags: the check and the rename are two steps, so
-// a folder made between them by someone else could be replaced, but only while it is empty.
+// Without rename flags: a folder made between check and
+// rename could be replaced, but only while empty.
 int renameAfterCheck(const QByteArray& from, const QByteArray& to)
 {
     struct stat standing {};
@@ -56,7 +56,7 @@ int renameFolderNoReplace(const QString& from, const QString& to)
     }
     if (fault)
         return fault;
-    // The new name on the disk too; were it lost, the folder would only keep its working name.
+    // Flush it: a lost rename leaves the working name.
     const int parent = ::open(QFile::encodeName(QFileInfo(to).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (parent >= 0) {
         (void)::fsync(parent);

@@ -24,15 +24,15 @@ namespace {
 
 constexpr int FileAlreadyExists = 58;
 
-// How a copy writes its files: through temporaries, each flushed, into a folder others use; or
-// directly into a folder only the copy writes, leaving the flush to the caller.
+// Replacing: via flushed temporaries.
+// InPlace: direct, for the copy's own folder.
 enum class Writes { Replacing, InPlace };
 
 fs::path toPath(const QString& path) { return fs::path(QFile::encodeName(path).toStdString()); }
 
 QString toText(const fs::path& path) { return QFile::decodeName(QByteArray::fromStdString(path.native())); }
 
-// A fault of the file system at `path`, named.
+// Throws the fault, naming `path`.
 void check(const std::error_code& code, const fs::path& path)
 {
     if (code)
@@ -75,7 +75,7 @@ void refuseReadOnlyEntries(const fs::path& folder)
     raiseError(FileAlreadyExists, QStringLiteral("File already exists: ") + toText(path));
 }
 
-// A failed copy leaves the target as it was and names the file that failed.
+// A failure leaves the target as it was.
 void copyFileReplacing(const fs::path& from, const fs::path& to)
 {
     const QString sourcePath = toText(from);
@@ -97,13 +97,12 @@ void copyFileReplacing(const fs::path& from, const fs::path& to)
     }
     if (const FileResult committed = target.commit(); !committed)
         raiseFileError(committed.number(), targetPath);
-    // A copy keeps its original's time, as a backup should.
+    // Keep the original's time, as a backup should.
     std::error_code ignored;
     fs::last_write_time(to, fs::last_write_time(from, ignored), ignored);
 }
 
-// The file made exclusively at `to` and written directly; a failed copy removes it again (this
-// call made it) and names the file that failed.
+// Made exclusively, so a failure may remove it.
 void copyFileInPlace(const fs::path& from, const fs::path& to)
 {
     const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
@@ -137,26 +136,26 @@ void copyFileInPlace(const fs::path& from, const fs::path& to)
         if (const FileResult written = writeWhole(target, QByteArrayView(buffer.data(), got)); !written)
             fail(to, true, written);
     }
-    // A copy keeps its original's time, as a backup should.
+    // Keep the original's time, as a backup should.
     struct stat original {};
     if (::fstat(source, &original) == 0) {
         const timespec times[2]{{0, UTIME_OMIT}, original.st_mtim};
         (void)::futimens(target, times);
     }
-    // Closing reports the faults a network disk keeps back until then.
+    // A network disk may report faults only at close.
     errno = 0;
     if (::close(target) != 0)
         fail(to, false, FileResult::lastFailure());
     ::close(source);
 }
 
-// A temporary of the program's own is never part of what a copy carries.
+// Own temporaries are never copied.
 bool isOwnTemporaryFile(const fs::path& path, const fs::file_status& status)
 {
     return fs::is_regular_file(status) && isOwnTemporary(QByteArrayView(path.filename().native()));
 }
 
-// What stands at `path` now, not_found included; a fault here shows in the step that follows.
+// not_found included; a fault shows in the next step.
 fs::file_status presentStatus(const fs::path& path)
 {
     std::error_code ignored;
@@ -168,7 +167,7 @@ void copyEntry(const fs::path& from, const fs::file_status& status, const fs::pa
 {
     std::error_code code;
     if (fs::is_directory(status)) {
-        // A link there would carry the files beneath out of the destination.
+        // A link would lead the copy elsewhere.
         const fs::file_status there = presentStatus(to);
         if (fs::is_symlink(there))
             raiseFileError(error::PathFileAccess, toText(to));
@@ -195,7 +194,7 @@ void copyEntry(const fs::path& from, const fs::file_status& status, const fs::pa
             return;
         if (policy == ExistingFiles::Refuse)
             raiseAlreadyThere(to);
-        // Replaced is only a file, or a link by a link: never what a link leads to.
+        // Never what a link leads to.
         if (!fs::is_regular_file(existing) && !(fs::is_symlink(existing) && fs::is_symlink(status)))
             raiseFileError(error::PathFileAccess, toText(to));
     }

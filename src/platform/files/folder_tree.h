@@ -1,50 +1,43 @@
 #pragma once
-// Whole folder trees: make, delete and copy. Delete and copy stop at the first fault and throw
-// RuntimeError with the classic number: 76 a missing folder, 70 a refused entry, 58 a file
-// already there, 61 a full disk, 75 anything else; the description names the entry.
-// Symbolic links inside a tree are never followed, in the source nor in the destination: a link
-// in the destination where the copy would write a file or enter a folder stops it with 75.
+// Whole folder trees: make, delete and copy.
+// Delete and copy throw at the first fault, naming the entry:
+// 76 missing, 70 refused, 58 exists, 61 disk full, 75 other.
+// Links are never followed; one in a copy's way gives 75.
 #include <QString>
 #include <functional>
 #include <optional>
 
 namespace platform::files {
 
-// Makes the folder with every missing parent: 0 when it stands afterwards, else the number of
-// the fault (see file_fault.h).
+// 0 if it stands after, else the fault number.
 int makeFolders(const QString& path);
-// Makes the folder alone, its parent standing: nothing when this call made it, else the number of
-// the fault, 0 when a folder of that name stood already.
+// nullopt if made now, 0 if a folder stood, else the fault.
 std::optional<int> makeNewFolder(const QString& path);
 
-// Deletes the folder with everything in it, links removed as links. An entry without its write
-// permission counts as read-only and refuses the deletion (even for a user the system would let
-// through); the whole tree is checked before anything is deleted, so a refusal deletes nothing.
+// An entry without owner write refuses it, even for root;
+// all is checked first, so a refusal deletes nothing.
 void removeFolderTree(const QString& folder);
 
-// What a copy does with a file that is already at the destination.
+// For a file already at the destination.
 enum class ExistingFiles {
     Refuse,  // stop with error 58
-    Replace, // through a temporary file (replacing_write.h), so a failed copy leaves the old one whole
-    Keep,    // leave it as it is
+    Replace, // via a temporary; a failure keeps the old
+    Keep,
 };
 
-// Copies the content of `source` into the folder at `destination` itself, created when missing,
-// merging with what is there. Links are copied as links; pipes, sockets and devices are
-// skipped, and so are the program's own temporary files (own_temporaries.h); every other file
-// is copied, whatever its name. A destination inside the source is refused. `afterEach` runs after every entry, so a long copy
-// can let events run.
+// Merges into `destination`, made if missing. Skips pipes,
+// sockets, devices and own temporaries; links copy as links.
+// Refuses the source or a folder inside it as destination.
+// `afterEach` lets events run.
 void copyFolderTree(const QString& source, const QString& destination, ExistingFiles existing,
                     const std::function<void()>& afterEach = {});
 
-// The same with ExistingFiles::Refuse, for a destination that only this copy writes into (one the
-// caller has just made under a name of its own): each file is made exclusively and written
-// directly, without a temporary and without waiting for the disk, so the caller flushes the whole
-// copy at once (folder_commit.h) before it counts. A file whose copy fails is removed again.
+// Refuse, into a folder just made for this copy: files are
+// made exclusively and written directly; the caller flushes
+// (folder_commit.h). A failed file is removed again.
 void copyIntoNewFolder(const QString& source, const QString& destination, const std::function<void()>& afterEach = {});
 
-// Whether some file of `source` that a copy carries already stands at its place under
-// `destination`.
+// A file the copy carries already stands there.
 bool copyWouldMeetFiles(const QString& source, const QString& destination);
 
 } // namespace platform::files

@@ -17,7 +17,7 @@ QChar folded(QChar c) { return c.toUpper(); }
 
 bool matchFrom(QStringView name, QStringView pattern)
 {
-    // Iterative wildcard match with back-tracking to the last "*".
+    // Backtracks to the last "*".
     qsizetype n = 0, p = 0, starP = -1, starN = 0;
     while (n < name.size()) {
         if (p < pattern.size() && (pattern[p] == '?' || folded(pattern[p]) == folded(name[n]))) {
@@ -38,8 +38,8 @@ bool matchFrom(QStringView name, QStringView pattern)
     return p == pattern.size();
 }
 
-// The kind of an entry, links followed as Qt does; the entry itself tells it on most disks, so
-// only links and disks that do not tell cost a look at the file.
+// Links followed, as Qt does; only they and disks
+// without d_type cost a stat.
 std::optional<mode_t> typeOf(DIR* dir, const dirent& entry)
 {
     if (entry.d_type == DT_REG)
@@ -56,7 +56,7 @@ std::optional<mode_t> typeOf(DIR* dir, const dirent& entry)
 
 bool matchesPattern(QStringView name, QStringView pattern)
 {
-    // As on a Windows disk, "*.*" also takes names without an extension.
+    // As on a Windows disk.
     return pattern == u"*.*" || matchFrom(name, pattern);
 }
 
@@ -73,11 +73,11 @@ Listing listFolder(const QString& folder, const QString& pattern, EntryKind kind
     Listing listing;
     if (folder.isEmpty()) // the working folder is never meant
         return listing;
-    // Read by bytes: Qt's listing drops a name that is not UTF-8 without a word.
+    // Qt's listing drops non-UTF-8 names silently.
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(QFile::encodeName(folder).constData()), ::closedir);
     if (!dir)
         return listing;
-    // Each name with its upper-cased key, made once rather than at every comparison.
+    // Upper-cased once, not at every comparison.
     std::vector<std::pair<QString, QString>> keyed;
     while (const dirent* entry = ::readdir(dir.get())) {
         const QByteArray bytes(entry->d_name);
@@ -87,7 +87,7 @@ Listing listFolder(const QString& folder, const QString& pattern, EntryKind kind
         const bool isFolder = type && S_ISDIR(*type);
         if (isFolder ? kind == EntryKind::Files : kind == EntryKind::Folders)
             continue;
-        // Among files, what is none (a pipe would block a read) or leads nowhere is told, not listed.
+        // Told, not listed: a pipe would block a read.
         std::optional<SkipReason> fault;
         if (!type)
             fault = SkipReason::CannotBeRead;
@@ -103,7 +103,7 @@ Listing listFolder(const QString& folder, const QString& pattern, EntryKind kind
             listing.skipped.push_back(std::move(skipped));
         }
     }
-    std::sort(keyed.begin(), keyed.end()); // windowsNameLess: upper-cased, then ordinal
+    std::sort(keyed.begin(), keyed.end()); // as windowsNameLess
     listing.names.reserve(qsizetype(keyed.size()));
     for (auto& [key, name] : keyed)
         listing.names << std::move(name);

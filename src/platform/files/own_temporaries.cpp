@@ -27,7 +27,7 @@ constexpr QByteArrayView Marker = ".kvt2700-";
 constexpr QByteArrayView Ending = ".tmp";
 constexpr qsizetype SuffixLength = 6;
 constexpr qsizetype MarkedTail = Marker.size() + SuffixLength + Ending.size();
-// Bytes left for the name of the file after the leading dot and the marked tail.
+// Room left for the file's own name.
 constexpr qsizetype OwnerRoom = NAME_MAX - 1 - MarkedTail;
 
 bool isAsciiLetterOrDigit(char c)
@@ -35,8 +35,7 @@ bool isAsciiLetterOrDigit(char c)
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// The part of `fileName` a temporary carries: all of it when it fits, else its start, cut
-// before a UTF-8 character rather than inside one.
+// Cut between UTF-8 characters when too long.
 QByteArrayView ownerPart(QByteArrayView fileName)
 {
     if (fileName.size() <= OwnerRoom)
@@ -48,7 +47,7 @@ QByteArrayView ownerPart(QByteArrayView fileName)
     return fileName.first(end);
 }
 
-// The owner part of a temporary's name; nullopt for any name that is not one.
+// nullopt for a name that is no temporary's.
 std::optional<QByteArrayView> ownerPartOf(QByteArrayView name)
 {
     if (name.size() < 2 + MarkedTail || name.front() != '.')
@@ -62,8 +61,8 @@ std::optional<QByteArrayView> ownerPartOf(QByteArrayView name)
     return name.sliced(1, name.size() - 1 - MarkedTail);
 }
 
-// A day gives any write time to end, and room for clocks that disagree. Checked on the entry
-// itself, never on what a link leads to.
+// A day lets any write end and clocks disagree.
+// Links are not followed.
 bool isStaleTemporary(const QByteArray& path, qint64 staleBefore)
 {
     struct stat entry {};
@@ -91,13 +90,13 @@ void sweepStaleTemporaries(const QString& folder, qint64 folderNow)
         if (!sweptFolders.insert(QFileInfo(folder).absoluteFilePath()).second)
             return;
     }
-    // A day of the local calendar, worked out only when sweeping: it reads the time zone.
+    // Only here: a local day reads the time zone.
     const qint64 staleBefore = QDateTime::fromSecsSinceEpoch(folderNow).addDays(-1).toSecsSinceEpoch();
     std::error_code code;
     for (fs::directory_iterator it(QFile::encodeName(folder).toStdString(), code), end; !code && it != end;
          it.increment(code)) {
         const QByteArray entry = QByteArray::fromStdString(it->path().native());
-        // A link swapped in between the check and the unlink loses only itself, never its file.
+        // A link swapped in loses only itself.
         if (isOwnTemporary(QByteArrayView(it->path().filename().native())) && isStaleTemporary(entry, staleBefore))
             (void)::unlink(entry.constData());
     }

@@ -25,7 +25,7 @@ bool startsWithDrive(QStringView path)
     return path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].isLetter() && path[0].unicode() < 0x80;
 }
 
-// `rest` starts right after "C:"; true when it names C:\ProgramData or something inside it.
+// `rest` follows "C:"; C:\ProgramData or inside.
 bool isProgramData(QStringView rest)
 {
     static constexpr QStringView name = u"/ProgramData";

@@ -1,7 +1,6 @@
 #pragma once
-// The program composes paths the Windows way ("C:\DURID_ERAZ\KVL_SOFTWARE", "folder\name").
-// This is the one place where such texts become native paths: drive C: is the user's home
-// folder, C:\ProgramData is the per-user cache folder, and "\" separates as "/".
+// Windows-style program paths made native:
+// C: is home, C:\ProgramData the per-user cache.
 #include <QString>
 #include <initializer_list>
 
@@ -11,7 +10,7 @@ struct SystemInfo;
 
 namespace platform::files {
 
-// The existence tests treat a path of this many characters or more as missing.
+// Paths of PathLimit or more count as missing.
 inline constexpr qsizetype PathLimit = 256;
 inline bool withinPathLimit(QStringView path) { return path.size() < PathLimit; }
 
@@ -20,9 +19,8 @@ public:
     PathMap(const QString& homeFolder, const QString& cacheFolder);
     explicit PathMap(const sys::SystemInfo& info);
 
-    // A drive path on C: (any letter case) maps into the home or cache folder; any other drive
-    // does not exist here and gives "". Paths without a drive keep their place and only have
-    // their separators turned. A final separator is kept.
+    // Other drives give ""; paths without one only
+    // get "/" separators. A final one is kept.
     QString toNative(QStringView programPath) const;
 
 private:
@@ -30,8 +28,7 @@ private:
     QString cache_;
 };
 
-// Joins parts composed by the program: "\" inside a part becomes "/", and exactly one "/"
-// stands between parts (a part's own leading or final separator is not doubled).
+// "\" becomes "/"; one "/" between parts.
 QString joinPath(std::initializer_list<QStringView> parts);
 
 } // namespace platform::files

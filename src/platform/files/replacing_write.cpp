@@ -17,8 +17,7 @@ namespace platform::files {
 
 namespace {
 
-// What stands at `path`, looked at without following a link: failed where a write may not
-// replace it; `standing` tells whether anything stands there.
+// Links not followed; `standing`: anything there.
 FileResult lookAtTarget(const QByteArray& path, struct stat& status, bool& standing)
 {
     standing = ::lstat(path.constData(), &status) == 0;
@@ -65,7 +64,7 @@ FileResult ReplacingWrite::open()
     const QFileInfo place(target);
     const QByteArray folder = QFile::encodeName(place.path()) + '/';
     const QByteArray name = QFile::encodeName(place.fileName());
-    // Another writer of the same file may have drawn the same name: draw again.
+    // Another writer may have drawn the name.
     constexpr int Draws = 100;
     for (int draw = 0; draw < Draws && descriptor_ < 0; ++draw) {
         const QByteArray temporary = folder + temporaryName(name, randomSuffix());
@@ -77,11 +76,10 @@ FileResult ReplacingWrite::open()
     }
     if (descriptor_ < 0)
         return FileResult::failure(EEXIST);
-    // As a direct write would have left it; a disk that keeps no modes keeps the usual one.
+    // As a direct write would; failing is harmless.
     if (replacing)
         (void)::fchmod(descriptor_, old.st_mode & 07777);
-    // The temporary just made is stamped by the clock of the folder's own file system, the clock
-    // that stamped every other temporary there; so young, it is never swept itself.
+    // Stamped by the folder's clock; never swept itself.
     struct stat made {};
     if (::fstat(descriptor_, &made) == 0)
         sweepStaleTemporaries(place.path(), made.st_mtim.tv_sec);
@@ -104,9 +102,9 @@ FileResult ReplacingWrite::commit()
         return FileResult::failure(EBADF);
     if (flush_ == Flush::EachFile && ::fdatasync(descriptor_) != 0)
         return failed();
-    // Closing reports the faults a network disk keeps back until then. The rename replaces the
-    // name, never what a link there leads to: what open() refused but appeared since is replaced
-    // itself, and nothing outside the folder is written.
+    // A network disk may report faults only at close.
+    // Renaming replaces a link that appeared since
+    // open(), never its target.
     if (::close(std::exchange(descriptor_, -1)) != 0 || ::rename(temporary_.constData(), target_.constData()) != 0)
         return failed();
     temporary_.clear();

@@ -1,10 +1,9 @@
 #pragma once
-// Writes a file whole or not at all: the bytes go to a temporary of the program's own in the same
-// folder (own_temporaries.h), made exclusively, flushed to the disk and renamed over the target,
-// so a crash or a full disk never leaves half a file. A replaced file keeps its permissions; a
-// new one gets the usual mode (0666 less the umask). Only a regular file is ever replaced: a
-// data folder from a share or a stick may carry a link or a device node under a data file's
-// name, and a write through it would land outside the folder. Folders of the path may be links.
+// Writes a file whole or not at all, via an own temporary
+// renamed over it. A replaced file keeps its mode.
+// Only a regular file is replaced: a link or device from a
+// share or stick would lead the write elsewhere.
+// Folders of the path may be links.
 #include "platform/files/file_fault.h"
 
 #include <QByteArray>
@@ -13,35 +12,32 @@
 
 namespace platform::files {
 
-// Whether a write may replace what stands at `path`: nothing, or a regular file. Failed with
-// ELOOP for a symbolic link (whatever it leads to), EISDIR for a folder, EINVAL for any other
-// special file, or as the look itself failed.
+// Ok for nothing or a regular file; else ELOOP (symlink),
+// EISDIR, EINVAL (other special file) or the look's errno.
 FileResult mayReplace(const QString& path);
 
-// Who brings the written bytes to the disk.
+// Who flushes the written bytes.
 enum class Flush {
     EachFile,   // the commit, before the rename
-    ByTheCaller // the caller, for many files at once (folder_commit.h), before they count
+    ByTheCaller // many at once (folder_commit.h)
 };
 
 class ReplacingWrite {
 public:
     explicit ReplacingWrite(const QString& target, Flush flush = Flush::EachFile);
-    // A write not committed is thrown away, the target untouched.
+    // Uncommitted: thrown away, target untouched.
     ~ReplacingWrite();
     ReplacingWrite(const ReplacingWrite&) = delete;
     ReplacingWrite& operator=(const ReplacingWrite&) = delete;
 
-    // After a failure the temporary is gone and the target as it was. A target the user may not
-    // write is refused, as a direct write would be, and so is one that is no regular file
-    // (mayReplace). Opening also sweeps the folder's day-old temporaries, which no write still
-    // holds (own_temporaries.h).
+    // Refuses a target the user may not write or that
+    // is no regular file. Also sweeps old temporaries.
     FileResult open();
     FileResult write(QByteArrayView bytes);
     FileResult commit();
 
 private:
-    // The cause of the call that just failed, the temporary thrown away.
+    // errno of the failed call; drops the temporary.
     FileResult failed();
     void discard();
 

@@ -97,7 +97,7 @@ FileResult writeBytesAtomically(const QString& path, const QByteArray& bytes, Fl
 
 FileResult appendBytes(const QString& path, const QByteArray& bytes)
 {
-    // Never through a link; not blocking keeps a pipe under the name from holding the program.
+    // Non-blocking: a pipe must not hang us.
     const int descriptor = ::open(QFile::encodeName(path).constData(),
                                   O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (descriptor < 0)

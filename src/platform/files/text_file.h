@@ -1,5 +1,5 @@
 #pragma once
-// Text files of the program: code page 932, lines ended by CR LF.
+// Text files: code page 932, CR LF line ends.
 #include "platform/files/file_fault.h"
 #include "platform/files/replacing_write.h"
 
@@ -12,15 +12,15 @@
 
 namespace platform::files {
 
-// Splits at CR LF; a lone LF or a lone CR also ends a line. A final line end adds no line.
+// CR LF, LF or CR; a final line end adds no line.
 QStringList splitLines(QStringView text);
 
-// Splits bytes at CR LF only: a lone CR or LF is a byte of its line, so joining the lines with
-// CR LF gives the bytes back. A final line end adds no line.
+// CR LF only: joining with CR LF restores the bytes.
+// A final line end adds no line.
 QList<QByteArray> splitCrLfLines(const QByteArray& bytes);
 
-// Line ends by the same rule as splitLines, counted on the bytes as they are read (a code page 932 trail
-// byte is never CR or LF); nullopt when the device fails while reading.
+// As splitLines, on raw bytes: no code page 932 trail
+// byte is CR or LF. nullopt when a read fails.
 std::optional<qint64> countLineEnds(QIODevice& device);
 
 struct TextRead {
@@ -28,17 +28,14 @@ struct TextRead {
     bool validEncoding = true; // false when some bytes were not code page 932
 };
 
-// No lines when the file cannot be opened or read.
 Fallible<TextRead> readTextLines(const QString& path);
 
-// Each line followed by CR LF. Written through a temporary of the program's own and renamed over
-// the target (replacing_write.h), so a crash or a full disk never leaves half a file. After a
-// failure the old file is unchanged.
+// Written whole or not at all (replacing_write.h).
 FileResult writeTextLines(const QString& path, const QStringList& lines);
-// The same for bytes; `flush` as ReplacingWrite takes it.
+// The same for bytes; `flush` as ReplacingWrite.
 FileResult writeBytesAtomically(const QString& path, const QByteArray& bytes, Flush flush = Flush::EachFile);
 
-// Appends bytes, creating the file when missing; only to a regular file, never through a link.
+// A regular file only, never via a link.
 FileResult appendBytes(const QString& path, const QByteArray& bytes);
 
 } // namespace platform::files

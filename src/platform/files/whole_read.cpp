@@ -12,8 +12,8 @@ namespace platform::files {
 
 namespace {
 
-// The buffer's next size: doubled, by a page at least, but never past the one byte over the limit
-// that tells a file too large, so a file growing while it is read is not read on at length.
+// Doubled, by a page at least, but at most one byte
+// over the limit, which tells a file too large.
 qsizetype grownSize(qsizetype have, qint64 mostBytes)
 {
     const qint64 oneOver = mostBytes == AnySize ? AnySize : mostBytes + 1;
@@ -29,7 +29,7 @@ Fallible<QByteArray> readOpened(int fd, qint64 mostBytes)
         return FileResult::failure(S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
     if (status.st_size > mostBytes)
         return FileResult::failure(EOVERFLOW);
-    // One byte more than the file holds shows whether it grew meanwhile; it may grow up to the limit.
+    // A spare byte shows whether it grew.
     QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
     qsizetype have = 0;
     for (;;) {
@@ -59,7 +59,7 @@ Fallible<QByteArray> readWhole(const QString& path, qint64 mostBytes)
 {
     if (path.isEmpty())
         return FileResult::failure(EIO);
-    // Without waiting: opening a pipe for reading would wait for a writer. It is told apart at once.
+    // Non-blocking: a pipe would wait for a writer.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return FileResult::lastFailure();

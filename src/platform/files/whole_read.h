@@ -1,5 +1,5 @@
 #pragma once
-// Reading a file whole: its bytes, or why they could not be had.
+// Reading a file whole, or why it could not be.
 #include "platform/files/file_fault.h"
 
 #include <QByteArray>
@@ -10,9 +10,8 @@ namespace platform::files {
 
 inline constexpr qint64 AnySize = std::numeric_limits<qint64>::max();
 
-// The bytes of the file at `path` (a link is followed). None when it cannot be opened or read,
-// when something other than a file stands there (a folder, a pipe, a device), or when it holds
-// more than `mostBytes` (EOVERFLOW), even if it only grows past them while it is read.
+// Links followed. Fails for a folder, pipe or device,
+// and past `mostBytes` (EOVERFLOW), even if it grows.
 Fallible<QByteArray> readWhole(const QString& path, qint64 mostBytes = AnySize);
 
 } // namespace platform::files

@@ -1,6 +1,5 @@
 #pragma once
-// The picture library's call: a picture file reduced (never enlarged) to fit a box and written
-// as JPEG, all in memory.
+// Pictures shrunk (never enlarged) into JPEG bytes.
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -9,17 +8,15 @@
 
 namespace platform::jpeg {
 
-// The size a picture is drawn at: its own when it fits the box in both directions, else reduced
-// with its proportions by the smaller of the two ratios.
+// Own size if it fits, else by the smaller ratio.
 QSize fittedSize(QSize picture, QSize box);
 
-// The picture of `path` ready to store: at its own size when it fits, else a box-sized image
-// with the reduced picture in its top-left corner and the rest in `background`. Large pictures
-// are decoded at the reduced size where the format allows. Throws a run-time error (481) when
-// the file is no picture the reader knows or is too large to decode.
+// Own size if it fits, else box-sized: the reduced picture
+// top-left on `background`. Error 481 for an unknown or
+// too large picture.
 QImage fitPicture(const QString& path, QSize box, QColor background);
 
-// JPEG bytes of an image; throws a run-time error when the encoder fails.
+// Throws a run-time error if the encoder fails.
 QByteArray encodeJpeg(const QImage& image, int quality);
 
 } // namespace platform::jpeg

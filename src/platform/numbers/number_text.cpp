@@ -18,14 +18,13 @@ namespace {
 bool isDigit(int c) { return c >= '0' && c <= '9'; }
 int upper(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
-// Walks a text the way the leading-number parse sees it: blanks, tabs and line feeds are not
-// there at all. Works on bytes and on UTF-16 alike; anything outside ASCII ends a number.
+// Skips blanks, tabs and line feeds; non-ASCII ends a number.
 template <class Char>
 class Cursor {
 public:
     Cursor(const Char* begin, const Char* end) : p_(begin), end_(end) {}
 
-    // The next significant character, or -1 at the end.
+    // Next significant character; -1 at the end.
     int peek()
     {
         while (p_ < end_ && (*p_ == ' ' || *p_ == '\t' || *p_ == '\n'))
@@ -36,7 +35,7 @@ public:
         return c < 0x80 ? int(c) : 0;
     }
     void next() { ++p_; }
-    // The value of the digit here, taken; -1 when there is none. Digit runs are the hot path.
+    // -1 when none. Digit runs are the hot path.
     int takeDigit()
     {
         if (p_ < end_ && unsigned(*p_ - '0') <= 9)
@@ -56,7 +55,7 @@ private:
     const Char* end_;
 };
 
-// The significant characters of a decimal number, kept on the stack unless very long.
+// On the stack unless very long.
 class NumberText {
 public:
     void push(char c)
@@ -106,12 +105,12 @@ Scan scanRadix(Cursor<Char>& cursor, int base)
     return {double(std::int32_t(std::uint32_t(value))), true};
 }
 
-// The parts of a decimal number as read, for the exact quick conversion and for the full one.
+// For the quick and the full conversion.
 template <class Char>
 struct DecimalParts {
     const Char* begin = nullptr; // first character after the sign
-    const Char* end = nullptr;   // just after the last character of the number
-    std::uint64_t mantissa = 0;  // all digits as one integer, while there are at most 19 of them
+    const Char* end = nullptr;   // just past the number
+    std::uint64_t mantissa = 0;  // the digits, while at most 19
     int significantDigits = 0;   // from the first non-zero digit
     int wholeDigits = 0;         // before the point, from the first non-zero digit
     int leadingZeros = 0;        // after the point, before the first non-zero digit
@@ -119,12 +118,12 @@ struct DecimalParts {
     int exponent = 0;
 };
 
-// Exact when the digits and the power of ten are both exact doubles: one correctly rounded
-// multiplication or division then gives the nearest double.
 // The powers of ten that are exact doubles.
 constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// Exact when digits and power are exact doubles:
+// one rounded operation gives the nearest.
 std::optional<double> quickValue(std::uint64_t mantissa, int significantDigits, int power)
 {
     if (significantDigits > 19 || mantissa > (std::uint64_t(1) << 53) || power < -22 || power > 22)
@@ -162,7 +161,7 @@ void scanDigit(DecimalParts<Char>& parts, int digit)
         parts.mantissa = parts.mantissa * 10 + unsigned(digit);
 }
 
-// Reads the leading number; the cursor stops after it.
+// The cursor stops after the number.
 template <class Char>
 Scan scanNumber(Cursor<Char>& cursor)
 {
@@ -215,7 +214,7 @@ Scan scanNumber(Cursor<Char>& cursor)
                 parts.exponent = -parts.exponent;
             parts.end = cursor.position();
         } else {
-            cursor.rewind(parts.end); // "1E" or "1E+": the letter is not part of the number
+            cursor.rewind(parts.end); // "1E" or "1E+": not an exponent
         }
     }
     const int power = parts.exponent - parts.fractionDigits;
@@ -232,7 +231,7 @@ double leadingValue(const Char* begin, const Char* end)
     return scanNumber(cursor).value;
 }
 
-// Fifteen significant decimal digits of |value| and the decimal exponent of the first one.
+// 15 significant digits; exponent of the first.
 struct Decimal {
     char digits[15];
     int exponent;
@@ -250,14 +249,14 @@ Decimal decimal15(double value)
     return d;
 }
 
-// plainDecimal, made in line where the point texts are read.
+// Inlined into val for point texts.
 inline std::optional<PlainDecimal> plainDecimalOf(std::string_view text)
 {
     const char* at = text.data();
     const char* const end = at + text.size();
     const bool negative = at != end && *at == '-';
     at += negative;
-    std::uint64_t digits = 0; // wraps harmlessly past 19 digits, which are refused below
+    std::uint64_t digits = 0; // may wrap past 19 digits; refused below
     int count = 0;
     const char* point = nullptr;
     for (; at != end; ++at) {
@@ -281,8 +280,8 @@ inline std::optional<PlainDecimal> plainDecimalOf(std::string_view text)
 
 std::optional<PlainDecimal> plainDecimal(std::string_view text) { return plainDecimalOf(text); }
 
-// Point texts are plain decimals almost always: their digits over an exact power of ten is one
-// correctly rounded division, as the full scan would do.
+// Point texts are nearly always plain decimals:
+// one rounded division, as the full scan gives.
 double val(std::string_view text)
 {
     if (const auto plain = plainDecimalOf(text))
@@ -315,11 +314,10 @@ double round15ByText(double value)
     return leadingValue(text, written.ptr);
 }
 
-// Exact integer arithmetic: |value| x 10^scale = mantissa x 5^scale / 2^shift, whose integer
-// part is the 15 kept digits and whose rest decides the rounding; one correctly rounded division
-// then gives the nearest double to the 15-digit decimal, as reading the text back does. Exact
-// ties and far magnitudes take the text. Out of line: round15's common path then saves no
-// registers.
+// |value| x 10^scale = mantissa x 5^scale / 2^shift exactly:
+// the integer part is the 15 digits, the rest rounds; one
+// division then matches reading the text back. Ties and far
+// magnitudes take the text. Out of line for round15's speed.
 [[gnu::noinline]] double round15ByIntegers(double value)
 {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
@@ -330,7 +328,7 @@ double round15ByText(double value)
         return round15ByText(value);
     const std::uint64_t mantissa = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
     const int e2 = biased - 1075; // value = mantissa x 2^e2
-    // floor(log10(2^(e2 + 52))): the decimal exponent of the first digit, or one less.
+    // First digit's exponent, or one less.
     int scale = 14 - (((e2 + 52) * 78913) >> 18);
     static constexpr std::uint64_t fives[] = {1ULL, 5ULL, 25ULL, 125ULL, 625ULL, 3125ULL, 15625ULL, 78125ULL, 390625ULL,
                                               1953125ULL, 9765625ULL, 48828125ULL, 244140625ULL, 1220703125ULL,
@@ -359,11 +357,10 @@ double round15ByText(double value)
 
 } // namespace
 
-// The common case in floating point: |value| x 10^scale, 15 whole digits, rounded once to a
-// double, is off the exact product by half its last bit at most (1/16); unless its fraction is a
-// half exactly, the whole number nearest to it is the exact product's: the 15 digits. A half,
-// magnitudes beyond the exact powers of ten, zero, subnormal and non-finite values take the
-// exact way.
+// Fast path: the rounded product (15 whole digits) is off the
+// exact one by at most 1/16, so unless its fraction is exactly
+// a half its nearest integer is right. Halves, far magnitudes,
+// zero, subnormals and non-finite take the exact way.
 double round15(double value)
 {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
@@ -387,7 +384,7 @@ QString fixed(double value, int decimals)
     if (!std::isfinite(value))
         value = 0;
     Decimal d = decimal15(value);
-    // Round at the last kept place, halves away from zero: the digits are of the magnitude.
+    // Halves away from zero, on the magnitude.
     const int kept = d.exponent + 1 + decimals; // digits of d.digits that stay
     if (kept < 0) {
         std::fill(std::begin(d.digits), std::end(d.digits), '0');
@@ -399,13 +396,13 @@ QString fixed(double value, int decimals)
             d.digits[i] = '0';
         if (up && i >= 0) {
             ++d.digits[i];
-        } else if (up) { // carried past the first digit (9.996 -> 10.00, 0.5 -> 1): all are zeros now
+        } else if (up) { // carried out (9.996 -> 10.00): all digits are 0
             d.digits[0] = '1';
             ++d.exponent;
         }
     }
     const auto digitAt = [&](int i) { return i >= 0 && i < 15 ? d.digits[i] : '0'; };
-    // Up to 309 whole digits for the largest double, a sign, a point and the decimals.
+    // Up to 309 digits, sign, point, decimals.
     char text[312 + MaxFixedDecimals];
     char* out = text;
     const bool zero = std::all_of(std::begin(d.digits), std::end(d.digits), [](char c) { return c == '0'; });

@@ -16,8 +16,7 @@ bool isAsciiDigits(QStringView text)
     return true;
 }
 
-// Three numbers apart by `separator`, each of 1 or 2 digits; the first may have 4 where
-// `longFirst` allows.
+// Each 1 or 2 digits; the first 4 if `longFirst`.
 std::optional<std::array<int, 3>> threeNumbers(QStringView text, QChar separator, bool longFirst)
 {
     const auto parts = text.split(separator);

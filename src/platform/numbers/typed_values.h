@@ -1,7 +1,7 @@
 #pragma once
-// What a user may type into a field that holds a number, a date or a time. Stricter than the
-// leading-number parse, which reads "1O" as 1 and "abc" as 0: a typed value is taken whole or
-// not at all. Stored texts are never checked with these; they are read as they are.
+// What a user may type as a number, date or time.
+// Taken whole or not at all, unlike val ("1O" -> 1).
+// Stored texts are never checked with these.
 #include <QDate>
 #include <QStringView>
 #include <QTime>
@@ -11,24 +11,22 @@ namespace platform::numbers {
 
 enum class NumberForm {
     Whole,   // digits only: counts
-    Decimal, // digits with at most one "." among or after them
-    Signed,  // a Decimal, with a "-" in front where negative (or a "+")
+    Decimal, // digits with at most one "."
+    Signed,  // a Decimal after an optional "-" or "+"
 };
 
-// True when `text` is one number of `form`, blanks around it allowed. Empty text, letters,
-// exponents, thousands separators and "&H" forms are no typed number.
+// Blanks around allowed; no "1E3", "1,000", "&H1".
 bool isTypedNumber(QStringView text, NumberForm form);
 
-// Whether a field that may stay empty takes what was typed into it: an empty text, the text it
-// held as stored (`stored`, whatever its shape) or a number of `form`.
+// Empty, the stored text whatever its shape, or a number.
 bool takesTypedNumber(QStringView typed, QStringView stored, NumberForm form);
 
-// A real calendar date typed year/month/day with `separator`: a year of 1, 2 or 4 ASCII digits,
-// a month and a day of 1 or 2. Years of 1 or 2 digits lie in a fixed window, never the system's,
-// so a stored "29" means the same year on every machine: 00-29 are 2000-2029, 30-99 1930-1999.
+// Year of 1, 2 or 4 ASCII digits, month and day 1 or 2.
+// Short years use a fixed window, the same everywhere:
+// 00-29 are 2000-2029, 30-99 1930-1999.
 std::optional<QDate> typedDate(QStringView text, QChar separator = u'/');
 
-// A real time of day typed hours:minutes:seconds, each of 1 or 2 ASCII digits.
+// h:m:s, each of 1 or 2 ASCII digits.
 std::optional<QTime> typedTime(QStringView text);
 
 } // namespace platform::numbers

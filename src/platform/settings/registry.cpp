@@ -10,8 +10,7 @@ namespace platform::settings {
 
 namespace {
 
-// A settings file marked read-only stays as it is, also for an administrator (whom the system
-// would let replace it), as on Windows where the mark binds everyone.
+// Read-only binds root too, as on Windows.
 bool mayWrite(const QString& file)
 {
     const QFileInfo info(file);
@@ -45,8 +44,8 @@ bool Registry::write(const QString& key, const QVariant& value)
     settings.sync();
     if (settings.status() == QSettings::NoError)
         return true;
-    // QSettings keeps an unsaved change in its per-process cache and would show it to later
-    // reads: put the old value back so what is read matches the file.
+    // QSettings caches the failed change per process:
+    // put the old value back.
     if (before.isValid())
         settings.setValue(key, before);
     else
@@ -70,7 +69,7 @@ std::optional<QString> Registry::text(const QString& keyPath, const QString& nam
     const QVariant value = settings.value(settingsKey(keyPath, name));
     if (!value.isValid())
         return std::nullopt;
-    // A hand-edited value with commas reads as a list: join it back as written.
+    // Commas read as a list: join it back.
     if (value.typeId() == QMetaType::QStringList)
         return value.toStringList().join(',');
     return value.toString();

@@ -1,6 +1,5 @@
 #pragma once
-// The millisecond clock for waits and time-outs: it only moves forward, is not moved by changes
-// of the system time, and is 64 bits wide, so it does not wrap in any run of the program.
+// Monotonic 64-bit milliseconds for waits.
 #include <cstdint>
 
 namespace platform::sys {

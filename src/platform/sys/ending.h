@@ -1,11 +1,10 @@
 #pragma once
-// "End the program": unwinds the running handler up to the event boundary, runs no close
-// handlers, and quits.
+// Ending the program: no close handlers run.
 #include <functional>
 
 namespace platform::sys {
 
-struct ProgramEnded {}; // thrown by Ending::endProgram, caught only at the event boundary
+struct ProgramEnded {}; // caught only at the event boundary
 
 class Ending {
 public:
@@ -19,8 +18,7 @@ private:
     std::function<void()> onEnd_;
 };
 
-// The boundary of one event: the handler runs, and an end of the program stops here. Once the
-// program has ended no further handler runs.
+// A program end stops here; after it no handler runs.
 void runHandler(Ending& ending, const std::function<void()>& handler);
 
 } // namespace platform::sys

@@ -25,8 +25,7 @@ void waitPumpingEvents(std::int64_t milliseconds)
         return;
     }
     const std::int64_t deadline = monotonicMilliseconds() + milliseconds;
-    // Sleep in the event dispatcher rather than spin: the timer guarantees a wake-up at the
-    // deadline even when no other event comes.
+    // Sleep, not spin; the timer ends the wait.
     QTimer wake;
     wake.setSingleShot(true);
     wake.setTimerType(Qt::PreciseTimer);

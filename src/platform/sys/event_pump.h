@@ -1,15 +1,13 @@
 #pragma once
-// Letting the program's events run from inside synchronous work: any handler of the program may
-// run during these calls, so callers must expect it.
+// Events from synchronous work: any handler may run.
 #include <cstdint>
 
 namespace platform::sys {
 
-// Handles the events that are waiting now (input, paints, timers, queued calls) and returns.
+// Only what is waiting now; never waits.
 void pumpEvents();
 
-// Handles events as they come until `milliseconds` have passed on the monotonic clock. Zero or
-// less returns at once without handling any event.
+// On the monotonic clock; <= 0 returns at once.
 void waitPumpingEvents(std::int64_t milliseconds);
 
 } // namespace platform::sys

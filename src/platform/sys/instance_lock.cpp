@@ -12,7 +12,7 @@ namespace platform::sys {
 
 QString InstanceLock::lockFile(const QString& runtimeFolder)
 {
-    // The user id keeps users apart when the runtime folder is the shared temporary folder.
+    // The uid keeps users apart in a shared temp folder.
     return runtimeFolder + QStringLiteral("/kvt-2700-%1.lock").arg(getuid());
 }
 
@@ -20,7 +20,7 @@ InstanceLock::InstanceLock(const QString& runtimeFolder)
 {
     QDir().mkpath(runtimeFolder);
     const QByteArray path = QFile::encodeName(lockFile(runtimeFolder));
-    // Close-on-exec: a program started from here (a browser) must not inherit the lock.
+    // A browser started from here must not inherit it.
     fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd_ < 0)
         return;
@@ -39,7 +39,7 @@ InstanceLock::InstanceLock(const QString& runtimeFolder)
 
 InstanceLock::~InstanceLock()
 {
-    // Closing the only descriptor releases the lock; the file stays for the next run.
+    // Closing releases the lock; the file stays.
     if (fd_ >= 0)
         ::close(fd_);
 }

@@ -1,7 +1,6 @@
 #pragma once
-// One running copy of the program per user: an exclusive lock on a file in the runtime folder.
-// The system drops the lock when its holder closes it or the process ends in any way, so a
-// crash never leaves a stale lock behind.
+// One running copy per user: a lock on a file.
+// The system drops it when the process ends, crash or not.
 #include <QString>
 
 namespace platform::sys {
@@ -10,11 +9,11 @@ class InstanceLock {
 public:
     enum class State {
         Held,          // this object holds the lock
-        HeldElsewhere, // another holder has it: a copy of the program is running
-        Unavailable,   // the lock file could not be opened or locked; nothing is known
+        HeldElsewhere, // another copy of the program runs
+        Unavailable,   // could not open or lock; nothing known
     };
 
-    // Tries to take the lock at once; never waits.
+    // Never waits.
     explicit InstanceLock(const QString& runtimeFolder);
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;

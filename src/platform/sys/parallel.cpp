@@ -13,7 +13,7 @@ namespace platform::sys {
 
 namespace {
 
-// The cores this process may run on, which a container or taskset can make fewer than the machine's.
+// A container or taskset may allow fewer.
 int coresAvailable()
 {
     cpu_set_t cores;

@@ -1,6 +1,5 @@
 #pragma once
-// Opening a document, a folder or a web address with whatever the desktop uses for it. The
-// program only asks; it never waits for the opener. Tests put a recording stand-in in its place.
+// The desktop's opener; never waited for.
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -14,7 +13,7 @@ public:
     virtual bool open(const QString& target) = 0;
 };
 
-// A web or mail address stays an address; anything else is a local path.
+// http(s) and mailto stay URLs; the rest are paths.
 QUrl shellTarget(const QString& target);
 
 class DesktopShellOpen : public ShellOpen {

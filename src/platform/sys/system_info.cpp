@@ -14,8 +14,7 @@ namespace platform::sys {
 
 namespace {
 
-// The account of the running process; the environment only when the account database has no
-// entry for it (some containers).
+// $USER only without a passwd entry (containers).
 QString currentUserName()
 {
     std::vector<char> buffer(16384);
@@ -26,15 +25,14 @@ QString currentUserName()
     return qEnvironmentVariable("USER");
 }
 
-// English name of the territory of the system locale, as Windows gives its country.
+// In English, as Windows gives the country.
 QString systemCountry()
 {
     const QLocale::Territory territory = QLocale::system().territory();
     return territory == QLocale::AnyTerritory ? QString() : QLocale::territoryToString(territory);
 }
 
-// The folder of the user's settings files; a relative XDG_CONFIG_HOME counts as unset, as the
-// XDG rules have it.
+// A relative XDG_CONFIG_HOME counts as unset.
 QString configHome()
 {
     const QString named = qEnvironmentVariable("XDG_CONFIG_HOME");

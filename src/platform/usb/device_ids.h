@@ -1,5 +1,5 @@
 #pragma once
-// The vendor and product identifiers the instrument answers to, tried in this order.
+// USB identifiers of the instrument, tried in order.
 #include <array>
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
-// The emulated instrument's socket: a SOCK_SEQPACKET Unix socket in the user's runtime folder.
-// The host writes one command per message. The instrument sends one packet per message, each
-// preceded by the byte PacketMark, so that an empty packet stays apart from a closed socket.
+// The emulated instrument's SOCK_SEQPACKET socket.
+// One message per command or packet; PacketMark before
+// each packet tells an empty one from a closed socket.
 #include <QString>
 
 namespace platform::usb {

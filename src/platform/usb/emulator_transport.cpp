@@ -61,7 +61,7 @@ std::optional<QByteArray> EmulatorTransport::read(std::chrono::milliseconds time
     if (socket_ < 0)
         return std::nullopt;
     char buffer[PacketSize + 1];
-    // A packet already waiting is taken at once; only an empty socket costs the wait.
+    // Wait only when no packet is waiting.
     ssize_t received;
     do
         received = ::recv(socket_, buffer, sizeof buffer, MSG_DONTWAIT);
@@ -78,7 +78,7 @@ std::optional<QByteArray> EmulatorTransport::read(std::chrono::milliseconds time
             received = ::recv(socket_, buffer, sizeof buffer, 0);
         while (received < 0 && errno == EINTR);
     }
-    // Nothing at all (not even the mark) means the instrument went away.
+    // Not even the mark: the instrument went away.
     if (received <= 0 || buffer[0] != PacketMark)
         return std::nullopt;
     return QByteArray(buffer + 1, received - 1);

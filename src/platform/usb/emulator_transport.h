@@ -1,6 +1,5 @@
 #pragma once
-// The emulated instrument (tools/emulator) over its Unix socket; it answers to every known
-// device identifier. A read waits for one packet at most the given time.
+// The emulator (tools/emulator), for any identifier.
 #include "platform/usb/transport.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
-// A scripted instrument for tests: replies queue in order (a missing reply is a failed read,
-// as from a silent device), and every call is logged.
+// A scripted instrument for tests; calls are logged.
+// A missing reply fails the read, as a silent device.
 #include "platform/usb/transport.h"
 
 #include <QList>
@@ -12,10 +12,10 @@ namespace platform::usb {
 class FakeTransport : public Transport {
 public:
     // Set up
-    bool present = true;            // a device answers to the first known identifiers
-    std::set<Pipe> refusedPipes;    // pipes that cannot be opened
+    bool present = true;            // answers to the first known identifiers
+    std::set<Pipe> refusedPipes;
     bool writesFail = false;
-    int writesBeforeFailure = -1;   // when 0 or more: the writes that succeed before all fail
+    int writesBeforeFailure = -1;   // if >= 0: writes that succeed before all fail
     FakeTransport& reply(QByteArray packet);
     FakeTransport& failRead();
 

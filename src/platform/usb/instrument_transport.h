@@ -1,6 +1,5 @@
 #pragma once
-// The program's way to the instrument: a device on the USB bus when one answers, else the
-// emulated instrument's socket in the runtime folder.
+// The instrument on USB, else the emulator.
 #include "platform/usb/emulator_transport.h"
 #include "platform/usb/libusb_transport.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// The instrument over libusb-1.0: interface 0, pipe N is the N-th bulk endpoint of that
-// interface in descriptor order (pipe 0 must be an OUT endpoint, pipe 1 an IN endpoint).
+// The instrument over libusb-1.0, interface 0.
+// Pipe N is its N-th bulk endpoint: 0 OUT, 1 IN.
 #include "platform/usb/transport.h"
 
 #include <array>

@@ -1,7 +1,6 @@
 #pragma once
-// The instrument driver's calls: open a device by its identifiers, open its two pipes (commands
-// out on pipe 0, replies in on pipe 1), write one command, read one packet, close. One device at
-// a time. A read always ends: a silent or vanished device is a failed read, never a hang.
+// The instrument driver's calls; one device at a time.
+// A read always ends: silence is a failed read.
 #include "platform/usb/device_ids.h"
 
 #include <QByteArray>
@@ -18,16 +17,15 @@ class Transport {
 public:
     virtual ~Transport() = default;
 
-    // True when a device with these identifiers was found and opened.
+    // True when found and opened.
     virtual bool openDevice(DeviceId id) = 0;
     virtual bool openPipe(Pipe pipe) = 0;
     virtual void closePipe(Pipe pipe) = 0;
     virtual void closeDevice() = 0;
 
-    // One command on the command pipe, nothing appended.
+    // One command, nothing appended.
     virtual bool write(QByteArrayView command) = 0;
-    // One packet of 0 to PacketSize bytes from the reply pipe; nullopt when the read failed or
-    // nothing came within `timeout`.
+    // nullopt on a fault or time-out.
     virtual std::optional<QByteArray> read(std::chrono::milliseconds timeout) = 0;
 };
 
