@@ -60,7 +60,7 @@ std::optional<std::int32_t> languageNumber(const QString& text)
     return platform::numbers::tryRoundToInt32(platform::numbers::val(text));
 }
 
-// Told once a run, though the main window reads the file again for its captions.
+// Once a run: the main window reads the file again for its captions.
 void settleNameTexts(services::ProgramBasics& program, int index)
 {
     const std::vector<NameReplaced> replaced = replaceUnusableNames(program.lang, index);
@@ -83,8 +83,7 @@ bool listed(const std::vector<LanguageEntry>& list, int number)
 
 QStringList languageLines(const QByteArray& bytes)
 {
-    // A file saved by an editor with a UTF-8 byte-order mark is read as UTF-8, since that is
-    // what the mark says it is.
+    // An editor's UTF-8 byte-order mark says what the file is.
     static constexpr char utf8Bom[] = "\xEF\xBB\xBF";
     if (bytes.startsWith(utf8Bom))
         return platform::files::splitLines(QString::fromUtf8(bytes.mid(3)));
@@ -140,7 +139,7 @@ std::optional<int> chooseLanguage(services::ProgramBasics& program)
         if (const std::optional<int> row = findLanguage(list, stored))
             return row;
     }
-    // A first run, or a stored number whose file is gone: choose again as on a first run.
+    // A first run, or the stored number's file is gone.
     const QString chosen = firstRunLanguage(list, LanguageGet(program));
     if (chosen.isEmpty())
         return std::nullopt;

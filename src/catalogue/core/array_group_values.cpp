@@ -6,7 +6,7 @@ namespace catalogue {
 
 namespace {
 
-// Group g's coefficients and the rows the window would choose; true when it would choose any.
+// True when the window would choose a row.
 bool refillGroup(customers::ArrayLayout& layout, const ModuleTable& modules, int g,
                  std::array<CountedRow, customers::RowCount>& counted)
 {
@@ -25,7 +25,7 @@ bool refillGroup(customers::ArrayLayout& layout, const ModuleTable& modules, int
         anyChosen = true;
         if (r == 0)
             setGroupCoefficients(layout, g, modules.model(maker, model));
-        // The window puts a refused count back to the row's last one, which a refill has emptied.
+        // A refused count reverts to the last, which a refill emptied.
         const QString parallel = parallelCountAccepted(row.Parallel) ? row.Parallel : QString();
         counted[i] = {row.Pm, row.Series, parallel};
     }
@@ -40,7 +40,7 @@ void refillGroupValues(customers::ArrayLayout& layout, const ModuleTable& module
     bool anyChosen = false;
     for (int g = 0; g < customers::BlockCount; ++g)
         anyChosen = refillGroup(layout, modules, g, counted) || anyChosen;
-    // The window recomputes its totals only when a row is chosen; else they stay emptied.
+    // The window totals only once a row is chosen.
     const LayoutTotals totals = layoutTotals(counted);
     for (int g = 0; g < customers::BlockCount; ++g) {
         const auto slot = std::size_t(g);

@@ -1,7 +1,5 @@
 #pragma once
-// The catalogue in memory: module and power-conditioner models grouped by maker, in the order the
-// catalogue folders list them. A slot number is a position in these vectors and is valid only
-// until the next read. Every look-up is checked: a stale or out-of-range index gives an empty entry.
+// The catalogue in memory: models by maker, in listing order.
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -13,11 +11,11 @@ namespace catalogue {
 inline constexpr int MaxMakers = 256;
 inline constexpr int MaxModelsPerMaker = 256;
 
-// The two kinds, numbered as the catalogue page's sheets.
+// Numbered as the catalogue page's sheets.
 enum class Kind { Module = 0, PowCon = 1 };
 
 struct ModuleModel {
-    // Field positions k; the files and the page address fields by them.
+    // The page and file layouts address fields by k.
     enum Field {
         NameField = 0, CellTypeField, PmField, VpmField, IpmField, VocField, IscField,
         CellEfficiencyField, ModuleEfficiencyField, WidthField, DepthField, HeightField, MassField,
@@ -26,7 +24,7 @@ struct ModuleModel {
     };
 
     QString Name;
-    QString CellType; // list position of the cell type as decimal text, "-1" = none
+    QString CellType; // cell-type list position as decimal text, "-1" none
     QString Pm, Vpm, Ipm, Voc, Isc;
     QString CellEfficiency, ModuleEfficiency;
     QString Width, Depth, Height, Mass, EffectiveArea;
@@ -37,7 +35,7 @@ struct ModuleModel {
     QString PmTempCoef;
     QString Reserved; // never set; kept for the reserved lines of the file
 
-    // Field k (0 to FieldCount - 1); std::out_of_range otherwise.
+    // std::out_of_range outside 0 to FieldCount - 1.
     QString& field(int k);
     const QString& field(int k) const;
     bool operator==(const ModuleModel&) const = default;
@@ -79,6 +77,7 @@ struct Maker {
     bool operator==(const Maker&) const = default;
 };
 
+// Slots last until the next read; bad ones give empty entries.
 template <class ModelType>
 class Catalog {
 public:
@@ -87,7 +86,7 @@ public:
     std::int32_t MakerCount() const { return static_cast<std::int32_t>(makers_.size()); }
     const std::vector<MakerType>& makers() const { return makers_; }
 
-    // Adds a maker when there is room; false when the table is full.
+    // False when full; models past the limit are dropped.
     bool addMaker(MakerType maker)
     {
         if (makers_.size() >= MaxMakers)
@@ -109,7 +108,7 @@ public:
         const ModelType* found = find(makerIndex, modelIndex);
         return found ? *found : empty;
     }
-    // The entry itself for changing it in place; nullptr for an index out of range.
+    // For changing in place; nullptr out of range.
     ModelType* modelSlot(std::int32_t makerIndex, std::int32_t modelIndex)
     {
         return const_cast<ModelType*>(find(makerIndex, modelIndex));
@@ -157,21 +156,20 @@ using PowConMaker = Maker<PowConModel>;
 using ModuleTable = Catalog<ModuleModel>;
 using PowConTable = Catalog<PowConModel>;
 
-// Program-wide state of the catalogue page and its tables.
+// Program-wide state of the catalogue page.
 struct CatalogueState {
     ModuleTable ModuleCatalog;
     PowConTable PowConCatalog;
-    // The page's selection: slots of the tables above, -1 = none.
+    // The page's selection; -1 none.
     std::int32_t ModuleMakerCur = -1;
     std::int32_t ModuleModelCur = -1;
     std::int32_t PowConMakerCur = -1;
     std::int32_t PowConModelCur = -1;
-    // Per sheet: the photo shown, handed to the viewer on a double-click; empty when none.
+    // Per sheet: the photo shown, for the viewer.
     std::array<QString, 2> CatalogPhotoPath;
 };
 
-// The photo field of the model chosen on `sheet` (0 modules, 1 power conditioners), for changing
-// it in place; nullptr while none is chosen.
+// `sheet`: 0 modules, 1 power conditioners.
 QString* chosenPhotoFile(CatalogueState& state, int sheet);
 
 } // namespace catalogue

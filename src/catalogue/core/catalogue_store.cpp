@@ -14,8 +14,7 @@ namespace catalogue {
 
 namespace {
 
-// A file nobody may write is read-only for every user, the administrator included: the mark is
-// the user's way of protecting an entry.
+// No write bit marks an entry protected, even for root.
 bool markedReadOnly(const QString& path)
 {
     const QFileInfo info(path);

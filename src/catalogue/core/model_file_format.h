@@ -1,7 +1,7 @@
 #pragma once
-// The model files of the catalogue: one value per line, the memo last, running to the end of the
-// file. Module files written by the program begin with a version line; older module files and
-// the empty files made for a new model have no version line and no Pm temperature coefficient.
+// Catalogue model files: a value per line, the memo to the end.
+// Old module files and new empty ones lack the version line and the
+// Pm temperature coefficient.
 #include "catalogue/core/catalogue_model.h"
 
 #include <QByteArrayView>
@@ -11,28 +11,25 @@ namespace catalogue {
 
 inline constexpr char ModuleVersionLine[] = "VER.8";
 
-// True when the first line selects the current module layout: it starts with "VER.", in any case,
-// whatever version number follows.
+// "VER." in any case, any number: the current layout.
 bool hasVersionLine(QStringView firstLine);
 
-// Lines the file lacks leave their fields empty; nothing is converted. The name is not set.
+// Missing lines leave fields empty; the name is unset.
 ModuleModel parseModuleLines(const QStringList& lines);
 PowConModel parsePowConLines(const QStringList& lines);
-// The same from a file's bytes (code page 932; CR LF, lone CR or lone LF end a line).
+// From bytes: code page 932; CR LF, CR or LF ends a line.
 ModuleModel parseModuleFile(QByteArrayView bytes);
 PowConModel parsePowConFile(QByteArrayView bytes);
 
-// The model as its file holds it once written: every memo line break CR LF, and line breaks
-// inside single-line fields turned into blanks, so no value can shift the lines after it.
+// One-line fields lose line breaks, which would shift lines.
 ModuleModel storedForm(ModuleModel model);
 PowConModel storedForm(PowConModel model);
 
-// The lines to write, of the stored form; the module file always in the current layout. The memo
-// is one entry that may hold CR LF.
+// The memo is one entry that may hold CR LF.
 QStringList moduleFileLines(const ModuleModel& model);
 QStringList powConFileLines(const PowConModel& model);
 
-// The model name of a file name: everything before its last ".".
+// All before the last ".".
 QString modelNameOfFile(const QString& fileName);
 
 } // namespace catalogue

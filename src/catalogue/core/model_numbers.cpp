@@ -9,7 +9,7 @@ namespace {
 
 using platform::numbers::NumberForm;
 using M = ModuleModel;
-// The temperature coefficients and K may be negative (the Pm one is expected to be).
+// Coefficients and K may be negative (Pm's should be).
 constexpr std::array<NumberField, 6> ModuleNumbers{{
     {M::PmField, NumberForm::Decimal},
     {M::AlphaField, NumberForm::Signed},

@@ -1,7 +1,5 @@
 #pragma once
-// The catalogue fields the program computes with, and the form of number each takes when typed:
-// Pm for the array's rated power, the Pm temperature coefficient, alpha, beta, Rs and K for the
-// corrections. Every other field, a power conditioner's included, is stored as typed.
+// Catalogue fields computed with, and their typed forms.
 #include "catalogue/core/catalogue_model.h"
 #include "platform/numbers/typed_values.h"
 
@@ -14,12 +12,10 @@ struct NumberField {
     platform::numbers::NumberForm form;
 };
 
-// Whether the module field at position k is one the program computes with.
+// Pm and correction inputs; all else is stored as typed.
 bool computedWith(int moduleField);
 
-// The first computed-with field, in field order, whose edited text the field does not take (see
-// platform::numbers::takesTypedNumber; `stored` is the entry as the catalogue holds it); nullopt
-// when every one is taken.
+// `stored`: the entry as the catalogue holds it.
 std::optional<NumberField> fieldNotANumber(const ModuleModel& edited, const ModuleModel& stored);
 
 } // namespace catalogue

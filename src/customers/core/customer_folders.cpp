@@ -39,13 +39,12 @@ FolderOutcome renamePaths(const QString& from, const QString& to)
         return FolderResult::Exists;
     if (!platform::files::refusedAsUnsupported(tried))
         return tried.missing() ? FolderResult::Missing : outcomeOf(tried);
-    // The file system cannot rename without replacing: check, then rename.
+    // No no-replace rename here: check first.
     if (entryExists(to))
         return FolderResult::Exists;
     return outcomeOf(platform::files::renameReplacing(from, to));
 }
 
-// A hidden name beside `name` in `parent` that is not taken.
 QString freeHiddenName(const QString& parent, const QString& name)
 {
     QString candidate = QStringLiteral(".deleting_") + name;
@@ -117,7 +116,7 @@ FolderOutcome deleteHistory(const QString& customerFolder, const QString& listed
     const QString path = customerFolder + u'/' + listedName;
     if (!isRealFolder(path))
         return FolderResult::Missing;
-    // Out of the listing in one step first, so a half-deleted history never shows.
+    // Hidden first, so a half-deleted history never shows.
     const QString hidden = freeHiddenName(customerFolder, listedName);
     if (const FolderOutcome moved = renamePaths(path, customerFolder + u'/' + hidden); moved != FolderResult::Done)
         return moved;
@@ -137,7 +136,7 @@ FolderOutcome renumberHistories(const QString& customerFolder, const TreeNames& 
     for (int i = 0; i < int(folders.size()); ++i) {
         if (folders[i].number == i + 1)
             continue;
-        // The rest of the name as it stands, whatever made it.
+        // The title as it stands on disk, not rebuilt.
         const QString newName = QString::number(i + 1) + u'_' + titleOfFolder(folders[i].name);
         const FolderOutcome renamed =
             renamePaths(customerFolder + u'/' + folders[i].name, customerFolder + u'/' + newName);

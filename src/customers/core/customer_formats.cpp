@@ -50,7 +50,7 @@ ModuleRow parseRowLine(const QString& line)
 {
     QStringList values = line.split(RowSeparator);
     if (values.size() > RowValues) {
-        // A model name holding "," comes back whole: the five numbers are always the last values.
+        // The numbers are last: a model with "," stays whole.
         const qsizetype modelParts = values.size() - (RowValues - 1);
         const QString model = values.mid(0, modelParts).join(RowSeparator);
         values = QStringList{model} + values.mid(modelParts);

@@ -1,6 +1,5 @@
 #pragma once
-// The five customer files as lines: one value per line, a multi-line text last. Pure
-// conversions, no disk access.
+// The five customer files as lines, multi-line text last.
 #include "customers/core/customer_model.h"
 
 #include <QStringList>
@@ -18,37 +17,33 @@ inline constexpr int MakerHeadLines = 91;    // lines before the other-equipment
 inline constexpr int MeasHeadLines = 9;      // lines before the history memo
 inline constexpr int ContractorLines = 15;
 
-// A multi-line text as the lines it is written on ("" is one empty line), and back.
+// "" is one empty line; joinedFrom joins with CR LF.
 QStringList textLines(const QString& text);
 QString joinedFrom(const QStringList& lines, int first);
 
 QStringList userDataLines(const UserRecord& user);
-// Lines the file lacks read as empty; *complete tells whether all ten were there.
+// Missing lines read as empty; *complete: all ten were there.
 UserRecord parseUserData(const QStringList& lines, bool* complete = nullptr);
 
-// Separates the values of a row line. The Windows program reads the line by position, so a
-// model name holding it would split there.
+// The Windows program splits row lines here, by position.
 inline constexpr char16_t RowSeparator = u',';
 QString rowLine(const ModuleRow& row);
-// Model, Series, Pm, Voc, Isc, Parallel by position. Five values leave Parallel empty; more
-// than six keep the leading ones, joined again by ",", as the model; fewer fill what they have.
+// Past six values, the leading ones rejoin as the model.
 ModuleRow parseRowLine(const QString& line);
 
 QStringList makerDataLines(const ArrayLayout& layout);
-// Fills the stored part of `layout` (every block, row and text; missing lines read as empty).
+// Only the stored part; missing lines read as empty.
 void parseMakerData(const QStringList& lines, ArrayLayout& layout, bool* complete = nullptr);
 
-// The totals form: "SEL_OK,<value>" gives the value, anything else "----".
+// "SEL_OK,<value>" gives the value, anything else "----".
 QString parseTotal(const QString& line);
-// Whether the totals of an existing file carry the selection mark (its third line, or its last
-// when it is shorter).
+// Looks at the third line, or the last of a shorter file.
 bool hasSelectionMark(const QStringList& existingLines);
 QStringList measDataLines(const WorkHistory& history, bool selectionMark);
-// Title, date, totals, the picture lines 6 to 9 as they stand, memo. A missing or empty title is
-// left empty for the caller to take from the folder name.
+// An empty title stays: the caller takes the folder name's.
 void parseMeasData(const QStringList& lines, WorkHistory& history);
 
-// Bare file names of the four picture slots; a line that is not a bare name reads as empty.
+// A line that is not a bare file name reads as empty.
 std::array<QString, PictureSlots> parsePictureData(const QStringList& lines);
 QStringList pictureDataLines(const std::array<QString, PictureSlots>& names);
 

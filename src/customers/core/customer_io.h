@@ -1,5 +1,5 @@
 #pragma once
-// Reading and writing the customer files: code page 932, CR LF, written whole and atomically.
+// Customer files: code page 932, CR LF, written atomically.
 #include <QByteArray>
 #include <QStringList>
 #include <optional>
@@ -14,11 +14,10 @@ struct LinesRead {
 // nullopt when the file is missing or unreadable.
 std::optional<LinesRead> readCustomerLines(const QString& path);
 
-// The bytes of a customer file; *fits is cleared when a text cannot be held in code page 932.
+// *fits: false when code page 932 cannot hold a text.
 QByteArray customerFileBytes(const QStringList& lines, bool* fits);
 
-// Throws a run-time error (75) when a text cannot be held in code page 932 or the disk refuses;
-// the old file then stays as it was.
+// Throws 75 for text outside code page 932, or the disk's fault.
 void writeCustomerLines(const QString& path, const QStringList& lines);
 
 } // namespace customers

@@ -1,6 +1,5 @@
 #pragma once
-// The open customer in memory: its details, the array layout of its site, its construction
-// histories with their contractors, and the customer list's entries.
+// The open customer and the customer list, in memory.
 #include <QSet>
 #include <QString>
 #include <array>
@@ -23,10 +22,9 @@ struct UserRecord {
     bool operator==(const UserRecord&) const = default;
 };
 
-// One row of the customer list.
 struct UserListEntry {
     QString ManageNo, Name, Kana, SiteName, PostCode, Address, Tel1, RegDate;
-    // The customer folder the row was read from: the customer opens from there, whatever its name.
+    // The customer opens from here, whatever the folder's name.
     QString Folder;
     bool operator==(const UserListEntry&) const = default;
 };
@@ -42,17 +40,16 @@ struct BlockTail {
     bool operator==(const BlockTail&) const = default;
 };
 
-// Rows 5b to 5b + 4 belong to block b. Element 10 of the block arrays and row 50 are spare.
+// Block b: rows 5b to 5b + 4. Block 10 and row 50 are spare.
 struct ArrayLayout {
     QString PmMaxText;
     std::array<QString, BlockCount + 1> Maker;
     std::array<ModuleRow, RowCount + 1> Row;
     std::array<BlockTail, BlockCount + 1> Tail;
     QString ExDataText; // may span lines
-    // Held in memory only: the group totals of the array-layout window.
+    // Group totals of the array-layout window; never stored.
     std::array<QString, BlockCount + 1> StringTotalPm;
-    // Correction coefficients filled from the module catalogue by the array-layout window; the
-    // customer files neither store nor empty them.
+    // Set by the array-layout window; files never store or clear them.
     std::array<QString, BlockCount + 1> PmTempCoef, Alpha, Beta, Rs, K, CellsV, CellsH;
 };
 
@@ -71,48 +68,43 @@ struct ContractorRec {
 
 struct CustomerState {
     UserRecord CurUser;
-    // The folder the open customer was read from or last saved to; empty while the customer on the
-    // page has no folder yet.
+    // Read from or saved to; empty until it has one.
     QString CurUserFolder;
     ArrayLayout CurArray;
     std::array<WorkHistory, HistorySlots> WorkHistoryList;
     std::array<ContractorRec, HistorySlots> ContractorList;
-    // The highest history number found by the last read: pages 0 to WorkHistoryCount - 1 are
-    // stored histories (some may be gaps), page WorkHistoryCount is the new page.
+    // Pages below it are stored (gaps possible); it is the new page.
     std::int32_t WorkHistoryCount = 0;
     std::int32_t WorkHistoryCur = 0;
-    // The folder read for each slot, empty where there is none.
+    // Empty where a slot has no folder.
     std::array<QString, HistorySlots> HistoryFolderNames;
 
     std::vector<UserListEntry> UserList;
     std::int32_t UserListCur = 0;
     std::int32_t UserGridRow = 0; // 0 = none
-    // The construction-history name was touched since the last save or rename check.
+    // Touched since the last save or rename check.
     bool WorkNameEdited = false;
 
-    // Files of the open customer that held bytes outside code page 932: they are never
-    // rewritten. Keys as made by damagedFileKey.
+    // Files with bytes outside code page 932: never rewritten.
     QSet<QString> DamagedFiles;
 
-    // The histories' typed texts (names, memos, contractors) as last read.
+    // Typed texts (names, memos, contractors) as last read.
     std::array<WorkHistory, HistorySlots> ReadHistoryList;
     std::array<ContractorRec, HistorySlots> ReadContractorList;
-    // What the histories hold now is what was read: nothing waits for a save.
+    // Now nothing waits for a save.
     void historiesRead();
-    // Something typed into a history since it was read, kept for the next save; leaving the
-    // customer drops it.
+    // Typed since read, kept for the next save; leaving drops it.
     bool historiesWaiting() const;
 
-    // The new page is offered only while its slot can still become a history folder.
+    // Only while its slot can still become a history folder.
     bool newPageOffered() const { return WorkHistoryCount < HistorySlots - 1; }
-    // Something was typed into history `slot`: a name, a memo or a contractor.
+    // A name, memo or contractor.
     bool historyTyped(int slot) const;
-    // The pages there are to turn: the stored histories, and the new page once something typed
-    // there waits for the next save.
+    // Plus the new page once typing there waits for a save.
     int pageCount() const;
 };
 
-// "UserData.csv" or "MakerData.csv" with slot -1; a history's file with its slot.
+// Slot -1 for UserData.csv and MakerData.csv.
 QString damagedFileKey(int slot, const QString& fileName);
 
 } // namespace customers

@@ -1,6 +1,5 @@
 #pragma once
-// Which names may become folder names of the customer tree. The rule itself sits with the texts,
-// which give names on disk too.
+// Customer-tree folder names; the rule lives in text/core.
 #include "text/core/name_rule.h"
 
 #include <QStringView>
@@ -11,7 +10,7 @@ using text::folderNameProblem;
 using text::isSafeFolderName;
 using text::NameProblem;
 
-// A name read from the disk that may be used to reach one direct child of a folder.
+// A name from disk that reaches only a direct child.
 bool isDirectChildName(QStringView name);
 
 } // namespace customers

@@ -16,7 +16,7 @@ std::optional<BoxRefusal> boxRefusal(const QString& manageNo, const QString& nam
         return BoxRefusal{texts::NumberOrNameEmpty};
     if (!services::IsAllSingleByte(manageNo))
         return BoxRefusal{texts::NumberNotSingleByte};
-    // The customer's folder begins with the number: a leading period would hide it from the list.
+    // The folder starts with it: a leading period hides it.
     if (manageNo.startsWith(u'.'))
         return BoxRefusal{texts::NumberForbiddenCharacter, texts::RuleLeadingPeriod};
     const std::tuple<const QString&, int, std::vector<int>> boxes[] = {
@@ -31,7 +31,7 @@ std::optional<BoxRefusal> boxRefusal(const QString& manageNo, const QString& nam
 
 std::optional<Refusal> historyListRefusal(const std::array<WorkHistory, HistorySlots>& histories)
 {
-    // Slot 99 is the spare page of a full customer and never becomes a folder of its own.
+    // Slot 99, a full customer's spare page, is never a folder.
     constexpr int lastChecked = HistorySlots - 2;
     for (int i = 0; i < lastChecked; ++i) {
         const WorkHistory& history = histories[i];
@@ -65,7 +65,7 @@ std::optional<QString> unwritableText(const std::vector<NamedText>& texts)
 
 std::optional<Refusal> unnamedHistoryWithContent(const CustomerState& state)
 {
-    // Slot 99 is the spare page of a full customer, never written.
+    // Slot 99, a full customer's spare page, is never written.
     for (int slot = 0; slot < HistorySlots - 1; ++slot)
         if (state.WorkHistoryList[std::size_t(slot)].Title.isEmpty() && state.historyTyped(slot))
             return Refusal{texts::UnnamedHistoryWithMemo, {}, {slot}};

@@ -1,6 +1,5 @@
 #pragma once
-// The checks a customer save passes before anything is written, in the order they are made. Each
-// gives the text of its refusal, or nothing.
+// Checks a customer save passes before writing, in order.
 #include "customers/core/customer_model.h"
 #include "customers/core/save_refusal.h"
 
@@ -10,35 +9,31 @@
 
 namespace customers {
 
-// A refused box: the text that names the box, for a name that cannot be a folder name the text
-// of the rule it breaks (0 for none), and for the history-name box the history on show.
+// `rule`: the folder-name rule broken, 0 for none.
 struct BoxRefusal {
     int text;
     int rule = 0;
     std::vector<int> historySlots = {};
 };
 
-// The number, name and history-name boxes (checks 1 to 5); the history name is that of
-// `historySlot`.
+// `historyName` belongs to `historySlot`.
 std::optional<BoxRefusal> boxRefusal(const QString& manageNo, const QString& name, const QString& historyName,
                                      int historySlot);
-// The construction histories in memory: a name used twice (both histories told), a dated history
-// without a name.
+// A name used twice (both told) or a dated history with no name.
 std::optional<Refusal> historyListRefusal(const std::array<WorkHistory, HistorySlots>& histories);
-// The longest paths the customer will hold, with history `historySlot` named `historyName`.
+// Checks the longest paths the customer will hold.
 std::optional<Refusal> pathRefusal(const QString& saveFolder, const QString& customerFolderName,
                                    const QString& historyName, int historySlot);
 
-// A text the save writes, under the name the page shows it with.
+// `name`: what the page calls the text.
 struct NamedText {
     QString name;
     QString text;
 };
-// The name of the first text that code page 932 cannot hold: the files could not keep it.
+// Name of the first text code page 932 cannot hold.
 std::optional<QString> unwritableText(const std::vector<NamedText>& texts);
 
-// The first history without a name that holds a memo or a contractor: the save writes only named
-// histories, so what was typed there would be dropped.
+// Only named histories are saved: what was typed would be lost.
 std::optional<Refusal> unnamedHistoryWithContent(const CustomerState& state);
 
 } // namespace customers

@@ -10,7 +10,7 @@ QString memoShown(const QString& memo)
 {
     if (!memoIsCut(memo))
         return memo;
-    // Never half a character.
+    // Never half a surrogate pair.
     const bool splitsPair = memo[MemoBoxLimit - 1].isHighSurrogate();
     return memo.left(splitsPair ? MemoBoxLimit - 1 : MemoBoxLimit);
 }

@@ -1,19 +1,17 @@
 #pragma once
-// A memo as its text box takes it. Domain code: no widget header.
+// A memo as its text box takes it.
 #include <QString>
 
 namespace customers {
 
-// A memo is typed into a box a few lines high: a few hundred characters, seldom a few thousand.
-// Far more can only come from a damaged or foreign file, and a box laying out one line of
-// megabytes holds the program for minutes; this many characters still show at once.
+// Far above typed memos, yet shown at once; a damaged file's
+// megabytes on one line would hang the box for minutes.
 inline constexpr qsizetype MemoBoxLimit = 32767;
 
 bool memoIsCut(const QString& memo);
-// The memo up to MemoBoxLimit characters.
+// At most MemoBoxLimit characters.
 QString memoShown(const QString& memo);
-// The memo to keep for what its box holds: the stored one while the box shows it as it was put
-// there (cut or not; line ends as the box gives them), else the box's text.
+// The stored memo while the box still shows it as put there.
 QString memoFromBox(const QString& boxText, const QString& stored);
 
 } // namespace customers

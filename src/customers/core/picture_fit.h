@@ -1,10 +1,10 @@
 #pragma once
-// A picture shown in a box: reduced to fit with its proportions kept, never enlarged.
+// Pictures shrink to fit a box, proportions kept; never grow.
 #include <QSize>
 
 namespace customers {
 
-// The shown size, in the units of the arguments.
+// In the units of the arguments.
 QSize fittedSize(QSize natural, QSize box);
 
 } // namespace customers

@@ -1,5 +1,5 @@
 #pragma once
-// Why a customer save was refused before anything was written.
+// Why a customer save was refused before writing.
 #include <QString>
 #include <vector>
 
@@ -8,8 +8,7 @@ namespace customers {
 struct Refusal {
     int text;
     QString subject = {}; // the name, folder or file it concerns; empty when the text says it all
-    // The construction histories it comes from, by slot: the warning names their pages, so that a
-    // history on a page not on show can be found.
+    // Named by page, so one not on show can be found.
     std::vector<int> historySlots = {};
 };
 

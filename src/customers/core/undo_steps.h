@@ -1,6 +1,5 @@
 #pragma once
-// What a save has done so far, as steps that put it back: taken back last first when a later
-// step fails, so a failed save leaves the folders and files as they were.
+// Undoing a failed save, last step first.
 #include <functional>
 #include <vector>
 
@@ -10,7 +9,7 @@ class UndoSteps {
 public:
     void add(std::function<void()> step) { steps_.push_back(std::move(step)); }
 
-    // Best effort: a step that fails does not keep the earlier ones from being taken back.
+    // Best effort: one failing does not stop the rest.
     void takeBack() noexcept
     {
         for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {

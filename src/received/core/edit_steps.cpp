@@ -29,7 +29,7 @@ EditSteps::EditSteps(const QString& oldPath, const R& before, const QString& new
     } else {
         std::optional<QByteArray> oldBytes = platform::files::readWhole(oldPath);
         const QFileInfo old(oldPath);
-        // The rename writes the new file whole; a link is never written through.
+        // Never relay through a link; the rename writes whole.
         if (old.isFile() && !old.isSymLink()) {
             R asBefore = before;
             relaid_ = instrument::measFileBytes(asBefore, options, texts);
@@ -79,7 +79,7 @@ bool EditSteps::undo(int k)
     const Step& step = steps_[std::size_t(k)];
     switch (step.kind) {
     case Kind::StoreNames: return storePointName(folder_, {named_.back()}, newNameBefore_).ok();
-    case Kind::Relayout: return true; // the same measurement, as any rewrite writes it
+    case Kind::Relayout: return true; // same data, as any rewrite lays it out
     case Kind::Rename: return rename_->undo(step.rename);
     case Kind::WriteInPlace:
     case Kind::BackupCopy:

@@ -16,14 +16,14 @@ MoveSteps::MoveSteps(ReceivedSet& set, const QString& historyFolder, const text:
     for (int i = 0; i < set.ForwardCount; ++i) {
         if (!set.ticked(i))
             continue;
-        // The record goes under the name it was loaded from, whatever its fields say.
+        // Moved under its loaded name, whatever its fields say.
         const QString& source = set.ForwardFile[i];
         const QFileInfo sourceInfo(source);
         if (!sourceInfo.isFile()) {
             outcome_.passedOver << sourceInfo.fileName();
             continue;
         }
-        // Its empty record would take the place of what the file holds.
+        // Its empty record would replace what the file holds.
         std::optional<QByteArray> held;
         if (!set.readFailed[std::size_t(i)])
             held = platform::files::readWhole(source, instrument::MaxMeasFileBytes);
@@ -112,7 +112,7 @@ void MoveSteps::takeBackJournal()
     const QString path = history::moveJournalPath(folder_);
     const platform::files::FileResult taken =
         journal_.entries.empty() ? platform::files::removeFile(path) : history::writeMoveJournal(folder_, journal_);
-    // A later load finds this move's entries in the history nowhere and drops them then.
+    // Else a later load drops them, as none reached the history.
     if (!taken)
         outcome_.unfinished.retried.push_back(history::MoveFault::of(path, taken));
 }
@@ -148,8 +148,8 @@ void MoveSteps::deleteRecord(const Record& record, const QString& date)
     }
     fail(record.source, removed);
     recordsStopped_ = true;
-    // Left as it is when this fails too: the journal keeps both, and a later load deletes the
-    // received file.
+    // If this fails too, the journal keeps both and a later load
+    // deletes the received file.
     if (replaced_)
         (void)platform::files::writeBytesAtomically(record.target, *replaced_);
     else

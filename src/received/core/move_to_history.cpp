@@ -25,17 +25,16 @@ bool moveWouldOverfill(const QString& historyFolder, int ticked)
 
 MoveOutcome moveTicked(ReceivedSet& set, const QString& historyFolder, const text::TextTable& texts)
 {
-    // One stopped by a kill first, so that this one starts from the ticks it left.
+    // A killed move first: this one starts from its ticks.
     const history::UnfinishedMove earlier = history::finishMove(historyFolder);
     MoveSteps steps(set, historyFolder, texts);
     for (int k = 0; k < steps.count(); ++k)
         steps.run(k);
     MoveOutcome outcome = steps.outcome();
-    // A finish of this move takes up what the earlier one left in the journal, and tells it anew.
+    // A finish that ran reported the earlier move's leftovers too.
     if (!steps.finishRan())
         outcome.unfinished.add(earlier);
-    // The history files hold the names now. Silent: an entry left behind names a file that is
-    // gone, and goes at the next write.
+    // History files hold the names now; stale entries go later.
     if (outcome.moved > 0)
         (void)dropVanishedPointNames(QFileInfo(set.ForwardFile.value(0)).absolutePath());
     return outcome;

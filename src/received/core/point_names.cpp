@@ -19,8 +19,7 @@ using platform::files::FileResult;
 
 namespace {
 
-// The listed measurement file name before one of the line's commas: the name may hold commas,
-// and so, in principle, may a file name.
+// Names, and in principle file names, may hold commas.
 qsizetype keyEnd(const QString& line)
 {
     const QString pattern = QString::fromLatin1(instrument::MeasFilePattern);
@@ -30,7 +29,7 @@ qsizetype keyEnd(const QString& line)
     return -1;
 }
 
-// A file about to be made by a rename keeps its entry.
+// `spared`: files a rename is about to make.
 void dropVanished(const QString& folder, PointNames& names, const QStringList& spared = {})
 {
     const QDir dir(folder);
@@ -39,7 +38,7 @@ void dropVanished(const QString& folder, PointNames& names, const QStringList& s
     });
 }
 
-// Writes `names` unless they are what the folder holds already; a damaged file is never written over.
+// A damaged file is never written over.
 FileResult writeIfChanged(const QString& folder, const PointNamesRead& stored, const PointNames& names)
 {
     if (names == stored.names)
@@ -59,7 +58,7 @@ struct ParsedNames {
     bool undecodable = false; // some line is not code page 932
 };
 
-// `asciiOnly` passes over every line that holds another byte.
+// `asciiOnly`: skip lines with any non-ASCII byte.
 ParsedNames parse(QByteArrayView bytes, bool asciiOnly)
 {
     ParsedNames parsed;
@@ -68,7 +67,7 @@ ParsedNames parse(QByteArrayView bytes, bool asciiOnly)
         qsizetype end = from;
         while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
             ++end;
-        // A code page 932 trail byte is never CR or LF: the line ends split no character.
+        // No cp932 trail byte is CR or LF: no character is split.
         const QByteArrayView lineBytes = bytes.sliced(from, end - from);
         from = end + 1;
         if (asciiOnly && !platform::files::isAscii(lineBytes))
@@ -128,10 +127,10 @@ std::optional<DamagedNames> setDamagedPointNamesAside(const QString& folder)
         return std::nullopt;
     const QString aside =
         QDir(folder).filePath(platform::files::freeName(folder, QStringLiteral("PointNames.damaged"), QStringLiteral(".csv")));
-    // A rename moves the entry itself: a link keeps pointing where it did, untouched.
+    // A rename moves a link itself, not what it points to.
     if (const int fault = platform::files::renameFolderNoReplace(pointNamesPath(folder), aside))
         return DamagedNames{{}, fault, false};
-    // A fresh file that cannot be written leaves the names to start anew, as the user is then told.
+    // If the fresh file fails, names start anew; the user is told.
     const bool carried = !read.carried.empty() &&
                          platform::files::writeTextLines(pointNamesPath(folder), pointNameLines(read.carried)).ok();
     return DamagedNames{aside, 0, carried};

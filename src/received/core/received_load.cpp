@@ -40,7 +40,7 @@ QStringList loadReceived(ReceivedSet& set, const QString& folder, std::vector<pl
     if (setAside)
         *setAside = asideNames;
 
-    // Built apart and put in place whole: the set never holds a count its lists do not have.
+    // Built apart and swapped in: count and lists never disagree.
     ReceivedSet loaded;
     const PointNames pointNames = readPointNames(folder);
     QStringList unreadable;
@@ -53,7 +53,7 @@ QStringList loadReceived(ReceivedSet& set, const QString& folder, std::vector<pl
             unreadable << names[i];
         if (content.needsLayoutB)
             loaded.ForwardLayoutA = false;
-        // Over a name an earlier build wrote into the file itself: the side file is newer.
+        // Over a name an earlier build wrote in the file: newer.
         if (const auto named = pointNames.find(names[i]); named != pointNames.end() && !failed)
             content.record[instrument::MeasRecord::Position] = named->second;
         loaded.ForwardFile << dir.filePath(names[i]);

@@ -11,8 +11,7 @@ namespace {
 
 bool isLeadByte(unsigned byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
 
-// True when `matches(code, doubleByte)` holds for the code page 932 code of some character:
-// a single byte as 0x00-0xFF, a double byte as lead * 256 + trail.
+// `code`: a single byte, or lead * 256 + trail for a double byte.
 template <class Matches>
 bool anyCp932Code(QStringView text, Matches&& matches)
 {
@@ -49,7 +48,7 @@ void sortRange(QStringList& list, int first, int last)
         }
         list[first] = list[i];
         list[i] = pivot;
-        // The smaller side by recursion, the larger by the loop: the depth stays logarithmic.
+        // Recurse on the smaller side: the depth stays logarithmic.
         if (i - first < last - i) {
             sortRange(list, first, i - 1);
             first = i + 1;

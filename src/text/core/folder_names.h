@@ -1,8 +1,6 @@
 #pragma once
-// Folders on disk named by language texts (a customer's documents, a history's pictures, a
-// catalogue maker's documents and photos). A folder keeps the name of the language it was made
-// under, so a data folder stays whole when the user switches languages or brings one from a
-// program that ran in another language: such a folder is looked for under every language's name.
+// Folders on disk named by language texts.
+// Found under any language's name: data survives a language change.
 #include "platform/files/listing.h"
 #include "text/core/text_state.h"
 
@@ -12,16 +10,13 @@
 
 namespace text {
 
-// Every listed language's name for folder text `number`: the loaded language's first, then the
-// others in list order, each once, none empty.
+// The loaded language's first; each once (ignoring case).
 QStringList folderNameSpellings(const TextState& state, int number);
 
-// The first of `spellings` that an entry of that kind under `parent` has, letter case as on
-// disk; nothing when none has one.
+// The first spelling found, case as on disk.
 std::optional<QString> foundName(const QStringList& spellings, const QString& parent, platform::files::EntryKind kind);
 
-// The name under `parent` of the folder named by text `number`: the first spelling a folder
-// under `parent` has (letter case as on disk), else the loaded language's name, for making it.
+// As found, else the loaded language's (to make it).
 QString existingFolderName(const QStringList& spellings, const QString& parent);
 QString existingFolderName(const TextState& state, int number, const QString& parent);
 

@@ -33,7 +33,7 @@ NameProblem folderNameProblem(QStringView name)
         if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
             return NameProblem::ControlCharacter;
     }
-    // Only the ASCII blank: Windows keeps an ideographic space (U+3000) at either end.
+    // ASCII only: Windows keeps U+3000 at either end.
     if (name.front() == u' ' || name.back() == u' ')
         return NameProblem::BlankAtEnd;
     if (!platform::files::fitsCp932(name))

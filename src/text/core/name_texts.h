@@ -1,7 +1,5 @@
 #pragma once
-// Language texts that become names on disk: folders and the marker files made in them. A name
-// that could lead out of its folder, or that a Windows disk refuses, is not used: the same text
-// of another listed language stands in, else a fixed English name.
+// Language texts that name folders and marker files on disk.
 #include "text/core/text_state.h"
 
 #include <vector>
@@ -20,7 +18,7 @@ inline constexpr NameText NameTexts[] = {
     {542, "Photos"},
 };
 
-// A name the program may give a folder or file: what a customer or history name may be.
+// The rule for customer and history names.
 bool isUsableName(const QString& name);
 
 struct NameReplaced {
@@ -28,11 +26,11 @@ struct NameReplaced {
     QString given, used;
 };
 
-// Puts a usable name in place of every name text of LangText that is not one, `row` being the
-// list row loaded. A text the file lacks stays empty, as every other missing text does.
+// A name that could leave its folder or that Windows refuses gives
+// way to another listed language's, else to the fixed one.
 std::vector<NameReplaced> replaceUnusableNames(TextState& state, int row);
 
-// Text 979, the language file and each replacement; empty when nothing was replaced.
+// Text 979, the language file, each replacement; empty if none.
 QString unusableNamesWarning(const TextState& state, int row, const std::vector<NameReplaced>& replaced);
 
 } // namespace text

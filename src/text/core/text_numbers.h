@@ -1,6 +1,6 @@
 #pragma once
-// The numbers of the texts in the language files (text N is line N + 1), one name each. Runs of
-// consecutive captions are given by their first (and last) numbers.
+// Language-file text numbers (text N is line N + 1), one name each.
+// A run of captions is named by its first (and last) number.
 namespace texts {
 
 // Menus and the page tabs
@@ -167,7 +167,7 @@ inline constexpr int StringGroupFrame = 296;
 inline constexpr int GroupPm = 297;
 
 // Report window
-inline constexpr int GroupCoefficientFrame = 298; // it holds the Pm coefficient and the curve corrections
+inline constexpr int GroupCoefficientFrame = 298; // holds the Pm coefficient and curve corrections
 
 // Array-layout window
 inline constexpr int PmTemperatureCoefficient = 299;
@@ -497,11 +497,11 @@ inline constexpr int SensorMissingAdvice = 789;
 inline constexpr int IrradianceOrTemperatureMissing = 790;
 inline constexpr int ArrayModelMissing = 791;
 inline constexpr int ArrayModelsMixed = 792;
-// After 790 to 792: the measurement that refused the view, and what to do.
+// After 790-792: the measurement refusing the view, and what to do.
 inline constexpr int FirstMeasurementConcerned = 916;
 inline constexpr int MeasureWithBothSensors = 917;
 inline constexpr int CompleteTheArrayLayout = 918;
-// Caption of the select-all button of the measurement lists.
+// Select-all button of the measurement lists.
 inline constexpr int SelectAll = 915;
 inline constexpr int CommitBackupFailed = 793;
 inline constexpr int NameUnlisted = 794;

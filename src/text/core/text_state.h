@@ -1,5 +1,5 @@
 #pragma once
-// Program-wide state of the localisation: the language list and the loaded text table.
+// Program-wide localisation state.
 #include "text/core/text_table.h"
 
 #include <QString>
@@ -12,11 +12,11 @@ struct LanguageEntry {
     QString name;       // line 1: the display name
     QString numberLine; // line 2, as read
     QString file;       // file name without the folder
-    std::map<int, QString> nameTexts{}; // its usable texts that name folders and files on disk, by number
+    std::map<int, QString> nameTexts{}; // usable on-disk name texts, by number
 };
 
 struct TextState {
-    QString LangDir;                    // the LANGUAGE folder beside the program, with a final separator
+    QString LangDir;                    // LANGUAGE beside the program, ending in a separator
     std::vector<LanguageEntry> LangList; // LangList and LangFile; LangCount is its size
     TextTable LangText;
     bool LanguageSetupBusy = false;
