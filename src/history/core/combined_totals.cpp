@@ -38,11 +38,11 @@ const FieldTexts& fieldsOf(const Measurement& m, int variant)
     }
 }
 
-// The text the instrument gives a reading its sensor did not take; the lists show it as it is.
+// The instrument's "not taken"; lists show it as is.
 const QString NotMeasured = QStringLiteral("-----");
 
-// A sensor reading averaged over the measurements that took it, so that one without it neither
-// pulls the mean towards 0 nor, through the irradiance, raises the efficiency.
+// Over readings taken only: a missing one neither lowers
+// the mean nor, as irradiance, raises the efficiency.
 class MeasuredMean {
 public:
     void add(const FieldTexts& fields, int field, int sensorField)
@@ -60,11 +60,11 @@ private:
     int count_ = 0;
 };
 
-// Summing one corrected view: each of its points 0 to N - 1 added to the sums, every sum read
-// back from its general form. False when a sum is not finite.
+// Adds a corrected view's points to the sums, each read back
+// from its general form; false when a sum is not finite.
 bool addCurve(std::vector<double>& voltage, std::vector<double>& current, const CorrectedView& view)
 {
-    // Points the view lacks add 0, which leaves a sum read back as it is.
+    // Missing points add 0: those sums stay as they are.
     const int have = int(std::min({view.voltage.size(), view.current.size(), voltage.size()}));
     bool ok = true;
     for (int p = 0; p < have; ++p) {
@@ -77,12 +77,11 @@ bool addCurve(std::vector<double>& voltage, std::vector<double>& current, const 
     return ok;
 }
 
-// Summing the records as read, all selected at once. Their point texts are short plain
-// decimals, and values of one sign that are each the nearest double to a decimal of at most 6
-// decimals, added with the sum read back from 15 digits at every step, give the nearest double to
-// the exact decimal sum while it has at most 15 digits: the errors stay below 2.3e-16 of the sum,
-// under half its 15th digit. So these are added exactly as integers of millionths; a point whose
-// values change sign, hold another text or outgrow 15 digits is added step by step, each sum rounded to 15 digits.
+// Texts as read, summed at once: one-sign values of at most
+// 6 decimals, read back to 15 digits per step, give the exact
+// sum while it fits 15 digits (error < half its 15th digit).
+// So add them exactly in millionths; mixed signs, other text
+// or over 15 digits: step by step, rounding to 15 digits.
 bool addMeasuredCurves(const std::vector<const Measurement*>& selected, std::vector<double>& voltage,
                        std::vector<double>& current)
 {
@@ -135,7 +134,7 @@ bool addMeasuredCurves(const std::vector<const Measurement*>& selected, std::vec
     return ok;
 }
 
-// The measurements marked 1 in MeasSel that hold one, in element order.
+// Marked 1 in MeasSel and holding one, in element order.
 std::vector<const Measurement*> selectedMeasurements(const MeasSet& set)
 {
     const int count = std::min(int(set.MeasCount), int(set.measurements.size()));
@@ -147,7 +146,7 @@ std::vector<const Measurement*> selectedMeasurements(const MeasSet& set)
     return selected;
 }
 
-// A version 99 record may carry no points: its totals count, but it has no curve to combine.
+// A version 99 record may have no points: totals only.
 bool hasCurve(const Measurement& m) { return m.record.pointCount() > 0; }
 
 int pointCountOf(const std::vector<const Measurement*>& selected)
@@ -161,8 +160,7 @@ int pointCountOf(const std::vector<const Measurement*>& selected)
     return points < 0 ? MeasRecord::ClassicPoints : points;
 }
 
-// The first measurement of the list that holds one: its version sets how the mean voltages are
-// written.
+// Its version sets how the mean voltages are written.
 const Measurement& firstHeld(const MeasSet& set)
 {
     return *std::find_if(set.measurements.begin(), set.measurements.end(), holdsMeasurement);
@@ -183,8 +181,7 @@ void combine(const MeasSet& set, const std::vector<const Measurement*>& selected
         return;
     }
 
-    // The voltages are averaged over the curves there are, so a measurement without one does
-    // not pull them towards 0.
+    // Mean over curves only: no pull towards 0.
     std::vector<const Measurement*> curves;
     std::copy_if(selected.begin(), selected.end(), std::back_inserter(curves),
                  [](const Measurement* m) { return hasCurve(*m); });
@@ -207,7 +204,7 @@ void combine(const MeasSet& set, const std::vector<const Measurement*>& selected
         out.power[p] = num::round15(finite(v * out.current[p]));
     }
 
-    // Each sum is a number written back as text, so it is kept as the value of that text.
+    // Each sum kept as its written text reads back.
     double pmax = 0, voc = 0, isc = 0, vpm = 0, ipm = 0, airTemp = 0, area = 0;
     int airTempCount = 0;
     MeasuredMean cellTemp, irradiance;
@@ -231,7 +228,7 @@ void combine(const MeasSet& set, const std::vector<const Measurement*>& selected
         out.fields[R::Version] = fields[R::Version];
     }
 
-    // Each text stored at once, later steps reading the stored text.
+    // Each text is stored first; later steps read it back.
     auto& f = out.fields;
     const auto value = [&](int field) { return num::val(f[field]); };
     f[R::Pmax] = num::fixed(pmax, 2);
@@ -247,7 +244,7 @@ void combine(const MeasSet& set, const std::vector<const Measurement*>& selected
     f[R::CellTemp] = cellTemp.text(1);
     f[R::AirTemp] = airTempCount == 0 ? QStringLiteral("--") : num::fixed(airTemp / airTempCount, 1);
     f[Area] = num::general(area);
-    // An irradiance not measured reads 0, which gives no efficiency, as for one measured as 0.
+    // A missing irradiance reads 0: "Err", as for 0.
     const double areaIrradiance = finite(value(Area) * value(R::Irradiance));
     f[Efficiency] = areaIrradiance == 0 ? QStringLiteral("Err")
                                       : num::fixed(finite(value(R::Pmax) / areaIrradiance * 100), 2);

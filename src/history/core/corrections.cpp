@@ -15,7 +15,7 @@ namespace {
 namespace num = platform::numbers;
 using customers::ArrayLayout;
 
-// Every computed value goes through here: a non-finite result marks the measurement overflowed.
+// All computed values pass here: non-finite means overflow.
 class Guard {
 public:
     double operator()(double value)
@@ -33,9 +33,9 @@ private:
     bool finite_ = true;
 };
 
-// The first point of the greatest power of a view, the powers compared as their texts read back
-// (round15 keeps their order, and two products more than 2e-14 apart never read back equal, so
-// only products that close are rounded to compare them).
+// First point of greatest power, compared as texts read
+// back. round15 keeps order, and products > 2e-14 apart
+// never read back equal: only closer ones are rounded.
 class GreatestPower {
 public:
     void offer(double product, int p)
@@ -49,7 +49,7 @@ public:
             at_ = p;
     }
     int at() const { return at_; }
-    // The greatest power as its text reads back; 0 when no power is above 0.
+    // As its text reads back; 0 when no power is above 0.
     double power(Guard& guard) const { return at_ < 0 ? 0 : guard.stored(greatest_); }
 
 private:
@@ -57,7 +57,7 @@ private:
     int at_ = -1;
 };
 
-// The fill factor of a view from its stored texts.
+// From the view's stored texts.
 QString fillFactor(const FieldTexts& fields, Guard& guard)
 {
     const double product = guard(num::val(fields[MeasRecord::Voc]) * num::val(fields[MeasRecord::Isc]));
@@ -66,8 +66,8 @@ QString fillFactor(const FieldTexts& fields, Guard& guard)
     return guard.fixed(num::val(fields[MeasRecord::Pmax]) / product, 2);
 }
 
-// The view emptied for `n` points to be appended: the curve's room of an earlier load is kept,
-// and nothing is filled only to be written over.
+// Emptied for `n` appended points; an earlier load's room
+// is kept, nothing filled only to be overwritten.
 void startView(CorrectedView& view, const FieldTexts& fields, int n)
 {
     view.fields = fields;
@@ -77,7 +77,7 @@ void startView(CorrectedView& view, const FieldTexts& fields, int n)
     view.current.reserve(std::size_t(n));
 }
 
-// Views 1 and 2 = the record as read (the overflow fallback).
+// The overflow fallback: a view as read.
 void keepAsRead(const MeasRecord& record, int n, CorrectedView& view)
 {
     startView(view, record.fields, n);
@@ -87,16 +87,16 @@ void keepAsRead(const MeasRecord& record, int n, CorrectedView& view)
     }
 }
 
-// A file that could not be read is an empty record in its place: nothing was measured, so it
-// must not make the view change refuse the views of the others (its empty irradiance reads 0).
+// An unreadable file's empty record: its "" irradiance reads
+// 0, but it must not make the view change refuse the others.
 bool nothingRead(const MeasRecord& record)
 {
     return record.storedPoints(MeasRecord::RowVoltage) == 0 && record.storedPoints(MeasRecord::RowCurrent) == 0 &&
            std::all_of(record.fields.begin(), record.fields.end(), [](const QString& f) { return f.isEmpty(); });
 }
 
-// The string of one measurement, in list order (a block without a named row keeps the counts
-// of the one before), with the readiness flags it sets.
+// Call in list order: a block without a named row keeps the
+// previous one's counts. Sets the readiness flags.
 StringData prepare(const MeasRecord& record, const ArrayLayout& layout, StringCounts& counts, MeasSet& set)
 {
     using R = MeasRecord;
@@ -113,8 +113,8 @@ StringData prepare(const MeasRecord& record, const ArrayLayout& layout, StringCo
     return string;
 }
 
-// Both corrected views of one measurement; false when a value overflowed (the views are then as
-// read). Touches nothing but the measurement, so measurements are corrected side by side.
+// False on overflow (views then as read). Touches only `m`,
+// so measurements are corrected in parallel.
 bool correct(Measurement& m, const StringData& string)
 {
     using R = MeasRecord;
@@ -131,15 +131,16 @@ bool correct(Measurement& m, const StringData& string)
     startView(norm, record.fields, n);
     startView(stc, record.fields, n);
 
-    // The terms of the equations that are the same for every point (each is
-    // evaluated exactly as the equation would, in the same order).
+    // Terms common to every point, computed as the equation
+    // would, in the same order.
     const double isc = record.value(R::Isc);
     const double dt = 25 - t;
     const double addNorm = (1000 / g1 - 1) * isc;
     const double addIrr = (1000 / g2 - 1) * isc;
     const double addTemp = dt * string.alpha;
     const double shiftTemp = dt * string.beta;
-    // View 1's voltages of a valid string are scaled after the power search: done here at once.
+    // View 1 voltages of a valid string: scaled after the
+    // power search, here in the same pass.
     const double f = string.valid ? 0.95 * string.gamma * (t - 25) : 0;
     GreatestPower greatest1, greatest2;
     for (int p = 0; p < n; ++p) {

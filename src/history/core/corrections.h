@@ -1,7 +1,7 @@
 #pragma once
-// The corrected variants of a construction history: from each measurement's record as
-// read, view 1 (irradiance normalised to 1000 W/m2, Pm brought to 25 C) and view 2 (standard test
-// conditions, IEC 60891 procedure 1), the readiness flags, and element 0 of every variant.
+// Corrected variants of a history's measurements.
+// View 1: irradiance normalised to 1000 W/m2, Pm to 25 C.
+// View 2: standard test conditions, IEC 60891 procedure 1.
 #include "history/core/meas_set.h"
 
 #include <optional>
@@ -14,27 +14,23 @@ struct ArrayLayout;
 namespace history {
 
 // MeasDataCorrect:
-// - Rs and K of a string are the module's scaled by series / parallel, alpha by parallel and
-//   beta by series: a block of parallel strings is one string of that many times the current.
-// - An irradiance whose leading number is 0 or below sets IrrTempMissing, as a missing one does
-//   (the values are still computed).
-// - View 2's Voc is where the standard-condition curve reaches zero current (standardVoc below);
-//   the translated Voc only when the curve cannot tell.
-// - A measurement whose correction overflows (a non-finite result) keeps its values as read in
-//   views 1 and 2; its element number is returned, in ascending order, and the others are
-//   corrected.
-// Fills `normalised` and `standard` of every measurement, clears and sets the readiness flags,
-// prepares element 0 of every variant (the 30 fields "--") and shows the measured variant.
+// - Irradiance <= 0 sets IrrTempMissing like a missing one;
+//   values are still computed.
+// - View 2's Voc: standardVoc, else the translated Voc.
+// - On overflow a measurement keeps its values as read; its
+//   element number is returned (ascending).
+// Also resets the readiness flags, sets every element 0
+// (30 "--" fields), shows the measured variant.
 std::vector<int> MeasDataCorrect(MeasSet& set, const customers::ArrayLayout& layout);
 
-// The voltage where a curve (points 0 to n - 1) reaches zero current: m is the first point of the
-// greatest voltage, and only points 0 to m count. The first pair p, p + 1 (p + 1 <= m) with
-// I(p) > 0 and I(p + 1) <= 0 is interpolated linearly; without one and with I(m) > 0, the line
-// through m and the last point q < m whose current is above I(m) is extrapolated. Nothing for
-// fewer than two points or when neither applies (the caller then translates Voc itself).
+// Zero-current voltage of a curve. m = first point of greatest
+// voltage; only points 0..m count. Interpolates the first pair
+// p, p+1 <= m with I(p) > 0 >= I(p+1); else, if I(m) > 0,
+// extrapolates through m and the last q < m with I(q) > I(m).
+// nullopt below two points or when neither applies.
 std::optional<double> standardVoc(const std::vector<double>& voltage, const std::vector<double>& current);
 
-// The 30 fields that element 0 holds as "--" after a load and after a total of no measurement.
+// Element 0's "--" fields after a load or an empty total.
 inline constexpr int CombinedDashFields[] = {0, 1, 2, 3, 5, 6, 8, 10, 12, 14, 15, 16, 17, 20, 21,
                                              22, 23, 24, 25, 26, 31, 32, 33, 34, 35, 36, 37, 39, 43, 48};
 

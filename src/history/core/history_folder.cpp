@@ -11,7 +11,7 @@ namespace {
 
 const QString TotalsFileName = QStringLiteral("MeasData.csv");
 const QString SelectionFileName = QStringLiteral("CheckMemory.csv");
-// "??????_??????_????-??-??.csv", written so that no "??-" reads as a trigraph.
+// Split so that no "??-" reads as a trigraph.
 const QString MeasurementFilePattern = QStringLiteral("??????_??????_????" "-??" "-??.csv");
 
 QString joined(const QString& folder, const QString& name)
@@ -29,7 +29,7 @@ std::optional<QString> findHistoryFolder(const QString& customerFolder, int posi
     for (const QString& name : platform::files::listNames(customerFolder, QStringLiteral("*_*"),
                                                           platform::files::EntryKind::Folders)) {
         const int number = customers::historyNumber(name);
-        // Made by this program as typed, or by Windows without the title's trailing periods and blanks.
+        // As typed, or minus trailing periods/blanks (Windows).
         if (number == 0 || (customers::titleOfFolder(name) != title && name != customers::historyFolderName(number, title)))
             continue;
         if (number == position + 1)

@@ -1,7 +1,5 @@
 #pragma once
-// The folder of a construction history as the data-view and received-data pages find it, the
-// measurement files it holds and the paths of the two files the totals rewrite. Domain code:
-// no widget header.
+// Finding a history's folder and files (no widget code).
 #include "platform/files/listing.h"
 
 #include <QString>
@@ -14,19 +12,14 @@ namespace history {
 // The most measurement files a history load takes.
 inline constexpr int MaxHistoryFiles = 800;
 
-// The history folder of the page's combos (HistoryFolderFind): `position` is the
-// history's place in the history combo (0-based: the folder numbered position + 1), `title` the
-// combo's text. A sub-folder of `customerFolder` named number + "_" + title counts, with the
-// number a history number (1 to 100, no leading zero) and the title everything after the first
-// "_", compared exactly or as a Windows disk keeps it (no trailing periods or blanks). The folder
-// numbered position + 1 wins; without one, the first such
-// folder listed. An empty title matches nothing; the documents folder (no number before a "_")
-// never matches. The path has no final "/".
+// HistoryFolderFind: sub-folder "<number>_<title>", number
+// 1-100 without leading zero, title (all after the first "_")
+// as typed or as Windows keeps it (no trailing periods or
+// blanks). Number `position` + 1 wins, else the first listed;
+// an empty title matches none. No final "/" on the path.
 std::optional<QString> findHistoryFolder(const QString& customerFolder, int position, const QString& title);
 
-// The measurement files of a history folder: the files whose names
-// match "??????_??????_????-??-??.csv" (letter case aside), as full paths, ascending by exact
-// (case-sensitive, character-code) name order.
+// Any-case pattern matches, full paths, exact name order.
 struct MeasurementFiles {
     QStringList paths; // the first `limit` by name
     int leftOut = 0;   // matching files past those, not listed: the caller warns once
@@ -34,7 +27,7 @@ struct MeasurementFiles {
 };
 MeasurementFiles listMeasurementFiles(const QString& historyFolder, int limit = MaxHistoryFiles);
 
-// The files the data view keeps in a history folder.
+// Files the data view keeps in a history folder.
 QString totalsFilePath(const QString& historyFolder);    // "MeasData.csv"
 QString selectionFilePath(const QString& historyFolder); // "CheckMemory.csv"
 

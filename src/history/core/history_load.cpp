@@ -55,8 +55,8 @@ void restoreSelection(MeasSet& set, const std::optional<std::vector<bool>>& stor
     }
 }
 
-// The stored ticks of the files that stay (the totals row first): from a memory of every listed
-// file, copies included, or of those that stay.
+// Stored ticks of the files that stay (totals row first),
+// from a memory of every listed file or of those that stay.
 std::optional<std::vector<bool>> storedSelection(const QString& folder, int listed, const std::vector<int>& copies)
 {
     if (copies.empty())
@@ -70,8 +70,8 @@ std::optional<std::vector<bool>> storedSelection(const QString& folder, int list
     return all;
 }
 
-// The files the selection memory lists: those taken and, while a rename stands cut, the second
-// names of theirs; `copies` are the places of those second names among them.
+// Files the memory lists: those taken, plus their second
+// names while a cut rename stands; `copies` are their places.
 struct Remembered {
     std::vector<int> files;
     std::vector<int> copies;
@@ -93,8 +93,8 @@ Remembered rememberedFiles(const SettledReading& reading)
     return remembered;
 }
 
-// Sets the copies aside once the memory fits the files that stay; until then they stay in place,
-// left out of the list all the same. Their names now.
+// Copies go aside only once the memory fits those that stay
+// (until then unlisted in place). Their names now.
 QStringList setCopiesAsideOnceMemoryFits(const QString& folder, const QStringList& names,
                                          const std::vector<int>& copies, const std::optional<std::vector<bool>>& stored)
 {
@@ -110,8 +110,8 @@ QStringList setCopiesAsideOnceMemoryFits(const QString& folder, const QStringLis
 
 LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const customers::ArrayLayout& layout)
 {
-    // The measurements of the load before lend their room to this one's: a history's curves
-    // take tens of megabytes, which the allocator would give back and the system fault in again.
+    // Reuse the last load's room: tens of MB of curves would
+    // otherwise be freed and faulted in again.
     std::vector<Measurement> room = std::exchange(set.measurements, {});
     emptySet(set, historyFolder);
     LoadProblems problems;
@@ -131,7 +131,7 @@ LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const custo
     if (!copies.empty())
         problems.setAside = setCopiesAsideOnceMemoryFits(historyFolder, files.names, copies, stored);
 
-    // Every view of the measurements taken over is written again by MeasDataCorrect.
+    // MeasDataCorrect rewrites all views of reused entries.
     room.resize(files.taken.size());
     for (std::size_t element = 0; element < files.taken.size(); ++element) {
         const int i = files.taken[element];
@@ -167,7 +167,7 @@ TotalsOutcome DataViewTotalCalc(MeasSet& set)
         return outcome;
     outcome.ran = true;
     combineSelected(set);
-    // A history folder removed or renamed since the load is not written into, nor made again.
+    // Folder gone since the load: neither write nor remake it.
     if (set.historyFolder.isEmpty() || !QFileInfo(set.historyFolder).isDir())
         return outcome;
     const auto totals = combinedTotals(set);

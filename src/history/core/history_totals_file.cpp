@@ -22,8 +22,7 @@ QByteArray storedLine(const QString& value)
     return QByteArrayLiteral("SEL_OK,") + platform::files::encodeCp932(value);
 }
 
-// Reads the file, splits it at CR LF, pads it to the head's lines, lets `change` set lines and
-// writes it back whole. Both rewrites go through here so they keep every other byte alike.
+// Shared by both rewrites so they keep other bytes alike.
 template <class Change>
 TotalsWritten rewriteLines(const QString& historyFolder, Change change)
 {
@@ -38,7 +37,7 @@ TotalsWritten rewriteLines(const QString& historyFolder, Change change)
         return {TotalsWrite::Unreadable, read.result()};
     const QByteArray& old = *read;
 
-    // Split at CR LF only: a lone CR or LF is a byte of its line, and goes back as it was.
+    // CR LF only: a lone CR or LF stays a byte of its line.
     QList<QByteArray> lines = platform::files::splitCrLfLines(old);
     if (lines.size() > MaxTotalsFileLines)
         return TotalsWrite::TooLong;
@@ -68,7 +67,7 @@ TotalsWritten writeMoveDate(const QString& historyFolder, const QString& date)
 {
     return rewriteLines(historyFolder, [&](QList<QByteArray>& lines) {
         lines[DateLine] = platform::files::encodeCp932(date);
-        // What these lines held described the history before the move.
+        // They described the history before the move.
         for (qsizetype line = FirstTotalsLine; line < HeadLines; ++line)
             lines[line].clear();
     });

@@ -1,17 +1,17 @@
 #pragma once
-// The head of a history's "MeasData.csv": line 1, counted from 0, holds the date of the last
-// measurement moved in; lines 2, 3 and 4 the stored totals Pm, Voc and Isc as "SEL_OK," + value,
-// or an empty line when there is none. Domain code: no widget header.
+// The head of a history's "MeasData.csv": line 1 (from 0) the
+// last moved measurement's date; lines 2-4 the totals Pm, Voc,
+// Isc as "SEL_OK," + value, or empty when none.
 #include "platform/files/file_fault.h"
 
 #include <QString>
 
 namespace history {
 
-// The most lines a "MeasData.csv" may have for the totals to be written into it.
+// Above this many lines, "MeasData.csv" is not written.
 inline constexpr int MaxTotalsFileLines = 65536;
 
-// The totals as the combined record holds them; "--" means none.
+// As the combined record holds them; "--": none.
 struct StoredTotals {
     QString pm, voc, isc;
 };
@@ -25,15 +25,13 @@ enum class TotalsWrite {
 };
 using TotalsWritten = platform::files::WithCause<TotalsWrite>;
 
-// Rewrites lines 2 to 4 of the history folder's "MeasData.csv". Lines are split at CR LF only;
-// every other line goes back byte for byte (a lone CR or LF stays inside its line), each ended
-// by CR LF; a file of fewer than 9 lines is made 9 long with empty lines. Written to a temporary
-// file and renamed over the old one.
+// Rewrites lines 2-4. Split at CR LF only: other lines go back
+// byte for byte (lone CR or LF included), each ending CR LF;
+// padded to 9 lines. Via a temporary file and a rename.
 TotalsWritten writeStoredTotals(const QString& historyFolder, const StoredTotals& totals);
 
-// After measurements are moved into the history: line 1 becomes `date` (the last moved
-// measurement's), lines 2 to 8 become empty; every other line, the split, the padding, the
-// limit and the write as writeStoredTotals.
+// After a move in: line 1 = `date` (last moved measurement's),
+// lines 2-8 emptied; the rest as writeStoredTotals.
 TotalsWritten writeMoveDate(const QString& historyFolder, const QString& date);
 
 } // namespace history

@@ -31,7 +31,7 @@ std::optional<QString> readTime(QStringView text)
     return time ? std::optional<QString>(time->toString(QStringLiteral("HH:mm:ss"))) : std::nullopt;
 }
 
-// A date or time, written out in the stored shape.
+// A date or time in the stored shape.
 IdentityEdit stampEdit(const QString& typed, std::optional<QString> (*read)(QStringView), int refusal)
 {
     if (typed.size() <= StampLength) {
@@ -83,8 +83,8 @@ IdentityEdit thirdPartEdit(const QString& typed, const QString& code, const QStr
 
 IdentityEdit nameEdit(const QString& typed)
 {
-    // The stored line is comma-separated: a comma would cut the name when read back. The box
-    // refuses it as typed; this is for a text stored into the editor.
+    // A comma would cut the stored line. The box refuses it
+    // when typed; this is for text put into the editor.
     if (typed.contains(u','))
         return refused(texts::NameCommaRefused);
     // Nor can a line break stay in a line.
@@ -100,7 +100,7 @@ IdentityEdit nameEdit(const QString& typed)
 
 std::optional<QString> typedFirstPart(QStringView typed)
 {
-    // Digits alone, not even blanks: the part goes into the file name.
+    // Digits only, no blanks: it goes into the file name.
     const bool digits = typed.isEmpty() || (typed.trimmed() == typed && num::isTypedNumber(typed, num::NumberForm::Whole));
     if (!digits || typed.size() > FirstPartLength)
         return std::nullopt;
@@ -148,7 +148,7 @@ QString identityText(const MeasRecord& record, int column)
 IdentityEdit applyIdentityEdit(int column, const QString& typed, const MeasRecord& record, const QString& cellText)
 {
     const QString& code = record[MeasRecord::Code];
-    // What the field holds stays, in whatever shape the file gave it ("--" in a string number).
+    // Its own text stays, in any shape (a "--" string number).
     if (column >= 0 && column < IdentityColumns - 1 && typed == identityText(record, column))
         return unchanged();
     switch (column) {

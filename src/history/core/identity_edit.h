@@ -1,7 +1,6 @@
 #pragma once
-// What a typed text does to a measurement's identity when the user edits it in place in one of
-// the measurement lists: date, time, the three parts of the measurement number or the name.
-// Domain code: no widget header; the commit that rewrites the file is elsewhere.
+// In-place edits of a measurement's identity in the lists.
+// Domain rules only; the file rewrite is elsewhere.
 #include "instrument/core/meas_record.h"
 
 #include <QString>
@@ -9,10 +8,10 @@
 
 namespace history {
 
-// The identity columns both measurement lists let the user edit in place.
+// Editable in both measurement lists.
 inline constexpr int IdentityColumns = 6; // 0 date, 1 time, 2-4 the measurement number's parts, 5 the name
 inline constexpr int NameColumn = 5;
-// Names longer than this many bytes in code page 932 get a notice (they are taken all the same).
+// Longer names (cp932 bytes) get a notice but are taken.
 inline constexpr int NameNoticeBytes = 14;
 
 enum class EditOutcome {
@@ -24,36 +23,33 @@ enum class EditOutcome {
 struct IdentityEdit {
     EditOutcome outcome = EditOutcome::Refused;
     int refusal = 0; // Refused: the text that says why; 0 for a column no list edits
-    // NewValue: the new text of the column's field (Date, Time, the whole rebuilt Code, or Position).
+    // NewValue: Date, Time, the whole rebuilt Code or Position.
     QString value;
     bool longName = false; // column 5: the notice is due before the name is taken
 };
 
-// The field a column changes (MeasRecord::Date, Time, Code, Code, Code, Position); -1 for any
-// other column.
+// Date, Time, Code x3, Position; -1 for other columns.
 int identityField(int column);
 
-// The text of column `column` for `record`: the editor's text on opening and the list cell after
-// a commit. Parts of a measurement number shorter than "NNNN-NN-NN" give what their places hold.
+// Editor's opening text and the cell after a commit. Parts
+// of a number shorter than "NNNN-NN-NN" give what's there.
 QString identityText(const instrument::MeasRecord& record, int column);
 
-// The first part of a measurement number as the instrument writes it, four digits, from what the
-// user typed: up to four digits, filled with leading zeros ("7" -> "0007", "" -> "0000").
-// nullopt for anything else ("zzzz", "12345").
+// Up to four digits, zero-filled ("7" -> "0007", "" -> "0000");
+// nullopt otherwise ("zzzz", "12345").
 std::optional<QString> typedFirstPart(QStringView typed);
 
-// The rule of `column` applied to the typed text; `cellText` is the list cell being edited as it
-// reads now. In columns 0 to 4 the field's own text (identityText, what the editor opens with),
-// typed again, leaves the field unchanged, whatever its shape: a stored value is never refused.
-//  0 date: at most 8 characters, a real date year/month/day (see platform::numbers::typedDate),
-//    written "YY/MM/DD".
-//  1 time: at most 8 characters, a real time of day, written "HH:NN:SS".
-//  2 the first part: typedFirstPart.
-//  3 the second part: a number from 1 to 10, written "00" (halves away from zero).
-//  4 the third part: a number from 1 to 99, written "00"; 0 (also an empty text) gives "00" only
-//    where the cell reads as 0, else leaves the number unchanged.
-//  5 the name: any text without a ",", each line break a blank; longName beyond NameNoticeBytes.
-// Every other text is refused, with the text that says why.
+// In columns 0-4 the field's own text (identityText), typed
+// again, leaves it unchanged in any shape: stored values are
+// never refused. `cellText`: the edited cell as it reads now.
+//  0 date: <= 8 characters, a real date, "YY/MM/DD".
+//  1 time: <= 8 characters, a real time, "HH:NN:SS".
+//  2 first part: typedFirstPart.
+//  3 second part: 1-10 as "00" (halves away from zero).
+//  4 third part: 1-99 as "00"; 0 or empty: "00" only if the
+//    cell reads 0, else unchanged.
+//  5 name: no ","; line breaks become blanks.
+// Others are refused with the text saying why.
 IdentityEdit applyIdentityEdit(int column, const QString& typed, const instrument::MeasRecord& record,
                                const QString& cellText);
 

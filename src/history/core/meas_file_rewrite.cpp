@@ -17,7 +17,7 @@ namespace history {
 
 bool somethingAt(const QString& path)
 {
-    // The entry itself, not what a link leads to: one look, a dangling link included.
+    // lstat: the entry itself, a dangling link included.
     struct stat entry {};
     return ::lstat(QFile::encodeName(path).constData(), &entry) == 0;
 }
@@ -36,14 +36,14 @@ RenameSteps::RenameSteps(const QString& oldPath, const QString& newPath, QByteAr
         steps_ = {Step::WriteNew, Step::DeleteOld};
         return;
     }
-    // Renamed, a symbolic link would stay a link to a file elsewhere, and another folder may lie
-    // on another disk: those take a second name and a delete instead.
+    // A renamed symlink stays a link elsewhere; another folder
+    // may be another disk: those share a name, then delete.
     const bool sameFolder = QFileInfo(newPath).absolutePath() == folder_;
     if (sameFolder && !QFileInfo(oldPath).isSymLink())
         steps_ = {Step::ShareOld, Step::NewAtOld, Step::MoveOldOverNew};
     else
         steps_ = {Step::ShareOld, Step::NewAtOld, Step::ShareNew, Step::DeleteOld};
-    // A folder without a memory (a received-data folder) is not listed for one.
+    // No memory (a received-data folder): no listing needed.
     if (!sameFolder || !QFileInfo(selectionFilePath(folder_)).isFile())
         return;
     MeasurementFiles listed;
@@ -58,7 +58,7 @@ RenameSteps::RenameSteps(const QString& oldPath, const QString& newPath, QByteAr
         return;
     RenamedSelection renamed =
         selectionAfterRename(*stored, *folderFiles, QFileInfo(oldPath).fileName(), QFileInfo(newPath).fileName());
-    // The measurement keeps its tick's place: the stored memory fits every step's files as it is.
+    // Tick stays in place: the stored memory fits every step.
     if (renamed.forNew == *stored)
         return;
     memoryForBoth_ = std::move(renamed.forBoth);
@@ -72,14 +72,14 @@ platform::files::FileResult RenameSteps::run(int k)
     using platform::files::FileResult;
     using platform::files::writeBytesAtomically;
     switch (steps_[std::size_t(k)]) {
-    // Both names of one file, whose bytes are on the disk already: nothing is written again.
+    // Two names, one file already on disk: nothing rewritten.
     case Step::ShareOld:
     case Step::ShareNew: return platform::files::replaceByLink(oldPath_, newPath_);
     case Step::MemoryForBoth: return writeSelectionMemory(folder_, memoryForBoth_);
     case Step::NewAtOld: return writeBytesAtomically(oldPath_, newBytes_);
     case Step::WriteNew: return writeBytesAtomically(newPath_, newBytes_);
     case Step::MemoryForNew: return writeSelectionMemory(folder_, memoryForNew_);
-    // A file that vanished meanwhile needs no deleting; one that stays would be a duplicate.
+    // Gone meanwhile is fine; one left would be a duplicate.
     case Step::DeleteOld: {
         const FileResult removed = platform::files::removeFile(oldPath_);
         return removed || !somethingAt(oldPath_) ? FileResult() : removed;
@@ -137,12 +137,12 @@ Rewrite rewriteMeasFile(const QString& oldPath, const QString& newPath, instrume
     }
 
     const QByteArray bytes = instrument::measFileBytes(record, options, texts);
-    // What remains after a kill: a file the old one's record did not name (renamed by hand)
-    // gives no pair the load knows after step 1, so the measurement shows twice and the memory,
-    // one line short, restores no tick; a file whose rewrite changes more than its identity (an
-    // older layout, a version below 8.3) shows twice after step 3, each with its tick (the
-    // received list's editor gives the old file the new layout first). An undo that fails leaves
-    // the folder at its step, as a kill would.
+    // Left by a kill: a hand-renamed file pairs with nothing
+    // after step 1 (shown twice, memory a line short, no tick
+    // restored); one whose rewrite changes more than identity
+    // (older layout, below 8.3) shows twice after step 3, each
+    // ticked; the received editor relayouts it first. A failed
+    // undo leaves the folder at its step, as a kill would.
     if (!renamed) {
         const platform::files::FileResult written = platform::files::writeBytesAtomically(newPath, bytes);
         if (!written) {

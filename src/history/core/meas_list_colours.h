@@ -1,5 +1,5 @@
 #pragma once
-// The colours of the measurement lists' rows (&H00BBGGRR) and of the judgement toggle.
+// List row and judgement toggle colours, &H00BBGGRR.
 #include <cstdint>
 
 namespace history {

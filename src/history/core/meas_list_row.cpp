@@ -15,7 +15,7 @@ namespace {
 namespace num = platform::numbers;
 using R = MeasRecord;
 
-// What several columns read of the record, worked out once per row.
+// Worked out once per row for several columns.
 struct RecordTerms {
     explicit RecordTerms(const FieldTexts& f)
         : version(num::val(f[R::Version]))
@@ -26,15 +26,15 @@ struct RecordTerms {
     double version;
     bool letterCode;
     bool model6or7;
-    // Without air temperature, soiling and tilt. (Models I and J put the whole list into column
-    // set B, so only A to H ever reach set A's columns.)
+    // No air temperature, soiling or tilt. Only A-H reach
+    // set A (I and J switch the list to set B).
     bool excludedModel() const { return model6or7 || letterCode; }
 };
 
 void fillValues(RowCells& cells, const FieldTexts& f, const RecordTerms& terms, const RowRules& rules)
 {
     static constexpr int fields[] = {R::Voc, R::Isc, R::Vpm, R::Ipm};
-    // Set A has other columns at 9 and 10: Vpm and Ipm would only be overwritten.
+    // Set A overwrites 9 and 10: skip Vpm and Ipm.
     const int count = rules.columnSetA ? 2 : 4;
     const bool dashed = rules.values == ValueColumns::FormattedUnlessDashes && f[R::Voc] == u"--" && f[R::Isc] == u"--";
     if (dashed || rules.values == ValueColumns::AsStored) {
@@ -75,7 +75,7 @@ void fillSetB(RowCells& cells, const FieldTexts& f, const RecordTerms& terms)
         cells[14] = num::val(f[R::Rs]) >= 320 ? QStringLiteral("OVER") : f[R::Rs];
 }
 
-// The language's text for a result "1", "2" or "3"; none for anything else.
+// Result "1", "2" or "3" in words; nullptr otherwise.
 const QString* resultText(const QString& result, const RowTexts& texts)
 {
     if (result.size() != 1)

@@ -1,8 +1,7 @@
 #pragma once
-// One record as a row of the measurement lists (the data-view list, the received-data list and
-// the printed tables): the 18 cell texts, their column widths and header texts. Column set A
-// shows fill factor, temperatures, soiling and tilt; set B shows Vpm, Ipm and the resistance
-// in place of air temperature, soiling and tilt.
+// A record as a measurement-list row: 18 cells, widths,
+// headers. Set B shows Vpm, Ipm and resistance in place of
+// air temperature, soiling and tilt.
 #include "history/core/meas_set.h"
 
 #include <QString>
@@ -18,15 +17,15 @@ using RowCells = std::array<QString, MeasListColumns>;
 
 // Columns 7 to 10: Voc, Isc and, in set B, Vpm and Ipm.
 enum class ValueColumns {
-    // By version and model: v >= 8 gives voltages "0.0" and currents "0.000", below "0" and
-    // "0.00"; currents "0.0" for models 6 and 7. Cut to 7 characters, except Voc below version 8.
+    // Patterns by version and model (voltageDecimals,
+    // currentDecimals), cut to 7 characters but Voc below 8.
     Formatted,
-    // The same patterns, never cut (received-data list).
+    // Never cut (received-data list).
     FormattedUncut,
-    // The texts unchanged (the combined row).
+    // Texts unchanged (combined row).
     AsStored,
-    // Formatted, unless Voc and Isc are both "--": then Voc and Isc as stored and columns 9 and
-    // 10 left as they are (set A writes them).
+    // Formatted, but if Voc and Isc are both "--": those as
+    // stored, 9 and 10 untouched (set A writes them).
     FormattedUnlessDashes,
 };
 
@@ -37,43 +36,41 @@ struct RowRules {
     bool combinedRow = false; // column 3 shows the combined label instead of the string number
 };
 
-// The cell texts taken from the language: soiling 1 and 2, the combined row's label, the three
-// judgement results.
+// Language texts: soiling 1/2, combined label, judgements.
 struct RowTexts {
     QString soilingOne, soilingTwo, combinedLabel;
     std::array<QString, 3> judgement;
 };
-// From a text lookup (number -> text): 511, 512, 547, 580, 581, 582.
+// Texts 511, 512, 547, 580, 581, 582 from `langText`.
 RowTexts rowTexts(const std::function<QString(int)>& langText);
 
 RowCells MeasListFill(const FieldTexts& fields, const RowRules& rules, const RowTexts& texts);
 
-// A measurement as its row shows it, for messages: number, date and time, measuring point.
+// For messages: number, date and time, measuring point.
 QString rowName(const FieldTexts& fields);
 
 // The cell of a value the record does not have.
 inline QString dashes() { return QStringLiteral("--"); } // a literal: filling a cell allocates nothing
 
-// Instruments whose model code reads as 6 or 7: currents to one decimal, no air temperature,
-// soiling or tilt.
+// Model code 6 or 7: currents to one decimal; no air
+// temperature, soiling or tilt.
 bool isModel6or7(const QString& modelCode);
-// Decimals of the voltages and currents a row shows: from version 8 on voltages "0.0" and
-// currents "0.000", before "0" and "0.00"; currents "0.0" for models 6 and 7 whatever the version.
+// From 8 on: voltages "0.0", currents "0.000"; before "0",
+// "0.00". Models 6 and 7: currents "0.0" at any version.
 int voltageDecimals(double version);
 int currentDecimals(double version, bool model6or7);
 
-// The judgement cells: rating, percentages, verdict. `letterGroup`: instruments that judge by one
-// percentage and only give a judgement above version 8.3. Shared with the printed report, whose
-// letter group is wider than the lists'.
+// `letterGroup`: one-percentage models, judged only above
+// 8.3; the printed report's group is wider than the lists'.
 std::array<QString, 3> judgementCells(const FieldTexts& fields, bool letterGroup, const RowTexts& texts);
-// The language's text for soiling "1" or "2"; none for anything else.
+// Soiling "1" or "2" in words; nullptr otherwise.
 const QString* soilingText(const QString& soiling, const RowTexts& texts);
 
-// Column layout shared by both lists: widths in blanks per column set.
+// Both lists' column widths, in blanks.
 const std::vector<int>& measListBlanks(bool columnSetA);
-// Header text numbers of the data-view list per column set.
+// Data-view list header text numbers.
 const std::array<int, MeasListColumns>& measListHeaders(bool columnSetA);
-// Header text numbers of the received-data list per column set.
+// Received-data list header text numbers.
 const std::array<int, MeasListColumns>& receivedListHeaders(bool columnSetA);
 
 } // namespace history

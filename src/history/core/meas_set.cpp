@@ -78,8 +78,8 @@ double RecordView::current(int p) const
     return measurement_ ? measurement_->record.pointValue(MeasRecord::RowCurrent, p) : 0.0;
 }
 
-// Powers are not kept: each is the product of the texts its correction wrote. The normalised
-// curve's powers come from the voltages as read, before its temperature scaling.
+// Not kept: the product of the texts the correction wrote.
+// Normalised powers use voltages as read, before scaling.
 double RecordView::power(int p) const
 {
     if (combined_)

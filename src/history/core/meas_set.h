@@ -1,11 +1,9 @@
 #pragma once
-// The measurement set: the measurements of the construction history chosen on the data-view
-// page, in three variants (as measured, normalised to 1000 W/m2 with Pm at 25 C, corrected to
-// standard test conditions), the combined record of the selected ones, the selection and the
-// readiness flags. Held lean: each measurement keeps its record as read once (field texts and
-// point texts, so a rewrite gives them back unchanged); the corrected variants keep the fields
-// they change as texts and their curves as numbers, each the value of the text the correction
-// writes (15 significant digits).
+// The data-view page's measurements, each in three variants,
+// with combined records, selection and readiness flags.
+// Records stay as read (rewrites give them back unchanged);
+// corrected variants keep changed fields as text and curves
+// as numbers, each its text's value (15 digits).
 #include "instrument/core/meas_record.h"
 
 #include <QString>
@@ -19,14 +17,14 @@ namespace history {
 
 using instrument::MeasRecord;
 
-// The variants, as the view tabs number them.
+// The variants, numbered as the view tabs.
 enum View : int { Measured = 0, Normalised = 1, Standard = 2 };
 inline constexpr int ViewCount = 3;
 
 using FieldTexts = std::array<QString, MeasRecord::FieldCount>;
 
-// One corrected variant of one measurement: all fields as texts (shared with the record as read
-// where unchanged) and the curve, points 0 to n - 1, as numbers.
+// All fields as texts (shared with the record where
+// unchanged); curve points 0..n-1 as numbers.
 struct CorrectedView {
     FieldTexts fields;
     std::vector<double> voltage, current;
@@ -38,18 +36,18 @@ struct Measurement {
     CorrectedView normalised, standard;
 };
 
-// False for the empty record the load keeps in the place of a file that gave none (unreadable, or
-// no measurement): its row can be ticked like any other, but it has nothing to combine.
+// False for the empty record standing in for a file that gave
+// none: its row ticks like any other, but adds nothing.
 inline bool holdsMeasurement(const Measurement& m) { return !m.record.isEmpty(); }
 
-// Element 0 of a variant: the combined record. Its curve is numbers (the texts are their
-// general form); N points, N from the selection.
+// Element 0 of a variant: the combined record, curve as
+// numbers (texts: their general form), N from the selection.
 struct CombinedRecord {
     FieldTexts fields;
     std::vector<double> voltage, current, power;
 };
 
-// A Pm or count of an array layout's module row that is no number, and where it stands.
+// A module row's non-numeric Pm or count, and its place.
 struct UnreadArrayValue {
     enum Column { Series, Parallel, Pm };
     int block = 0;
@@ -59,18 +57,18 @@ struct UnreadArrayValue {
 };
 
 struct MeasSet {
-    // Element k (1 to MeasCount) is measurements[k - 1], read from HistoryFileList[k - 1].
+    // Element k is measurements[k - 1] (HistoryFileList[k - 1]).
     std::vector<Measurement> measurements;
     // Element 0 of MeasDataTab0, MeasDataTab1, MeasDataTab2.
     std::array<CombinedRecord, ViewCount> combined;
-    // MeasData: the variant on display (`shown`) with its own element 0.
+    // MeasData: the shown variant, with its own element 0.
     int shown = Measured;
     CombinedRecord shownCombined;
 
-    // Full paths, MeasCount entries: ascending by name as loaded; a file renamed in place keeps
-    // its entry.
+    // Full paths in name order as loaded; a file renamed in
+    // place keeps its entry.
     QStringList HistoryFileList;
-    // Measurement files of the folder past the first MaxHistoryFiles by name, not loaded.
+    // Files past the first MaxHistoryFiles, not loaded.
     std::int32_t HistoryFilesLeftOut = 0;
     std::int32_t MeasCount = 0;
     std::vector<std::uint8_t> MeasSel{0}; // MeasCount + 1 marks, 1 = selected
@@ -88,22 +86,22 @@ struct MeasSet {
     bool StcCoefMissing = false;
     bool IrrTempMissing = false;
     std::array<bool, 2> ArrayMissing{}; // [0] no model or series 0, [1] mixed models
-    // The first Pm or count of a measured string's named module rows that is no number ("1O"):
-    // that string's rated power and counts are not known, so neither corrected view can be made.
+    // First non-numeric Pm or count ("1O") in a measured
+    // string's module rows: no corrected view can be made.
     std::optional<UnreadArrayValue> ArrayValueUnread;
-    // The element (1 to MeasCount) of the first measurement that raised the refusing flags above,
-    // 0 while a flag is down: the refusal names it.
+    // First element raising each refusing flag above (the
+    // refusal names it); 0 while down.
     std::int32_t IrrTempMissingFirst = 0;
     std::array<std::int32_t, 2> ArrayMissingFirst{};
 
-    // The history folder the set was loaded from (later commands use it, never the combos of
-    // the moment); empty when no history is loaded.
+    // The loaded folder (not the combos' current one); later
+    // commands use it. Empty: nothing loaded.
     QString historyFolder;
 };
 
-// Read access to element `element` (0 = combined, 1 to MeasCount) of variant `view`, or of
-// MeasData (the variant on display) when `view` is -1. Out-of-range elements read as empty. A
-// view reads the set as it stands: it is valid until the set is loaded again.
+// Element `element` (0 combined, 1..MeasCount) of variant
+// `view`, or of MeasData (shown) for -1; out of range reads
+// empty. Valid until the set is loaded again.
 class RecordView {
 public:
     RecordView(const MeasSet& set, int view, int element);
@@ -114,11 +112,11 @@ public:
     double voltage(int p) const;
     double current(int p) const;
     double power(int p) const;
-    // The point's text of row 0 voltage, 1 current, 2 power: as read for measured records,
-    // the general form of the number for everything computed.
+    // Row 0 voltage, 1 current, 2 power: as read for measured
+    // records, the general form of computed numbers.
     QString pointText(int row, int p) const;
-    // True for the normalised and the standard-condition variants, their combined record
-    // included: curves raised by the change of their short-circuit current.
+    // Normalised and standard variants, combined record too:
+    // curves raised by their Isc change.
     bool corrected() const { return variant_ == Normalised || variant_ == Standard; }
 
 private:

@@ -14,7 +14,7 @@ namespace {
 
 using instrument::MeasRecord;
 
-// Everything of the record but the fields its file name is made of.
+// All but the fields the file name is made of.
 QString contentKey(const MeasRecord& record)
 {
     QString key;
@@ -34,9 +34,9 @@ QString contentKey(const MeasRecord& record)
     return key;
 }
 
-// The files that can be one of a pair: each whose record names another file of the list, and
-// that file. Only these need a content key, which costs about as much as parsing the file; where
-// every file is named after its own record, as in a history no rename stopped in, there are none.
+// Only files whose record names another listed file (and
+// that file) can pair, and need a content key, about a
+// parse's cost. A history no rename stopped in has none.
 std::vector<bool> pairable(const QStringList& names, const std::vector<const MeasRecord*>& records,
                            const QStringList& recordNames)
 {

@@ -8,7 +8,7 @@ namespace history {
 
 MoveFault MoveFault::of(const QString& path, const platform::files::FileResult& cause)
 {
-    // A step refused without a cause from the system still failed.
+    // Refused without a system cause still failed.
     return {path, cause.ok() ? platform::error::PathFileAccess : cause.number(), cause.notRegularFile()};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// What stops a move of received measurements into a history, or its finish: the file that
-// refused a step, and why. Domain code: no widget header.
+// What stopped a move into a history, or its finish: the
+// file that refused a step, and why.
 #include "history/core/history_totals_file.h"
 #include "platform/files/file_fault.h"
 
@@ -16,20 +16,20 @@ struct MoveFault {
     bool notRegularFile = false; // a link, a folder or a device stands there
 
     static MoveFault of(const QString& path, const platform::files::FileResult& cause);
-    // The date line of the history's "MeasData.csv" at `path`, as it could not be written.
+    // The unwritable date line of "MeasData.csv" at `path`.
     static MoveFault ofDateLine(const QString& path, const TotalsWritten& written);
 };
 
 // What the finish of a move left undone.
 struct UnfinishedMove {
-    // Kept in the journal or the pointer: each load of the history or the received list tries it
-    // again.
+    // In the journal or pointer: every history or received
+    // list load retries it.
     std::vector<MoveFault> retried;
-    // The history's date line, which keeps the date it had: not tried again.
+    // The date line, keeping its old date: not retried.
     std::optional<MoveFault> dateLine;
 
     bool empty() const { return retried.empty() && !dateLine; }
-    // Adds what `other` left; a file told already is told once.
+    // Adds what `other` left; each file is told once.
     void add(const UnfinishedMove& other);
 };
 

@@ -15,8 +15,7 @@ bool asRead(const MoveEntry& entry) { return fileHash(entry.receivedPath) == ent
 
 QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
-// Drops the history from the pointer of the received folder; a pointer that will not change is
-// left to a later load, and told.
+// One that won't change is left to a later load, and told.
 void unpoint(const QString& receivedFolder, const QString& historyFolder, UnfinishedMove& unfinished)
 {
     if (const platform::files::FileResult unpointed = unpointHistory(receivedFolder, historyFolder); !unpointed)
@@ -53,7 +52,7 @@ void MoveFinish::deleteReceived()
 {
     for (std::size_t i = 0; i < journal_.entries.size(); ++i) {
         const MoveEntry& entry = journal_.entries[i];
-        // A received file changed since is another measurement: it stays.
+        // Changed since: another measurement, so it stays.
         if (!inHistory_[i] || !asRead(entry))
             continue;
         const platform::files::FileResult removed = platform::files::removeFile(entry.receivedPath);
@@ -86,7 +85,7 @@ void MoveFinish::writeTicks()
         return;
     NamedSelection ticks = *journal_.ticks;
     bool changed = false;
-    // Comes in unticked, also in place of a ticked file of its name.
+    // Comes in unticked, even replacing a ticked namesake.
     forUnsettled([&](std::size_t i) {
         ticks.byName.remove(journal_.entries[i].name());
         changed = true;

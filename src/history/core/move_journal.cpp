@@ -17,7 +17,7 @@ namespace {
 
 const QString JournalName = QStringLiteral(".kvt2700-move-journal.json");
 const QString PointerName = QStringLiteral(".kvt2700-move-pointer.json");
-// Far beyond a journal of a full history's worth of moves.
+// Far beyond a full history's worth of moves.
 constexpr qint64 MaxJournalBytes = 16 * 1024 * 1024;
 
 std::optional<QJsonDocument> readJson(const QString& path)
@@ -55,15 +55,14 @@ NamedSelection ticksFromJson(const QJsonObject& object)
     return ticks;
 }
 
-// Paths go into the journal and the pointer relative to the data folder, which holds both the
-// received folder and the histories: a data folder copied or moved with a move pending then
-// finishes in itself, and a journal never leads a load to a file outside its data folder.
+// Relative to the data folder: a copied data folder
+// finishes in itself, and a journal never leads out of it.
 QString dataRootOfHistory(const QString& historyFolder) { return QDir::cleanPath(historyFolder + QStringLiteral("/../../..")); }
 QString dataRootOfReceived(const QString& receivedFolder) { return QDir::cleanPath(receivedFolder + QStringLiteral("/..")); }
 
 QString relativeTo(const QString& root, const QString& path) { return QDir(root).relativeFilePath(QDir::cleanPath(path)); }
 
-// The path `relative` names under `root`; none for one that leads out of it.
+// `relative` under `root`; none if it leads out.
 std::optional<QString> within(const QString& root, const QString& relative)
 {
     if (relative.isEmpty() || QDir::isAbsolutePath(relative))

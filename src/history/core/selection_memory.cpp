@@ -17,12 +17,12 @@ QString fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
 
 constexpr qint64 ChunkBytes = 16 * 1024;
 
-// Reads lines one by one, keeping of each only whether it is ticked.
+// Keeps of each line only whether it is ticked.
 class SelectionScan {
 public:
     explicit SelectionScan(qint64 lineLimit) : lineLimit_(lineLimit) {}
 
-    // False once the lines are too many or one is too long: nothing can be restored.
+    // False on too many lines or a too-long one.
     bool feed(const char* bytes, qint64 size)
     {
         for (qint64 i = 0; i < size; ++i) {
@@ -57,8 +57,8 @@ public:
 private:
     bool endLine()
     {
-        // Code page 932 holds no other character that upper-cases to these ASCII letters, and
-        // its trail bytes are never ",", CR or LF: the bytes decide as the text would.
+        // Code page 932: nothing else upper-cases to "TRUE", and
+        // trail bytes are never ",", CR or LF: bytes suffice.
         ticks_.push_back(QByteArrayView(firstPiece_, firstPieceSize_).compare("TRUE", Qt::CaseInsensitive) == 0);
         firstPieceSize_ = 0;
         inFirstPiece_ = true;
@@ -68,7 +68,7 @@ private:
 
     qint64 lineLimit_;
     std::vector<bool> ticks_;
-    // Its first five bytes at most, enough to tell "TRUE" from longer; on the stack, as every line has one.
+    // Up to 5 bytes: tells "TRUE" from longer; on the stack.
     char firstPiece_[5];
     qsizetype firstPieceSize_ = 0;
     bool inFirstPiece_ = true;
@@ -118,7 +118,7 @@ platform::files::FileResult writeSelectionMemory(const QString& historyFolder, c
 RenamedSelection selectionAfterRename(const std::vector<bool>& stored, const QStringList& files, QStringView oldName,
                                       QStringView newName)
 {
-    // Places by counting the names before each: no sort, no name kept.
+    // Places by counting smaller names: no sort, no copies.
     qsizetype oldPlace = 0, newPlace = 0;
     bool oldListed = false, newListed = false;
     for (const QString& path : files) {

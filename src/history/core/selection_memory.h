@@ -1,7 +1,7 @@
 #pragma once
-// The selection memory "CheckMemory.csv" of a history folder: one line per row of
-// the measurement list, line 0 the totals row, line k the k-th measurement file; "True" or
-// "False", each ended by CR LF. Domain code: no widget header.
+// A history folder's "CheckMemory.csv": one line per list
+// row, line 0 the totals row, line k the k-th file; "True" or
+// "False", each ending CR LF.
 #include "history/core/meas_set.h"
 #include "platform/files/file_fault.h"
 
@@ -14,24 +14,22 @@
 
 namespace history {
 
-// The flags of the rows, ticked or not; nullopt restores nothing: the file is missing or cannot
-// be read, or its line count is not measCount + 1. A line whose text before its first ",",
-// upper-cased, is "TRUE" is ticked; any other line, an empty one too, is not. A CR LF, a lone
-// CR or a lone LF ends a line. At most measCount + 2 lines are read, each of at most
-// MaxSelectionLineBytes (a longer one restores nothing), so a huge file is never read whole.
+// nullopt restores nothing: missing, unreadable, or not
+// measCount + 1 lines. Ticked: text before the first ",",
+// upper-cased, is "TRUE". Lines end CR LF, CR or LF. Reads at
+// most measCount + 2 lines of MaxSelectionLineBytes (longer:
+// nothing), never a huge file whole.
 std::optional<std::vector<bool>> readSelectionMemory(const QString& historyFolder, int measCount);
 
-// Writes one line per flag ("True" or "False" and CR LF) through a temporary file; when that
-// failed, the old file stays.
+// Via a temporary file: on failure the old file stays.
 platform::files::FileResult writeSelectionMemory(const QString& historyFolder, const std::vector<bool>& show);
 
 inline constexpr int MaxSelectionLineBytes = 64 * 1024;
 
-// The memory of a folder whose measurement file `oldName` is renamed `newName`, from `stored`,
-// the memory of its measurement files `files` (paths in any order, one more flag than paths):
-// `forBoth` lists both names, `forNew` the new name alone. The new name takes the old name's
-// tick (none when the old name is not among the files) and its place in the exact name order
-// the listing uses; every other file keeps its own.
+// Memory after renaming `oldName` to `newName`, from `stored`
+// for `files` (any order): `forBoth` lists both names,
+// `forNew` the new alone. The new name takes the old's tick
+// (none if unlisted) and its place in exact name order.
 struct RenamedSelection {
     std::vector<bool> forBoth;
     std::vector<bool> forNew;
@@ -39,26 +37,24 @@ struct RenamedSelection {
 RenamedSelection selectionAfterRename(const std::vector<bool>& stored, const QStringList& files, QStringView oldName,
                                       QStringView newName);
 
-// The set's MeasShow as the next load reads it back: line 0 the totals row, then the
-// measurements in the name order of their files (a stable sort, by the exact comparison the
-// listing uses). The list keeps its rows when a file is renamed; the load sorts by name.
+// MeasShow as the next load reads it: by exact file name
+// (stable sort), since renames keep their list rows.
 std::vector<bool> selectionInNameOrder(const MeasSet& set);
 
-// The ticks of a history's measurement files by file name, and the totals row's.
+// Ticks by file name, and the totals row's.
 struct NamedSelection {
     bool totalsRow = false;
     QHash<QString, bool> byName;
 };
 
-// What the folder's "CheckMemory.csv" says of the files the folder lists now; nullopt when it
-// restores nothing.
+// For the files listed now; nullopt if it restores nothing.
 std::optional<NamedSelection> readNamedSelection(const QString& historyFolder);
 
 // The loaded set's ticks by file name.
 NamedSelection namedSelection(const MeasSet& set);
 
-// Rewrites "CheckMemory.csv" for the files the folder lists now, each with its own tick (not
-// ticked when unknown).
+// Rewrites "CheckMemory.csv" for the files listed now, each
+// with its tick (unticked when unknown).
 platform::files::FileResult writeNamedSelection(const QString& historyFolder, const NamedSelection& selection);
 
 } // namespace history

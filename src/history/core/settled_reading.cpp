@@ -16,9 +16,9 @@ namespace {
 
 using instrument::MeasRecord;
 
-// Past the files a load takes, a file may still be one of a pair with one of them: the record
-// of a file read names it (the other half of a rename's middle step), or it is a second name of
-// a file (a rename's linking steps). Others are real files, left out unread.
+// Past the limit a file may still pair with a taken one: a
+// read record names it (a rename's middle step) or it has a
+// second name (the linking steps). Others stay unread.
 class PairCandidates {
 public:
     explicit PairCandidates(const QStringList& paths) : paths_(paths), linked_(std::size_t(paths.size()), Unknown) {}
@@ -45,7 +45,7 @@ private:
     std::vector<char> linked_;
 };
 
-// As many files past the most a load takes as are read whatever they are.
+// Up to this many files past the limit are all read.
 constexpr int FewPastTheLimit = 8;
 
 } // namespace
@@ -63,8 +63,8 @@ SettledReading readSettled(const QString& historyFolder, std::vector<Measurement
 
     std::vector<bool> isCopy(std::size_t(total), false);
     PairCandidates candidates(reading.paths);
-    // A rename cut at the limit leaves one name past it; a copy of the folder made without links
-    // leaves nothing to tell whether that is a second name but its content.
+    // A rename cut at the limit leaves one name past it; a
+    // linkless folder copy shows a second name only by content.
     const bool fewPast = total - MaxHistoryFiles <= FewPastTheLimit;
     const auto read = [&](int i) { return reading.slotOf_[std::size_t(i)] >= 0; };
     for (;;) {
@@ -102,7 +102,7 @@ SettledReading readSettled(const QString& historyFolder, std::vector<Measurement
             for (int i : toRead)
                 candidates.namedBy(reading.content(i).record);
 
-        // The pairs among every file read so far, in name order.
+        // Pairs among all files read so far, in name order.
         std::vector<int> readFiles;
         QStringList readNames;
         std::vector<const MeasRecord*> records;

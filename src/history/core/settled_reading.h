@@ -1,10 +1,9 @@
 #pragma once
-// The measurement files of a history folder as a load takes them: a rename cut short leaves one
-// measurement under two names (measurement_copies.h), and the second name must not count
-// against the MaxHistoryFiles a load takes, nor push a real file past them. So the copies are
-// found among every file of the folder before the first MaxHistoryFiles are counted. A few files
-// past those are all read; of many, only those that may be one of a pair. Domain code: no widget
-// header.
+// A history's files as a load takes them. A cut rename leaves
+// one measurement under two names; the second must not count
+// against MaxHistoryFiles or push a real file past it, so
+// copies are found among all files first. A few past the
+// limit are all read; of many, only possible pair members.
 #include "history/core/measurement_copies.h"
 #include "history/core/meas_set.h"
 #include "instrument/core/measurement_file.h"
@@ -17,8 +16,7 @@
 namespace history {
 
 struct SettledReading;
-// Reads the measurement files of `historyFolder`, with the records of `room` lent to the first
-// files read.
+// Lends `room`'s records to the first files read.
 SettledReading readSettled(const QString& historyFolder, std::vector<Measurement>& room);
 
 struct SettledReading {
@@ -29,7 +27,7 @@ struct SettledReading {
     int leftOut = 0;                     // the files past those that are no copy
     std::vector<platform::files::SkippedName> skipped;
 
-    // The file at index i as read; only the taken files and the copies are sure to be read.
+    // File i as read; only taken files and copies surely are.
     instrument::MeasFileContent& content(int i) { return contents_[std::size_t(slotOf_[std::size_t(i)])]; }
 
     friend SettledReading readSettled(const QString& historyFolder, std::vector<Measurement>& room);

@@ -75,8 +75,7 @@ StringData stringOf(const MeasRecord& record, const ArrayLayout& layout, StringC
     if (counts.series == 0 && flagged)
         set.ArrayMissing[0] = true;
 
-    // Np strings in parallel act as one string of Np times the current: the resistance terms
-    // are the module's x series / parallel.
+    // Np parallel strings act as one of Np times the current.
     string.alpha *= counts.parallel;
     string.beta *= counts.series;
     string.rs = string.rs * counts.series / counts.parallel;

@@ -1,6 +1,6 @@
 #pragma once
-// The string of a measurement and its block's coefficients scaled to the
-// string: alpha by the parallel count, beta by the series count, Rs and K by series / parallel.
+// A measurement's string and its block's scaled coefficients:
+// alpha x parallel, beta x series, Rs, K x series/parallel.
 #include "history/core/meas_set.h"
 
 namespace customers {
@@ -9,8 +9,8 @@ struct ArrayLayout;
 
 namespace history {
 
-// The series and parallel counts carry over from one measurement to the next within a load (both
-// 0 at its start): a block without a named module row keeps the previous ones.
+// Carried between a load's measurements (0 at its start): a
+// block without a named module row keeps the last ones.
 struct StringCounts {
     double series = 0, parallel = 0;
 };
@@ -22,9 +22,8 @@ struct StringData {
     bool gammaMissing = false;  // the Pm temperature coefficient is an empty text
 };
 
-// The string of `record` and its coefficients from `layout`. When `flagged` (the measurement has
-// curve points) it sets StcCoefMissing, ArrayMissing and ArrayValueUnread of `set` for the view
-// change.
+// When `flagged` (it has curve points), sets StcCoefMissing,
+// ArrayMissing, ArrayValueUnread of `set` for the view change.
 StringData stringOf(const MeasRecord& record, const customers::ArrayLayout& layout, StringCounts& counts,
                     bool flagged, MeasSet& set);
 

@@ -1,7 +1,7 @@
 #pragma once
-// What the data-view page shows that a report follows. The page keeps it current on every change
-// of its controls, so the preview and the printed sheets never reach into the page. The marked
-// records are the measurement set's own.
+// The data-view state a report follows. The page keeps it
+// current, so previews and prints never reach into the page;
+// marked records are the measurement set's own.
 
 namespace history {
 

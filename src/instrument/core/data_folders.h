@@ -1,6 +1,5 @@
 #pragma once
-// Where transferred records are kept under the data root: the received-data folder the page
-// lists, and the backup folders, one per transfer.
+// Received data; backups, one folder per transfer.
 #include <QString>
 
 namespace instrument {

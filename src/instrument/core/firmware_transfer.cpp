@@ -47,8 +47,8 @@ void FirmwareTransfer::send(const QByteArray& bytes)
 
 std::optional<QByteArray> FirmwareTransfer::readPacketPumping(std::chrono::milliseconds timeout)
 {
-    // Waited for in short slices with the screen kept alive between them: a window that stops
-    // painting for half a minute invites the user to kill the program in the middle of an update.
+    // Slices keep the screen alive: a frozen window
+    // invites killing the program mid-update.
     using platform::sys::monotonicMilliseconds;
     const std::int64_t deadline = monotonicMilliseconds() + timeout.count();
     for (;;) {
@@ -57,7 +57,7 @@ std::optional<QByteArray> FirmwareTransfer::readPacketPumping(std::chrono::milli
         if (std::optional<QByteArray> packet = link_.readPacket(std::chrono::milliseconds(slice)))
             return packet;
         const std::int64_t now = monotonicMilliseconds();
-        // A read that failed well before its slice was up did not time out: the link is gone.
+        // Failed early in its slice: link gone.
         if (now >= deadline || now - started < slice / 2)
             return std::nullopt;
         pump_();
@@ -130,11 +130,11 @@ FirmwareTransfer::Result FirmwareTransfer::FirmwareWrite(const QString& imagePat
 
 void FirmwareTransfer::awaitWriteReady()
 {
-    // The first twelve characters count; a second packet is allowed for a late acknowledgement.
+    // INIT.SUCCESS may lead a reply, or come late.
     for (int packet = 0; packet < 2; ++packet)
         if (readReply(ReplyRule::SkippingZeros, timeouts_.writeAcknowledgement).startsWith(InitSuccess))
             return;
-    // The memory is erased by now: going on as if written would leave the instrument without a program.
+    // Erased now: going on would leave no program.
     fail(texts::RecordRefused);
 }
 

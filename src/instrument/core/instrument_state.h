@@ -1,6 +1,5 @@
 #pragma once
-// Program-wide state of the instrument subsystem: the way to the instrument, the command link
-// over it, the record size of the last transfer and the transfer's open-failure flag.
+// Program-wide state of the instrument subsystem.
 #include "instrument/core/record_layouts.h"
 #include "instrument/core/usb_link.h"
 #include "platform/sys/system_info.h"
@@ -13,25 +12,23 @@
 namespace instrument {
 
 struct InstrumentState {
-    // The system facts name the runtime folder, where the emulated instrument listens.
+    // The emulator listens in its runtime folder.
     explicit InstrumentState(const platform::sys::SystemInfo& system);
     ~InstrumentState();
     InstrumentState(const InstrumentState&) = delete;
     InstrumentState& operator=(const InstrumentState&) = delete;
 
-    // A device on the USB bus when one answers, else the emulated instrument's socket in the
-    // runtime folder. Made on first use, so a run that never talks to the instrument never
-    // starts the USB library.
+    // USB if a device answers, else the emulator socket.
+    // Made on first use: USB starts only if needed.
     platform::usb::Transport& transport();
     UsbLink& link();
-    // Puts another way to the instrument in place (the emulator of a test, a scripted fake);
-    // the link starts anew over it, closed.
+    // Test emulator or fake; the link restarts closed.
     void useTransport(std::unique_ptr<platform::usb::Transport> transport, WaitFunction wait = platform::sys::waitPumpingEvents);
 
     std::int32_t RecordSize = LongRecordSize; // characters per stored record of the last transfer
-    bool ForwardOpenFailed = false; // set by a transfer that could not open the instrument; the caller clears it
-    // The instrument's records were read and written to files by the last transfer of this run
-    // (or it held none): clearing its memory then loses nothing.
+    bool ForwardOpenFailed = false; // a transfer could not open the instrument; caller clears
+    // This run's last transfer saved all (or found none):
+    // clearing memory loses nothing.
     bool storedRecordsSaved = false;
     Clock now = [] { return QDateTime::currentDateTime(); }; // the PC's clock
 

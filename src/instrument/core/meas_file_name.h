@@ -1,5 +1,5 @@
 #pragma once
-// Names of measurement files: date YYMMDD, "_", time HHNNSS, "_", measurement number, ".csv".
+// Measurement file names: YYMMDD_HHNNSS_<number>.csv.
 #include "instrument/core/meas_record.h"
 
 #include <QString>
@@ -8,23 +8,21 @@
 
 namespace instrument {
 
-// The pattern the folders of measurement files are listed with.
+// Glob for measurement files in a folder.
 inline constexpr char MeasFilePattern[] = "??????_??????_???\?-?\?-??.csv"; // escaped: no trigraphs
 
-// The text with every "/" and ":" removed.
+// Drops every "/" and ":".
 QString slCoCut(QStringView text);
 
-// The file name of a record from its date, time and measurement number.
+// From date, time and measurement number.
 QString RowFileName(const MeasRecord& record);
 
-// True when every byte may stand in a file name on every system the data folder may travel to:
-// printable ASCII other than \ / : * ? " < > |. With `separators`, "/" and ":" are allowed too,
-// since the name drops them from dates and times.
+// Printable ASCII but \ / : * ? " < > |: safe anywhere.
+// `separators` allows "/" and ":" (names drop them).
 bool isNameSafe(std::string_view bytes, bool separators = false);
 
-// True when a record's date can lead its file name: name-safe, six characters without its "/"
-// and ":", as the folders are listed, and not beginning with "." (the file would be hidden).
-// Otherwise no list would ever show the file.
+// Name-safe; six characters without "/" and ":", as
+// listed; no leading "." (hidden). Else no list shows it.
 bool makesNameHead(std::string_view date);
 
 } // namespace instrument

@@ -9,8 +9,7 @@ namespace instrument {
 
 namespace {
 
-// The inline slot of up to InlinePointBytes characters (one byte each): their number in the low
-// byte, the characters in the bytes above it.
+// Length in the low byte, characters above it.
 std::uint64_t pack(const char* chars, std::size_t size)
 {
     std::uint64_t packed = 0;
@@ -21,7 +20,7 @@ std::uint64_t pack(const char* chars, std::size_t size)
 
 bool holdsAsciiOnly(std::uint64_t packed) { return (packed & 0x8080808080808080) == 0; }
 
-// The characters of an inline slot: its low byte is their number, the bytes above them.
+// Inverse of pack(); returns the length.
 int unpack(std::uint64_t slot, char* out)
 {
     const int size = int(slot & 0xFF);
@@ -41,7 +40,7 @@ std::uint64_t* MeasRecord::slotFor(int row, int k)
         if (cells.capacity() == 0)
             cells.reserve(ClassicPoints); // one allocation for a whole classic curve
         if (std::size_t(k) == cells.size())
-            cells.push_back(0); // the readers' order: a resize here was a call per point
+            cells.push_back(0); // readers go in order; cheaper than resize per point
         else
             cells.resize(std::size_t(k) + 1);
     }
@@ -54,7 +53,7 @@ void MeasRecord::storeInline(int row, int k, std::uint64_t packed)
     if (!slot)
         return;
     if ((*slot & 0xFF) == LongTag)
-        longPoints_[std::size_t(*slot >> 8)] = QString(); // its text is no longer needed
+        longPoints_[std::size_t(*slot >> 8)] = QString(); // free the replaced text
     *slot = packed;
 }
 
@@ -63,7 +62,7 @@ void MeasRecord::storeLong(int row, int k, QString text)
     std::uint64_t* slot = slotFor(row, k);
     if (!slot)
         return;
-    if ((*slot & 0xFF) == LongTag) { // its place in the side list is taken again
+    if ((*slot & 0xFF) == LongTag) { // reuse its side-list place
         longPoints_[std::size_t(*slot >> 8)] = std::move(text);
         return;
     }
@@ -91,7 +90,7 @@ double MeasRecord::pointValue(int row, int k) const
     if ((slot & 0xFF) == LongTag)
         return platform::numbers::val(longPoints_[std::size_t(slot >> 8)]);
     const std::size_t size = slot & 0xFF;
-    if constexpr (std::endian::native == std::endian::little) // the characters lie above the length byte
+    if constexpr (std::endian::native == std::endian::little) // characters follow the length byte
         return platform::numbers::val(std::string_view(reinterpret_cast<const char*>(&slot) + 1, size));
     char text[InlinePointBytes];
     unpack(slot, text);

@@ -1,7 +1,7 @@
 #pragma once
-// MeasRecord: one measurement, as received from the instrument or stored in a construction
-// history. Every value is text, numbers included, kept as read so that a rewrite gives it back
-// byte for byte; a number is converted where it is used.
+// One measurement, received or from a history.
+// Kept as text as read, so rewrites give back the same
+// bytes; numbers are converted where used.
 #include "platform/numbers/number_text.h"
 
 #include <QString>
@@ -15,11 +15,11 @@ namespace instrument {
 struct MeasRecord {
     static constexpr int FieldCount = 51;
 
-    // Field numbers. The Aux fields carry instrument values with no meaning of their own here.
-    static constexpr int Code = 0; // measurement number NNNN-NN-NN, middle part the string number
+    // Aux: instrument values that mean nothing here.
+    static constexpr int Code = 0; // NNNN-NN-NN; middle part: string number
     static constexpr int Date = 1; // YY/MM/DD
     static constexpr int Time = 2; // HH:NN:SS
-    static constexpr int Position = 3; // measuring-point label of a history measurement
+    static constexpr int Position = 3; // history measurement's point label
     static constexpr int Aux4 = 4;
     static constexpr int Vpm = 5;
     static constexpr int Ipm = 6;
@@ -68,7 +68,6 @@ struct MeasRecord {
     static constexpr int Trailer = 49;
     static constexpr int PointTotal = 50;
 
-    // Rows of the points.
     static constexpr int RowVoltage = 0;
     static constexpr int RowCurrent = 1;
     static constexpr int RowPower = 2;
@@ -83,48 +82,40 @@ struct MeasRecord {
     const QString& operator[](int field) const { return fields[field]; }
     double value(int field) const { return platform::numbers::val(fields[field]); }
 
-    // The points: the texts as read or decoded, by row and point
-    // k from 0 to MaxPoints - 1. A point not stored reads as empty; points outside 0 to
-    // MaxPoints - 1 are never stored. Storing is O(1) in any order.
-    //
-    // No reader stores the power row: a file gives voltage and current only, and code that needs
-    // a point's power computes it as platform::numbers::round15(pointValue(RowVoltage, k) *
-    // pointValue(RowCurrent, k)), the value of its general-form text.
-    //
-    // Held compactly: one 8-byte slot per point and row, a text of up to 7 ASCII characters
-    // inline with its length, anything longer or not ASCII in a side list of QStrings the slot
-    // refers to. A curve of 2,049 points takes about 32 KB for voltage and current.
+    // k in 0..MaxPoints-1 (others ignored), set in any order
+    // in O(1); an unset point reads "".
+    // Readers store no power row: power = round15(V * I),
+    // the value of its general-form text.
+    // 8-byte slots: up to 7 ASCII characters inline, longer
+    // in a side list; 2,049 V and I points take ~32 KB.
     QString point(int row, int k) const;
-    // The leading number of the point's text (platform::numbers::val), straight from its bytes.
+    // val() of the text, straight from its bytes.
     double pointValue(int row, int k) const;
     void setPoint(int row, int k, const QString& text);
-    // The same from the text's bytes in code page 932: up to 7 ASCII characters (every number
-    // the instrument writes) are stored without making a QString.
+    // Up to 7 ASCII characters (every instrument number)
+    // need no QString.
     void setPointBytes(int row, int k, std::string_view cp932);
-    // The point's text as bytes, for writers: when it is held inline (ASCII, at most
-    // InlinePointBytes characters) its bytes are copied to `out` and their number returned;
-    // otherwise -1, and point() gives the text.
+    // For writers: an inline text's bytes into `out`,
+    // returning their count; else -1 (use point()).
     int inlinePoint(int row, int k, char* out) const;
-    // No field text and no point: what a file gives that could not be read or holds no
-    // measurement.
+    // No field, no point: unreadable, or held none.
     bool isEmpty() const;
 
-    // Points 0 to storedPoints(row) - 1 may hold texts; all later ones are empty.
+    // Points from storedPoints(row) on are empty.
     int storedPoints(int row) const
     {
         return row >= 0 && row < PointRows ? int(points_[std::size_t(row)].size()) : 0;
     }
-    // Room for `count` points in the voltage and current rows (clamped to MaxPoints).
+    // Room for `count` V and I points, clamped.
     void reservePoints(int count);
-    // Gives back room reserved beyond the points stored.
+    // Frees room reserved beyond the stored points.
     void shrinkPoints();
-    // Empties the record (isEmpty) but keeps the room of its points for the next record read
-    // into it.
+    // Empties it, keeping the points' room.
     void clear();
 
-    // The number of valid points: field PointTotal when the version is 99 or more, else 120;
-    // always within 0 to MaxPoints (a larger total gives MaxPoints, a negative or non-numeric one
-    // 0), so it can bound every loop over the points. Readers and writers use this one count.
+    // 120 below version 99; else PointTotal in
+    // 0..MaxPoints (non-numeric: 0). The one count all
+    // readers and writers use, bounding every loop.
     int pointCount() const
     {
         if (value(Version) < 99)
@@ -138,8 +129,8 @@ struct MeasRecord {
     }
 
 private:
-    // Slot: low byte the inline length (0 to 7) and the characters in the bytes above it, or the
-    // low byte LongTag and the index into longPoints_ above it. An empty slot (0) is "".
+    // Slot: low byte the length (0-7), characters above;
+    // or LongTag and a longPoints_ index. 0 is "".
     static constexpr std::uint64_t LongTag = 0xFF;
 
     std::uint64_t* slotFor(int row, int k);
@@ -150,8 +141,8 @@ private:
     std::vector<QString> longPoints_;
 };
 
-// A model code of one letter A to J (letter case aside): the instruments that measure no air
-// temperature and judge by one percentage.
+// One letter A-J, any case: models with no air
+// temperature, judging by one percentage.
 bool isLetterModelCode(const QString& modelCode);
 
 } // namespace instrument

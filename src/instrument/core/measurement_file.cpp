@@ -18,12 +18,12 @@ namespace {
 
 using R = MeasRecord;
 
-// Key/value files are told apart by version: each band has its own set of field lines.
+// Each version band has its own field lines.
 enum class Band { Below82, From82, From83, From86, From99 };
 
 Band bandOf(double version)
 {
-    // Versions from 9 up to 99 are written without the point-count line, so they read as 8.6.
+    // 9 up to 99 lack the point-count line: read as 8.6.
     if (version >= 99)
         return Band::From99;
     if (version >= 8.6)
@@ -41,7 +41,7 @@ void appendRange(std::vector<int>& fields, int first, int last)
         fields.push_back(f);
 }
 
-// The field of each key/value line after the "VER" line, in order; the point header follows.
+// Field order after "VER", before the point header.
 std::vector<int> verFields(Band band, bool withPosition)
 {
     std::vector<int> fields = {R::Code, R::Date, R::Time};
@@ -63,7 +63,7 @@ std::vector<int> verFields(Band band, bool withPosition)
     return fields;
 }
 
-// The header fields of the one-value-per-line layouts; the 120 voltages and 120 currents follow.
+// One-value-per-line header; 120 V, then 120 I follow.
 std::vector<int> lineFields(MeasLayout layout, MeasVariant variant)
 {
     std::vector<int> fields = {R::Code, R::Date, R::Time};
@@ -118,7 +118,7 @@ int captionOf(int field, const MeasRecord& record, Aux18Caption aux18, MeasVaria
     return 645 + field - R::Aux44; // Aux44 to Aux47
 }
 
-// A comma or line break in a key/value line would move every later value to another field.
+// A comma or line break would shift later fields.
 void appendKeyValueSafe(QString& out, QStringView text)
 {
     const qsizetype start = out.size();
@@ -137,16 +137,15 @@ QString lineSafe(const QString& text)
     return safe;
 }
 
-// Pmax / (Voc x Isc) as "0.00"; `none` when Voc x Isc is 0. Files below version 8.2 carry no
-// fill factor: the writer stores an empty text for none, the history reader "--".
+// Pmax / (Voc x Isc) as "0.00", else `none`. Files
+// below 8.2 carry none: written "", shown "--".
 QString fillFactorOf(const MeasRecord& record, const QString& none)
 {
     const double product = record.value(R::Voc) * record.value(R::Isc);
     return product != 0 ? platform::numbers::fixed(record.value(R::Pmax) / product, 2) : none;
 }
 
-// The same straight into the file's bytes: text the code page holds as ASCII is copied byte by
-// byte, the rest goes through the code page piece by piece, which comes to the same bytes.
+// ASCII copied as is, the rest encoded: same bytes.
 void appendKeyValueSafe(QByteArray& out, QStringView text)
 {
     const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
@@ -163,8 +162,8 @@ void appendKeyValueSafe(QByteArray& out, QStringView text)
         *to++ = c == u',' || c == u'\r' || c == u'\n' ? ' ' : char(c.unicode());
 }
 
-// A point's text: held inline it is ASCII, copied byte for byte (a comma or line break, which
-// only code can have stored, made a blank as everywhere); otherwise as any other text.
+// Inline texts are ASCII; commas and line breaks
+// (only code stores them) still become blanks.
 template <class Text>
 void appendPoint(Text& out, const MeasRecord& record, int row, int k)
 {
@@ -185,7 +184,7 @@ void appendIndex(Text& out, int k)
     out += QLatin1StringView(first, std::end(digits) - first);
 }
 
-// Point line k: its index, voltage and current joined by ",", and CR LF.
+// "k,voltage,current" and CR LF.
 template <class Text>
 void appendPointLine(Text& out, const MeasRecord& record, int k)
 {
@@ -197,8 +196,8 @@ void appendPointLine(Text& out, const MeasRecord& record, int k)
     out += QLatin1StringView("\r\n");
 }
 
-// The same as bytes, put together on the stack and appended at once: a full curve has 2,049
-// lines, and appending piece by piece took longer than writing the file.
+// Built on the stack, appended once: for 2,049 lines
+// appending bit by bit outlasted writing the file.
 void appendPointLine(QByteArray& out, const MeasRecord& record, int k)
 {
     char line[12 + 2 * (1 + R::InlinePointBytes) + 2];
@@ -209,7 +208,7 @@ void appendPointLine(QByteArray& out, const MeasRecord& record, int k)
     for (int row : {R::RowVoltage, R::RowCurrent}) {
         *end++ = ',';
         const int size = record.inlinePoint(row, k, end);
-        if (size < 0) // a long or non-ASCII text, which only code can have stored
+        if (size < 0) // long or non-ASCII: only code stores such
             return appendPointLine<QByteArray>(out, record, k);
         for (char* c = end; c != end + size; ++c)
             if (*c == ',' || *c == '\r' || *c == '\n')
@@ -221,15 +220,14 @@ void appendPointLine(QByteArray& out, const MeasRecord& record, int k)
     out.append(start, end - start);
 }
 
-// The whole key/value text, each line ended by CR LF; built in one string, as a full
-// instrument makes well over a hundred thousand lines.
+// One string: a full instrument makes 100,000+ lines.
 template <class Text>
 Text verText(MeasRecord& record, const MeasWriteOptions& options, const text::TextTable& texts)
 {
     const double version = record.value(R::Version);
     if (version < 8.2)
         record[R::FillFactor] = fillFactorOf(record, QString());
-    // Every record below 8.3 is written with the 8.3 set of lines.
+    // Below 8.3, written with the 8.3 set of lines.
     const Band band = version >= 8.3 ? bandOf(version) : Band::From83;
     const int count = record.pointCount();
     const QLatin1StringView lineEnd("\r\n");
@@ -274,8 +272,8 @@ QStringList lineLayoutLines(const MeasRecord& record, const MeasWriteOptions& op
     return lines;
 }
 
-// A four-digit year is brought to YY/MM/DD; anything longer than eight characters is cut to
-// its characters 3 to 10.
+// "yyyy/M/d" becomes YY/MM/DD; over 8 characters is
+// cut to characters 3 to 10.
 QString normaliseDate(const QString& date)
 {
     QString normal = date;
@@ -289,16 +287,15 @@ QString normaliseDate(const QString& date)
     return normal;
 }
 
-// One line of the file's bytes and the places of its first three commas. Lines end at CR LF,
-// CR or LF; a code page 932 trail byte is never one of these nor a comma, so the bytes split
-// as the decoded text would.
+// A line and its first three commas. Code page 932
+// trail bytes are never CR, LF or a comma: safe to split.
 struct ByteLine {
     std::string_view text;
     int commas = 0; // counted up to 3
     std::size_t comma[3] = {};
 
     int parts() const { return commas + 1; }
-    // Piece i (0 to 2) of the line split at every comma; empty when the line has fewer parts.
+    // Comma-split item i (0-2); empty if missing.
     std::string_view part(int i) const
     {
         if (i > commas)
@@ -313,7 +310,7 @@ class ByteLines {
 public:
     explicit ByteLines(std::string_view bytes) : p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
 
-    // The next line; false after the last one (a line end after the last line starts none).
+    // A final line end starts no further line.
     bool next(ByteLine& line)
     {
         if (p_ == end_)
@@ -345,7 +342,7 @@ private:
     const char* end_;
 };
 
-// GetFileLine's count: the line ends of the file plus one.
+// Counted as GetFileLine does: line ends plus one.
 qsizetype lineCounter(std::string_view bytes)
 {
     qsizetype ends = 0;
@@ -371,16 +368,15 @@ bool isVerLine(const ByteLine& line)
     return key.size() == 3 && (key[0] | 0x20) == 'v' && (key[1] | 0x20) == 'e' && (key[2] | 0x20) == 'r';
 }
 
-// Whether a received key/value file holds the name line that one earlier build wrote after a
-// typed name: such a file has one field line more before the points header than its band has;
-// the header is the first line of three parts, field lines have two. Any other count (the files
-// written without a name, or a file no writer made) reads by the band as it always did.
+// An earlier build's name line after a typed name: one
+// field line more before the points header (the first
+// three-part line) than the band has. Else: by band.
 bool hasPositionLine(std::string_view bytes, Band band)
 {
     const std::size_t bandFields = verFields(band, false).size();
     ByteLines lines(bytes);
     ByteLine line;
-    std::size_t index = 0; // lines with a comma, counted as the reading counts them
+    std::size_t index = 0; // lines with a comma, as readVer counts them
     while (lines.next(line)) {
         if (line.commas == 0)
             continue;
@@ -391,8 +387,8 @@ bool hasPositionLine(std::string_view bytes, Band band)
     return false;
 }
 
-// The model-code test: upper-cased "I" or "J" asks for column set B. ("Z" is named by the
-// program too, but compared in lower case, so it never matches.)
+// "I" or "J" in any case asks for column set B. ("Z",
+// compared in lower case, never matches.)
 bool needsLayoutB(const QString& model)
 {
     return model.size() == 1 && (model[0].toUpper() == u'I' || model[0].toUpper() == u'J');
@@ -429,7 +425,7 @@ public:
             } else if (index < pointHeader) {
                 storeVerField(fields[std::size_t(index - 1)], line, band);
             } else if (index > pointHeader) {
-                const int k = index - pointHeader - 1; // points by line order; their own number is not used
+                const int k = index - pointHeader - 1; // by line order; the line's own number is ignored
                 if (k >= R::MaxPoints)
                     return MeasReadError::TooManyPoints;
                 if (k == 0)
@@ -444,8 +440,7 @@ public:
             }
             ++index;
         }
-        // A file cut short would otherwise read as a whole curve of blank points, and a rewrite
-        // would store it so.
+        // Else a cut file is rewritten with blank points.
         const int pointLines = index - pointHeader - 1;
         if (index <= pointHeader || pointLines < record_.pointCount()
             || (cutThroughPoint && pointLines <= record_.pointCount()))
@@ -461,7 +456,7 @@ public:
             if (!lines.next(line))
                 return MeasReadError::Truncated;
             if (field == R::CellTemp && history_) {
-                // Two values: CellTemp and CellTemp2, or one for both.
+                // CellTemp, CellTemp2; or one for both.
                 record_[R::CellTemp] = decoded(line.part(0));
                 record_[R::CellTemp2] = line.commas > 0 ? decoded(line.part(1)) : record_[R::CellTemp];
             } else {
@@ -484,8 +479,8 @@ public:
 
     bool derives() const { return derive_; }
 
-    // The history reader's completion: Vpm and Ipm of the older files from the first point of
-    // greatest power, and the fill factor below version 8.2.
+    // Older files: Vpm, Ipm from the first greatest-power
+    // point; key/value below 8.2: the fill factor.
     void complete()
     {
         const bool keyValue = content_.layout == MeasLayout::Ver;
@@ -539,16 +534,15 @@ private:
     }
 
     const bool history_;
-    const bool derive_; // the history rules for display: currents out of range, derived values
+    const bool derive_; // display rules: out-of-range currents, derived values
     const MeasVariant variant_;
     MeasFileContent& content_;
     MeasRecord& record_;
 };
 
-// The older layouts are known by their line counter (267 or 268, 272 or 273, 281
-// or 282): a history file of that layout with or without a line end after its last line.
-// Received files have one header line fewer; their counters also take the file without the
-// final line end.
+// Line counters of the older layouts: 267/268, 272/273,
+// 281/282 (history file without/with a final line end).
+// Received files, a header line short, start one lower.
 MeasLayout layoutByLineCount(qsizetype lineCounter, MeasVariant variant)
 {
     const qsizetype lowest = variant == MeasVariant::Received ? 1 : 0;
@@ -560,7 +554,7 @@ MeasLayout layoutByLineCount(qsizetype lineCounter, MeasVariant variant)
     return MeasLayout::None;
 }
 
-// `content` as a read starts it: all new, but its record keeps the room of its points.
+// Resets `content`, keeping its points' room.
 void restart(MeasFileContent& content)
 {
     MeasRecord record = std::move(content.record);
@@ -578,8 +572,8 @@ void parseInto(MeasFileContent& content, QByteArrayView view, MeasVariant varian
     }
     const std::string_view bytes(view.data(), std::size_t(view.size()));
     Reader reader(variant, reading, content);
-    // A first line "VER,..." is tested before the line count: a key/value file whose line count
-    // happens to be an older layout's is still read by key.
+    // "VER,..." first: key/value even if the line count
+    // matches an older layout.
     ByteLines lines(bytes);
     ByteLine first;
     lines.next(first);
@@ -611,9 +605,9 @@ QStringList measFileLines(MeasRecord& record, const MeasWriteOptions& options, c
 {
     if (options.layout != MeasLayout::Ver)
         return lineLayoutLines(record, options);
-    // No piece of a key/value line holds a line break, so the text splits back into its lines.
+    // No caption or value holds a line break: split is safe.
     QStringList lines = verText<QString>(record, options, texts).split(QStringLiteral("\r\n"));
-    lines.removeLast(); // after the last line's end
+    lines.removeLast(); // empty string after the last CR LF
     return lines;
 }
 

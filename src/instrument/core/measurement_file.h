@@ -1,8 +1,7 @@
 #pragma once
-// The measurement file: one measurement per text file (code page 932, CR LF). Written in the
-// key/value layout ("VER," first line, caption and value per field, then the curve) or, for
-// 1120-character instrument records, in the third of the older one-value-per-line layouts;
-// read in all four, the older ones told apart by their line count.
+// Measurement files: code page 932, CR LF.
+// Written key/value ("VER," first) or LineC (1120-character
+// records); older layouts are read by line count.
 #include "instrument/core/meas_record.h"
 #include "text/core/text_table.h"
 
@@ -13,87 +12,81 @@
 
 namespace instrument {
 
-// Received files (not yet filed) and history files differ in one line: the history variant
-// carries field Position right after field Time. Received files keep the layout the instrument
-// transfer writes, which other programs read by line position: a typed name never goes into one
-// (received/core/point_names.h keeps it).
+// History files carry Position after Time. Others read
+// received files by line position: a typed name never
+// goes in (received/core/point_names.h keeps it).
 enum class MeasVariant { Received, History };
 
 enum class MeasLayout { None, Ver, LineA, LineB, LineC };
 
-// Caption of field Aux18: the transfer chooses by model code, every other writer uses the plain
-// one; history files always take the plain one.
+// By model code in the transfer; plain for other
+// writers and every history file.
 enum class Aux18Caption { Plain, ByModelCode };
 
 struct MeasWriteOptions {
     MeasVariant variant = MeasVariant::Received;
     MeasLayout layout = MeasLayout::Ver; // Ver or LineC
     Aux18Caption aux18Caption = Aux18Caption::Plain;
-    bool withCellTemp2 = false; // the in-place editor's history files add CellTemp2 to the CellTemp line
+    bool withCellTemp2 = false; // in-place editor: CellTemp line also holds CellTemp2
 };
 
-// The lines of the file. Below version 8.2 the fill factor is computed into the record first.
-// Point lines: record.pointCount(), the count the readers use (PointTotal clamped to 0 to
-// MaxPoints from version 99, else 120); point texts held as ASCII are copied byte for byte.
-// Commas and line breaks inside captions and values would shift the later fields, so they are
-// written as blanks (line breaks only, in the one-value-per-line layout).
+// Below 8.2 the fill factor is computed into the record
+// first; record.pointCount() point lines. Commas and line
+// breaks in texts would shift fields: they become blanks
+// (only line breaks in the one-value-per-line layout).
 QStringList measFileLines(MeasRecord& record, const MeasWriteOptions& options, const text::TextTable& texts);
-// The same lines as the file's bytes.
+// As the file's bytes.
 QByteArray measFileBytes(MeasRecord& record, const MeasWriteOptions& options, const text::TextTable& texts);
-// Replaces the file as a whole (through a temporary file); false when it could not be written.
+// Replaced via a temporary file; false on failure.
 [[nodiscard]] bool HistoryFileWrite(const QString& path, MeasRecord& record, const MeasWriteOptions& options,
     const text::TextTable& texts);
 
-// Why a file gave no record. The record of a failed read is left empty, never half filled.
+// A failed read leaves the record empty.
 enum class MeasReadError {
     None,
-    Unreadable,    // cannot be opened or read, has vanished, or is larger than MaxMeasFileBytes
+    Unreadable,    // unopenable, unreadable, gone, or over MaxMeasFileBytes
     Empty,         // no bytes at all
-    Truncated,     // a file ending before its header lines and curve lines (key/value: fewer point
-                   // lines than the record's count, or the last of them without its current)
+    Truncated,     // header or curve cut short (key/value: fewer points than
+                   // the count, or the last one without its current)
     TooManyPoints, // a key/value file with more than MeasRecord::MaxPoints point lines
 };
 
-// No measurement file comes near it (a full curve is about 60 KB); larger files are not read.
+// Far above any file (a full curve is ~60 KB).
 inline constexpr qint64 MaxMeasFileBytes = 4 * 1024 * 1024;
 
 struct MeasFileContent {
-    MeasLayout layout = MeasLayout::None; // None: no layout recognised, the record stays empty
+    MeasLayout layout = MeasLayout::None; // None: not recognised; the record stays empty
     MeasRecord record;
-    // The model code (field ModelCode upper-cased) is "I" or "J": the set holding the record is
-    // to show column set B (the callers clear MeasLayoutA / ForwardLayoutA).
+    // ModelCode "I" or "J", any case: column set B
+    // (callers clear MeasLayoutA / ForwardLayoutA).
     bool needsLayoutB = false;
-    // The received reader found the name line that one earlier build added to received files
-    // after a typed name; the name was read into field Position.
+    // A received file had an earlier build's name line;
+    // the name went into Position.
     bool nameLine = false;
     MeasReadError error = MeasReadError::None;
 };
 
-// Reading. The variant is also the reader: MeasVariant::History is MeasFileRead of the history
-// loader, MeasVariant::Received the received-data list's reader; they share the layouts and the
-// line rules (a first line "VER,..." selects the key/value layout whatever the line count; else
-// the line count selects an older layout; line ends CR LF, LF or CR, with or without one after
-// the last line) and differ in this:
-// - History: the line numbering with field Position; the two-value rule of CellTemp (CellTemp2
-//   from the second value, or a copy of CellTemp); currents whose leading number is 60 or more
-//   or below 0 read as "0"; then, for the older layouts and key/value files below version 8.6,
-//   Vpm and Ipm from the first point of greatest power (general form of the leading numbers),
-//   and below version 8.2 FillFactor := Pmax / (Voc x Isc) as "0.00", or "--" when the product
-//   is 0.
-// - Received: the Position line only in a key/value file with one two-part field line more
-//   before the points header than its version band has (nameLine: a name an earlier build
-//   wrote there); every value exactly as read, CellTemp2 never filled, nothing derived.
-// Both report the model-code test in needsLayoutB. Point powers are not stored (meas_record.h).
-// A history file read AsStored keeps its currents and derives nothing: the values a rewrite
-// must give back.
+// The variant picks the reader (history loader or
+// received-data list). "VER,..." first: key/value whatever
+// the line count; else the count picks an older layout.
+// Lines end CR LF, LF or CR; the last may not.
+// History: lines include Position; CellTemp's second value
+// is CellTemp2 (none: a copy). ForDisplay: currents < 0 or
+// >= 60 read "0"; older layouts and key/value below 8.6 get
+// Vpm, Ipm from the first greatest-power point; key/value
+// below 8.2 get FillFactor Pmax / (Voc x Isc) as "0.00"
+// ("--" for 0). AsStored keeps what a rewrite must give back.
+// Received: values as read, no CellTemp2, nothing derived;
+// Position only for nameLine (one two-part line more
+// before the points header than the version has).
 enum class HistoryReading { ForDisplay, AsStored };
 MeasFileContent parseMeasFile(QByteArrayView bytes, MeasVariant variant,
                               HistoryReading reading = HistoryReading::ForDisplay);
-// The same from a file; error Unreadable, with an empty record, when it cannot be read.
+// From a file; Unreadable (empty record) on failure.
 MeasFileContent readMeasFile(const QString& path, MeasVariant variant,
                              HistoryReading reading = HistoryReading::ForDisplay);
-// The same into `content`, replaced as a whole but for the room of its record's points, which the
-// new points take (a load reads into the records of the one before).
+// Replaces `content` but reuses its points' room (a load
+// reads into the previous load's records).
 void readMeasFileInto(MeasFileContent& content, const QString& path, MeasVariant variant,
                       HistoryReading reading = HistoryReading::ForDisplay);
 

@@ -6,11 +6,10 @@ namespace instrument {
 
 namespace {
 
-// Whatever the instrument may answer "#DELETE" with is taken off the link before the records are
-// asked for, so that it is not read as their answer.
+// Drain any "#DELETE" answer: it is not the records.
 constexpr std::chrono::milliseconds DeleteAnswerWait{200};
 
-// Asks for the stored records and reads them to the end, so that none is left on the link.
+// Reads to the end so nothing is left on the link.
 Reception recheck(UsbLink& link)
 {
     for (int taken = 0; taken < MaxIdlePackets && link.readPacket(DeleteAnswerWait); ++taken) {

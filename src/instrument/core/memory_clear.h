@@ -1,7 +1,7 @@
 #pragma once
-// Clearing the instrument's memory. The instrument holds the only copy of the day's field work:
-// the question warns when its records have not been read and saved in this run, and the memory
-// counts as cleared only when the instrument, asked again, holds nothing.
+// Clearing the instrument's memory (field work's only copy).
+// The question warns unless this run saved its records;
+// cleared only when, asked again, it holds nothing.
 #include "instrument/core/usb_link.h"
 
 namespace instrument {
@@ -11,17 +11,17 @@ enum class ClearOutcome {
     Declined,    // the user said No; nothing was sent
     SendFailed,  // reported by the send
     Cleared,     // the instrument holds no record now
-    Unconfirmed, // "#DELETE" went out, but records are still there or the instrument did not say
+    Unconfirmed, // "#DELETE" went out, but records remain or no answer
 };
 
-// What "#DELETE" on the open link brought: Cleared, Unconfirmed or SendFailed (with why).
+// Cleared, Unconfirmed or SendFailed (with why).
 struct Erasure {
     ClearOutcome outcome = ClearOutcome::Unconfirmed;
     SendOutcome send = SendOutcome::Sent;    // "#DELETE", when SendFailed
     SendOutcome recheck = SendOutcome::Sent; // the question for the records afterwards
 };
-// "#DELETE", then the stored records asked for again. Shows nothing; only for a user who has
-// been asked.
+// "#DELETE", then asks for the records again.
+// Shows nothing: ask the user first.
 Erasure eraseStoredRecords(UsbLink& link);
 
 } // namespace instrument

@@ -17,12 +17,11 @@ using platform::numbers::general;
 using R = MeasRecord;
 
 constexpr double MaxCurrent = 60.0; // currents at or above it are not real readings
-constexpr int ShortCurve = 161; // first voltage of the 1120-character layout; currents follow 480 later
-constexpr int LongCurve = 225; // the same in the 1184-character layout
+constexpr int ShortCurve = 161; // 1120 layout's first voltage; currents 480 later
+constexpr int LongCurve = 225; // the same in the 1184 layout
 constexpr int CurrentOffset = 480;
 
-// Reads fields of one record by 1-based position; anything past the record's end reads as
-// nothing, so a short or truncated record never reads out of range.
+// 1-based positions; past the end reads empty.
 class Fields {
 public:
     explicit Fields(QByteArrayView record) : bytes_(record.data(), std::size_t(record.size())) {}
@@ -48,8 +47,7 @@ public:
     {
         return fixed(value(position, length) / divisor, decimals);
     }
-    // Four characters as an unsigned hexadecimal number: blanks skipped, stops at the first
-    // other non-digit.
+    // 4 hex characters; skips blanks, stops at others.
     unsigned hex(int position) const
     {
         unsigned result = 0;
@@ -91,26 +89,26 @@ bool modelBetween(const QString& model, char16_t first, char16_t last)
 {
     return model.size() == 1 && model[0] >= first && model[0] <= last;
 }
-// These models keep neither the string number nor the date and time: the PC's clock stands in.
+// No string number, date or time kept: PC's clock.
 bool takesPcClock(const QString& model) { return modelBetween(model, u'A', u'F'); }
-// These models want their clock set after the transfer.
+// Want their clock set after the transfer.
 bool wantsClockSet(const QString& model) { return modelBetween(model, u'G', u'J'); }
 
-// The record's date and time one second later; false when they are no date and time.
+// False when the record holds no valid date and time.
 bool advanceOneSecond(MeasRecord& record)
 {
     const QDate date = QDate::fromString(record[R::Date], QStringLiteral("yy/MM/dd"));
     const QTime time = QTime::fromString(record[R::Time], QStringLiteral("HH:mm:ss"));
     if (!date.isValid() || !time.isValid())
         return false;
-    // Two-digit years are of this century: it decides the leap days.
+    // Two-digit years are this century's (leap days).
     const QDateTime next = QDateTime(date.addYears(100), time).addSecs(1);
     record[R::Date] = dateText(next);
     record[R::Time] = timeText(next);
     return true;
 }
 
-// Date and time from the record when both can stand in a file name, else the PC's.
+// The record's if both fit a file name; else the PC's.
 void readDateTime(const Fields& in, MeasRecord& out, DecodeState& state, const Clock& now, bool dateShaped)
 {
     const std::string_view date = in.at(11, 8);
@@ -126,12 +124,10 @@ void readDateTime(const Fields& in, MeasRecord& out, DecodeState& state, const C
     out[R::Time] = timeText(clock);
 }
 
-// A current outside 0 up to (not including) 60 A is no reading.
 bool isValidCurrent(double amps) { return amps >= 0 && amps < MaxCurrent; }
 
-// A curve value divided by 10^decimals, written with exactly that many decimals. This is the
-// text of the fixed patterns, which need no rounding here; the curve is read point by point, so
-// it skips their general work, and its few characters stay on the stack.
+// value / 10^decimals with that many decimals, as fixed()
+// gives (no rounding needed), on the stack: called per point.
 class ScaledText {
 public:
     ScaledText(unsigned value, int decimals) : decimals_(decimals)
@@ -148,7 +144,7 @@ public:
     ScaledText(const ScaledText&) = delete; // its view points into itself
     ScaledText& operator=(const ScaledText&) = delete;
 
-    // The shortest form: trailing zeros and a bare point dropped.
+    // Drops trailing zeros and a bare point.
     ScaledText& shortest()
     {
         if (decimals_ > 0) {
@@ -169,7 +165,8 @@ private:
     char* first_ = end_;
 };
 
-// Each point becomes the mean of itself and the next two; points past the last count as 0.
+// Points 1.. become the mean of themselves and the next
+// two (0 past the last).
 void smooth(MeasRecord& record, int voltageDecimals)
 {
     const int count = record.pointCount();
@@ -182,7 +179,7 @@ void smooth(MeasRecord& record, int voltageDecimals)
     }
 }
 
-// The curve of a record before version 8: voltages unscaled, currents in thousandths.
+// Before 8: voltages as is, currents in thousandths.
 void readPlainCurve(const Fields& in, MeasRecord& out, int first)
 {
     const int count = out.pointCount();
@@ -193,7 +190,7 @@ void readPlainCurve(const Fields& in, MeasRecord& out, int first)
     }
 }
 
-// From version 8 on: voltages in tenths with one decimal, currents with three.
+// From 8: volts/10, one decimal; amps/1000, three.
 void readScaledCurve(const Fields& in, MeasRecord& out)
 {
     const int count = out.pointCount();
@@ -204,7 +201,7 @@ void readScaledCurve(const Fields& in, MeasRecord& out)
     }
 }
 
-// The sensor's reading as a number, or as received when the sensor is absent.
+// As received when the sensor is absent.
 void readSensorValue(const Fields& in, MeasRecord& out, int field, int stateField, int position, DecodeState& state)
 {
     const std::string_view raw = in.at(position, 5);
@@ -216,7 +213,7 @@ void readSensorValue(const Fields& in, MeasRecord& out, int field, int stateFiel
     state.SensorMissing = true;
 }
 
-// The measured values of a 1184-character record read with shift s, up to the version.
+// Values up to the version, with shift s.
 void readLongBody(const Fields& in, MeasRecord& out, int s, DecodeState& state, const Clock& now)
 {
     out[R::Aux4].clear();
@@ -296,7 +293,7 @@ void readLongTail(const Fields& in, MeasRecord& out, int s)
     }
 }
 
-// The measurement number, or the next "ERR0" name when it is malformed or cannot name a file.
+// Malformed or unfit for a name: next "ERR0" name.
 QString readCode(const Fields& in, DecodeState& state, bool shapeChecked)
 {
     const std::string_view code = in.at(1, 10);
@@ -381,8 +378,8 @@ MeasRecord decodeLongRecord(QByteArrayView record, DecodeState& state, const Clo
     head[R::Code] = readCode(in, state, true);
     readDateTime(in, head, state, now, hasDateShape(in.at(11, 8)));
 
-    // A version text without its point in the third place means the maximum power took seven
-    // characters and everything after it moved on by two; the record is read again once so.
+    // Version lacks "." third: Pmax took 7 characters,
+    // the rest moved by two; read again so.
     int shift = 0;
     MeasRecord out = head;
     readLongBody(in, out, shift, state, now);
@@ -395,7 +392,7 @@ MeasRecord decodeLongRecord(QByteArrayView record, DecodeState& state, const Clo
 
     const double version = out.value(R::Version);
     if (version >= 8.6) {
-        // The rating arrives in watts; keep kilowatts, cut to five characters.
+        // Rating comes in W; keep kW, cut to 5 characters.
         const QString kilo = general(out.value(R::Rating) / 1000).left(5);
         out[R::Rating] = general(platform::numbers::val(kilo));
     }
@@ -425,7 +422,7 @@ DecodedText decodeRecords(QByteArrayView text, DecodeState& state, const Clock& 
         for (qsizetype k = 0; k < count; ++k) {
             std::optional<MeasRecord> record = decodeShortRecord(text.sliced(k * ShortRecordSize, ShortRecordSize), state, now);
             if (!record) {
-                // Not 1120-character records after all: nothing of this pass stays.
+                // Not 1120 records: drop this pass.
                 state = before;
                 decoded.records.clear();
                 decoded.recordSize = LongRecordSize;

@@ -16,7 +16,7 @@ namespace instrument {
 namespace {
 
 constexpr int ClockDigitsWaitMs = 10;
-// More text than this cannot fit the received-data folder at either record size.
+// Beyond the received-data folder at either record size.
 constexpr qsizetype MaxReceivedText = qsizetype(MaxReceivedFiles) * LongRecordSize;
 
 bool isBusyReply(const QByteArray& reply)
@@ -40,16 +40,15 @@ struct MeasFile {
     QByteArray bytes;
 };
 
-// Flushes everything written to the folder's file system to the disk.
+// Syncs the whole file system the folder is on.
 void flushToDisk(const QString& folder)
 {
     if (const int fault = platform::files::syncFileSystem(folder))
         platform::raiseFileError(fault, folder);
 }
 
-// Each file is written under a temporary name and renamed over its own, so none is ever seen
-// half written. The disk is flushed once for the whole folder: once per file would keep the
-// user waiting seconds for a full instrument.
+// Via temporary names: none is seen half written.
+// One flush per folder; per file, big transfers took seconds.
 void writeFiles(const QString& folder, const std::vector<MeasFile>& files)
 {
     makeFolder(folder);
@@ -76,7 +75,7 @@ Reception receiveStoredRecords(UsbLink& link, TransferProgress& progress)
         const std::optional<QByteArray> packet = link.readPacket();
         if (!packet)
             return {Reception::Outcome::ReadFailed, {}};
-        // Most packets carry no padding, and need no copy to lose it.
+        // Most packets have no padding: no copy needed.
         const QByteArray reply = packet->contains('\0') ? replyText(*packet, ReplyRule::SkippingZeros) : *packet;
         if (reply.startsWith("#END"))
             return reception;
@@ -142,8 +141,8 @@ WrittenFiles writeFiling(Filing& filing, const QString& saveFolder, const Clock&
     return written;
 }
 
-// "#RTC_SET", a short wait, then the PC's date and time as twelve digits; the instrument
-// acknowledges with "#ACK", and other packets before it mean nothing.
+// "#RTC_SET", a short wait, yyMMddHHmmss; "#ACK" confirms,
+// other packets before it mean nothing.
 ClockSetting setInstrumentClock(UsbLink& link, const Clock& now)
 {
     ClockSetting setting;

@@ -1,8 +1,6 @@
 #pragma once
-// Reading every record stored in the instrument into measurement files: one file per record in
-// the received-data folder and the same file in a new backup folder, then, for the models that
-// ask for it, setting the instrument's clock. Each step says what happened and shows nothing;
-// the received-data page tells the user.
+// Instrument records into files (received data, backup),
+// and its clock set for models that ask. Shows nothing.
 #include "instrument/core/data_folders.h"
 #include "instrument/core/meas_record.h"
 #include "instrument/core/record_layouts.h"
@@ -18,7 +16,7 @@
 
 namespace instrument {
 
-// The progress shown while records arrive: a bar from 0 to `maximum` under a label.
+// A labelled bar from 0 to `maximum`.
 class TransferProgress {
 public:
     virtual ~TransferProgress() = default;
@@ -35,7 +33,7 @@ public:
     void close() override {}
 };
 
-// The progress shown while records arrive, gone on every way out.
+// Shows progress; closes it on every way out.
 class ProgressShown {
 public:
     static constexpr double Maximum = 18.5;
@@ -51,9 +49,9 @@ private:
     TransferProgress& progress_;
 };
 
-// The received-data folder never holds more files than this after a transfer.
+// The received-data folder's file limit.
 inline constexpr int MaxReceivedFiles = 1199;
-// Busy or empty packets in a row after which the instrument counts as stuck.
+// Busy or empty packets in a row: stuck.
 inline constexpr int MaxIdlePackets = 1000;
 
 // What one request for the stored records brought.
@@ -64,13 +62,12 @@ struct Reception {
     SendOutcome send = SendOutcome::Sent; // why, when SendFailed
 };
 
-// Asks the open link for the stored records and gathers the data packets up to the end packet,
-// stepping the progress once per data packet. Every read ends within the link's time-out, and
-// an instrument that only says it is busy, or sends nothing but empty packets, is given up on
-// like a silent one. Shows nothing.
+// "#E2P_READ", then data packets up to the end packet.
+// Each read ends within the time-out; only busy or empty
+// packets count as silence.
 Reception receiveStoredRecords(UsbLink& link, TransferProgress& progress);
 
-// What the received text decodes to, before anything is written.
+// Decoded, before anything is written.
 struct Filing {
     enum class Outcome {
         NothingStored, // the instrument held no record
@@ -87,8 +84,8 @@ struct Filing {
 };
 Filing decodeReceivedText(const QByteArray& text, const Clock& now);
 
-// Makes the received-data folder; false when the records would fill it past MaxReceivedFiles.
-// A folder fault is raised.
+// Makes the folder (faults raised); false if the
+// records would take it past MaxReceivedFiles.
 bool receivedFolderHasRoom(const Filing& filing, const QString& saveFolder);
 
 struct WrittenFiles {
@@ -96,12 +93,11 @@ struct WrittenFiles {
     QString backupFolder;
     QStringList names; // the same in both folders
 };
-// One file per record in the received-data folder, then the same in a new backup folder named by
-// `now`. A file fault is raised; the files written before it stay.
+// The received-data folder, then a backup named by `now`.
+// A file fault is raised; earlier files stay.
 WrittenFiles writeFiling(Filing& filing, const QString& saveFolder, const Clock& now, const text::TextTable& texts);
 
-// Setting the instrument's clock to `now` as it is when the digits go out; the link is closed on
-// every way out.
+// `now` as the digits go out; always closes the link.
 struct ClockSetting {
     enum class Outcome { Set, OpenFailed, SendFailed, NotAcknowledged };
     Outcome outcome = Outcome::NotAcknowledged;

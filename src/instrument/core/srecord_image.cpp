@@ -15,10 +15,10 @@ namespace {
 
 using Kind = SRecordFault::Kind;
 
-// Far beyond any image the instrument can hold; a bigger file is not an image.
+// Far beyond any image; a bigger file is no image.
 constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
 
-// Address bytes by record type; 0 marks a type that does not exist.
+// Address bytes per type; 0: no such type.
 constexpr std::array<int, 10> addressBytes{2, 2, 3, 4, 0, 2, 3, 4, 3, 2};
 
 int hexValue(char c)

@@ -35,7 +35,7 @@ bool UsbLink::findDevice()
 
 OpenOutcome UsbLink::open()
 {
-    // A second open would otherwise leave the first device claimed.
+    // Else the first device stays claimed.
     IV_TRACER_DEVICE_CLOSE();
     if (!findDevice())
         return OpenOutcome::Absent;

@@ -1,8 +1,8 @@
 #pragma once
-// The command link to the curve tracer: open the device and its two pipes, send one command,
-// read reply packets, close. One exchange at a time, all on the user-interface thread; every
-// user opens the link for one job and closes it when the job is done. The link shows nothing:
-// it says what happened, and the windows tell the user (instrument/link_report.h).
+// The command link to the curve tracer.
+// One exchange at a time, GUI thread; one job per open.
+// Shows nothing: windows report its outcomes
+// (instrument/link_report.h).
 #include "platform/sys/event_pump.h"
 #include "platform/usb/transport.h"
 
@@ -14,14 +14,13 @@
 
 namespace instrument {
 
-// How a reply packet becomes reply text.
 enum class ReplyRule {
     SkippingZeros, // zero bytes are dropped
     AllBytes,      // every byte is kept
 };
 QByteArray replyText(QByteArrayView packet, ReplyRule rule);
 
-// Waits the given milliseconds while window events go on being handled.
+// Waits, still handling window events.
 using WaitFunction = std::function<void(int milliseconds)>;
 
 enum class OpenOutcome {
@@ -38,11 +37,11 @@ enum class SendOutcome {
     NotSingleByte, // a character needs more than one byte; nothing written
 };
 
-// The outcome of a command that the instrument may answer "#FREE" (busy: ask again).
+// For commands answered "#FREE" while busy.
 struct BusyQuery {
     enum class Outcome { Answered, SendFailed, ReadFailed, StillBusy };
     Outcome outcome = Outcome::ReadFailed;
-    QByteArray reply;                   // the answer, zeros skipped, when Answered
+    QByteArray reply;                   // when Answered, zeros skipped
     SendOutcome send = SendOutcome::Sent; // why, when SendFailed
 };
 
@@ -56,17 +55,16 @@ public:
 
     explicit UsbLink(platform::usb::Transport& transport, WaitFunction wait = platform::sys::waitPumpingEvents);
 
-    // Opens the device and both pipes. A link that is still open is closed first.
+    // Closes a link still open first.
     OpenOutcome open();
     void IV_TRACER_DEVICE_CLOSE();
-    // Writes the command's bare characters.
+    // Writes the bare characters, no terminator.
     SendOutcome send(const QString& command);
 
-    // One reply packet within the read time-out (or `timeout`); nullopt when the read failed
-    // (nothing shown).
+    // Read time-out or `timeout`; nullopt on failure.
     std::optional<QByteArray> readPacket();
     std::optional<QByteArray> readPacket(std::chrono::milliseconds timeout);
-    // Sends `command` and reads one packet, again while the answer is "#FREE".
+    // Asks again while the answer is "#FREE".
     BusyQuery askWhileBusy(const QString& command);
 
     bool UsbConnected() const { return connected_; }

@@ -32,10 +32,8 @@ ChartCurve readCurve(int count, double isc, CurrentClip clip, Voltage voltageAt,
     return curve;
 }
 
-// A corrected view raises every point by the change of the short-circuit current, the point
-// measured at open circuit too, so its curve (and the sum of such curves) ends that far above
-// 0 A. It is closed down to the voltage axis at the view's own Voc, as it is led in from the
-// current axis at its Isc; never back towards the current axis.
+// Correction lifts every point by the Isc change, open
+// circuit too: close at its Voc, never leftwards.
 void closeAtOpenCircuit(ChartCurve& curve, double voc)
 {
     if (curve.current.empty() || !(curve.current.back() > 0))

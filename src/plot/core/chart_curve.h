@@ -1,5 +1,5 @@
 #pragma once
-// A record's curve as a chart reads it: numbers, with the chart's own current where it clips.
+// A record's curve as a chart plots it.
 #include <vector>
 
 namespace history {
@@ -11,14 +11,14 @@ struct MeasRecord;
 
 namespace plot {
 
-// Currents the measurement pages chart as they are: 0 <= current < 60; any other counts as 0.
+// MeasuredRange: a current outside [0, 60) charts as 0.
 enum class CurrentClip { None, MeasuredRange };
 
 struct ChartCurve {
-    // Point j: its voltage, its charted current and their product (the value of its text); a
-    // curve of a corrected view that ends above 0 A has one more, closing it at its Voc.
+    // power = V x I (its text's value). A corrected curve
+    // ending above 0 A gets one more point, at its Voc.
     std::vector<double> voltage, current, power;
-    double isc = 0; // where the I-V curve leads in on the current axis
+    double isc = 0; // where the curve meets the current axis
     int pointCount() const { return int(voltage.size()); }
 };
 
