@@ -87,14 +87,16 @@ struct MeasSet {
     bool PmTempMissing = false;
     bool StcCoefMissing = false;
     bool IrrTempMissing = false;
-    std::array<bool, 2> ArrayMissing{}; // [0] no model or series 0, [1] mixed models
+    // Why a measured string's array layout cannot correct it.
+    enum ArrayFault : int { ModelOrSeriesMissing = 0, ModelsMixed = 1 };
+    std::array<bool, 2> ArrayMissing{}; // indexed by ArrayFault
     // The first Pm or count of a measured string's named module rows that is no number ("1O"):
     // that string's rated power and counts are not known, so neither corrected view can be made.
     std::optional<UnreadArrayValue> ArrayValueUnread;
     // The element (1 to MeasCount) of the first measurement that raised the refusing flags above,
     // 0 while a flag is down: the refusal names it.
     std::int32_t IrrTempMissingFirst = 0;
-    std::array<std::int32_t, 2> ArrayMissingFirst{};
+    std::array<std::int32_t, 2> ArrayMissingFirst{}; // indexed by ArrayFault
 
     // The history folder the set was loaded from (later commands use it, never the combos of
     // the moment); empty when no history is loaded.
