@@ -35,7 +35,8 @@ public:
     platform::ui::ControlArray<platform::ui::Label> LblPm, LblVoc, LblIsc, LblStringTotalPm, LblStringPm;
     platform::ui::ControlArray<platform::ui::Label> LblPmTemp, LblAlpha, LblBeta, LblRs, LblK;
     platform::ui::ControlArray<platform::ui::Label> LblPmTempCorrectTitle, LblAlphaTitle, LblBetaTitle, LblRsTitle, LblKTitle;
-    platform::ui::ControlArray<platform::ui::Label> LblArrayMess; // 0, then 10g + 1 to 10g + 10
+    enum ArrayCaption : int { TotalPmCaption = 0 }; // then group g's, 10g + 1 to 10g + 10
+    platform::ui::ControlArray<platform::ui::Label> LblArrayMess; // indexed by ArrayCaption
     platform::ui::Frame FraArrayExt{*this};
     platform::ui::TextBox TxtExData{FraArrayExt, platform::ui::TextLines::Multi};
     platform::ui::Label LblTotalPm{*this};

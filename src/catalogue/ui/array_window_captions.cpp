@@ -33,7 +33,7 @@ void FrmArraySet::LanguageInitial()
             FraStringSel[g].setCaption(text(texts::StringGroupFrame));
         }
         FraArrayExt.setCaption(text(texts::LayoutOtherEquipmentFrame));
-        LblArrayMess[0].setCaption(text(texts::LayoutTotalPm));
+        LblArrayMess[TotalPmCaption].setCaption(text(texts::LayoutTotalPm));
         CmdBtn[Save].setCaption(text(texts::LayoutSave));
         CmdBtn[Cancel].setCaption(text(texts::LayoutCancel));
         MnuCopyPaste[Copy].setCaption(text(texts::MenuCopy));

@@ -102,7 +102,7 @@ void FrmArraySet::layOutOutside()
 {
     FraArrayExt.Move(120, 5370, 5790, 1560);
     TxtExData.Move(120, 270, 5550, 1170);
-    LblArrayMess.add(0, *this).Move(6090, 5460, 2880, 255);
+    LblArrayMess.add(TotalPmCaption, *this).Move(6090, 5460, 2880, 255);
     valueLabel(LblTotalPm, 6090, 5760, 2880);
     CmdBtn.add(Save, *this).Move(6090, 6420, 1380, 450);
     CmdBtn.add(Cancel, *this).Move(7590, 6420, 1380, 450);

@@ -29,7 +29,7 @@ constexpr SheetButtons ButtonsOf[2] = {
     {MainButton::NewPowConMaker, MainButton::DeletePowConMaker, MainButton::NewPowCon, MainButton::DeletePowCon,
      MainButton::PowConDocuments}};
 
-constexpr int DetailAreaIndex[2] = {2, 12};
+constexpr int DetailAreaIndex[2] = {CataloguePage::ModuleDetails, CataloguePage::PowConDetails};
 
 // One captioned entry: a label on the left, its box on the right.
 struct EntryColumn {
@@ -125,7 +125,7 @@ void CataloguePage::placeModuleDetails()
     };
     Frame7.Move(120, 180, 5040, 8700);
     const EntryColumn& rows = ModuleEntries;
-    LblModuleMess.add(0, Frame7).Move(rows.labelLeft, rows.topOf(0), rows.labelWidth, rows.height);
+    LblModuleMess.add(CellTypeCaption, Frame7).Move(rows.labelLeft, rows.topOf(0), rows.labelWidth, rows.height);
     CmbCel.Move(rows.boxLeft, rows.topOf(0), rows.boxWidth, rows.height);
     for (int i = 0; i < 6; ++i)
         CmbCel.AddItem(QString());
@@ -134,7 +134,7 @@ void CataloguePage::placeModuleDetails()
         entryBox(ModuleEntryBoxes[std::size_t(row - 1)], Frame7)
             .Move(rows.boxLeft, rows.topOf(row), rows.boxWidth, rows.height);
     }
-    LblModuleMess.add(15, Frame7).Move(rows.labelLeft, 5940, rows.labelWidth, rows.height);
+    LblModuleMess.add(MemoCaption, Frame7).Move(rows.labelLeft, 5940, rows.labelWidth, rows.height);
     TxtIn.add(ModuleMemoBox, Frame7, TextLines::Multi).Move(120, 6300, 4800, 2280);
 
     FraModulePic.Move(5280, 180, 5040, 4500);
@@ -144,7 +144,8 @@ void CataloguePage::placeModuleDetails()
 
     FraPmCorrect.Move(5280, 4800, 5040, 720);
     const EntryColumn& coefficients = CoefficientEntries;
-    LblModuleMess.add(20, FraPmCorrect).Move(coefficients.labelLeft, 300, coefficients.labelWidth, coefficients.height);
+    LblModuleMess.add(PmTempCoefCaption, FraPmCorrect)
+        .Move(coefficients.labelLeft, 300, coefficients.labelWidth, coefficients.height);
     entryBox(ModulePmTempCoefBox, FraPmCorrect)
         .Move(coefficients.boxLeft, 300, coefficients.boxWidth, coefficients.height);
 

@@ -31,9 +31,13 @@ public:
     CataloguePage& operator=(const CataloguePage&) = delete;
 
     platform::ui::TabControl SSTab2; // sheet 0 modules, 1 power conditioners
-    platform::ui::ControlArray<platform::ui::Frame> Frame1; // the detail areas: 2 modules, 12 power conditioners
-    platform::ui::ControlArray<platform::grid::ListGrid> MfgMakerList;
-    platform::ui::ControlArray<platform::grid::ListGrid> MfgSerialNoList;
+    enum DetailArea : int { ModuleDetails = 2, PowConDetails = 12 };
+    platform::ui::ControlArray<platform::ui::Frame> Frame1; // indexed by DetailArea
+    // Both grids by sheet.
+    enum MakerGrid : int { ModuleMakers = 0, PowConMakers = 1 };
+    platform::ui::ControlArray<platform::grid::ListGrid> MfgMakerList; // indexed by MakerGrid
+    enum ModelGrid : int { ModuleModels = 0, PowConModels = 1 };
+    platform::ui::ControlArray<platform::grid::ListGrid> MfgSerialNoList; // indexed by ModelGrid
 
     // Module details.
     platform::ui::Frame Frame7;
@@ -41,7 +45,12 @@ public:
     platform::ui::Frame FraPmCorrect;
     platform::ui::Frame FraCorrect;
     platform::ui::ComboBox CmbCel;
-    platform::ui::ControlArray<platform::ui::Label> LblModuleMess;
+    // Captions 1 to 15 head the module entries in ModuleEntryBoxes order, 16 to 19 the coefficients.
+    enum ModuleCaption : int {
+        CellTypeCaption = 0, FirstEntryCaption = 1, MemoCaption = 15, FirstCoefficientCaption = 16,
+        PmTempCoefCaption = 20
+    };
+    platform::ui::ControlArray<platform::ui::Label> LblModuleMess; // indexed by ModuleCaption
     // Power-conditioner details.
     platform::ui::Frame FraPowConPic;
     platform::ui::Frame FraPowConData;

@@ -30,15 +30,15 @@ void CataloguePage::applyCaptions()
     CmdPicReg[PictureButton::ModulePhoto].setCaption(text(texts::ModulePhotoButton));
     FraCorrect.setCaption(text(texts::ModuleCoefficientFrame));
     for (int i = 0; i <= texts::CoefficientCaptionsLast - texts::CoefficientCaptionsFirst; ++i)
-        LblModuleMess[16 + i].setCaption(text(texts::CoefficientCaptionsFirst + i));
+        LblModuleMess[FirstCoefficientCaption + i].setCaption(text(texts::CoefficientCaptionsFirst + i));
     CmdModuleReg[StoreModule].setCaption(text(texts::ModuleStore));
-    MfgMakerList[0].setTextMatrix(0, 0, text(texts::ModuleMakersHeader));
-    MfgSerialNoList[0].setTextMatrix(0, 0, text(texts::ModuleModelsHeader));
+    MfgMakerList[ModuleMakers].setTextMatrix(0, 0, text(texts::ModuleMakersHeader));
+    MfgSerialNoList[ModuleModels].setTextMatrix(0, 0, text(texts::ModuleModelsHeader));
     CmbCel.Clear();
     for (int number : CellTypeTexts)
         CmbCel.AddItem(text(number));
     FraPmCorrect.setCaption(text(texts::PmCoefficientFrame));
-    LblModuleMess[20].setCaption(text(texts::PmCoefficientCaption));
+    LblModuleMess[PmTempCoefCaption].setCaption(text(texts::PmCoefficientCaption));
 
     SSTab2.setTab(1);
     SSTab2.setTabCaption(1, text(texts::PowConSheet));
@@ -53,8 +53,8 @@ void CataloguePage::applyCaptions()
     CmdPicReg[PictureButton::PowConPhoto].setCaption(text(texts::PowConPhotoButton));
     FraPowConMemo.setCaption(text(texts::PowConMemoFrame));
     CmdModuleReg[StorePowCon].setCaption(text(texts::PowConStore));
-    MfgMakerList[1].setTextMatrix(0, 0, text(texts::PowConMakersHeader));
-    MfgSerialNoList[1].setTextMatrix(0, 0, text(texts::PowConModelsHeader));
+    MfgMakerList[PowConMakers].setTextMatrix(0, 0, text(texts::PowConMakersHeader));
+    MfgSerialNoList[PowConModels].setTextMatrix(0, 0, text(texts::PowConModelsHeader));
 }
 
 } // namespace catalogue

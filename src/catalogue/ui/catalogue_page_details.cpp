@@ -122,10 +122,10 @@ QString CataloguePage::entryCaption(int sheet, int field) const
     if (sheet != 0)
         return field == PowConMemoBox.field ? FraPowConMemo.Caption() : LblPowConMess[rowOf(PowConEntryBoxes)].Caption();
     if (field == ModulePmTempCoefBox.field)
-        return LblModuleMess[20].Caption();
+        return LblModuleMess[PmTempCoefCaption].Caption();
     if (const int row = rowOf(ModuleCoefficientBoxes); row >= 0)
-        return LblModuleMess[16 + row].Caption();
-    return LblModuleMess[rowOf(ModuleEntryBoxes) + 1].Caption();
+        return LblModuleMess[FirstCoefficientCaption + row].Caption();
+    return LblModuleMess[FirstEntryCaption + rowOf(ModuleEntryBoxes)].Caption();
 }
 
 void CataloguePage::showNoModel(int sheet)

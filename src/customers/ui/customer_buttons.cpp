@@ -96,7 +96,8 @@ private:
 
     bool numberAndNameGiven()
     {
-        if (page().TxtIn[0].Text().isEmpty() || page().TxtIn[1].Text().isEmpty()) {
+        const auto& boxes = page().TxtIn;
+        if (boxes[CustomerPage::ManageNoBox].Text().isEmpty() || boxes[CustomerPage::NameBox].Text().isEmpty()) {
             warn(texts::NumberAndNameNeeded);
             return false;
         }
@@ -116,8 +117,11 @@ private:
         if (!page().settleHistoryName() || !numberAndNameGiven())
             return;
         const auto& state = program_.customers;
+        const auto& boxes = page().TxtIn;
         const QString folderName =
-            state.UserGridRow > 0 ? state.CurUserFolder : customerFolderName(page().TxtIn[0].Text(), page().TxtIn[1].Text());
+            state.UserGridRow > 0
+                ? state.CurUserFolder
+                : customerFolderName(boxes[CustomerPage::ManageNoBox].Text(), boxes[CustomerPage::NameBox].Text());
         if (!isSafeFolderName(folderName))
             return warn(texts::BadName);
         const QString customer = usersFolder(program_.shell.SaveFolder) + u'/' + folderName;

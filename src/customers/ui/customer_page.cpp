@@ -36,16 +36,17 @@ CustomerPage::CustomerPage(Program& program, services::MainFrame& main, Containe
 {
     for (int i = 0; i <= 10; ++i)
         TxtIn.add(i, FraData, i == 10 ? TextLines::Multi : TextLines::Single);
-    TxtIn.add(11, FraWork);
-    TxtIn.add(12, FraWork, TextLines::Multi);
-    for (int memo : {10, 12})
+    TxtIn.add(HistoryNameBox, FraWork);
+    TxtIn.add(HistoryMemoBox, FraWork, TextLines::Multi);
+    for (int memo : {UserMemoBox, HistoryMemoBox})
         TxtIn[memo].setMaxLength(int(MemoBoxLimit));
     for (int i = 0; i <= 10; ++i)
         LblUserMess.add(i, FraData);
-    LblUserMess.add(11, FraSiteDate);
-    for (int i : {12, 13, 14, 15, 16, 20})
+    LblUserMess.add(ArrayTotalCaption, FraSiteDate);
+    for (int i :
+         {HistoryNameCaption, TotalPmCaption, TotalVocCaption, TotalIscCaption, HistoryMemoCaption, DateCaption})
         LblUserMess.add(i, FraWork);
-    for (int i : {17, 18, 19})
+    for (int i : {CompanyCaption, TelCaption, ChargeCaption})
         LblUserMess.add(i, FraMakers);
     for (int row = 0; row < ContractorRows; ++row) {
         TxtCompanyName.add(row, FraMakers);
@@ -54,7 +55,7 @@ CustomerPage::CustomerPage(Program& program, services::MainFrame& main, Containe
     }
     CmdScl.add(PreviousPage, FraWork).setCaption(QStringLiteral("\u25B2"));
     CmdScl.add(NextPage, FraWork).setCaption(QStringLiteral("\u25BC"));
-    ImgPic.add(0, FraWork);
+    ImgPic.add(ChosenPicture, FraWork);
     for (int k = 0; k < PictureSlots; ++k)
         OpPicSel.add(k, FraWork).setCaption(QString::number(k + 1));
     CmdPicReg.add(PictureButton::Customer, FraWork);
@@ -62,7 +63,7 @@ CustomerPage::CustomerPage(Program& program, services::MainFrame& main, Containe
         main.CmdBtn.add(index, FraList);
     for (int index : {MainButton::ArrayWindow, MainButton::CustomerDocuments})
         main.CmdBtn.add(index, FraSiteDate);
-    for (int i : {0, 1, 11})
+    for (int i : {ManageNoBox, NameBox, HistoryNameBox})
         TxtIn[i].setBackColor(KeyBoxColour);
     layOut();
     connectHandlers();
@@ -91,27 +92,27 @@ void CustomerPage::layOut()
         main_.CmdBtn[ListButtons[k]].Move(120 + 1860 * k, 270, 1740, 390);
     MfgUserList.Move(7560, 1260, 7560, 3810);
     FraSiteDate.Move(120, 5130, 7300, 780);
-    LblUserMess[11].Move(120, 330, 2400, 300);
+    LblUserMess[ArrayTotalCaption].Move(120, 330, 2400, 300);
     LblModulePmMax.Move(2580, 330, 1000, 300);
     main_.CmdBtn[MainButton::ArrayWindow].Move(3640, 270, 2460, 390);
     main_.CmdBtn[MainButton::CustomerDocuments].Move(6160, 270, 1140, 390);
     FraWork.Move(120, 5970, 15000, 3960);
-    LblUserMess[12].Move(120, 300, 1500, 300);
-    TxtIn[11].Move(1680, 270, 3240, 300);
-    LblUserMess[20].Move(120, 660, 1500, 300);
+    LblUserMess[HistoryNameCaption].Move(120, 300, 1500, 300);
+    TxtIn[HistoryNameBox].Move(1680, 270, 3240, 300);
+    LblUserMess[DateCaption].Move(120, 660, 1500, 300);
     LblDate.Move(1680, 660, 1500, 300);
     Label* totals[] = {&LblMeasDataPm, &LblMeasDataVoc, &LblMeasDataIsc};
     for (int k = 0; k < 3; ++k) {
-        LblUserMess[13 + k].Move(120, 1020 + 360 * k, 1500, 300);
+        LblUserMess[TotalPmCaption + k].Move(120, 1020 + 360 * k, 1500, 300);
         totals[k]->Move(1680, 1020 + 360 * k, 1500, 300);
     }
-    LblUserMess[16].Move(120, 2100, 1500, 300);
-    TxtIn[12].Move(1680, 2100, 3240, 1680);
+    LblUserMess[HistoryMemoCaption].Move(120, 2100, 1500, 300);
+    TxtIn[HistoryMemoBox].Move(1680, 2100, 3240, 1680);
     FraMakers.Move(5040, 300, 6000, 2460);
     const int columns[] = {120, 2640, 4260};
     const int widths[] = {2460, 1560, 1620};
     for (int k = 0; k < 3; ++k)
-        LblUserMess[17 + k].Move(columns[k], 330, widths[k], 300);
+        LblUserMess[CompanyCaption + k].Move(columns[k], 330, widths[k], 300);
     for (int row = 0; row < ContractorRows; ++row) {
         TxtCompanyName[row].Move(columns[0], 660 + 345 * row, widths[0], 300);
         TxtCompanyTel[row].Move(columns[1], 660 + 345 * row, widths[1], 300);
@@ -124,7 +125,7 @@ void CustomerPage::layOut()
     LblPageOf.Move(7620, 3060, 360, 300);
     LblTotalPage.Move(8040, 3060, 480, 300);
     CmdDelete.Move(8940, 3000, 2100, 390);
-    ImgPic[0].Move(11400, 300, main_.PicBoxWidth, main_.PicBoxHeight);
+    ImgPic[ChosenPicture].Move(11400, 300, main_.PicBoxWidth, main_.PicBoxHeight);
     for (int k = 0; k < PictureSlots; ++k)
         OpPicSel[k].Move(11400 + 540 * k, 2760, 480, 300);
     CmdPicReg[PictureButton::Customer].Move(11400, 3180, 3200, 390);
@@ -152,11 +153,11 @@ void CustomerPage::connectHandlers()
                 }});
     for (int k = 0; k < PictureSlots; ++k)
         mouse_->onPress(OpPicSel[k].widget(), "OpPicSel_MouseDown", [this, k](int button) { optionPressed(k, button); });
-    for (int i : {17, 18, 19})
+    for (int i : {CompanyCaption, TelCaption, ChargeCaption})
         mouse_->onPress(LblUserMess[i].widget(), "LblUserMess_MouseDown", [this](int button) { contractorHeaderPressed(button); });
-    mouse_->onFocusIn(TxtIn[11].widget(), "TxtIn_GotFocus", [this] { historyNameEntered(); });
-    TxtIn[11].LostFocus = {"TxtIn_LostFocus", [this] { historyNameLeft(); }};
-    TxtIn[11].KeyDown = {"TxtIn_KeyDown", [this](int&, int) { historyNameEntered(); }};
+    mouse_->onFocusIn(TxtIn[HistoryNameBox].widget(), "TxtIn_GotFocus", [this] { historyNameEntered(); });
+    TxtIn[HistoryNameBox].LostFocus = {"TxtIn_LostFocus", [this] { historyNameLeft(); }};
+    TxtIn[HistoryNameBox].KeyDown = {"TxtIn_KeyDown", [this](int&, int) { historyNameEntered(); }};
     main_.MnuPicDelete.Click = {"MnuPicDelete_Click", [this, &dialogs] {
                                     platform::guarded(dialogs, QStringLiteral("MnuPicDelete_Click"),
                                                       [&] { MnuPicDelete_Click(); });
@@ -182,14 +183,15 @@ void CustomerPage::applyCaptions()
     for (const auto& [index, number] : buttons)
         main_.CmdBtn[index].setCaption(text(number));
     FraSiteDate.setCaption(text(texts::FrameSite));
-    LblUserMess[11].setCaption(text(texts::ArrayTotal));
+    LblUserMess[ArrayTotalCaption].setCaption(text(texts::ArrayTotal));
     FraWork.setCaption(text(texts::FrameWork));
     CmdDelete.setCaption(text(texts::DeleteHistory));
-    const std::pair<int, int> history[] = {{12, texts::HistoryName}, {20, texts::MeasurementDate},
-                                           {13, texts::TotalPm},     {14, texts::TotalVoc},
-                                           {15, texts::TotalIsc},    {16, texts::HistoryMemo},
-                                           {17, texts::ContractorCompany}, {18, texts::ContractorTel},
-                                           {19, texts::ContractorCharge}};
+    const std::pair<int, int> history[] = {
+        {HistoryNameCaption, texts::HistoryName}, {DateCaption, texts::MeasurementDate},
+        {TotalPmCaption, texts::TotalPm},         {TotalVocCaption, texts::TotalVoc},
+        {TotalIscCaption, texts::TotalIsc},       {HistoryMemoCaption, texts::HistoryMemo},
+        {CompanyCaption, texts::ContractorCompany}, {TelCaption, texts::ContractorTel},
+        {ChargeCaption, texts::ContractorCharge}};
     for (const auto& [index, number] : history)
         LblUserMess[index].setCaption(text(number));
     LblPageCaption.setCaption(text(texts::PageCaption));

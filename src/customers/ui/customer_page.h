@@ -42,16 +42,26 @@ public:
 
     platform::ui::Frame FraData, FraList, FraSiteDate, FraWork, FraMakers;
     platform::grid::ListGrid MfgUserList;
-    platform::ui::ControlArray<platform::ui::TextBox> TxtIn; // 0-10 the customer, 11 history name, 12 its memo
-    platform::ui::ControlArray<platform::ui::Label> LblUserMess;
+    // Boxes 0 to 9 are the customer's fields in UserRecord order, 10 its memo; 11 and 12 the history shown.
+    enum InputBox : int { ManageNoBox = 0, NameBox = 1, UserMemoBox = 10, HistoryNameBox = 11, HistoryMemoBox = 12 };
+    platform::ui::ControlArray<platform::ui::TextBox> TxtIn; // indexed by InputBox
+    // Captions 0 to 10 stand beside customer boxes 0 to 10.
+    enum UserCaption : int {
+        ArrayTotalCaption = 11, HistoryNameCaption = 12, TotalPmCaption = 13, TotalVocCaption = 14,
+        TotalIscCaption = 15, HistoryMemoCaption = 16, CompanyCaption = 17, TelCaption = 18, ChargeCaption = 19,
+        DateCaption = 20
+    };
+    platform::ui::ControlArray<platform::ui::Label> LblUserMess; // indexed by UserCaption
     platform::ui::Label LblModulePmMax, LblDate, LblMeasDataPm, LblMeasDataVoc, LblMeasDataIsc, LblPage, LblTotalPage;
     platform::ui::Label LblPageCaption, LblPageOf; // read with the page numbers: "Page 2 of 5"
     platform::ui::ControlArray<platform::ui::TextBox> TxtCompanyName, TxtCompanyTel, TxtCompanyCharge;
     enum HistoryPageButton : int { PreviousPage = 0, NextPage = 1 };
     platform::ui::ControlArray<platform::ui::CommandButton> CmdScl; // indexed by HistoryPageButton
     platform::ui::CommandButton CmdDelete;
-    platform::ui::ControlArray<platform::ui::Image> ImgPic;
-    platform::ui::ControlArray<platform::ui::OptionButton> OpPicSel;
+    enum PictureImage : int { ChosenPicture = 0 };
+    platform::ui::ControlArray<platform::ui::Image> ImgPic; // indexed by PictureImage
+    enum PictureOption : int { FirstSlot = 0 }; // the others by slot, up to PictureSlots - 1
+    platform::ui::ControlArray<platform::ui::OptionButton> OpPicSel; // indexed by PictureOption
     platform::ui::ControlArray<platform::ui::CommandButton> CmdPicReg; // indexed by catalogue::PictureButton
 
     // Every caption of the page from the loaded language.

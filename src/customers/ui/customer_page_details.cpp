@@ -20,11 +20,8 @@ using services::MainButton;
 
 namespace {
 
-constexpr int UserMemoBox = 10;
-constexpr int HistoryMemoBox = 12;
-
 // The fields of boxes 0 to 9; the memo's box takes it by its own rule.
-std::array<QString*, UserMemoBox> userFields(UserRecord& user)
+std::array<QString*, CustomerPage::UserMemoBox> userFields(UserRecord& user)
 {
     return {&user.ManageNo, &user.Name, &user.Kana, &user.SiteName, &user.PostCode,
             &user.Address,  &user.Tel1, &user.Tel2, &user.Mail,     &user.RegDate};
@@ -58,7 +55,7 @@ void CustomerPage::MeasDataMemoryMove()
         if (page < 0 || page >= HistorySlots)
             return;
         WorkHistory& history = state.WorkHistoryList[std::size_t(page)];
-        history.Title = TxtIn[11].Text();
+        history.Title = TxtIn[HistoryNameBox].Text();
         history.Memo = memoFromBox(TxtIn[HistoryMemoBox].Text(), history.Memo);
         ContractorRec& contractors = state.ContractorList[std::size_t(page)];
         for (int row = 0; row < ContractorRows; ++row) {
@@ -74,7 +71,7 @@ void CustomerPage::showHistoryTexts()
     const auto& state = program_.customers;
     const int page = std::clamp(state.WorkHistoryCur, 0, HistorySlots - 1);
     const WorkHistory& history = state.WorkHistoryList[std::size_t(page)];
-    TxtIn[11].setText(history.Title);
+    TxtIn[HistoryNameBox].setText(history.Title);
     renamableName_ = state.HistoryFolderNames[std::size_t(page)].isEmpty() ? QString() : history.Title;
     LblDate.setCaption(history.Date);
     LblMeasDataPm.setCaption(history.PmTotal);
@@ -92,8 +89,8 @@ void CustomerPage::MeasDataPageChange()
 {
     platform::guarded(program_.dialogs(), QStringLiteral("MeasDataPageChange"), [&] {
         showHistoryTexts();
-        OpPicSel[0].setValue(true);
-        showPicture(0, true);
+        OpPicSel[FirstSlot].setValue(true);
+        showPicture(FirstSlot, true);
         const auto& state = program_.customers;
         TxtIn[HistoryMemoBox].setText(
             memoShown(state.WorkHistoryList[std::size_t(std::clamp(state.WorkHistoryCur, 0, HistorySlots - 1))].Memo));
@@ -103,11 +100,11 @@ void CustomerPage::MeasDataPageChange()
 
 void CustomerPage::clearPictureBox()
 {
-    ImgPic[0].setVisible(false);
-    ImgPic[0].setStretch(false);
-    ImgPic[0].setPicture(QPixmap());
-    ImgPic[0].setWidth(main_.PicBoxWidth);
-    ImgPic[0].setHeight(main_.PicBoxHeight);
+    ImgPic[ChosenPicture].setVisible(false);
+    ImgPic[ChosenPicture].setStretch(false);
+    ImgPic[ChosenPicture].setPicture(QPixmap());
+    ImgPic[ChosenPicture].setWidth(main_.PicBoxWidth);
+    ImgPic[ChosenPicture].setHeight(main_.PicBoxHeight);
 }
 
 // Slot `slot` of the page shown, fitted into the picture area; a missing file leaves the box
@@ -119,17 +116,17 @@ void CustomerPage::showPicture(int slot, bool warnMissing)
         state.WorkHistoryList[std::size_t(std::clamp(state.WorkHistoryCur, 0, HistorySlots - 1))].Picture[slot];
     clearPictureBox();
     if (!path.isEmpty() && !services::FileCheck(path).isEmpty()) {
-        ImgPic[0].setPicture(path);
-        const QPixmap& picture = ImgPic[0].Picture();
+        ImgPic[ChosenPicture].setPicture(path);
+        const QPixmap& picture = ImgPic[ChosenPicture].Picture();
         const QSize natural(platform::ui::pixelsToTwips(picture.width()), platform::ui::pixelsToTwips(picture.height()));
         const QSize shown = fittedSize(natural, {main_.PicBoxWidth, main_.PicBoxHeight});
-        ImgPic[0].setStretch(true);
-        ImgPic[0].setWidth(shown.width());
-        ImgPic[0].setHeight(shown.height());
+        ImgPic[ChosenPicture].setStretch(true);
+        ImgPic[ChosenPicture].setWidth(shown.width());
+        ImgPic[ChosenPicture].setHeight(shown.height());
     } else if (!path.isEmpty() && warnMissing) {
         warn(texts::FileUnreadable, path);
     }
-    ImgPic[0].setVisible(true);
+    ImgPic[ChosenPicture].setVisible(true);
 }
 
 void CustomerPage::clearPage(bool enabled)
@@ -147,8 +144,8 @@ void CustomerPage::clearPage(bool enabled)
         }
     LblDate.setCaption({});
     clearPictureBox();
-    ImgPic[0].setVisible(true);
-    OpPicSel[0].setValue(true);
+    ImgPic[ChosenPicture].setVisible(true);
+    OpPicSel[FirstSlot].setValue(true);
     for (auto* total : {&LblMeasDataPm, &LblMeasDataVoc, &LblMeasDataIsc})
         total->setCaption({});
     CmdPicReg[PictureButton::Customer].setEnabled(enabled);

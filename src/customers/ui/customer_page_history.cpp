@@ -81,7 +81,7 @@ void CustomerPage::historyNameLeft()
     platform::guarded(program_.dialogs(), QStringLiteral("TxtIn_LostFocus"), [&] {
         if (renamableName_.isEmpty())
             return;
-        if (TxtIn[11].Text() == renamableName_)
+        if (TxtIn[HistoryNameBox].Text() == renamableName_)
             program_.customers.WorkNameEdited = false;
         else
             settleHistoryName();
@@ -94,12 +94,12 @@ bool CustomerPage::settleHistoryName()
 {
     auto& state = program_.customers;
     const QString shown = renamableName_;
-    if (shown.isEmpty() || TxtIn[11].Text() == shown)
+    if (shown.isEmpty() || TxtIn[HistoryNameBox].Text() == shown)
         return true;
     if (platform::dialogs::ask(program_.dialogs(), program_.langText(texts::RenameHistory), services::ProgramTitle,
                                Buttons::YesNo, Icon::Question)
         == Answer::No) {
-        TxtIn[11].setText(shown);
+        TxtIn[HistoryNameBox].setText(shown);
         return true;
     }
     if (state.WorkNameEdited && !CmdBtn0_Click(false)) {

@@ -167,7 +167,7 @@ void CustomerPage::MnuPicDelete_Click()
             return;
         const int slot = selectedSlot();
         clearPictureBox();
-        ImgPic[0].setVisible(true);
+        ImgPic[ChosenPicture].setVisible(true);
         setPictureReference(slot, QString());
         return;
     }

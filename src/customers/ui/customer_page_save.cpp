@@ -67,9 +67,9 @@ bool CustomerPage::CmdBtn0_Click(bool OK_WINDOW)
 {
     return platform::guarded(program_.dialogs(), QStringLiteral("CmdBtn0_Click"), false, [&] {
         auto& state = program_.customers;
-        const QString manageNo = TxtIn[0].Text();
-        const QString name = TxtIn[1].Text();
-        const QString historyName = TxtIn[11].Text();
+        const QString manageNo = TxtIn[ManageNoBox].Text();
+        const QString name = TxtIn[NameBox].Text();
+        const QString historyName = TxtIn[HistoryNameBox].Text();
         const int page = std::clamp(state.WorkHistoryCur, 0, HistorySlots - 1);
         if (const auto refusal = boxRefusal(manageNo, name, historyName, page))
             return warn(*refusal), false;

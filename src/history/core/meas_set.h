@@ -85,14 +85,16 @@ struct MeasSet {
     bool PmTempMissing = false;
     bool StcCoefMissing = false;
     bool IrrTempMissing = false;
-    std::array<bool, 2> ArrayMissing{}; // [0] no model or series 0, [1] mixed models
+    // Why a measured string's layout cannot correct it.
+    enum ArrayFault : int { ModelOrSeriesMissing = 0, ModelsMixed = 1 };
+    std::array<bool, 2> ArrayMissing{}; // indexed by ArrayFault
     // First non-numeric Pm or count ("1O") in a measured
     // string's module rows: no corrected view can be made.
     std::optional<UnreadArrayValue> ArrayValueUnread;
     // First element raising each refusing flag above (the
     // refusal names it); 0 while down.
     std::int32_t IrrTempMissingFirst = 0;
-    std::array<std::int32_t, 2> ArrayMissingFirst{};
+    std::array<std::int32_t, 2> ArrayMissingFirst{}; // indexed by ArrayFault
 
     // The loaded folder (not the combos' current one); later
     // commands use it. Empty: nothing loaded.

@@ -66,14 +66,14 @@ StringData stringOf(const MeasRecord& record, const ArrayLayout& layout, StringC
         counts.series = std::nearbyint(num::val(first->Series));
         counts.parallel = std::nearbyint(num::val(first->Parallel));
     } else if (flagged) {
-        set.ArrayMissing[0] = true; // the counts stay as the previous measurement left them
+        set.ArrayMissing[MeasSet::ModelOrSeriesMissing] = true; // the counts stay as the previous measurement left them
     }
     if (models > 1 && flagged)
-        set.ArrayMissing[1] = true;
+        set.ArrayMissing[MeasSet::ModelsMixed] = true;
     if (counts.parallel == 0)
         counts.parallel = 1;
     if (counts.series == 0 && flagged)
-        set.ArrayMissing[0] = true;
+        set.ArrayMissing[MeasSet::ModelOrSeriesMissing] = true;
 
     // Np parallel strings act as one of Np times the current.
     string.alpha *= counts.parallel;

@@ -23,7 +23,7 @@ bool anyMeasurementTicked(const MeasSet& set)
 
 void DataViewPage::CmdDataView_Click(int index)
 {
-    platform::draw::Drawing& picture = Pic[2].drawing();
+    platform::draw::Drawing& picture = Pic[Chart].drawing();
     plot::guardedChart(program_, QStringLiteral("CmdDataView_Click"), [&] {
         if (index != ShowCurves && index != ClearCurves)
             return;

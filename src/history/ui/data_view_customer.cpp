@@ -18,8 +18,8 @@ void DataViewPage::DataViewDisplayInitial()
         customerChoice_->fill(program_.customers.UserList);
         SSTab1.setTab(0);
         customers::clearArrayLayout(arrayLayoutLabels());
-        LblSiteName[0].setCaption(QString());
-        CmbHistorySel[0].Clear();
+        LblSiteName[PageChoice].setCaption(QString());
+        CmbHistorySel[PageChoice].Clear();
         program_.history.MeasCur = -1;
     });
 }
@@ -56,7 +56,7 @@ void DataViewPage::CmbHistorySel_Click(int index)
     if (index != 0)
         return;
     platform::guarded(program_.dialogs(), QStringLiteral("CmbHistorySel_Click"), [&] {
-        ComboBox& histories = CmbHistorySel[0];
+        ComboBox& histories = CmbHistorySel[PageChoice];
         if (histories.ListIndex() < 0 || histories.Text().isEmpty() || customerChoice_->folder().isEmpty())
             return;
         const customers::CustomerPlace place{program_.shell.SaveFolder, customers::TreeNames::fromTexts(program_.lang)};

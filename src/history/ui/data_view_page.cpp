@@ -67,7 +67,7 @@ DataViewPage::DataViewPage(Program& program, services::MainFrame& main, Containe
 {
     layoutIdentity(page);
     FraViewArray.Move(120, 1800, LeftBandWidth, 3150);
-    placeCaption(LblViewMess.add(4, FraViewArray), 150, FrameRowTop + 50, 3000);
+    placeCaption(LblViewMess.add(RatedPmCaption, FraViewArray), 150, FrameRowTop + 50, 3000);
     placeValue(LblMeasModuleData, 3200, FrameRowTop + 50, 1800, Alignment::Right);
     SSTab1.Move(60, 540, LeftBandWidth - 120, 2560);
     for (int group = 0; group < StringGroups; ++group) {
@@ -80,7 +80,8 @@ DataViewPage::DataViewPage(Program& program, services::MainFrame& main, Containe
     LblExtData.setTransparent(true);
     layoutChart(page);
     layoutList(page);
-    customerChoice_.emplace(program_, CmbCodeName[0], CmbUserName[0], LblUserName[0], LblSiteName[0], CmbHistorySel[0]);
+    customerChoice_.emplace(program_, CmbCodeName[PageChoice], CmbUserName[PageChoice], LblUserName[PageChoice],
+                            LblSiteName[PageChoice], CmbHistorySel[PageChoice]);
     customerChoice_->chosen = [this] { customerChosen(); };
     wireHandlers();
     publishState();
@@ -88,16 +89,17 @@ DataViewPage::DataViewPage(Program& program, services::MainFrame& main, Containe
 
 void DataViewPage::layoutIdentity(Container& page)
 {
-    addIdentityRows({LblViewMess, CmbCodeName, CmbUserName, LblSiteName, CmbHistorySel, LblCodeName}, 0, page, 480);
-    LblUserName.add(0, page).setVisible(false);
+    addIdentityRows({LblViewMess, CmbCodeName, CmbUserName, LblSiteName, CmbHistorySel, LblCodeName}, PageChoice,
+                    page, 480);
+    LblUserName.add(PageChoice, page).setVisible(false);
 }
 
 void DataViewPage::wireHandlers()
 {
     // Every change of a choice a report follows is published before its handler runs: the
     // handler may open the report, and a cleared history list runs no handler at all.
-    CmbHistorySel[0].ListIndexChanged = [this] { publishState(); };
-    CmbHistorySel[0].Click = {"CmbHistorySel_Click", [this] { CmbHistorySel_Click(0); }};
+    CmbHistorySel[PageChoice].ListIndexChanged = [this] { publishState(); };
+    CmbHistorySel[PageChoice].Click = {"CmbHistorySel_Click", [this] { CmbHistorySel_Click(PageChoice); }};
     MfgMeasList.MouseDown = {"MfgMeasList_MouseDown",
                              [this](int button, int shift, float x, float y) { MfgMeasList_MouseDown(button, shift, x, y); }};
     MfgMeasList.MouseMove = {"MfgMeasList_MouseMove",
@@ -129,8 +131,8 @@ void DataViewPage::wireHandlers()
 
 void DataViewPage::publishState()
 {
-    program_.dataView = {CmbHistorySel[0].ListIndex(), SSTab3.Tab(), ChkPV_VIEW.Value() == CheckBox::Checked,
-                         ChkJudgeOff.Value() == CheckBox::Unchecked};
+    program_.dataView = {CmbHistorySel[PageChoice].ListIndex(), SSTab3.Tab(),
+                         ChkPV_VIEW.Value() == CheckBox::Checked, ChkJudgeOff.Value() == CheckBox::Unchecked};
 }
 
 void DataViewPage::layoutStringGroup(int group)
@@ -192,8 +194,8 @@ void DataViewPage::layoutArrayValues(int group, Frame& module, Frame& powCon, Fr
 void DataViewPage::layoutChart(Container& page)
 {
     LblMeasType.Move(ChartLeft, 480, ChartWidth, 240);
-    Pic.add(2, page).Move(ChartLeft, 780, ChartWidth, 4870);
-    plot::setChartLook(Pic[2]);
+    Pic.add(Chart, page).Move(ChartLeft, 780, ChartWidth, 4870);
+    plot::setChartLook(Pic[Chart]);
     CmdDataView.add(ShowCurves, page).Move(13700, 780, 1450, 400);
     CmdDataView.add(ClearCurves, page).Move(13700, 1240, 1450, 400);
     ChkPV_VIEW.Move(13700, 1740, 1450, 300);
@@ -231,7 +233,7 @@ void DataViewPage::layoutList(Container& page)
     CmdDspAll.Move(30, ListTop, ListLeft - 60, rowHeight);
     CmdDspAll.setVisible(false);
     CmdDataControl.add(DeleteTicked, page).Move(ListLeft + ListWidth - 2000, MfgMeasList.Top() + MfgMeasList.Height() + 80, 2000, 400);
-    editor_.emplace(MfgMeasList, TxtPoinrIn.add(0, page), program_.lang.LangText);
+    editor_.emplace(MfgMeasList, TxtPoinrIn.add(ListEditor, page), program_.lang.LangText);
 }
 
 void DataViewPage::applyCaptions()
@@ -240,7 +242,7 @@ void DataViewPage::applyCaptions()
     for (int i = 0; i < 4; ++i)
         LblViewMess[i].setCaption(text(texts::ViewIdentityCaptions + i));
     FraViewArray.setCaption(text(texts::ViewArrayFrame));
-    LblViewMess[4].setCaption(text(texts::ViewRatedPm));
+    LblViewMess[RatedPmCaption].setCaption(text(texts::ViewRatedPm));
     for (int group = 0; group < StringGroups; ++group) {
         FraStringSel[group].setCaption(text(texts::StringGroupFrame));
         FraViewModule[group].setCaption(text(texts::ViewModuleFrame));

@@ -46,12 +46,16 @@ public:
     platform::ui::CommandButton CmdReportMake;
     platform::ui::CheckBox ChkPV_VIEW;
     platform::ui::CheckBox ChkJudgeOff;
-    platform::ui::ControlArray<platform::ui::ComboBox> CmbCodeName;   // element 0
-    platform::ui::ControlArray<platform::ui::ComboBox> CmbUserName;   // element 0
-    platform::ui::ControlArray<platform::ui::ComboBox> CmbHistorySel; // element 0
-    platform::ui::ControlArray<platform::ui::Label> LblCodeName;      // element 0
-    platform::ui::ControlArray<platform::ui::Label> LblSiteName;      // element 0
-    platform::ui::ControlArray<platform::ui::Label> LblViewMess;
+    // This page's element of the customer-choice arrays (the received page holds element 1).
+    enum ChoiceElement : int { PageChoice = 0 };
+    platform::ui::ControlArray<platform::ui::ComboBox> CmbCodeName;   // indexed by ChoiceElement
+    platform::ui::ControlArray<platform::ui::ComboBox> CmbUserName;   // indexed by ChoiceElement
+    platform::ui::ControlArray<platform::ui::ComboBox> CmbHistorySel; // indexed by ChoiceElement
+    platform::ui::ControlArray<platform::ui::Label> LblCodeName;      // indexed by ChoiceElement
+    platform::ui::ControlArray<platform::ui::Label> LblSiteName;      // indexed by ChoiceElement
+    // Captions 0 to 3 head the choice rows; 10g + 5 to 10g + 14 are string group g's.
+    enum ViewCaption : int { RatedPmCaption = 4 };
+    platform::ui::ControlArray<platform::ui::Label> LblViewMess; // indexed by ViewCaption
     platform::ui::ControlArray<platform::ui::Frame> FraStringSel; // a string group's frame, around the next three
     platform::ui::ControlArray<platform::ui::Frame> FraViewModule;
     platform::ui::ControlArray<platform::ui::Frame> FraViewPowCon;
@@ -68,10 +72,12 @@ public:
     platform::ui::ControlArray<platform::ui::CommandButton> CmdDataControl; // indexed by ListButton
     platform::ui::ControlArray<platform::ui::CheckBox> ChkDspSel;
     platform::ui::ControlArray<platform::ui::Label> LblJudgeView; // one per view tab
-    platform::ui::ControlArray<platform::ui::PictureBox> Pic;     // element 2: the chart
+    enum PictureElement : int { Chart = 2 };
+    platform::ui::ControlArray<platform::ui::PictureBox> Pic; // indexed by PictureElement
     platform::ui::CommandButton CmdDspAll;
-    platform::ui::ControlArray<platform::ui::Label> LblUserName; // element 0: the chosen name; not shown
-    platform::ui::ControlArray<platform::ui::TextBox> TxtPoinrIn; // element 0: the list's in-place editor
+    platform::ui::ControlArray<platform::ui::Label> LblUserName; // indexed by ChoiceElement: the chosen name; not shown
+    enum EditorElement : int { ListEditor = 0 }; // the list's in-place editor
+    platform::ui::ControlArray<platform::ui::TextBox> TxtPoinrIn; // indexed by EditorElement
 
     // The chosen customer's array layout: the rated total and other equipment, and per string
     // group g its maker, module rows 5g to 5g + 4, power conditioner, rated power and coefficients.

@@ -64,10 +64,12 @@ bool DataViewPage::refuseView(int view)
     }
     if (set.StcCoefMissing)
         services::showText(program_, texts::StcCoefficientsMissing, Icon::Warning);
-    if (set.ArrayMissing[0])
-        return refuse(texts::ArrayModelMissing, set.ArrayMissingFirst[0], texts::CompleteTheArrayLayout);
-    if (set.ArrayMissing[1])
-        return refuse(texts::ArrayModelsMixed, set.ArrayMissingFirst[1], texts::CompleteTheArrayLayout);
+    if (set.ArrayMissing[MeasSet::ModelOrSeriesMissing])
+        return refuse(texts::ArrayModelMissing, set.ArrayMissingFirst[MeasSet::ModelOrSeriesMissing],
+                      texts::CompleteTheArrayLayout);
+    if (set.ArrayMissing[MeasSet::ModelsMixed])
+        return refuse(texts::ArrayModelsMixed, set.ArrayMissingFirst[MeasSet::ModelsMixed],
+                      texts::CompleteTheArrayLayout);
     return false;
 }
 
@@ -112,7 +114,7 @@ void DataViewPage::ChkJudgeOff_Click()
     for (int i = 0; i < 3; ++i)
         MfgMeasList.setTextMatrix(0, FirstJudgementColumn + i,
                                   hidden ? QString() : program_.langText(texts::JudgementHeaders[i]));
-    CmbHistorySel_Click(0);
+    CmbHistorySel_Click(PageChoice);
     SSTab3.setTab(view);
 }
 

@@ -21,8 +21,8 @@ WMenu3::WMenu3(Program& program) : WizardScreen(program, 6600, 2700)
 
 void WMenu3::Form_Load()
 {
-    showMessage(TxtMess[0], 12);
-    showMessage(TxtMess[1], 13);
+    showMessage(TxtMess[Headline], 12);
+    showMessage(TxtMess[Advice], 13);
     Timer1.setInterval(StartDelayMs);
     Timer1.setEnabled(true);
 }

@@ -15,7 +15,7 @@ public:
 
     explicit WMenu3(Program& program);
 
-    platform::ui::ControlArray<platform::ui::TextBox> TxtMess;
+    platform::ui::ControlArray<platform::ui::TextBox> TxtMess; // indexed by MessagePart
     platform::ui::ProgressBar ProgressBar1{*this};
     platform::ui::Timer Timer1{*this};
 

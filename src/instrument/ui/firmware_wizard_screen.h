@@ -13,6 +13,9 @@ class WizardScreen : public platform::ui::Form {
 public:
     WizardScreen(Program& program, int clientWidth, int clientHeight);
 
+    // The boxes of a two-part message: a short headline, then the advice under it.
+    enum MessagePart : int { Headline = 0, Advice = 1 };
+
 protected:
     void Form_QueryUnload(bool& cancel, platform::ui::CloseReason reason) override;
     // A message box of the screen, at its place, filled with wizard text `offset`.

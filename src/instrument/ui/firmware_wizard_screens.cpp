@@ -27,8 +27,8 @@ void placeButtons(int top, std::initializer_list<CommandButton*> rightToLeft, in
 // The two-part message of a screen: a short first line and a longer second part.
 void addTwoPartMessage(ControlArray<TextBox>& messages, Container& screen)
 {
-    styleMessageBox(messages.add(0, screen, TextLines::Multi), Margin, Margin, InnerWidth, 600);
-    styleMessageBox(messages.add(1, screen, TextLines::Multi), Margin, 840, InnerWidth, 1200);
+    styleMessageBox(messages.add(WizardScreen::Headline, screen, TextLines::Multi), Margin, Margin, InnerWidth, 600);
+    styleMessageBox(messages.add(WizardScreen::Advice, screen, TextLines::Multi), Margin, 840, InnerWidth, 1200);
 }
 
 } // namespace
@@ -56,8 +56,8 @@ void WMenuS::CmdBtn_Click() { goOn(program_.windows.WMenu1.get()); }
 WMenu1::WMenu1(Program& program) : WizardScreen(program, ScreenWidth, 3300)
 {
     styleMessageBox(TxtMess, Margin, Margin, InnerWidth, 1080);
-    OptSel.add(0, *this).Move(360, 1320, InnerWidth - 240, 360);
-    OptSel.add(1, *this).Move(360, 1800, InnerWidth - 240, 360);
+    OptSel.add(UpdateNow, *this).Move(360, 1320, InnerWidth - 240, 360);
+    OptSel.add(NotThisTime, *this).Move(360, 1800, InnerWidth - 240, 360);
     placeButtons(2760, {&Command2, &Command1});
     Command1.Click = {"Command1_Click", [this] { Command1_Click(); }};
     Command2.Click = {"Command2_Click", [this] { Command2_Click(); }};
@@ -66,16 +66,16 @@ WMenu1::WMenu1(Program& program) : WizardScreen(program, ScreenWidth, 3300)
 void WMenu1::Form_Load()
 {
     showMessage(TxtMess, 3);
-    OptSel[0].setCaption(wizardText(program_, 4));
-    OptSel[1].setCaption(wizardText(program_, 5));
+    OptSel[UpdateNow].setCaption(wizardText(program_, 4));
+    OptSel[NotThisTime].setCaption(wizardText(program_, 5));
     Command1.setCaption(wizardText(program_, 6));
     Command2.setCaption(wizardText(program_, 7));
-    OptSel[0].setValue(true);
+    OptSel[UpdateNow].setValue(true);
 }
 
 void WMenu1::Command1_Click()
 {
-    if (OptSel[0].Value())
+    if (OptSel[UpdateNow].Value())
         goOn(program_.windows.WMenu2.get());
     else
         leave();
@@ -93,8 +93,8 @@ WMenu2::WMenu2(Program& program) : WizardScreen(program, ScreenWidth, 3300)
 
 void WMenu2::Form_Load()
 {
-    showMessage(TxtMess[0], 8);
-    showMessage(TxtMess[1], 9);
+    showMessage(TxtMess[Headline], 8);
+    showMessage(TxtMess[Advice], 9);
     Command1.setCaption(wizardText(program_, 10));
     Command2.setCaption(wizardText(program_, 11));
 }
@@ -112,8 +112,8 @@ WMenu4::WMenu4(Program& program) : WizardScreen(program, ScreenWidth, 3300)
 
 void WMenu4::Form_Load()
 {
-    showMessage(TxtMess[0], 14);
-    showMessage(TxtMess[1], 15);
+    showMessage(TxtMess[Headline], 14);
+    showMessage(TxtMess[Advice], 15);
     Command1.setCaption(wizardText(program_, 16));
 }
 

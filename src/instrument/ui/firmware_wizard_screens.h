@@ -31,7 +31,8 @@ public:
     explicit WMenu1(Program& program);
 
     platform::ui::TextBox TxtMess{*this, platform::ui::TextLines::Multi};
-    platform::ui::ControlArray<platform::ui::OptionButton> OptSel;
+    enum UpdateChoice : int { UpdateNow = 0, NotThisTime = 1 };
+    platform::ui::ControlArray<platform::ui::OptionButton> OptSel; // indexed by UpdateChoice
     platform::ui::CommandButton Command1{*this};
     platform::ui::CommandButton Command2{*this};
 
@@ -47,7 +48,7 @@ class WMenu2 : public WizardScreen {
 public:
     explicit WMenu2(Program& program);
 
-    platform::ui::ControlArray<platform::ui::TextBox> TxtMess;
+    platform::ui::ControlArray<platform::ui::TextBox> TxtMess; // indexed by MessagePart
     platform::ui::CommandButton Command1{*this};
     platform::ui::CommandButton Command2{*this};
 
@@ -63,7 +64,7 @@ class WMenu4 : public WizardScreen {
 public:
     explicit WMenu4(Program& program);
 
-    platform::ui::ControlArray<platform::ui::TextBox> TxtMess;
+    platform::ui::ControlArray<platform::ui::TextBox> TxtMess; // indexed by MessagePart
     platform::ui::CommandButton Command1{*this};
 
 protected:

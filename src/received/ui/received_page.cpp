@@ -26,14 +26,15 @@ ReceivedPage::ReceivedPage(Program& program, services::MainFrame& main, Containe
     : Frame2(page), Frame4(page), MfgForwardList(page), CmdDataForward(Frame2), CmdDataDelete(Frame4),
       ChkPV_VIEW_FWD(page), CmdFwdAll(page), program_(program), main_(main), transferProgress_(program)
 {
-    LblFrdMess.add(4, page).Move(120, 480, 7440, 240);
-    history::addIdentityRows({LblFrdMess, CmbCodeName, CmbUserName, LblSiteName, CmbHistorySel, LblCodeName}, 1,
-                             page, 780);
-    LblUserName.add(1, page).setVisible(false);
-    customerChoice_.emplace(program_, CmbCodeName[1], CmbUserName[1], LblUserName[1], LblSiteName[1], CmbHistorySel[1]);
+    LblFrdMess.add(DestinationCaption, page).Move(120, 480, 7440, 240);
+    history::addIdentityRows({LblFrdMess, CmbCodeName, CmbUserName, LblSiteName, CmbHistorySel, LblCodeName},
+                             PageChoice, page, 780);
+    LblUserName.add(PageChoice, page).setVisible(false);
+    customerChoice_.emplace(program_, CmbCodeName[PageChoice], CmbUserName[PageChoice], LblUserName[PageChoice],
+                            LblSiteName[PageChoice], CmbHistorySel[PageChoice]);
     customerChoice_->chosen = [this] {
-        if (CmbHistorySel[1].ListCount() > 0)
-            CmbHistorySel[1].setListIndex(0);
+        if (CmbHistorySel[PageChoice].ListCount() > 0)
+            CmbHistorySel[PageChoice].setListIndex(0);
     };
     layoutButtons();
     layoutList(page);
@@ -91,13 +92,13 @@ void ReceivedPage::layoutList(Container& page)
     CmdFwdAll.Move(30, ListTop, ListLeft - 60, rowHeight);
     CmdFwdAll.setVisible(false);
     const int chartTop = std::max(ChartTop, MfgForwardList.Top() + MfgForwardList.Height() + 100);
-    Pic.add(3, page).Move(120, chartTop, 7400, ChartBottom - chartTop);
-    plot::setChartLook(Pic[3]);
+    Pic.add(Chart, page).Move(120, chartTop, 7400, ChartBottom - chartTop);
+    plot::setChartLook(Pic[Chart]);
     CmdDataView.add(ShowCurves, page).Move(7650, chartTop, 1800, 400);
     CmdDataView.add(ClearCurves, page).Move(7650, chartTop + 460, 1800, 400);
     ChkPV_VIEW_FWD.Move(7650, chartTop + 960, 1800, 300);
     CmdDataControl.add(DeleteTicked, page).Move(ListLeft + ListWidth - 2000, chartTop, 2000, 400);
-    editor_.emplace(MfgForwardList, TxtPoinrIn.add(1, page), program_.lang.LangText);
+    editor_.emplace(MfgForwardList, TxtPoinrIn.add(ListEditor, page), program_.lang.LangText);
 }
 
 void ReceivedPage::applyCaptions()
@@ -123,7 +124,7 @@ void ReceivedPage::applyCaptions()
     Frame4.setCaption(text(texts::ClearFrame));
     for (int step = 0; step < 2; ++step)
         PicText[step].setBorder(false);
-    LblFrdMess[4].setCaption(text(texts::Destination));
+    LblFrdMess[DestinationCaption].setCaption(text(texts::Destination));
     ChkPV_VIEW_FWD.setCaption(text(texts::PvCurves));
     CmdFwdAll.setCaption(text(texts::SelectAll));
 }
@@ -132,8 +133,8 @@ void ReceivedPage::ForwordDisplayInitial()
 {
     platform::guarded(program_.dialogs(), QStringLiteral("ForwordDisplayInitial"), [&] {
         customerChoice_->fill(program_.customers.UserList);
-        LblSiteName[1].setCaption(QString());
-        CmbHistorySel[1].Clear();
+        LblSiteName[PageChoice].setCaption(QString());
+        CmbHistorySel[PageChoice].Clear();
         ForwardDataView();
     });
 }

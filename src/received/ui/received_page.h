@@ -40,22 +40,28 @@ public:
     platform::ui::CommandButton CmdDataForward;
     platform::ui::CommandButton CmdDataDelete;
     platform::ui::CheckBox ChkPV_VIEW_FWD;
-    platform::ui::ControlArray<platform::ui::ComboBox> CmbCodeName;   // element 1
-    platform::ui::ControlArray<platform::ui::ComboBox> CmbUserName;   // element 1
-    platform::ui::ControlArray<platform::ui::ComboBox> CmbHistorySel; // element 1
-    platform::ui::ControlArray<platform::ui::Label> LblCodeName;      // element 1
-    platform::ui::ControlArray<platform::ui::Label> LblSiteName;      // element 1
-    platform::ui::ControlArray<platform::ui::Label> LblUserName;      // element 1: the chosen name; not shown
-    platform::ui::ControlArray<platform::ui::Label> LblFrdMess;
+    // This page's element of the customer-choice arrays (the data-view page holds element 0).
+    enum ChoiceElement : int { PageChoice = 1 };
+    platform::ui::ControlArray<platform::ui::ComboBox> CmbCodeName;   // indexed by ChoiceElement
+    platform::ui::ControlArray<platform::ui::ComboBox> CmbUserName;   // indexed by ChoiceElement
+    platform::ui::ControlArray<platform::ui::ComboBox> CmbHistorySel; // indexed by ChoiceElement
+    platform::ui::ControlArray<platform::ui::Label> LblCodeName;      // indexed by ChoiceElement
+    platform::ui::ControlArray<platform::ui::Label> LblSiteName;      // indexed by ChoiceElement
+    platform::ui::ControlArray<platform::ui::Label> LblUserName; // indexed by ChoiceElement: the chosen name; not shown
+    // Captions 0 to 3 head the choice rows.
+    enum ReceivedCaption : int { DestinationCaption = 4 };
+    platform::ui::ControlArray<platform::ui::Label> LblFrdMess; // indexed by ReceivedCaption
     platform::ui::ControlArray<platform::ui::PictureBox> PicText; // the step captions in Frame2
     enum ChartButton : int { ShowCurves = 3, ClearCurves = 5 };
     platform::ui::ControlArray<platform::ui::CommandButton> CmdDataView; // indexed by ChartButton
     enum FileButton : int { MoveToHistory = 5, DeleteTicked = 6 };
     platform::ui::ControlArray<platform::ui::CommandButton> CmdDataControl; // indexed by FileButton
     platform::ui::ControlArray<platform::ui::CheckBox> ChkFwdSel;
-    platform::ui::ControlArray<platform::ui::PictureBox> Pic; // element 3: the chart
+    enum PictureElement : int { Chart = 3 };
+    platform::ui::ControlArray<platform::ui::PictureBox> Pic; // indexed by PictureElement
     platform::ui::CommandButton CmdFwdAll;
-    platform::ui::ControlArray<platform::ui::TextBox> TxtPoinrIn; // element 1: the list's in-place editor
+    enum EditorElement : int { ListEditor = 1 }; // the list's in-place editor
+    platform::ui::ControlArray<platform::ui::TextBox> TxtPoinrIn; // indexed by EditorElement
 
     // The page's captions from the loaded language, while the page is the selected tab.
     void applyCaptions();

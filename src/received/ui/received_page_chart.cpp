@@ -12,7 +12,7 @@ namespace received {
 
 void ReceivedPage::CmdDataView_Click(int index)
 {
-    platform::draw::Drawing& picture = Pic[3].drawing();
+    platform::draw::Drawing& picture = Pic[Chart].drawing();
     const ReceivedSet& set = program_.received;
     const QString title = program_.langText(texts::ChartTitle);
     plot::guardedChart(program_, QStringLiteral("CmdDataView_Click"), [&] {
@@ -44,7 +44,7 @@ void ReceivedPage::CmdDataView_Click(int index)
 void ReceivedPage::ChkPV_VIEW_FWD_Click()
 {
     // An empty chart, or the frame of one record, has no P-V curves to show or hide.
-    if (curvesShown_ && !Pic[3].drawing().commands().empty())
+    if (curvesShown_ && !Pic[Chart].drawing().commands().empty())
         CmdDataView_Click(ShowCurves);
 }
 

@@ -74,7 +74,7 @@ void ReceivedPage::moveTicked()
     MfgForwardList.SetFocus();
     if (ticked == 0)
         return;
-    platform::ui::ComboBox& histories = CmbHistorySel[1];
+    platform::ui::ComboBox& histories = CmbHistorySel[PageChoice];
     if (histories.ListIndex() < 0 || histories.Text().isEmpty() || customerChoice_->folder().isEmpty())
         return services::showText(program_, texts::NoHistoryChosen, Icon::Warning);
     if (platform::dialogs::ask(program_.dialogs(), program_.langText(texts::MoveQuestion), services::ProgramTitle,

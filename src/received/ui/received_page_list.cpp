@@ -76,7 +76,7 @@ void ReceivedPage::ForwardListIni()
         MfgForwardList.setCol(1);
         MfgForwardList.setVisible(true);
         MfgForwardList.Refresh();
-        Pic[3].drawing().Cls();
+        Pic[Chart].drawing().Cls();
     });
 }
 

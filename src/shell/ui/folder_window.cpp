@@ -20,11 +20,11 @@ FrmFolderList::FrmFolderList(Program& program) : Form(program.runtime), program_
     setStartUpPosition(StartUpPosition::CenterScreen);
     setClientSize(7635, 2205);
     setFont(fonts::Gothic, 12);
-    LblFolder.add(0, *this).Move(120, 120, 7395, 270);
+    LblFolder.add(CurrentFolderCaption, *this).Move(120, 120, 7395, 270);
     TxtDefaultFolder.Move(120, 420, 7395, 360);
     TxtDefaultFolder.setBackColor(rgb(255, 255, 192));
     TxtDefaultFolder.setLocked(true);
-    LblFolder.add(1, *this).Move(120, 900, 7395, 270);
+    LblFolder.add(NewFolderCaption, *this).Move(120, 900, 7395, 270);
     // The buttons leave room around the widest caption of either language at 12 points.
     TxtFolderIn.Move(120, 1200, 5895, 360);
     CmdFolChange.Move(6135, 1185, 1380, 390);
@@ -40,10 +40,10 @@ void FrmFolderList::Form_Load()
     setCaption(program_.langText(texts::FolderWindowTitle));
     cmdOK.setCaption(program_.langText(texts::FolderOk));
     cmdCancel.setCaption(program_.langText(texts::FolderCancel));
-    LblFolder[0].setCaption(program_.langText(texts::CurrentFolder));
+    LblFolder[CurrentFolderCaption].setCaption(program_.langText(texts::CurrentFolder));
     TxtDefaultFolder.setText(program_.shell.SaveFolder);
     CmdFolChange.setCaption(program_.langText(texts::Browse));
-    LblFolder[1].setCaption(program_.langText(texts::NewFolder));
+    LblFolder[NewFolderCaption].setCaption(program_.langText(texts::NewFolder));
     TxtFolderIn.setText(QString());
 }
 

@@ -15,7 +15,8 @@ class FrmFolderList : public platform::ui::Form {
 public:
     explicit FrmFolderList(Program& program);
 
-    platform::ui::ControlArray<platform::ui::Label> LblFolder;
+    enum FolderCaption : int { CurrentFolderCaption = 0, NewFolderCaption = 1 };
+    platform::ui::ControlArray<platform::ui::Label> LblFolder; // indexed by FolderCaption
     platform::ui::TextBox TxtDefaultFolder{*this};
     platform::ui::TextBox TxtFolderIn{*this};
     platform::ui::CommandButton CmdFolChange{*this};

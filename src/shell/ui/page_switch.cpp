@@ -106,7 +106,7 @@ bool FrmMain::refuseMeasurementPage()
     int refusal = 0;
     if (program_.customers.UserGridRow <= 0)
         refusal = texts::NoCustomerOpen;
-    else if (customerPage().TxtIn[11].Text().isEmpty())
+    else if (customerPage().TxtIn[customers::CustomerPage::HistoryNameBox].Text().isEmpty())
         refusal = texts::NoHistoryName;
     if (refusal == 0)
         return false;
@@ -122,10 +122,11 @@ void FrmMain::switchToDataView()
         return;
     history::DataViewPage& view = dataViewPage();
     view.DataViewDisplayInitial();
-    view.LblCodeName[0].setCaption(view.CmbCodeName[0].Text());
-    chooseIfListed(view.CmbCodeName[0], program_.customers.UserListCur);
-    view.LblCodeName[0].setCaption(view.CmbCodeName[0].Text());
-    chooseIfListed(view.CmbHistorySel[0], program_.customers.WorkHistoryCur);
+    constexpr int choice = history::DataViewPage::PageChoice;
+    view.LblCodeName[choice].setCaption(view.CmbCodeName[choice].Text());
+    chooseIfListed(view.CmbCodeName[choice], program_.customers.UserListCur);
+    view.LblCodeName[choice].setCaption(view.CmbCodeName[choice].Text());
+    chooseIfListed(view.CmbHistorySel[choice], program_.customers.WorkHistoryCur);
     view.SSTab1.setTab(0);
     GridWheelHookSet();
     showImportMenu(false);
@@ -144,9 +145,10 @@ void FrmMain::switchToReceived()
     }
     received::ReceivedPage& page = receivedPage();
     page.ForwordDisplayInitial();
-    chooseIfListed(page.CmbCodeName[1], program_.customers.UserListCur); // runs the customer choice
-    page.LblCodeName[1].setCaption(page.CmbCodeName[1].Text());
-    chooseIfListed(page.CmbHistorySel[1], program_.customers.WorkHistoryCur);
+    constexpr int choice = received::ReceivedPage::PageChoice;
+    chooseIfListed(page.CmbCodeName[choice], program_.customers.UserListCur); // runs the customer choice
+    page.LblCodeName[choice].setCaption(page.CmbCodeName[choice].Text());
+    chooseIfListed(page.CmbHistorySel[choice], program_.customers.WorkHistoryCur);
     GridWheelHookSet();
     showImportMenu(false);
 }
