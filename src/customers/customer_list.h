@@ -1,8 +1,5 @@
 #pragma once
-// The customer list as the customer folders give it: one entry per folder holding both customer
-// files, in listing order. An entry's identity is what its file says, not the folder's name, and
-// each entry keeps the folder it was read from: a copied or renamed folder is an entry of its
-// own. Listing changes nothing on disk.
+// The customer list, read from the customer folders.
 #include "customers/core/customer_model.h"
 #include "platform/files/listing.h"
 
@@ -10,12 +7,15 @@
 
 namespace customers {
 
+// One entry per folder holding both customer files, in listing order.
+// Identity is what the file says, not the folder name, so a copied or
+// renamed folder is an entry of its own. Changes nothing on disk.
 struct CustomerListRead {
     std::vector<UserListEntry> entries;
     std::vector<platform::files::SkippedName> skipped; // folders not UTF-8, customer files unreadable
 };
 CustomerListRead readCustomerList(const QString& usersFolder);
-// The entry read from `folder`; -1 when none.
+// -1 when none.
 int findListFolder(const std::vector<UserListEntry>& list, const QString& folder);
 
 } // namespace customers
