@@ -1,9 +1,5 @@
 #pragma once
-// The in-place editor of both measurement lists: a text box laid exactly over one identity cell
-// (columns 0 to 5) of the list's current row, with the list disabled while it is open, so only
-// one edit is open at a time. It remembers which record it was opened on, and from which file;
-// the pages decide what a commit does. Over the name it refuses a typed comma, telling `texts`'s
-// notice.
+// The in-place editor of both measurement lists.
 #include "instrument/core/meas_record.h"
 #include "platform/grid/list_grid.h"
 #include "platform/ui/text_box.h"
@@ -14,25 +10,25 @@
 
 namespace history {
 
+// A text box over one identity cell (columns 0 to 5) of the current row.
+// The list is disabled while it is open: one edit at a time. The pages
+// decide what a commit does. Refuses a typed comma in the name.
 class MeasListEditor {
 public:
     MeasListEditor(platform::grid::ListGrid& list, platform::ui::TextBox& box, const text::TextTable& texts);
 
-    // Opens over the identity cell under `mouseX` (twips from the list's left edge, as the list
-    // shows its columns, scrolled or not) in the current row, holding the cell's text of
-    // `shown` all selected, for record `record` loaded from `path`. An X on the border of two
-    // columns belongs to the left one. False, and nothing opened, over any other column.
+    // `mouseX`: twips from the list's left edge, as shown, scrolled or not;
+    // a border X belongs to the left column. The cell's text of `shown` is
+    // all selected. False, nothing opened, over a non-identity column.
     bool openAt(int mouseX, int record, const QString& path, const instrument::MeasRecord& shown);
 
-    // Enter closes the editor and hands the typed text to `commit`; Esc closes it. Either way
-    // the list has the focus afterwards, unless the commit opened the editor again. Nothing for
-    // a closed editor.
+    // Enter closes and hands the text to `commit`; Esc closes. The list then
+    // has the focus, unless the commit reopened the editor.
     void keyPress(int& keyAscii, const std::function<void(const QString& typed)>& commit);
-    // Opens again over the cell it last stood on, for the same record, holding `typed` all
-    // selected: a refused text stays for correction.
+    // Same cell and record, `typed` all selected: a refused text stays
+    // for correction.
     void reopen(const QString& typed);
-    // Closes without a commit, leaving the focus where it went; closing a closed editor changes
-    // nothing.
+    // No commit; leaves the focus where it went.
     void close();
 
     int column() const { return column_; }
@@ -47,7 +43,7 @@ private:
     platform::ui::TextBox& box_;
     const text::TextTable& texts_;
     struct Cell {
-        int left = 0, top = 0, width = 0, height = 0; // twips, in the list's container
+        int left = 0, top = 0, width = 0, height = 0; // twips, in the container
     };
     Cell cell_;
     int column_ = -1;

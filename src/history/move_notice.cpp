@@ -12,8 +12,7 @@ namespace history {
 
 namespace {
 
-// Why the file failed: what stands there when it is no regular file, else the cause its number
-// gives (or, for a number without one, its description).
+// Not a regular file: says so; else the number's cause, or its description.
 QString causeOf(services::ProgramBasics& program, const MoveFault& fault)
 {
     if (fault.notRegularFile)
