@@ -23,15 +23,15 @@ bool displayNamed()
 
 int main(int argc, char* argv[])
 {
-    // Without a display Qt aborts with a page of advice; one line says what is wrong.
+    // Qt would abort with a page of advice; one line says what is wrong.
     if (!displayNamed()) {
         std::fputs("kvt2700: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
         return 1;
     }
     QApplication app(argc, argv);
-    // Qt titles a window or box left untitled with this name, else with the executable's file name.
+    // Title of untitled windows and boxes, not the executable's name.
     QApplication::setApplicationName(services::ProgramTitle);
-    // The program ends only through its end service, never because its last window hid.
+    // Only the end service ends the program, not its last window hiding.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::ui::fonts::install();
     QApplication::setFont(QFont(platform::ui::fonts::Gothic, 9));
