@@ -4,19 +4,19 @@
 
 namespace catalogue {
 
-// CmdPicReg indexes; the customer page's handler serves all three.
+// CmdPicReg indexes, all served by the customer page.
 struct PictureButton {
     enum : int { Customer = 0, ModulePhoto = 2, PowConPhoto = 4 };
 };
 
-// Via MainFrame::customerLink: catalogue needs no customer page.
+// Lets catalogue files do without the customer page.
 class CustomerLink {
 public:
     // False when the save was refused or failed.
     virtual bool saveCustomer(bool showMessage) = 0;
-    // The array's rated total; the customer save reads it.
+    // Rated array total, read by the customer save.
     virtual void showModulePmMax(const QString& text) = 0;
-    // index: a PictureButton; runs the customer page's picture command.
+    // index: a PictureButton.
     virtual void registerPhoto(int index) = 0;
     // So the page shows the catalogue's stored values.
     virtual void reopenChosenCustomer() = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// Array layout labels, shared by the data view and report preview.
+// Array layout labels: data view and report preview.
 #include "customers/core/customer_model.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/label.h"
@@ -33,7 +33,7 @@ struct ArrayLayoutLabels {
 };
 
 // Values as stored; a string total of 0 shows empty.
-// `beforeGroup` runs before each group's labels are written.
+// `beforeGroup` runs before each group.
 void showArrayLayout(const ArrayLayout& layout, const ArrayLayoutLabels& labels,
                      const std::function<void(int group)>& beforeGroup = {});
 // Leaves otherEquipment as it is.

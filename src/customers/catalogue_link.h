@@ -1,19 +1,19 @@
 #pragma once
-// What the customer page asks of the catalogue windows.
+// The customer page's calls on catalogue windows.
 
 namespace customers {
 
-// Via MainFrame::catalogueLink: customers need no catalogue window.
+// Lets customer files do without catalogue windows.
 class CatalogueLink {
 public:
-    // From CurArray; takes the window's group totals back into it.
+    // From CurArray; its group totals go back into it.
     virtual void refillArrayWindow() = 0;
-    // noCustomer also empties free text and coefficients.
+    // noCustomer: free text and coefficients too.
     virtual void clearArrayWindow(bool noCustomer) = 0;
-    // Recomputes the total; modeless, with the main window hidden.
+    // Modeless, main window hidden; total recomputed.
     virtual void showArrayWindow() = 0;
 
-    // Clears the shown sheet's photo reference; the file stays.
+    // Clears the reference only; the file stays.
     virtual void deleteShownPhoto() = 0;
 
 protected:

@@ -10,7 +10,7 @@
 
 namespace customers {
 
-// The customer tree's place and its language-given names.
+// Customer tree root and language-given names.
 struct CustomerPlace {
     QString SaveFolder; // the data root
     TreeNames names;
@@ -25,14 +25,12 @@ struct ReadReport {
     QStringList damaged;        // cut short, or bytes outside code page 932
     QStringList notStored;      // with the reason
     QStringList cutMemos;       // memo longer than its box shows
-    // Non-UTF-8 history folder names and unreadable history files,
-    // told apart in the skipped-names message.
+    // Non-UTF-8 folders, unreadable history files.
     std::vector<platform::files::SkippedName> skipped;
     bool faulty() const { return !missing.isEmpty() || !damaged.isEmpty() || !notStored.isEmpty(); }
     bool needsWarning() const { return faulty() || !cutMemos.isEmpty(); }
 };
-// Text 940 and the faulty files, then text 978 and the cut memos;
-// empty when there is nothing to say.
+// Texts 940 and 978, each with its files; or "".
 QString readWarning(const ReadReport& report, const text::TextTable& texts);
 
 struct UserFileRead {
@@ -44,18 +42,15 @@ struct UserFileRead {
 // "UserData.csv", as the customer list reads it.
 UserFileRead readUserFile(const QString& customerFolder);
 
-// `folderName` is number_name. Starts from empty records, so nothing of the
-// previous customer remains. Pictures named in an old "MeasData.csv" head are
-// copied into the history's picture folder and those lines emptied.
+// `folderName`: number_name; starts from empty records.
+// Takes over old "MeasData.csv" pictures (history_read.h).
 ReadReport UserDataRead(CustomerState& state, const CustomerPlace& place, const QString& folderName);
 
-// `currentName`: the folder now (empty if never saved). Order: a new
-// customer's folder made, history folders renamed or made, files written
-// ("UserData.csv" last), a renamed customer's folder renamed at the end;
-// CurUserFolder and HistoryFolderNames follow.
-// All checks, the move's too, come first; a disk failure after that puts
-// everything back and rethrows. A missing data folder or existing customer's
-// folder is never made: error 76 naming it.
+// `currentName`: "" if never saved. Folders, then files
+// ("UserData.csv" last), then the rename. Checks come first;
+// a disk fault after that undoes all and rethrows. A missing
+// data root or customer folder is never made (error 76).
+// On success sets CurUserFolder, HistoryFolderNames.
 std::optional<Refusal> UserDataSave(CustomerState& state, const CustomerPlace& place, const QString& currentName,
                                     const QString& folderName, const std::function<void()>& afterEachStep = {});
 

@@ -1,5 +1,5 @@
 #pragma once
-// The customer list, read from the customer folders.
+// The customer list, read from its folders.
 #include "customers/core/customer_model.h"
 #include "platform/files/listing.h"
 
@@ -7,9 +7,8 @@
 
 namespace customers {
 
-// One entry per folder holding both customer files, in listing order.
-// Identity is what the file says, not the folder name, so a copied or
-// renamed folder is an entry of its own. Changes nothing on disk.
+// Folders with both files, in listing order. Identity is
+// the file's: a copied or renamed folder is its own entry.
 struct CustomerListRead {
     std::vector<UserListEntry> entries;
     std::vector<platform::files::SkippedName> skipped; // folders not UTF-8, customer files unreadable

@@ -63,8 +63,7 @@ std::array<QString, PictureSlots> existingPictureNames(const WorkHistory& histor
     return names;
 }
 
-// `onDisk`: the history's folder now; `pictureDataStays` leaves its
-// picture list file as it is.
+// pictureDataStays: keep the picture list file.
 void planHistoryFiles(const CustomerState& state, const HistoryPlan& plan, const QString& onDisk,
                       bool pictureDataStays, std::vector<std::pair<QString, QStringList>>& files)
 {
@@ -94,8 +93,8 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
         return Refusal{texts::FolderExists, folderName};
     if (moves && target.exists())
         return Refusal{texts::FolderExists, folderName};
-    // A vanished data or customer folder (drive unplugged) is never made
-    // again: that would leave a hollow customer beside the real one.
+    // Remaking a vanished folder would leave a hollow
+    // customer beside the real one.
     services::requireDataRoot(place.SaveFolder);
     const QString onDisk = currentName.isEmpty() ? customer : place.customer(currentName);
     if (!currentName.isEmpty() && !QFileInfo(onDisk).isDir())
@@ -108,8 +107,8 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
     const std::array<QString, HistorySlots> historiesOnDisk = historyFoldersBySlot(onDisk, place.names);
     SavePlan plan;
     std::vector<std::pair<QString, QStringList>> files;
-    // Marker only in a documents folder made now: one in place is the
-    // user's, and a marker deleted there stays deleted.
+    // Marker only in a new documents folder: one the user
+    // deleted stays deleted.
     const QString documents = place.names.documentsFolderIn(onDisk);
     const QString marker = place.names.DocumentsMarkers.value(0);
     if (!documents.isEmpty() && !QFileInfo::exists(onDisk + u'/' + documents)) {
@@ -121,13 +120,13 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
         const QString& title = state.WorkHistoryList[std::size_t(slot)].Title;
         if (title.isEmpty())
             continue;
-        // The folder name, not the title: its number makes it longer.
+        // Not the title: the numbered name is longer.
         if (!isSafeFolderName(historyFolderName(slot + 1, title)))
             return Refusal{texts::HistoryNameForbiddenCharacter, title, {slot}};
         if (historyPathTooLong(place.SaveFolder, folderName, title))
             return Refusal{texts::PathTooLong, title, {slot}};
-        // A vanished history folder is not made again empty: its measurements
-        // would be gone without a word. A new history has no folder yet.
+        // Remade empty, a vanished history folder would
+        // lose its data unnoticed. New histories have none.
         if (const QString& listed = state.HistoryFolderNames[std::size_t(slot)];
             !listed.isEmpty() && !QFileInfo(onDisk + u'/' + listed).isDir())
             platform::raiseFileError(platform::error::PathNotFound, onDisk + u'/' + listed);
@@ -163,12 +162,12 @@ QString outermostMissing(QString path)
     return path;
 }
 
-// Also makes the customers folder when the data folder has none yet.
+// Also the customers folder, if missing.
 void makeCustomerFolder(const QString& path, UndoSteps& undo)
 {
     if (QFileInfo(path).isDir())
         return;
-    // Undone even when stopped half-way: parents made so far go too.
+    // Undo covers a half-made path, parents included.
     undo.add([made = outermostMissing(path)] { QDir(made).removeRecursively(); });
     if (const int fault = platform::files::makeFolders(path))
         platform::raiseFileError(fault, path);
@@ -193,7 +192,7 @@ void renameFolder(const QString& parent, const QString& from, const QString& to,
 
 void writeFile(const QString& path, const QByteArray& bytes, UndoSteps& undo)
 {
-    // A read cut short would make the undo write back a shortened file.
+    // Else undo could restore a truncated file.
     std::optional<QByteArray> before;
     if (QFile::exists(path)) {
         before = platform::files::readWhole(path);
@@ -210,7 +209,7 @@ void writeFile(const QString& path, const QByteArray& bytes, UndoSteps& undo)
     });
 }
 
-// All but renaming the customer folder, under its current name.
+// All but the customer folder's rename.
 void carryOut(const SavePlan& plan, const QString& customer, UndoSteps& undo, const std::function<void()>& stepDone)
 {
     if (!plan.documentsFolder.isEmpty()) {
@@ -230,14 +229,14 @@ void carryOut(const SavePlan& plan, const QString& customer, UndoSteps& undo, co
     }
 }
 
-// A refusal when the disk will not move the folder.
+// Refused when the disk will not move it.
 std::optional<Refusal> renameCustomer(const CustomerPlace& place, const QString& currentName, const QString& folderName)
 {
     const FolderOutcome renamed = renameCustomerFolder(place.users(), currentName, folderName);
     switch (renamed.kind) {
     case FolderResult::Done: return std::nullopt;
     case FolderResult::Failed:
-        // Customers folder not writable: an error, not "in use".
+        // Not writable: an error, not "in use".
         if (renamed.cause.number() == platform::error::PermissionDenied)
             platform::raiseFileError(platform::error::PermissionDenied, place.users());
         return Refusal{texts::FolderInUse, place.customer(currentName)};
@@ -260,8 +259,8 @@ std::optional<Refusal> UserDataSave(CustomerState& state, const CustomerPlace& p
             afterEachStep();
     };
 
-    // Rename last: stopped before, the folder keeps its name and the
-    // "UserData.csv" written last tells the list the name it was to take.
+    // Rename last: until then "UserData.csv", written last,
+    // tells the list the folder's intended name.
     const bool renamed = !currentName.isEmpty() && currentName != folderName;
     UndoSteps undo;
     try {

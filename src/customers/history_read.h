@@ -4,8 +4,8 @@
 
 namespace customers {
 
-// For every folder in HistoryFolderNames; takes over the pictures an
-// old "MeasData.csv" names by full path.
+// Folders: HistoryFolderNames. Takes over full-path
+// pictures of an old "MeasData.csv".
 void readHistories(CustomerState& state, const QString& customerFolder, const TreeNames& names, ReadReport& report);
 
 } // namespace customers

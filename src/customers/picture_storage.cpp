@@ -15,7 +15,7 @@ namespace customers {
 namespace {
 
 constexpr int JpegQuality = 100;
-// The reduced picture's margin, as the window background.
+// Margin colour, as the window background.
 const QColor Background = Qt::white;
 
 QString baseName(const QString& fileName)
@@ -24,7 +24,7 @@ QString baseName(const QString& fileName)
     return dot < 0 ? fileName : fileName.left(dot);
 }
 
-// base_2.jpg, ... when another file has the name; `readFrom` may be replaced.
+// base_2.jpg, ... if taken, unless by `readFrom`.
 QString freeCopyName(const QDir& folder, const QString& base, const QString& readFrom)
 {
     const QString self = QFileInfo(readFrom).canonicalFilePath();
@@ -50,11 +50,11 @@ std::optional<PictureCopy> storePictureCopy(const QString& sourcePath, const QSt
     if (base.isEmpty())
         platform::raiseError(platform::error::BadFileName);
 
-    // Encoded before anything on disk changes: a bad picture changes nothing.
+    // Encode first: a bad picture changes no file.
     QString readFrom = source.absoluteFilePath();
     const QByteArray jpeg = platform::jpeg::encodeJpeg(platform::jpeg::fitPicture(readFrom, PictureBox, Background), JpegQuality);
     if (source.absoluteDir().canonicalPath() == folder.canonicalPath()) {
-        // Already in the picture folder: keep it as "_" + its name.
+        // Already here: keep it as "_" + name.
         const QString kept = folder.filePath(QLatin1Char('_') + name);
         if (!QFileInfo::exists(kept)) {
             if (const platform::files::FileResult moved = platform::files::moveFile(readFrom, kept); !moved)

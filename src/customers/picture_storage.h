@@ -1,5 +1,5 @@
 #pragma once
-// Stored pictures: reduced JPEG copies in a picture folder.
+// Pictures kept as reduced JPEG copies.
 #include <QSize>
 #include <QString>
 #include <optional>
@@ -17,17 +17,15 @@ struct PictureCopy {
     QString path;
 };
 
-// JPEG quality 100, fit to PictureBox, named after the source with ".jpg"
-// ("_2", "_3", ... when another file has the name). A source already in
-// `destFolder` is first kept as "_" + its name. nullopt when the source does
-// not exist; on failure throws a run-time error and writes no copy.
+// Named after the source + ".jpg" ("_2", ... if taken). A
+// source in `destFolder` is first kept as "_" + name.
+// nullopt: no source; on failure throws, writing no copy.
 std::optional<PictureCopy> storePictureCopy(const QString& sourcePath, const QString& destFolder);
 
-// The files naming the copy are code page 932, and the copy takes
-// the source's name: false when that name does not fit.
+// The name must fit the cp932 files naming the copy.
 bool copyNameFitsFiles(const QString& sourcePath);
 
-// Shows a failure in the "PicCopySizeDown" error box (warning icon).
+// Failures: the "PicCopySizeDown" warning box.
 std::optional<PictureCopy> PicCopySizeDown(platform::dialogs::Dialogs& dialogs, const QString& sourcePath,
                                            const QString& destFolder);
 
