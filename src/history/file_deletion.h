@@ -1,5 +1,5 @@
 #pragma once
-// Deleting ticked measurement files, for both measurement lists.
+// Deleting ticked measurement files.
 #include <QString>
 #include <QStringList>
 
@@ -19,8 +19,8 @@ struct Deletion {
 // In order; stops at the first that cannot be deleted.
 Deletion deleteFiles(const QStringList& paths);
 
-// An error box (titled `procedure`) for the failed file, then one box: files
-// deleted, and those passed over; nothing when nothing happened.
+// Error box titled `procedure` for the failed file, then
+// one box for deleted and passed-over files.
 void reportDeletion(services::ProgramBasics& program, const Deletion& deletion, const QString& procedure);
 
 } // namespace history

@@ -58,7 +58,7 @@ void TotalCalc(services::ProgramBasics& program, MeasSet& set)
         }
         if (shown)
             reportFileError(program, shown, totalsFilePath(folder));
-        // Same cause (a full disk fails both): nothing new to say.
+        // Same fault twice (a full disk): say it once.
         if (!outcome.selectionWritten && outcome.selectionFault != shown)
             reportFileError(program, outcome.selectionFault, selectionFilePath(folder));
     });

@@ -1,5 +1,5 @@
 #pragma once
-// Loading a measurement set and its totals run, with their messages.
+// Measurement set load and totals run, with messages.
 #include <QString>
 
 namespace customers {
@@ -13,13 +13,14 @@ namespace history {
 
 struct MeasSet;
 
-// `historyFolder` empty: not found. Says once what could not be taken as it
-// is. The caller runs the totals once its list shows the restored selection.
+// `historyFolder` "": not found. Tells once what could not
+// be taken as is. The caller runs the totals once its list
+// shows the restored selection.
 void LoadHistory(services::ProgramBasics& program, MeasSet& set, const customers::ArrayLayout& layout,
                  const QString& historyFolder);
 
-// An unwritable file or a sum out of range shows the error box, once when
-// both files fail for one cause.
+// An unwritable file or a sum out of range: the error box,
+// once if both files fail alike.
 void TotalCalc(services::ProgramBasics& program, MeasSet& set);
 
 } // namespace history

@@ -75,12 +75,12 @@ void MeasListEditor::keyPress(int& keyAscii, const std::function<void(const QStr
     } else {
         return;
     }
-    // Not the next control in tab order, where hiding the editor sent it.
+    // Hiding the editor sent focus on; take it back.
     if (list_.widget()->isVisible() && !box_.Visible())
         list_.SetFocus();
 }
 
-// Enable the list first: hiding the focused editor hands the focus on.
+// Enable the list first: hiding passes focus on.
 void MeasListEditor::close()
 {
     list_.setEnabled(true);

@@ -10,23 +10,22 @@
 
 namespace history {
 
-// A text box over one identity cell (columns 0 to 5) of the current row.
-// The list is disabled while it is open: one edit at a time. The pages
-// decide what a commit does. Refuses a typed comma in the name.
+// A box over an identity cell (columns 0-5), current row.
+// The list is disabled meanwhile: one edit at a time.
+// Pages decide the commit. Refuses commas in the name.
 class MeasListEditor {
 public:
     MeasListEditor(platform::grid::ListGrid& list, platform::ui::TextBox& box, const text::TextTable& texts);
 
-    // `mouseX`: twips from the list's left edge, as shown, scrolled or not;
-    // a border X belongs to the left column. The cell's text of `shown` is
-    // all selected. False, nothing opened, over a non-identity column.
+    // `mouseX`: twips from the list's left, scrolled or not;
+    // a border is the left column's. Selects all the text.
+    // False over other columns.
     bool openAt(int mouseX, int record, const QString& path, const instrument::MeasRecord& shown);
 
-    // Enter closes and hands the text to `commit`; Esc closes. The list then
-    // has the focus, unless the commit reopened the editor.
+    // Enter commits, Esc closes; then the list has focus
+    // unless the commit reopened the editor.
     void keyPress(int& keyAscii, const std::function<void(const QString& typed)>& commit);
-    // Same cell and record, `typed` all selected: a refused text stays
-    // for correction.
+    // Same cell and record; `typed` all selected.
     void reopen(const QString& typed);
     // No commit; leaves the focus where it went.
     void close();

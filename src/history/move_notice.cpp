@@ -12,7 +12,7 @@ namespace history {
 
 namespace {
 
-// Not a regular file: says so; else the number's cause, or its description.
+// The number's cause, else its description.
 QString causeOf(services::ProgramBasics& program, const MoveFault& fault)
 {
     if (fault.notRegularFile)

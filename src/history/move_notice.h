@@ -1,5 +1,5 @@
 #pragma once
-// Messages for a move of received measurements into a history.
+// Messages of a move of received data into a history.
 #include "history/core/move_fault.h"
 
 #include <QString>
@@ -13,8 +13,8 @@ namespace history {
 // Titled `procedure`.
 void showMoveRefused(services::ProgramBasics& program, const QString& procedure, const MoveFault& fault);
 
-// One box: files kept for a later load to retry, and a date line that keeps
-// its old date; each by path and cause. Nothing when nothing was left.
+// One box: files kept for a later retry, and a date line
+// still on its old date, each with path and cause.
 void tellUnfinishedMove(services::ProgramBasics& program, const UnfinishedMove& unfinished);
 
 } // namespace history
