@@ -87,7 +87,7 @@ std::optional<QDateTime> parseInstrumentDate(QStringView text)
     const QTime time(match.captured(5).toInt(), match.captured(6).toInt(), match.captured(7).toInt());
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    // Both times are on the instrument's clock: no zone or summer time.
+    // Instrument clock time: no zone or summer time.
     return QDateTime(date, time, Qt::UTC);
 }
 

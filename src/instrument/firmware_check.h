@@ -1,5 +1,5 @@
 #pragma once
-// The start-up check whether the instrument needs newer firmware.
+// Start-up check for newer instrument firmware.
 #include "instrument/core/srecord_image.h"
 #include "instrument/core/usb_link.h"
 #include "platform/sys/system_info.h"
@@ -35,21 +35,21 @@ struct DateReply {
 };
 DateReply parseDateReply(const QString& reply);
 
-// boardCode: for family 1, the information reply's first field.
+// boardCode: first field of the info reply (family 1).
 // "" when no image belongs to that board.
 QString firmwareFileFor(int family, const QString& boardCode);
 
-// yyyy/M/d, optionally with H:mm or H:mm:ss; "/" or "-"; a two-digit year
-// is 20yy; blanks around ignored. Anything else is not a date.
+// yyyy/M/d, then optionally H:mm or H:mm:ss; "/" or "-";
+// yy is 20yy; blanks around are ignored.
 std::optional<QDateTime> parseInstrumentDate(QStringView text);
 
-// `fileTime` as FileTimeGet writes it. Newer than the instrument's date by
-// over a minute; false when either is not a date.
+// `fileTime` from FileTimeGet. True if over a minute newer;
+// false if either is not a date.
 bool imageIsNewer(const QString& fileTime, const QString& instrumentDate);
 
-// A newer image is read whole first, so a bad one is refused before the user
-// is asked. No update or a failed send closes the link; a failed read
-// leaves it as it is.
+// A bad newer image is refused before asking the user. No
+// update or a failed send closes the link; a failed read
+// leaves it.
 FirmwareDecision checkFirmwareDate(const platform::sys::SystemInfo& system, UsbLink& link);
 
 } // namespace instrument
