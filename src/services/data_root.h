@@ -12,11 +12,11 @@ inline const QString PowConDataFolder = QStringLiteral("POWER_CONDITIONER_DATA")
 inline const QString ForwardDataFolder = QStringLiteral("FORWARD_DATA");
 inline const QString BackupDataFolder = QStringLiteral("BACKUP_DATA");
 
-// The program folder when it holds USER_DATA, else the fixed default.
+// Program folder if it has USER_DATA, else the default.
 QString firstRunDataRoot(const platform::sys::SystemInfo& system);
 
-// Error 76 when missing: a vanished data root (drive unplugged, folder
-// removed) is never made again by a command that writes into it.
+// Error 76 if missing: a vanished root (drive unplugged)
+// is never remade by a command writing into it.
 void requireDataRoot(const QString& saveFolder);
 
 } // namespace services

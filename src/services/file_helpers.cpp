@@ -134,8 +134,7 @@ QString FileTimeGet(const QString& path)
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
         return {};
-    // The instrument's clock keeps Japan time, and firmware image times
-    // are compared with its date.
+    // Japan time, as the instrument's clock keeps.
     constexpr int JapanAheadOfUtc = 9 * 3600;
     const QDateTime stamp = info.lastModified().toUTC().addSecs(JapanAheadOfUtc);
     const QDate date = stamp.date();
@@ -173,7 +172,7 @@ void RunSubSystem(ProgramBasics& program, const QString& file)
 {
     if (FileCheck(file).isEmpty())
         return;
-    // Not awaited; whether an opener took it is not examined.
+    // Not awaited; nor checked if an opener took it.
     program.runtime.shellOpen->open(file);
 }
 

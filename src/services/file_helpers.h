@@ -1,5 +1,5 @@
 #pragma once
-// Small file and folder operations used throughout the program.
+// Small file and folder helpers.
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -8,41 +8,41 @@ namespace services {
 
 class ProgramBasics;
 
-// Paths are native (platform/files/path_map.h maps Windows ones); a folder
-// path may end with "/" or not.
+// Paths are native (platform/files/path_map.h); folder
+// paths may end with "/" or not.
 
-// The file's name; "" when missing, a folder, hidden (dot-file), empty,
+// The file's name; "" if missing, a folder, hidden, empty
 // or 256 characters or longer.
 QString FileCheck(const QString& path);
 // The same for a folder.
 QString FolderCheck(const QString& path);
-// With every missing parent; true when it exists afterwards. A path the
-// checks above would call missing is not made.
+// With parents; true if it exists afterwards. Paths the
+// checks above call missing are not made.
 bool MkFol(const QString& path);
-// 0, or the error number after the error box. A read-only entry anywhere
-// refuses the deletion before anything is deleted.
+// 0, or the error number after the error box. A read-only
+// entry anywhere refuses it all up front.
 std::int32_t DlFol(ProgramBasics& program, const QString& path);
-// Content of `source` into `destination` itself; false after the error box.
+// Into `destination` itself; false after the error box.
 bool FolCopy(ProgramBasics& program, const QString& source, const QString& destination, bool overwrite,
              const std::function<void()>& afterEach = {});
 // 0, or the error number after the error box.
 std::int32_t FolCopyFault(ProgramBasics& program, const QString& source, const QString& destination, bool overwrite,
                           const std::function<void()>& afterEach = {});
-// Into a new folder only this copy writes to: faster, but nothing is on disk
-// until the caller flushes it (platform/files/folder_tree.h).
+// Into a new folder of its own: faster, but on disk only
+// once the caller flushes (platform/files/folder_tree.h).
 std::int32_t NewFolderCopyFault(ProgramBasics& program, const QString& source, const QString& destination,
                                 const std::function<void()>& afterEach = {});
-// Line ends plus one. Unreadable: asks to retry or end the program;
+// Line ends plus one. Unreadable: retry or end the program;
 // missing: the error box, then 0.
 std::int32_t GetFileLine(ProgramBasics& program, const QString& path);
-// "YYYY/MM/DD HH:NN:SS" in Japan time (UTC+9, whatever this PC's zone);
-// "" when there is no such file.
+// "YYYY/MM/DD HH:NN:SS", Japan time (UTC+9) whatever the
+// PC's zone; "" if no such file.
 QString FileTimeGet(const QString& path);
-// A missing folder is made first, with its empty marker file.
+// If missing, made first with an empty marker file.
 void OpenDocumentsFolder(ProgramBasics& program, const QString& folder, const QString& marker);
-// Letter case aside. A missing `folder` throws error 76.
+// Case-blind; a missing `folder` throws error 76.
 bool SubFolderExists(const QString& folder, const QString& name);
-// Without waiting; nothing when the file does not exist.
+// Unawaited; nothing if the file does not exist.
 void RunSubSystem(ProgramBasics& program, const QString& file);
 
 } // namespace services

@@ -1,5 +1,5 @@
 #pragma once
-// The main window as its pages see it, so no page includes the shell.
+// The main window as pages see it, without the shell.
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"
@@ -23,7 +23,7 @@ class CustomerLink;
 
 namespace services {
 
-// MainFrame::CmdBtn indexes, fixed by the window's layout.
+// CmdBtn indexes, fixed by the window's layout.
 struct MainButton {
     enum : int {
         SaveCustomer = 0,
@@ -71,7 +71,7 @@ public:
     platform::ui::MenuItem MnuBar2{MnuTools, QStringLiteral("-")};
     platform::ui::MenuItem MnuBackup{MnuTools, QStringLiteral("FullBackup(&B)")};
     platform::ui::MenuItem MnuLanguage{MnuTools, QStringLiteral("Language(&L)")};
-    // Placeholder, then one item per language from 1, in list order.
+    // Placeholder, then languages from 1, in list order.
     platform::ui::MenuArray MnuChangeLanguage{MnuLanguage, QStringLiteral("-")};
     platform::ui::MenuItem MnuInportBar{MnuTools, QStringLiteral("-")};
     platform::ui::MenuItem MnuInport{MnuTools, QStringLiteral("Import Data(&I)")};
@@ -84,18 +84,18 @@ public:
     platform::ui::MenuArray MnuCopyPaste{MnuCopyPasteMenu, QStringLiteral("Copy(&C)")};
 
     platform::ui::TabControl SSTab{*this, 4};
-    // Shared by the customer and catalogue pages; indexed by MainButton.
+    // Shared by two pages; indexed by MainButton.
     platform::ui::ControlArray<platform::ui::CommandButton> CmdBtn;
 
     virtual customers::CustomerPage& customerPage() = 0;
     virtual history::DataViewPage& dataViewPage() = 0;
     virtual received::ReceivedPage& receivedPage() = 0;
     virtual catalogue::CataloguePage& cataloguePage() = 0;
-    // So neither the customer nor the catalogue page includes the other.
+    // Links, so neither page includes the other.
     virtual catalogue::CustomerLink& customerLink() = 0;
     virtual customers::CatalogueLink& catalogueLink() = 0;
 
-    // Twips; pictures and catalogue photos are fitted into these.
+    // Twips of the picture and photo boxes.
     int PicBoxWidth = 3200, PicBoxHeight = 2400;
     int PhotoBoxWidth = 4800, PhotoBoxHeight = 3600;
 };

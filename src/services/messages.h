@@ -1,5 +1,5 @@
 #pragma once
-// Message boxes: a loaded-language text under the program's title.
+// Message boxes: language texts, program title.
 #include "platform/dialogs/dialogs.h"
 
 #include <QString>
@@ -22,11 +22,11 @@ void showNotAPicture(ProgramBasics& program, const QString& path);
 // A warning; the program goes on.
 void showSettingNotSaved(ProgramBasics& program);
 
-// Asked in turn, each with `path` on a line of its own when given; Yes/No,
-// No the default. True when all are Yes; the first No ends them.
+// In turn, each with `path` on its own line if given; No
+// the default. True if all are Yes; a No ends them.
 bool askBeforeDeleting(ProgramBasics& program, std::initializer_list<int> questions, const QString& path = {});
 
-// Before unsaved edits are left: Yes/No, Yes the default. True: save them.
+// Yes is the default; true: save the edits.
 bool askSaveQuestion(ProgramBasics& program);
 
 } // namespace services

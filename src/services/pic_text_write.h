@@ -1,5 +1,5 @@
 #pragma once
-// Caption boxes: one centred line drawn as a picture box's picture.
+// Caption boxes: one centred line as a box's picture.
 #include <QString>
 #include <cstdint>
 
@@ -17,8 +17,8 @@ inline constexpr std::uint32_t SystemButtonFace = 0x8000000F;
 
 enum class PicTextMode { CentredLine };
 
-// Colours: &H00BBGGRR or SystemButtonFace; `fontSize` in points, box's face.
-// A fault shows the error box and leaves the box as far as it got.
+// Colours: &H00BBGGRR or SystemButtonFace; size: points.
+// A fault shows the error box; drawing stops there.
 void PicTextWrite(platform::dialogs::Dialogs& dialogs, platform::ui::PictureBox& box, const QString& text,
                   std::uint32_t foreColor, std::uint32_t backColor, double fontSize,
                   PicTextMode mode = PicTextMode::CentredLine);

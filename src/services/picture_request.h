@@ -1,12 +1,12 @@
 #pragma once
-// The file chooser's filter for picking a picture.
+// The file chooser's filter for pictures.
 #include "platform/dialogs/dialogs.h"
 
 namespace services {
 
 class ProgramBasics;
 
-// The language's picture filter; without one, every file.
+// The language's filter; without one, every file.
 platform::dialogs::FileRequest pictureRequest(const ProgramBasics& program);
 
 } // namespace services

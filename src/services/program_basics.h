@@ -1,13 +1,13 @@
 #pragma once
-// What almost every part of the program needs of one run, and no more.
+// What nearly all code needs of one run, and no more.
 #include "platform/runtime.h"
 #include "services/settings_store.h"
 #include "text/core/text_state.h"
 
 namespace services {
 
-// `Program` is one; code below the windows takes this, so it never reaches
-// a window or another subsystem's state.
+// `Program` is one; code below the windows takes this, so it
+// never reaches a window or another subsystem's state.
 class ProgramBasics {
 public:
     explicit ProgramBasics(platform::Runtime& runtime) : runtime(runtime), settings(runtime.info.configFile) {}

@@ -1,5 +1,5 @@
 #pragma once
-// Settings: text and 32-bit values under HKCU\Software\<key path>.
+// Settings under HKCU\Software\<key path>.
 #include "platform/settings/registry.h"
 
 #include <QString>

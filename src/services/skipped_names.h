@@ -9,8 +9,8 @@ namespace services {
 
 class ProgramBasics;
 
-// Non-UTF-8 names with the command that converts those under
-// `folderToConvert`, then unreadable files with why. Renames nothing.
+// Non-UTF-8 names with a command converting those under
+// `folderToConvert`, then unreadable files and why.
 void tellSkippedNames(ProgramBasics& program, const std::vector<platform::files::SkippedName>& skipped,
                       const QString& folderToConvert);
 

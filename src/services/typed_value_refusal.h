@@ -1,5 +1,5 @@
 #pragma once
-// Telling the user what a field takes when it refused the typed text.
+// Telling what a field takes when typing is refused.
 #include "platform/numbers/typed_values.h"
 
 #include <QString>
@@ -8,7 +8,7 @@ namespace services {
 
 class ProgramBasics;
 
-// `caption`: the field's caption as the window shows it.
+// `caption`: as the window shows it.
 void showNotANumber(ProgramBasics& program, platform::numbers::NumberForm form, const QString& caption);
 
 } // namespace services
