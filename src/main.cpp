@@ -23,15 +23,15 @@ bool displayNamed()
 
 int main(int argc, char* argv[])
 {
-    // Qt would abort with a page of advice; one line says what is wrong.
+    // Else Qt aborts with a page of advice.
     if (!displayNamed()) {
         std::fputs("kvt2700: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
         return 1;
     }
     QApplication app(argc, argv);
-    // Title of untitled windows and boxes, not the executable's name.
+    // Untitled boxes show this, not the file name.
     QApplication::setApplicationName(services::ProgramTitle);
-    // Only the end service ends the program, not its last window hiding.
+    // Only the end service ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::ui::fonts::install();
     QApplication::setFont(QFont(platform::ui::fonts::Gothic, 9));

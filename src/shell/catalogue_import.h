@@ -1,5 +1,5 @@
 #pragma once
-// Importing a module or power-conditioner catalogue folder.
+// Importing a catalogue folder from elsewhere.
 #include <QString>
 #include <optional>
 
@@ -9,14 +9,13 @@ namespace shell {
 
 enum class ImportOutcome { Imported, Cancelled, Failed };
 
-// It must be named `requiredName` (letter case aside) and not be the
-// data root's own catalogue folder.
+// Named `requiredName` (any case); not the data root's.
 std::optional<int> importSourceRefusal(const QString& saveFolder, const QString& chosen, const QString& requiredName,
                                        int wrongNameText);
 
-// Into the data root, asking before merging and before replacing files.
-// A missing data root is refused, named. A failed copy takes back what it
-// made (a replaced file is replaced whole or not at all).
+// Asks before merging and replacing. A missing data root is
+// refused; a failed copy takes back what it made (replaced
+// files are replaced whole or not at all).
 ImportOutcome importCatalogueFolder(Program& program, const QString& chosen, const QString& requiredName);
 
 } // namespace shell

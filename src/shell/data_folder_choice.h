@@ -5,8 +5,8 @@
 
 namespace shell {
 
-// Must be given, absolute, short enough to be found again, and not the
-// root or a system folder.
+// Given, absolute, short enough to be found again, and not
+// the root or a system folder.
 std::optional<int> dataFolderRefusal(const QString& entry);
 
 // Without a final separator (the root stays "/").

@@ -66,7 +66,7 @@ BackupResult copyDataFolders(Program& program, const QString& target, const std:
         for (const QString& folder : backedUpFolders())
             leaveOut(folder, fault);
     };
-    // An existing target is another backup: never merge into it.
+    // An existing target is another backup: no merging.
     const QString working = unfinishedBackupName(target);
     const std::optional<int> targetFault =
         QFileInfo::exists(target) ? std::optional<int>(0) : platform::files::makeNewFolder(working);
@@ -79,14 +79,14 @@ BackupResult copyDataFolders(Program& program, const QString& target, const std:
     for (const QString& folder : backedUpFolders()) {
         const QString source = platform::files::joinPath({program.shell.SaveFolder, folder});
         const QString copy = platform::files::joinPath({working, folder});
-        // A missing folder (or a file or dangling link there) fails: an empty
-        // copy would pass for a good one.
+        // A missing source fails, lest an empty copy
+        // pass for a good one.
         if (const int fault = services::NewFolderCopyFault(program, source, copy, afterEach))
             leaveOut(folder, fault);
         step(++done);
     }
-    // Named only once all is on disk; an incomplete one keeps the working
-    // name, so it is never taken for a whole one.
+    // Renamed only when whole and on disk: a partial
+    // backup is never taken for a whole one.
     if (const int fault = platform::files::syncFileSystem(working)) {
         leaveAllOut(fault);
         return result;

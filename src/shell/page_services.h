@@ -1,5 +1,5 @@
 #pragma once
-// What the backup asks of the catalogue page, main window loaded or not.
+// Backup's catalogue page calls, window loaded or not.
 class Program;
 
 namespace shell::pages {

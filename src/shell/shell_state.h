@@ -17,7 +17,7 @@ struct ShellState {
     std::int32_t SortContition = 0;
     std::array<bool, 4> EditFlags{}; // unsaved edits, by Page
     QString MessText;                // of the one-second message window
-    // Grid taking the wheel: 0 none, 1 customers, 2 measurements,
+    // Wheel grid: 0 none, 1 customers, 2 measurements,
     // 3 received, 4 catalogue page.
     int WheelHookGrid = 0;
     std::unique_ptr<platform::sys::InstanceLock> instanceLock; // held for the whole run

@@ -34,7 +34,7 @@ bool anotherCopyRuns(Program& program)
 {
     auto& lock = program.shell.instanceLock;
     lock = std::make_unique<platform::sys::InstanceLock>(program.system().runtimeFolder);
-    // A lock that cannot be taken at all proves nothing: start anyway.
+    // Lock not takeable at all: start anyway.
     return lock->state() == platform::sys::InstanceLock::State::HeldElsewhere;
 }
 

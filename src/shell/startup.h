@@ -1,10 +1,10 @@
 #pragma once
-// Start-up: one copy only, language, firmware, settings, data folder.
+// Start-up, up to the first window.
 class Program;
 
 namespace shell {
 
-// True: a window is open and the event loop follows; false: the program ends.
+// False: the program ends; true: the event loop runs.
 bool Main(Program& program);
 
 } // namespace shell
