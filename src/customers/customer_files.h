@@ -48,8 +48,9 @@ ReadReport UserDataRead(CustomerState& state, const CustomerPlace& place, const 
 
 // `currentName`: "" if never saved. Folders, then files
 // ("UserData.csv" last), then the rename. Checks come first;
-// a disk fault after that undoes all and rethrows. A missing
-// data root or customer folder is never made (error 76).
+// a refused rename undoes all, as does a disk fault, which is
+// rethrown. A missing data root or customer folder is never
+// made (error 76).
 // On success sets CurUserFolder, HistoryFolderNames.
 std::optional<Refusal> UserDataSave(CustomerState& state, const CustomerPlace& place, const QString& currentName,
                                     const QString& folderName, const std::function<void()>& afterEachStep = {});
