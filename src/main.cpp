@@ -23,15 +23,15 @@ bool displayNamed()
 
 int main(int argc, char* argv[])
 {
-    // Without a display Qt aborts with a page of advice; one line says what is wrong.
+    // Else Qt aborts with a page of advice.
     if (!displayNamed()) {
         std::fputs("kvt2700: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
         return 1;
     }
     QApplication app(argc, argv);
-    // Qt titles a window or box left untitled with this name, else with the executable's file name.
+    // Untitled boxes show this, not the file name.
     QApplication::setApplicationName(services::ProgramTitle);
-    // The program ends only through its end service, never because its last window hid.
+    // Only the end service ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::ui::fonts::install();
     QApplication::setFont(QFont(platform::ui::fonts::Gothic, 9));

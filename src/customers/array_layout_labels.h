@@ -1,6 +1,5 @@
 #pragma once
-// The labels a window shows the open customer's array layout in, and how they are filled: the
-// data-view page and the report preview show the same values the same way.
+// Array layout labels: data view and report preview.
 #include "customers/core/customer_model.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/label.h"
@@ -33,11 +32,11 @@ struct ArrayLayoutLabels {
     Labels& isc;
 };
 
-// Every value as stored, the groups 0 to 9; a group's string total only when its value is not 0.
-// `beforeGroup` runs before a group's labels are written.
+// Values as stored; a string total of 0 shows empty.
+// `beforeGroup` runs before each group.
 void showArrayLayout(const ArrayLayout& layout, const ArrayLayoutLabels& labels,
                      const std::function<void(int group)>& beforeGroup = {});
-// Empties the labels of the groups and the combined Pm.
+// Leaves otherEquipment as it is.
 void clearArrayLayout(const ArrayLayoutLabels& labels);
 
 } // namespace customers

@@ -1,20 +1,19 @@
 #pragma once
-// What the customer page asks of the catalogue: its page and its array-layout window. The
-// catalogue page answers and the main window hands it over (services::MainFrame::catalogueLink),
-// so no customer file needs a catalogue window itself.
+// The customer page's calls on catalogue windows.
 
 namespace customers {
 
+// Lets customer files do without catalogue windows.
 class CatalogueLink {
 public:
-    // Refills the array window from CurArray and takes the window's group totals into CurArray.
+    // From CurArray; its group totals go back into it.
     virtual void refillArrayWindow() = 0;
-    // Empties the window's choices (and, for no customer, its free text and coefficients).
+    // noCustomer: free text and coefficients too.
     virtual void clearArrayWindow(bool noCustomer) = 0;
-    // Recomputes the window's total, then shows it modeless with the main window hidden.
+    // Modeless, main window hidden; total recomputed.
     virtual void showArrayWindow() = 0;
 
-    // Removes the photo reference of the sheet shown.
+    // Clears the reference only; the file stays.
     virtual void deleteShownPhoto() = 0;
 
 protected:

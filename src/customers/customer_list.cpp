@@ -15,11 +15,11 @@ CustomerListRead readCustomerList(const QString& usersFolder)
     CustomerListRead list{{}, std::move(folders.skipped)};
     for (const QString& name : folders.names) {
         const QString folder = usersFolder + u'/' + name;
-        // A folder without both files is no customer; one whose file stands there unread is told.
+        // Needs both files; an unreadable one is told.
         const bool hasMaker = QFileInfo(folder + u'/' + formats::MakerDataFile).isFile();
         if (!hasMaker)
             platform::files::noteUnreadableFile(list.skipped, folder, formats::MakerDataFile);
-        // A short file is listed with what it holds; opening it reports what is missing.
+        // Listed even if short; opening reports it.
         const UserFileRead read = readUserFile(folder);
         if (!read.found)
             platform::files::noteUnreadableFile(list.skipped, folder, formats::UserDataFile);

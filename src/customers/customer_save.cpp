@@ -27,21 +27,21 @@ namespace {
 
 struct HistoryPlan {
     int slot;
-    QString current; // the folder on disk now, empty when it is to be made
+    QString current; // empty when it is to be made
     QString target;  // number_title
 };
 
-// One file of the save, below the customer folder, with the bytes it will hold.
+// path: below the customer folder.
 struct FileWrite {
     QString path;
     QByteArray bytes;
 };
 
-// Everything the save will do, worked out before anything moves.
+// Worked out before anything moves.
 struct SavePlan {
     std::vector<HistoryPlan> histories;
-    QString documentsFolder;      // made with its marker file; empty when the customer has one
-    std::vector<FileWrite> files; // "UserData.csv" last: a customer folder is whole once it is written
+    QString documentsFolder;      // to make, with marker; empty if there
+    std::vector<FileWrite> files; // "UserData.csv" last: it marks the folder whole
 };
 
 std::optional<Refusal> damaged(const CustomerState& state, int slot, const QString& folder, const QString& file)
@@ -63,8 +63,7 @@ std::array<QString, PictureSlots> existingPictureNames(const WorkHistory& histor
     return names;
 }
 
-// The files of one history; `onDisk` is its folder as it is now, `pictureDataStays` keeps the
-// picture list on disk as it is.
+// pictureDataStays: keep the picture list file.
 void planHistoryFiles(const CustomerState& state, const HistoryPlan& plan, const QString& onDisk,
                       bool pictureDataStays, std::vector<std::pair<QString, QStringList>>& files)
 {
@@ -94,8 +93,8 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
         return Refusal{texts::FolderExists, folderName};
     if (moves && target.exists())
         return Refusal{texts::FolderExists, folderName};
-    // A data folder that went away (a drive unplugged) or a customer folder that did is never
-    // made again here: that would leave a hollow customer beside the real one.
+    // Remaking a vanished folder would leave a hollow
+    // customer beside the real one.
     services::requireDataRoot(place.SaveFolder);
     const QString onDisk = currentName.isEmpty() ? customer : place.customer(currentName);
     if (!currentName.isEmpty() && !QFileInfo(onDisk).isDir())
@@ -108,8 +107,8 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
     const std::array<QString, HistorySlots> historiesOnDisk = historyFoldersBySlot(onDisk, place.names);
     SavePlan plan;
     std::vector<std::pair<QString, QStringList>> files;
-    // The marker goes only into a documents folder made now: one in place is the user's, and a
-    // marker deleted there stays deleted.
+    // Marker only in a new documents folder: one the user
+    // deleted stays deleted.
     const QString documents = place.names.documentsFolderIn(onDisk);
     const QString marker = place.names.DocumentsMarkers.value(0);
     if (!documents.isEmpty() && !QFileInfo::exists(onDisk + u'/' + documents)) {
@@ -121,13 +120,13 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
         const QString& title = state.WorkHistoryList[std::size_t(slot)].Title;
         if (title.isEmpty())
             continue;
-        // The folder's name: its number makes it longer than the title.
+        // Not the title: the numbered name is longer.
         if (!isSafeFolderName(historyFolderName(slot + 1, title)))
             return Refusal{texts::HistoryNameForbiddenCharacter, title, {slot}};
         if (historyPathTooLong(place.SaveFolder, folderName, title))
             return Refusal{texts::PathTooLong, title, {slot}};
-        // A history read from a folder that went away is never made again empty: its
-        // measurements would be gone without a word. One added on the page has no folder yet.
+        // Remade empty, a vanished history folder would
+        // lose its data unnoticed. New histories have none.
         if (const QString& listed = state.HistoryFolderNames[std::size_t(slot)];
             !listed.isEmpty() && !QFileInfo(onDisk + u'/' + listed).isDir())
             platform::raiseFileError(platform::error::PathNotFound, onDisk + u'/' + listed);
@@ -154,7 +153,7 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
     return plan;
 }
 
-// The outermost of `path` and its parents that is not there: all that making `path` adds.
+// All that making `path` adds.
 QString outermostMissing(QString path)
 {
     for (QString parent = QFileInfo(path).path(); parent != path && !QFileInfo::exists(parent);
@@ -163,19 +162,18 @@ QString outermostMissing(QString path)
     return path;
 }
 
-// A new customer's folder, and the folder of all customers above it when the data folder has none
-// yet.
+// Also the customers folder, if missing.
 void makeCustomerFolder(const QString& path, UndoSteps& undo)
 {
     if (QFileInfo(path).isDir())
         return;
-    // Taken back even when making it stops half-way: the parents made so far go too.
+    // Undo covers a half-made path, parents included.
     undo.add([made = outermostMissing(path)] { QDir(made).removeRecursively(); });
     if (const int fault = platform::files::makeFolders(path))
         platform::raiseFileError(fault, path);
 }
 
-// A folder inside the customer folder, which must be there.
+// The customer folder must be there.
 void makeFolderInside(const QString& path, UndoSteps& undo)
 {
     if (QFileInfo(path).isDir())
@@ -194,7 +192,7 @@ void renameFolder(const QString& parent, const QString& from, const QString& to,
 
 void writeFile(const QString& path, const QByteArray& bytes, UndoSteps& undo)
 {
-    // A read cut short would make the undo write back a shortened file.
+    // Else undo could restore a truncated file.
     std::optional<QByteArray> before;
     if (QFile::exists(path)) {
         before = platform::files::readWhole(path);
@@ -211,7 +209,7 @@ void writeFile(const QString& path, const QByteArray& bytes, UndoSteps& undo)
     });
 }
 
-// Everything but the customer folder's own name, written into the folder as it is named now.
+// All but the customer folder's rename.
 void carryOut(const SavePlan& plan, const QString& customer, UndoSteps& undo, const std::function<void()>& stepDone)
 {
     if (!plan.documentsFolder.isEmpty()) {
@@ -231,14 +229,14 @@ void carryOut(const SavePlan& plan, const QString& customer, UndoSteps& undo, co
     }
 }
 
-// The renamed customer's folder takes its new name; a refusal when the disk will not move it.
+// Refused when the disk will not move it.
 std::optional<Refusal> renameCustomer(const CustomerPlace& place, const QString& currentName, const QString& folderName)
 {
     const FolderOutcome renamed = renameCustomerFolder(place.users(), currentName, folderName);
     switch (renamed.kind) {
     case FolderResult::Done: return std::nullopt;
     case FolderResult::Failed:
-        // A customers folder the user may not change is no folder in use.
+        // Not writable: an error, not "in use".
         if (renamed.cause.number() == platform::error::PermissionDenied)
             platform::raiseFileError(platform::error::PermissionDenied, place.users());
         return Refusal{texts::FolderInUse, place.customer(currentName)};
@@ -261,9 +259,8 @@ std::optional<Refusal> UserDataSave(CustomerState& state, const CustomerPlace& p
             afterEachStep();
     };
 
-    // A renamed customer is written into its folder first and the folder renamed last: stopped
-    // anywhere before, the folder keeps its name and "UserData.csv" (written last of the files)
-    // tells the list which name the folder was to take.
+    // Rename last: until then "UserData.csv", written last,
+    // tells the list the folder's intended name.
     const bool renamed = !currentName.isEmpty() && currentName != folderName;
     UndoSteps undo;
     try {

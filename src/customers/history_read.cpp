@@ -16,8 +16,8 @@ namespace {
 
 struct HistoryFiles {
     int slot;
-    QString folder;        // the history folder
-    QString pictureFolder; // its picture folder
+    QString folder;
+    QString pictureFolder;
     QString path(const QString& file) const { return folder + u'/' + file; }
 };
 
@@ -27,8 +27,7 @@ void noteDamage(CustomerState& state, ReadReport& report, const HistoryFiles& fi
     state.DamagedFiles.insert(damagedFileKey(files.slot, file));
 }
 
-// A file that stands there but cannot be read (a pipe, a link leading nowhere) is told and, as a
-// damaged file, never written over.
+// A pipe, a dangling link: told, never written over.
 bool noteUnreadable(CustomerState& state, ReadReport& report, const HistoryFiles& files, const QString& file)
 {
     if (!platform::files::noteUnreadableFile(report.skipped, files.folder, file))
@@ -49,9 +48,9 @@ bool tryWrite(const QString& path, const QStringList& lines, QStringList* notSto
     }
 }
 
-// Pictures named by full path on lines 6 to 9 of an old head file become copies in the picture
-// folder, recorded in "PictureData.csv"; only the lines so taken over are emptied. A slot that
-// "PictureData.csv" already fills keeps its line untouched.
+// Copies full-path pictures of an old head (lines 6-9) into
+// the picture folder and "PictureData.csv", emptying only
+// lines taken over. Listed slots keep theirs.
 void takeOverPictures(CustomerState& state, const HistoryFiles& files, const LinesRead& meas, ReadReport& report)
 {
     WorkHistory& history = state.WorkHistoryList[files.slot];
@@ -91,8 +90,7 @@ void takeOverPictures(CustomerState& state, const HistoryFiles& files, const Lin
 
     const bool anyTaken = std::find(takenOver.begin(), takenOver.end(), true) != takenOver.end();
     if (!anyTaken) {
-        // An empty record where none stands (what stands unread was told above); nothing lost
-        // without it.
+        // Make a missing list; failing loses nothing.
         if (!pictureData)
             tryWrite(picturePath, pictureLines, nullptr);
         return;
@@ -120,7 +118,7 @@ void readHistory(CustomerState& state, const HistoryFiles& files, const QString&
         QDir().mkpath(files.pictureFolder);
         takeOverPictures(state, files, *meas, report);
     } else if (noteUnreadable(state, report, files, formats::MeasDataFile)) {
-        // Still listed, under its folder's title, so that its measurements stay within reach.
+        // Listed by folder title: data stays reachable.
         state.WorkHistoryList[files.slot].Title = titleOfFolder(folderName);
     }
     if (const auto contractors = readCustomerLines(files.path(formats::ContractorFile))) {

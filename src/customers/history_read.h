@@ -1,11 +1,11 @@
 #pragma once
-// Reading the construction histories of a customer folder, slot by slot.
+// Reading a customer folder's construction histories.
 #include "customers/customer_files.h"
 
 namespace customers {
 
-// Fills WorkHistoryList and ContractorList for every folder in HistoryFolderNames, taking over
-// the pictures that an old "MeasData.csv" names by full path.
+// Folders: HistoryFolderNames. Takes over full-path
+// pictures of an old "MeasData.csv".
 void readHistories(CustomerState& state, const QString& customerFolder, const TreeNames& names, ReadReport& report);
 
 } // namespace customers

@@ -15,7 +15,7 @@ namespace customers {
 namespace {
 
 constexpr int JpegQuality = 100;
-// The window background of the reduced picture's margin.
+// Margin colour, as the window background.
 const QColor Background = Qt::white;
 
 QString baseName(const QString& fileName)
@@ -24,7 +24,7 @@ QString baseName(const QString& fileName)
     return dot < 0 ? fileName : fileName.left(dot);
 }
 
-// base.jpg, or base_2.jpg, ... when another file holds the name; `readFrom` itself may be replaced.
+// base_2.jpg, ... if taken, unless by `readFrom`.
 QString freeCopyName(const QDir& folder, const QString& base, const QString& readFrom)
 {
     const QString self = QFileInfo(readFrom).canonicalFilePath();
@@ -50,11 +50,11 @@ std::optional<PictureCopy> storePictureCopy(const QString& sourcePath, const QSt
     if (base.isEmpty())
         platform::raiseError(platform::error::BadFileName);
 
-    // Decoded and encoded before anything on disk changes, so a failure leaves all as it was.
+    // Encode first: a bad picture changes no file.
     QString readFrom = source.absoluteFilePath();
     const QByteArray jpeg = platform::jpeg::encodeJpeg(platform::jpeg::fitPicture(readFrom, PictureBox, Background), JpegQuality);
     if (source.absoluteDir().canonicalPath() == folder.canonicalPath()) {
-        // The chosen file already lies in the picture folder: it is kept under "_" + its name.
+        // Already here: keep it as "_" + name.
         const QString kept = folder.filePath(QLatin1Char('_') + name);
         if (!QFileInfo::exists(kept)) {
             if (const platform::files::FileResult moved = platform::files::moveFile(readFrom, kept); !moved)

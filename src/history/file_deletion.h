@@ -1,6 +1,5 @@
 #pragma once
-// Deleting the measurement files of the ticked rows of a list, and telling the user what came of
-// it; both measurement lists delete this way.
+// Deleting ticked measurement files.
 #include <QString>
 #include <QStringList>
 
@@ -12,16 +11,16 @@ namespace history {
 
 struct Deletion {
     int deleted = 0;
-    QStringList passedOver; // names of files that were gone already
-    QString failed;         // the file that could not be deleted; the later ones were left
-    int failedFault = 0;    // why, as platform/files/file_fault.h tells it
+    QStringList passedOver; // gone already
+    QString failed;         // later files were left
+    int failedFault = 0;    // as in platform/files/file_fault.h
 };
 
-// Deletes `paths` in order, stopping at the first that cannot be deleted.
+// In order; stops at the first that cannot be deleted.
 Deletion deleteFiles(const QStringList& paths);
 
-// The error box for a file that could not be deleted (titled `procedure`), then one box saying
-// that files were deleted and naming those passed over; nothing when nothing happened.
+// Error box titled `procedure` for the failed file, then
+// one box for deleted and passed-over files.
 void reportDeletion(services::ProgramBasics& program, const Deletion& deletion, const QString& procedure);
 
 } // namespace history

@@ -58,7 +58,7 @@ void TotalCalc(services::ProgramBasics& program, MeasSet& set)
         }
         if (shown)
             reportFileError(program, shown, totalsFilePath(folder));
-        // The selection file failing for the same cause (a full disk fails both) says nothing new.
+        // Same fault twice (a full disk): say it once.
         if (!outcome.selectionWritten && outcome.selectionFault != shown)
             reportFileError(program, outcome.selectionFault, selectionFilePath(folder));
     });

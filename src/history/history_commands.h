@@ -1,6 +1,5 @@
 #pragma once
-// The measurement data core as the pages use it: a load or a totals run on a measurement set,
-// with their messages.
+// Measurement set load and totals run, with messages.
 #include <QString>
 
 namespace customers {
@@ -14,15 +13,14 @@ namespace history {
 
 struct MeasSet;
 
-// Loads the history in `historyFolder` (empty: not found) into `set` with the open site's array
-// `layout` and
-// says once what could not be taken as it is. The totals run is the caller's, once its list shows
-// the restored selection.
+// `historyFolder` "": not found. Tells once what could not
+// be taken as is. The caller runs the totals once its list
+// shows the restored selection.
 void LoadHistory(services::ProgramBasics& program, MeasSet& set, const customers::ArrayLayout& layout,
                  const QString& historyFolder);
 
-// The totals run; a file it could not write, or a sum out of range, shows the error box, once
-// when both files fail for one cause.
+// An unwritable file or a sum out of range: the error box,
+// once if both files fail alike.
 void TotalCalc(services::ProgramBasics& program, MeasSet& set);
 
 } // namespace history

@@ -44,7 +44,7 @@ IdentityCommit prepareIdentityEdit(services::ProgramBasics& program, const Ident
         services::showTextAbout(program, committed.edit.refusal, Icon::Warning, target.caption);
         return {std::nullopt, true};
     }
-    // Text stored into the editor by code passes the box's own refusal; the file would get "?".
+    // Code-set text skips the box: "?" in the file.
     if (!platform::files::fitsCp932(committed.edit.value)) {
         services::showText(program, texts::NotStorable, Icon::Warning, u'\n' + target.caption);
         return {};
@@ -53,11 +53,11 @@ IdentityCommit prepareIdentityEdit(services::ProgramBasics& program, const Ident
         services::showText(program, texts::LongName, Icon::Information);
     if (committed.edit.outcome == EditOutcome::NewValue)
         committed.written[identityField(target.column)] = committed.edit.value;
-    // A name is no part of the file name: editing it never renames.
+    // Names are not in file names: no rename.
     const bool renames = identityField(target.column) != instrument::MeasRecord::Position;
     const QFileInfo loaded(target.path);
     const QString name = renames ? instrument::RowFileName(committed.written) : loaded.fileName();
-    // A date, time or number of another shape than the instrument's gives a name the lists pass over.
+    // Off-pattern names are skipped by the lists.
     if (!platform::files::matchesPattern(name, QString::fromLatin1(instrument::MeasFilePattern))) {
         services::showText(program, texts::NameUnlisted, Icon::Warning, u'\n' + name);
         return {};

@@ -75,12 +75,12 @@ void MeasListEditor::keyPress(int& keyAscii, const std::function<void(const QStr
     } else {
         return;
     }
-    // Not the next control in the window's order, which the hidden editor handed it to.
+    // Hiding the editor sent focus on; take it back.
     if (list_.widget()->isVisible() && !box_.Visible())
         list_.SetFocus();
 }
 
-// The list first: hiding the focused editor hands the focus on, and the list may take it.
+// Enable the list first: hiding passes focus on.
 void MeasListEditor::close()
 {
     list_.setEnabled(true);

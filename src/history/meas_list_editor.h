@@ -1,9 +1,5 @@
 #pragma once
-// The in-place editor of both measurement lists: a text box laid exactly over one identity cell
-// (columns 0 to 5) of the list's current row, with the list disabled while it is open, so only
-// one edit is open at a time. It remembers which record it was opened on, and from which file;
-// the pages decide what a commit does. Over the name it refuses a typed comma, telling `texts`'s
-// notice.
+// The in-place editor of both measurement lists.
 #include "instrument/core/meas_record.h"
 #include "platform/grid/list_grid.h"
 #include "platform/ui/text_box.h"
@@ -14,25 +10,24 @@
 
 namespace history {
 
+// A box over an identity cell (columns 0-5), current row.
+// The list is disabled meanwhile: one edit at a time.
+// Pages decide the commit. Refuses commas in the name.
 class MeasListEditor {
 public:
     MeasListEditor(platform::grid::ListGrid& list, platform::ui::TextBox& box, const text::TextTable& texts);
 
-    // Opens over the identity cell under `mouseX` (twips from the list's left edge, as the list
-    // shows its columns, scrolled or not) in the current row, holding the cell's text of
-    // `shown` all selected, for record `record` loaded from `path`. An X on the border of two
-    // columns belongs to the left one. False, and nothing opened, over any other column.
+    // `mouseX`: twips from the list's left, scrolled or not;
+    // a border is the left column's. Selects all the text.
+    // False over other columns.
     bool openAt(int mouseX, int record, const QString& path, const instrument::MeasRecord& shown);
 
-    // Enter closes the editor and hands the typed text to `commit`; Esc closes it. Either way
-    // the list has the focus afterwards, unless the commit opened the editor again. Nothing for
-    // a closed editor.
+    // Enter commits, Esc closes; then the list has focus
+    // unless the commit reopened the editor.
     void keyPress(int& keyAscii, const std::function<void(const QString& typed)>& commit);
-    // Opens again over the cell it last stood on, for the same record, holding `typed` all
-    // selected: a refused text stays for correction.
+    // Same cell and record; `typed` all selected.
     void reopen(const QString& typed);
-    // Closes without a commit, leaving the focus where it went; closing a closed editor changes
-    // nothing.
+    // No commit; leaves the focus where it went.
     void close();
 
     int column() const { return column_; }
@@ -47,7 +42,7 @@ private:
     platform::ui::TextBox& box_;
     const text::TextTable& texts_;
     struct Cell {
-        int left = 0, top = 0, width = 0, height = 0; // twips, in the list's container
+        int left = 0, top = 0, width = 0, height = 0; // twips, in the container
     };
     Cell cell_;
     int column_ = -1;

@@ -12,8 +12,7 @@ namespace history {
 
 namespace {
 
-// Why the file failed: what stands there when it is no regular file, else the cause its number
-// gives (or, for a number without one, its description).
+// The number's cause, else its description.
 QString causeOf(services::ProgramBasics& program, const MoveFault& fault)
 {
     if (fault.notRegularFile)

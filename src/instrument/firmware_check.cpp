@@ -35,7 +35,6 @@ FirmwareDecision noUpdate(UsbLink& link, int family = 0)
     return decision;
 }
 
-// The query's answer, or why there is none.
 std::variant<QString, FirmwareDecision> ask(UsbLink& link, const QString& command, int family)
 {
     const BusyQuery query = link.askWhileBusy(command);
@@ -88,7 +87,7 @@ std::optional<QDateTime> parseInstrumentDate(QStringView text)
     const QTime time(match.captured(5).toInt(), match.captured(6).toInt(), match.captured(7).toInt());
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    // Both times are read on the instrument's clock; no zone or summer time applies.
+    // Instrument clock time: no zone or summer time.
     return QDateTime(date, time, Qt::UTC);
 }
 

@@ -39,7 +39,7 @@ void reportOpen(services::ProgramBasics& program, OpenOutcome outcome)
 
 void reportSend(services::ProgramBasics& program, SendOutcome outcome, const QString& faultNote)
 {
-    // A command the link cannot carry is the program's own fault: the run-time error box.
+    // An unsendable command is a program fault.
     const QString procedure = QStringLiteral("SolarSend");
     switch (outcome) {
     case SendOutcome::Sent:

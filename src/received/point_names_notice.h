@@ -1,5 +1,5 @@
 #pragma once
-// Telling the user about the received folder's point names (received/core/point_names.h).
+// Messages about received point names.
 #include <QString>
 
 namespace services {
@@ -8,10 +8,9 @@ class ProgramBasics;
 
 namespace received {
 
-// Sets a damaged point-names file of `folder` aside and says so once, naming it and its new
-// name: the names start anew, but for those of the lines that could be read. One that cannot be
-// renamed is told as a file error under `procedure`; its names stay absent and it is never
-// written over.
+// Tells once, naming old and new name; names of readable
+// lines stay. Unrenamable: a file error under `procedure`,
+// names absent, the file never written over.
 void setDamagedNamesAside(services::ProgramBasics& program, const QString& folder, const QString& procedure);
 
 } // namespace received

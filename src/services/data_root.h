@@ -12,12 +12,11 @@ inline const QString PowConDataFolder = QStringLiteral("POWER_CONDITIONER_DATA")
 inline const QString ForwardDataFolder = QStringLiteral("FORWARD_DATA");
 inline const QString BackupDataFolder = QStringLiteral("BACKUP_DATA");
 
-// The data root chosen on a first run: the program folder when it holds USER_DATA, else the
-// program's fixed default folder.
+// Program folder if it has USER_DATA, else the default.
 QString firstRunDataRoot(const platform::sys::SystemInfo& system);
 
-// Error 76 naming the data root when it is not there: a data root that went away (a drive
-// unplugged, the folder removed by hand) is never made again by a command that writes into it.
+// Error 76 if missing: a vanished root (drive unplugged)
+// is never remade by a command writing into it.
 void requireDataRoot(const QString& saveFolder);
 
 } // namespace services

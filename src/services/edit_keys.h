@@ -1,8 +1,9 @@
 #pragma once
-// The keys that mark a window's page as edited: letters, digits, the keypad, space, Delete,
-// Backspace and Enter, each only without Shift, Ctrl or Alt.
+// Which keys mark a window's page as edited.
 namespace services {
 
+// Letters, digits, keypad, space, Delete, Backspace, Enter;
+// never with Shift, Ctrl or Alt.
 bool marksEdit(int keyCode, int shift);
 
 } // namespace services

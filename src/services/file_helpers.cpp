@@ -25,7 +25,7 @@ QString withoutFinalSlash(const QString& path)
     return path.size() > 1 && path.endsWith(QLatin1Char('/')) ? path.chopped(1) : path;
 }
 
-// The name an existing entry answers with: its own, unless hidden.
+// "" for a hidden entry.
 QString visibleName(const QFileInfo& info)
 {
     const QString name = info.fileName();
@@ -34,7 +34,6 @@ QString visibleName(const QFileInfo& info)
 
 QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 
-// 0 after `copy`, or the error number after the error box.
 std::int32_t copyFault(ProgramBasics& program, const std::function<void()>& copy)
 {
     try {
@@ -135,8 +134,7 @@ QString FileTimeGet(const QString& path)
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
         return {};
-    // Japan time, whatever zone this PC is in: the instrument's firmware keeps its date on it,
-    // and the image's time is compared with that date.
+    // Japan time, as the instrument's clock keeps.
     constexpr int JapanAheadOfUtc = 9 * 3600;
     const QDateTime stamp = info.lastModified().toUTC().addSecs(JapanAheadOfUtc);
     const QDate date = stamp.date();
@@ -174,7 +172,7 @@ void RunSubSystem(ProgramBasics& program, const QString& file)
 {
     if (FileCheck(file).isEmpty())
         return;
-    // Only asked, never awaited; whether an opener took it is not examined.
+    // Not awaited; nor checked if an opener took it.
     program.runtime.shellOpen->open(file);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
-// The main window as its pages see it: the menus, the tab control that holds the four pages,
-// the command buttons the customer and catalogue pages share, the picture box sizes and each
-// page. The shell builds the window; a page reaches it through this and never includes the shell.
+// The main window as pages see it, without the shell.
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"
@@ -25,7 +23,7 @@ class CustomerLink;
 
 namespace services {
 
-// The indexes of MainFrame::CmdBtn, fixed by the window's layout.
+// CmdBtn indexes, fixed by the window's layout.
 struct MainButton {
     enum : int {
         SaveCustomer = 0,
@@ -51,12 +49,12 @@ struct MainButton {
     }
 };
 
-// The fixed item of MainFrame::MnuChangeLanguage, shown only while no language is listed.
+// Shown only while no language is listed.
 struct LanguageItem {
     enum : int { Placeholder = 0 };
 };
 
-// The indexes of MainFrame::MnuCopyPaste, the contractors' popup menu.
+// MnuCopyPaste indexes: the contractors' popup menu.
 struct CopyPasteItem {
     enum : int { Copy = 0, Paste = 1 };
 };
@@ -65,7 +63,7 @@ class MainFrame : public platform::ui::Form {
 public:
     using Form::Form;
 
-    // The menus, with the captions they show when no language is applied.
+    // Captions shown when no language is applied.
     platform::ui::MenuItem MnuSystem{*this, QStringLiteral("File(&F)")};
     platform::ui::MenuItem MnuEnd{MnuSystem, QStringLiteral("End Program(&X)")};
     platform::ui::MenuItem MnuTools{*this, QStringLiteral("Tools(&T)")};
@@ -73,7 +71,7 @@ public:
     platform::ui::MenuItem MnuBar2{MnuTools, QStringLiteral("-")};
     platform::ui::MenuItem MnuBackup{MnuTools, QStringLiteral("FullBackup(&B)")};
     platform::ui::MenuItem MnuLanguage{MnuTools, QStringLiteral("Language(&L)")};
-    // LanguageItem::Placeholder, then one item per language from 1, in the list's order.
+    // Placeholder, then languages from 1, in list order.
     platform::ui::MenuArray MnuChangeLanguage{MnuLanguage, QStringLiteral("-")};
     platform::ui::MenuItem MnuInportBar{MnuTools, QStringLiteral("-")};
     platform::ui::MenuItem MnuInport{MnuTools, QStringLiteral("Import Data(&I)")};
@@ -83,22 +81,21 @@ public:
     platform::ui::MenuItem MnuPicDel{*this, QStringLiteral("PicDelete")}; // popup only
     platform::ui::MenuItem MnuPicDelete{MnuPicDel, QStringLiteral("Delete(&D)")};
     platform::ui::MenuItem MnuCopyPasteMenu{*this, QStringLiteral("CopyPaste")}; // popup only
-    // Indexed by CopyPasteItem.
     platform::ui::MenuArray MnuCopyPaste{MnuCopyPasteMenu, QStringLiteral("Copy(&C)")};
 
     platform::ui::TabControl SSTab{*this, 4};
-    // The button array shared by the customer and catalogue pages, indexed by MainButton.
+    // Shared by two pages; indexed by MainButton.
     platform::ui::ControlArray<platform::ui::CommandButton> CmdBtn;
 
     virtual customers::CustomerPage& customerPage() = 0;
     virtual history::DataViewPage& dataViewPage() = 0;
     virtual received::ReceivedPage& receivedPage() = 0;
     virtual catalogue::CataloguePage& cataloguePage() = 0;
-    // The customer and catalogue pages as each other sees them: neither includes the other.
+    // Links, so neither page includes the other.
     virtual catalogue::CustomerLink& customerLink() = 0;
     virtual customers::CatalogueLink& catalogueLink() = 0;
 
-    // Twips of the boxes pictures and catalogue photos are fitted into.
+    // Twips of the picture and photo boxes.
     int PicBoxWidth = 3200, PicBoxHeight = 2400;
     int PhotoBoxWidth = 4800, PhotoBoxHeight = 3600;
 };

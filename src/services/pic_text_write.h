@@ -1,5 +1,5 @@
 #pragma once
-// Caption boxes: one line of text drawn centred into a picture box, kept as the box's picture.
+// Caption boxes: one centred line as a box's picture.
 #include <QString>
 #include <cstdint>
 
@@ -12,14 +12,13 @@ class PictureBox;
 
 namespace services {
 
-// The system colour of button faces, as a colour value.
+// A system-colour code, not an RGB value.
 inline constexpr std::uint32_t SystemButtonFace = 0x8000000F;
 
 enum class PicTextMode { CentredLine };
 
-// Clears `box` and draws `text` centred in its inside, in `foreColor` on `backColor` (a
-// &H00BBGGRR value or SystemButtonFace) at `fontSize` points of the box's font face. A fault is
-// shown in the error box and leaves the box as far as it got.
+// Colours: &H00BBGGRR or SystemButtonFace; size: points.
+// A fault shows the error box; drawing stops there.
 void PicTextWrite(platform::dialogs::Dialogs& dialogs, platform::ui::PictureBox& box, const QString& text,
                   std::uint32_t foreColor, std::uint32_t backColor, double fontSize,
                   PicTextMode mode = PicTextMode::CentredLine);

@@ -1,12 +1,12 @@
 #pragma once
-// What the file chooser offers wherever the user picks a picture.
+// The file chooser's filter for pictures.
 #include "platform/dialogs/dialogs.h"
 
 namespace services {
 
 class ProgramBasics;
 
-// "Pictures (*.jpg *.bmp)" as the language gives it; a language without one offers every file.
+// The language's filter; without one, every file.
 platform::dialogs::FileRequest pictureRequest(const ProgramBasics& program);
 
 } // namespace services

@@ -1,14 +1,13 @@
 #pragma once
-// What almost every part of the program needs of one run, and nothing more: the platform's
-// runtime (dialogs, system facts, the end service), the settings and the loaded texts. `Program`
-// is one; code below the windows takes this, so it never reaches a window or another
-// subsystem's state.
+// What nearly all code needs of one run, and no more.
 #include "platform/runtime.h"
 #include "services/settings_store.h"
 #include "text/core/text_state.h"
 
 namespace services {
 
+// `Program` is one; code below the windows takes this, so it
+// never reaches a window or another subsystem's state.
 class ProgramBasics {
 public:
     explicit ProgramBasics(platform::Runtime& runtime) : runtime(runtime), settings(runtime.info.configFile) {}
@@ -20,7 +19,6 @@ public:
     const platform::sys::SystemInfo& system() const { return runtime.info; }
     [[noreturn]] void end() { runtime.ending.endProgram(); }
 
-    // Text N of the loaded language.
     QString langText(int number) const { return lang.LangText[number]; }
 
     SettingsStore settings;

@@ -9,7 +9,7 @@ SettingsStore::SettingsStore(const QString& settingsFile)
 
 QString SettingsStore::fullKeyPath(const QString& keyPath)
 {
-    // One final separator addresses the same key.
+    // A trailing separator names the same key.
     QString path = keyPath;
     if (path.endsWith('\\'))
         path.chop(1);

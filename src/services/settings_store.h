@@ -1,13 +1,12 @@
 #pragma once
-// The settings operations every part of the program goes through: text and 32-bit values under
-// HKEY_CURRENT_USER\Software\<key path>. A missing value reads as "" or 0.
+// Settings under HKCU\Software\<key path>.
 #include "platform/settings/registry.h"
 
 #include <QString>
 
 namespace services {
 
-// Key paths as callers build them, below "Software\".
+// Key paths, below "Software\".
 inline const QString SystemKeyPath = QStringLiteral("Orvanta\\KVT-2700\\System");
 inline const QString PvColourKeyPath = QStringLiteral("Orvanta\\KVT-2700\\System\\Report\\Color\\PV");
 inline const QString IvColourKeyPath = QStringLiteral("Orvanta\\KVT-2700\\System\\Report\\Color\\IV");
@@ -16,11 +15,12 @@ class SettingsStore {
 public:
     explicit SettingsStore(const QString& settingsFile);
 
-    // Both report whether the value was written.
+    // True when written.
     [[nodiscard]] bool RegStrSet(const QString& keyPath, const QString& name, const QString& value);
     [[nodiscard]] bool RegNumSet(const QString& keyPath, const QString& name, std::int32_t value);
+    // A missing value reads as "" or 0.
     QString RegStrGet(const QString& keyPath, const QString& name) const;
-    // A stored value that is not a whole 32-bit number reads as missing.
+    // Not a whole 32-bit number: 0, as missing.
     std::int32_t RegNumGet(const QString& keyPath, const QString& name) const;
 
 private:

@@ -22,7 +22,7 @@ QString notUtf8Part(ProgramBasics& program, const std::vector<SkippedName>& skip
             part += QStringLiteral("\n   ") + name.readable();
     if (part.isEmpty())
         return part;
-    // The folder in single quotes, any quote in it closed and reopened, so the line pastes whole.
+    // Quoted for the shell, so the line pastes whole.
     QString quoted = folderToConvert;
     quoted.replace(u'\'', QStringLiteral("'\\''"));
     return program.langText(texts::NamesNotUtf8) + part + u'\n' + program.langText(texts::HowToConvertNames)

@@ -33,7 +33,6 @@ void DebugOut(const platform::sys::SystemInfo& system, const QString& marker)
     const QDate today = QDate::currentDate();
     const QString line = QString::asprintf("%04d/%02d/%02d,", today.year(), today.month(), today.day()) + marker
         + QStringLiteral("\r\n");
-    // A debug line that cannot be written is lost, silently.
     (void)platform::files::appendBytes(system.programFolder + QStringLiteral("/debug_out.txt"),
                                        platform::files::encodeCp932(line));
 }

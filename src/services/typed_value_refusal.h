@@ -1,6 +1,5 @@
 #pragma once
-// Telling the user that a field does not take what was typed, and what it takes; the field is
-// named by its caption as the window shows it.
+// Telling what a field takes when typing is refused.
 #include "platform/numbers/typed_values.h"
 
 #include <QString>
@@ -9,6 +8,7 @@ namespace services {
 
 class ProgramBasics;
 
+// `caption`: as the window shows it.
 void showNotANumber(ProgramBasics& program, platform::numbers::NumberForm form, const QString& caption);
 
 } // namespace services

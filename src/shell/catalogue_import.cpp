@@ -56,7 +56,7 @@ ImportOutcome importCatalogueFolder(Program& program, const QString& chosen, con
         try {
             platform::files::copyFolderTree(chosen, destination, existing, [] { platform::sys::pumpEvents(); });
         } catch (const platform::RuntimeError&) {
-            // Half a maker folder would list as a maker with models missing.
+            // Half a maker folder would list, missing models.
             additions.takeBack();
             throw;
         }

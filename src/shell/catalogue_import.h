@@ -1,6 +1,5 @@
 #pragma once
-// Importing a catalogue folder (modules or power conditioners) from another place into the
-// data root.
+// Importing a catalogue folder from elsewhere.
 #include <QString>
 #include <optional>
 
@@ -10,15 +9,13 @@ namespace shell {
 
 enum class ImportOutcome { Imported, Cancelled, Failed };
 
-// The refusal text for a chosen folder, or nullopt: it must be named `requiredName` (letter
-// case aside) and must not be the data root's own catalogue folder.
+// Named `requiredName` (any case); not the data root's.
 std::optional<int> importSourceRefusal(const QString& saveFolder, const QString& chosen, const QString& requiredName,
                                        int wrongNameText);
 
-// Copies the chosen folder into the data root, asking before merging into the existing
-// catalogue folder and before replacing files already there. Events run after every copied
-// entry. A data root that is not there is refused naming it; a copy that fails part way takes
-// back the files and folders it made (a replaced file is replaced whole or not at all).
+// Asks before merging and replacing. A missing data root is
+// refused; a failed copy takes back what it made (replaced
+// files are replaced whole or not at all).
 ImportOutcome importCatalogueFolder(Program& program, const QString& chosen, const QString& requiredName);
 
 } // namespace shell

@@ -9,7 +9,7 @@ namespace shell {
 
 namespace {
 
-// Folders of the system itself: data kept there would be lost or would damage the system.
+// Data there would be lost or damage the system.
 bool isSystemFolder(const QString& cleanPath)
 {
     static const QStringList systemTrees{"/bin", "/boot", "/dev", "/etc", "/lib", "/lib32", "/lib64", "/libx32",

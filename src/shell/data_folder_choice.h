@@ -5,11 +5,11 @@
 
 namespace shell {
 
-// The text number of the refusal for an entered data root, or nullopt when it may be used: it
-// must be given, absolute, short enough to be found again, and not the root or a system folder.
+// Given, absolute, short enough to be found again, and not
+// the root or a system folder.
 std::optional<int> dataFolderRefusal(const QString& entry);
 
-// The entry as stored: without a final separator (the root stays "/").
+// Without a final separator (the root stays "/").
 QString dataFolderToStore(const QString& entry);
 
 } // namespace shell

@@ -66,7 +66,7 @@ BackupResult copyDataFolders(Program& program, const QString& target, const std:
         for (const QString& folder : backedUpFolders())
             leaveOut(folder, fault);
     };
-    // A folder that is already there is another backup: never merge into it.
+    // An existing target is another backup: no merging.
     const QString working = unfinishedBackupName(target);
     const std::optional<int> targetFault =
         QFileInfo::exists(target) ? std::optional<int>(0) : platform::files::makeNewFolder(working);
@@ -79,14 +79,14 @@ BackupResult copyDataFolders(Program& program, const QString& target, const std:
     for (const QString& folder : backedUpFolders()) {
         const QString source = platform::files::joinPath({program.shell.SaveFolder, folder});
         const QString copy = platform::files::joinPath({working, folder});
-        // A folder that is not there (or a file or a link to nowhere in its place) fails like any
-        // other, and no empty copy is made of it: that would pass for a good one.
+        // A missing source fails, lest an empty copy
+        // pass for a good one.
         if (const int fault = services::NewFolderCopyFault(program, source, copy, afterEach))
             leaveOut(folder, fault);
         step(++done);
     }
-    // The backup takes its name only once all of it is on the disk; one that left something out
-    // keeps the working name, so it is never taken for a whole one.
+    // Renamed only when whole and on disk: a partial
+    // backup is never taken for a whole one.
     if (const int fault = platform::files::syncFileSystem(working)) {
         leaveAllOut(fault);
         return result;

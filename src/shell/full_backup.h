@@ -1,6 +1,5 @@
 #pragma once
-// The full backup: copies of the customer, catalogue and received-data folders of the data root
-// in a new time-stamped folder.
+// The full backup into a new time-stamped folder.
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -11,48 +10,42 @@ class Program;
 
 namespace shell {
 
-// The folders a backup copies, in order.
+// In order.
 QStringList backedUpFolders();
 
 // "KVT" + YYYYMMDD + "_" + HHNNSS.
 QString FullBackupFolderName(const QDateTime& now);
 
-// The text number of the refusal for a backup destination, or nullopt: a backup inside one of
-// the folders it copies would copy itself.
+// A backup in a folder it copies would copy itself.
 std::optional<int> backupDestinationRefusal(const QString& saveFolder, const QString& destination);
 
-// What a backup left out: the folders not copied in full, in order, and the error numbers of the
-// faults met (0 where the cause is not known). Empty when the backup is complete.
+// faults: error numbers, 0 where the cause is unknown.
 struct BackupShortfall {
     QStringList folders;
     QList<int> faults;
     bool complete() const { return folders.isEmpty(); }
 };
 
-// What a backup made: the folder that holds it and what it left out.
 struct BackupResult {
-    QString folder; // the folder that stands afterwards; the target itself when none was made
+    QString folder; // the target itself when none was made
     BackupShortfall shortfall;
-    int nameFault = 0; // why the backup keeps its working name (platform::files::NameTaken: the target was taken meanwhile)
+    int nameFault = 0; // why the working name stays; NameTaken: target taken meanwhile
     bool complete() const { return shortfall.complete() && nameFault == 0; }
 };
 
-// The name a backup is made under beside `target`, and keeps when a run is cut short.
+// Beside `target`; kept if a run is cut short.
 QString unfinishedBackupName(const QString& target);
 
-// Copies the folders into a new folder under the working name beside `target` (which must not
-// exist yet), calling `step` with 1 to 4 after each folder and `afterEach` after every copied
-// entry, then flushes the whole copy to the disk and only then renames it to `target`, never
-// over a folder that took that name meanwhile. A data root that is not there throws error 76
-// naming it before anything is made. A folder that fails, or that the data root does not have,
-// shows its error box, is left out and the copy goes on; the backup then keeps its working name.
-// A target that cannot be made leaves every folder out; a flush that fails leaves every folder
-// out and the working name on the backup.
+// Copies under the working name (`target` must not exist),
+// flushes to disk, then renames to `target` unless taken
+// meanwhile. `step`: 1 to 4 after each folder. A missing data
+// root throws error 76 first. A failed or missing folder shows
+// its error box and is left out; the working name stays. A
+// failed target or flush leaves every folder out.
 BackupResult copyDataFolders(Program& program, const QString& target, const std::function<void(int)>& step,
                              const std::function<void()>& afterEach);
 
-// The message for a backup that is not complete: what it left out, the folder that holds it and,
-// where known, why.
+// What was left out, where it is, and why if known.
 QString backupFailedMessage(Program& program, const BackupResult& result);
 
 } // namespace shell

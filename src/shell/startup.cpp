@@ -23,7 +23,7 @@ using platform::dialogs::Icon;
 
 bool inJapan(const Program& program) { return text::LanguageGet(program).toUpper() == QLatin1String("JAPAN"); }
 
-// The two messages that come before any language is loaded.
+// Shown before any language is loaded.
 void showStartUpRefusal(Program& program, const char* japanese, const char* english)
 {
     const QString text = inJapan(program) ? QString::fromUtf8(japanese) : QString::fromUtf8(english);
@@ -34,7 +34,7 @@ bool anotherCopyRuns(Program& program)
 {
     auto& lock = program.shell.instanceLock;
     lock = std::make_unique<platform::sys::InstanceLock>(program.system().runtimeFolder);
-    // A lock that cannot be taken at all tells nothing: the program starts.
+    // Lock not takeable at all: start anyway.
     return lock->state() == platform::sys::InstanceLock::State::HeldElsewhere;
 }
 
