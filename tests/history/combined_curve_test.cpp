@@ -1,5 +1,4 @@
-// The combined curve of the selected measurements with the point
-// count of history/core/combined_totals.h.
+// Rules: history/core/combined_totals.h.
 #include "meas_set_builder.h"
 
 #include "history/core/combined_totals.h"
@@ -34,11 +33,10 @@ TEST(CombinedCurve, CurveAveragesVoltagesAndAddsCurrents)
 
 TEST(CombinedCurve, SumsAreRoundedToFifteenDigitsAtEachStep)
 {
-    // Texts of every kind in 150 measurements, each sum checked against rounding every sum to 15 digits: the value
-    // of each text added, the sum read back from 15 digits at each step. Point p draws from the
-    // first p % 12 + 1 kinds, so some points hold plain decimals of one sign only, some other
-    // forms too, some both signs; point 118 adds up to 16 digits (1E-6 + 149 x 9999999), point 119
-    // cancels (1234.6 - 1234.5 reads back as 0.0999999999999091).
+    // Each step's sum is read back from 15 digits. Point p
+    // mixes the first p % 12 + 1 kinds. Point 118 reaches 16
+    // digits (1E-6 + 149 x 9999999); point 119 cancels
+    // (1234.6 - 1234.5 reads back as 0.0999999999999091).
     const QString kinds[] = {"12.345", "0.5", "7",  "0.001",   "1E3",   " 7",
                              "+3",     "123.4567891", "", "999.999", "-0.25", "-.5"};
     std::vector<MeasRecord> records;

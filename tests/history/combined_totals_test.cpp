@@ -1,5 +1,4 @@
-// The combined record of the selected measurements, with the rules of
-// history/core/combined_totals.h.
+// Rules: history/core/combined_totals.h.
 #include "meas_set_builder.h"
 
 #include "history/core/combined_totals.h"
@@ -64,7 +63,7 @@ TEST(CombinedTotals, CurrentsAboveNinetyNineLoseTwoDecimals)
     }
 }
 
-// The one rule every place that shows a combined current follows.
+// One rule wherever a combined current is shown.
 TEST(CombinedTotals, CombinedCurrentText)
 {
     const std::pair<double, QString> cases[] = {{126.1, "126.1"},  {187.625, "187.6"}, {99, "99.000"},
@@ -76,7 +75,8 @@ TEST(CombinedTotals, CombinedCurrentText)
 
 TEST(CombinedTotals, VoltagesAreWholeWhenTheFirstMeasurementIsBelowVersionEight)
 {
-    // Element 1 (not selected) decides the pattern; the Version copied is the last selected one's.
+    // Unselected element 1 sets the pattern; Version is the
+    // last selected one's.
     MeasSet set = selected({record({{R::Version, "7.5"}}), record({{R::Voc, "45.67"}, {R::Vpm, "30.5"}}),
                             record({{R::Voc, "45.67"}, {R::Vpm, "30.5"}, {R::Version, "8.2"}})},
                            {2, 3});
@@ -124,7 +124,7 @@ TEST(CombinedTotals, AirTemperatureOfTheModelsThatMeasureIt)
     };
     const Case cases[] = {
         {{{"A", "20.0"}, {"j", "30"}}, "--"},
-        // Divided by the one measurement added, not by both selected (which would give 10.0).
+        // Over the one added, not both (that gives 10.0).
         {{{"6", "20.0"}, {"B", "30"}}, "20.0"},
         {{{"6", "20.0"}, {"", "21.5"}, {"K", "22"}, {"AB", "23"}}, "21.6"},
     };
@@ -139,9 +139,9 @@ TEST(CombinedTotals, AirTemperatureOfTheModelsThatMeasureIt)
     }
 }
 
-// A reading the sensor did not take ("-----", or a sensor marked "2") is left out of its mean;
-// with none taken the total is "-----" and, without irradiance, there is no efficiency. Expected
-// values by hand: Pm 240 W each on 1.6 m2 each, so efficiency = sum Pm / (3.2 m2 x mean irradiance).
+// A reading not taken ("-----", or sensor "2") stays out of its
+// mean; with none, "-----" and no efficiency. By hand: 240 W on
+// 1.6 m2 each; efficiency = sum Pm / (sum area x mean G).
 TEST(CombinedTotals, CellTemperatureAndIrradianceAreAveragedOverTheMeasurementsThatTookThem)
 {
     struct Reading {
@@ -153,14 +153,14 @@ TEST(CombinedTotals, CellTemperatureAndIrradianceAreAveragedOverTheMeasurementsT
         QString cellTemp, irradiance, efficiency;
     };
     const Case cases[] = {
-        // (45.5 + 45.5) / 2; summed over all three it read 30.3. 720 / (4.8 x 1000) x 100 = 15.00.
+        // (45.5 + 45.5) / 2, not 30.3 over three. 720 / (4.8 x 1000).
         {"one of three without a cell temperature", {{"45.5", "1000"}, {"-----", "1000"}, {"45.5", "1000"}},
          "45.5", "1000", "15.00"},
         {"one of two without a cell temperature", {{"45.5", "1000"}, {"-----", "1000"}}, "45.5", "1000", "15.00"},
         // (40.0 + 45.5) / 2 = 42.75.
         {"two of three with a cell temperature", {{"40.0", "1000"}, {"45.5", "1000"}, {"-----", "1000"}}, "42.8",
          "1000", "15.00"},
-        // Two strings, one without irradiance: 480 / (3.2 x 1000) x 100 = 15.00, not twice that.
+        // 480 / (3.2 x 1000) x 100 = 15.00, not twice that.
         {"one of two without irradiance", {{"25", "1000"}, {"25", "-----"}}, "25.0", "1000", "15.00"},
         // (800 + 900) / 2 = 850; 720 / (4.8 x 850) x 100 = 17.647...
         {"one of three without irradiance", {{"25", "800"}, {"25", "-----"}, {"25", "900"}}, "25.0", "850", "17.65"},
@@ -213,8 +213,8 @@ TEST(CombinedTotals, HoldChangesNothing)
 
 TEST(CombinedTotals, TheShownVariantAndTheNormalisedOne)
 {
-    // 500 W/m2: view 1 doubles Isc (and adds 2 A to the current), view 2 too, minus 2 A x 0.6 in
-    // voltage; each combined record is built from its own variant.
+    // 500 W/m2: both views add 2 A (Isc doubled); view 2 also
+    // takes 2 A x 0.6 off the voltage. Each view combines its own.
     MeasSet set = selected({record({{R::Irradiance, "500"}, {R::Isc, "2"}, {R::Pmax, "40"}}, {"20"}, {"1"}),
                             record({{R::Irradiance, "500"}, {R::Isc, "2"}, {R::Pmax, "40"}}, {"22"}, {"1"})},
                            {1, 2});

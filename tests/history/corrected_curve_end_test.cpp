@@ -1,7 +1,7 @@
-// The combined curve of a corrected view ends on the voltage axis, as the combined curve of the
-// values as measured does. The history is the one in tests/fixtures/history/twenty_strings: 20
-// strings (0001-01-01 to 0001-10-02) whose curves run from (0 V, Isc) to (Voc, 0.000 A), Voc
-// 550.0 to 560.0 V, Isc 9.025 to 9.925 A, measured at 700 to 890 W/m2 and 40.0 to 49.5 C.
+// Fixture tests/fixtures/history/twenty_strings: 20 strings
+// (0001-01-01 to 0001-10-02), curves from (0 V, Isc) to
+// (Voc, 0.000 A); Voc 550.0-560.0 V, Isc 9.025-9.925 A,
+// at 700-890 W/m2 and 40.0-49.5 C.
 #include "customers/core/customer_model.h"
 #include "history/core/combined_totals.h"
 #include "history/core/history_load.h"
@@ -18,7 +18,7 @@ namespace {
 using history::MeasSet;
 using R = instrument::MeasRecord;
 
-// Each string's Isc x 1000 / its irradiance (worked out from the files, to 6 decimals):
+// Isc x 1000 / irradiance per string, from the files:
 // 01-01 9.025 A at 700: 12.892857   02-01 9.325 at 770: 12.110390   03-01 9.625 at 840: 11.458333
 // 04-01 9.925 at 710: 13.978873     05-01 9.225 at 780: 11.826923   06-01 9.525 at 850: 11.205882
 // 07-01 9.825 at 720: 13.645833     08-01 9.125 at 790: 11.550633   09-01 9.425 at 860: 10.959302
@@ -26,8 +26,9 @@ using R = instrument::MeasRecord;
 // 03-02 9.625 at 740: 13.006757     04-02 9.925 at 810: 12.253086   05-02 9.225 at 880: 10.482955
 // 06-02 9.525 at 750: 12.700000     07-02 9.825 at 820: 11.981707   08-02 9.125 at 890: 10.252809
 // 09-02 9.425 at 760: 12.401316     10-02 9.725 at 830: 11.716867
-// Their sum: 239.746083 A. Each normalised curve is its measured curve raised by
-// Isc x (1000 / G - 1), in all 50.246083 A: where the measured curves end at 0 A.
+// Sum 239.746083 A. A normalised curve is raised by
+// Isc x (1000 / G - 1): 50.246083 A in all where the
+// measured curves end at 0 A.
 constexpr double NormalisedIscSum = 239.746083;
 constexpr double RaisedBy = 50.246083;
 
@@ -50,7 +51,7 @@ TEST(CorrectedCurveEnd, CombinedNormalisedCurveFallsToZeroAtItsOpenCircuitEnd)
     history::showView(set, history::Normalised);
     history::combineSelected(set);
 
-    // The combined record itself: 120 points, each string's raised curve added up.
+    // 120 points: the raised curves summed.
     const history::CombinedRecord& combined = set.shownCombined;
     ASSERT_EQ(combined.current.size(), 120u);
     EXPECT_NEAR(combined.current.front(), NormalisedIscSum, 1e-6);
@@ -58,7 +59,7 @@ TEST(CorrectedCurveEnd, CombinedNormalisedCurveFallsToZeroAtItsOpenCircuitEnd)
     EXPECT_EQ(combined.fields[R::Isc], "239.7");
     EXPECT_EQ(combined.fields[R::Voc], "554.9"); // 11098 V / 20, the strings' own Voc
 
-    // The curve as charted, on screen and on the printed pages.
+    // As charted on screen and on paper.
     const plot::ChartCurve curve = plot::chartCurve(history::RecordView(set, -1, 0), plot::CurrentClip::None);
     EXPECT_NEAR(curve.current.front(), NormalisedIscSum, 1e-6);
     EXPECT_NEAR(curve.isc, 239.7, 1e-6);
@@ -67,9 +68,9 @@ TEST(CorrectedCurveEnd, CombinedNormalisedCurveFallsToZeroAtItsOpenCircuitEnd)
     EXPECT_EQ(curve.power.back(), 0);
 }
 
-// One string as charted in each view: 0001-01-01, 120 points from (0.0 V, 9.025 A) to
-// (550.0 V, 0.000 A) at 700 W/m2. The normalised curve is raised by 9.025 x (1000 / 700 - 1) =
-// 3.867857 A and closed at its Voc; the curve as measured already ends on the axis.
+// 0001-01-01: (0.0 V, 9.025 A) to (550.0 V, 0.000 A) at
+// 700 W/m2, raised by 9.025 x (1000 / 700 - 1) = 3.867857 A
+// when normalised; as measured it already ends on the axis.
 TEST(CorrectedCurveEnd, OneStringClosesOnlyWhereItWasRaised)
 {
     QTemporaryDir dir;

@@ -1,5 +1,4 @@
-// The corrected variants: the rules of history/core/corrections.h beyond the plain formulas, and
-// the series and parallel counts a block without a named row carries over.
+// history/core/corrections.h beyond its formulas.
 #include "meas_set_builder.h"
 
 #include "history/core/corrections.h"
@@ -22,8 +21,8 @@ using R = MeasRecord;
 
 TEST(CorrectionEdges, CountsCarryOverToABlockWithoutANamedRow)
 {
-    // String 2's block has coefficients but no module row: it takes series 2 / parallel 1 from
-    // the measurement before (kept, only flagged).
+    // Block 2 has coefficients but no row: it takes series 2 /
+    // parallel 1 from the one before (kept, only flagged).
     customers::ArrayLayout l = layout({Block{.series = "2"}, Block{.b = 1, .model = ""}});
     const auto at45 = [](const char* code) {
         return record(ownCurve(1, {{R::Code, code}, {R::CellTemp, "45"}, {R::Isc, "8"}}), {"400"}, {"7"});
@@ -59,7 +58,8 @@ TEST(CorrectionEdges, StandardVocComesFromTheCurve)
         EXPECT_EQ(history::standardVoc(c.v, c.i), c.voc);
     }
 
-    // In view 2: 1000 W/m2, 25 C leaves the curve; its zero crossing 35 V, not the 40 read.
+    // 1000 W/m2, 25 C: view 2 keeps the curve; Voc 35 V (its
+    // zero crossing), not the 40 read.
     MeasSet set = test_meas::set({record(
         ownCurve(3, {{R::Isc, "8"}, {R::Voc, "40"}, {R::Pmax, "200"}}), {"0", "30", "40"}, {"8", "6", "-2"})});
     MeasDataCorrect(set, layout({Block{}}));
@@ -82,9 +82,8 @@ TEST(CorrectionEdges, AnOverflowKeepsThatMeasurementAsRead)
 
 TEST(CorrectionEdges, AFileThatCouldNotBeReadSetsNoFlag)
 {
-    // An unreadable file is an empty record in its place: its empty irradiance (0), cell
-    // temperature and string would otherwise refuse the corrected views of the whole history.
-    // A record that was read keeps its flags: one with only its irradiance empty still sets one.
+    // An unreadable file's empty record must not refuse the
+    // corrected views; a read record keeps its flags.
     struct Case {
         const char* name;
         std::vector<MeasRecord> records;

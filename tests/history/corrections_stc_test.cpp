@@ -1,7 +1,6 @@
-// Acceptance 5: view 2 against an independent calculation. A single-diode model of a 60-cell
-// crystalline module gives the curves "measured" at 600 and 900 W/m2 and 50 C by a string of 16
-// modules (1 and 2 strings in parallel), the module's coefficients, and the values the corrected
-// curve should have at 1000 W/m2 and 25 C.
+// View 2 against a single-diode model of a 60-cell module:
+// it gives 16-module strings' curves at 600 and 900 W/m2,
+// 50 C, the coefficients, and the values due at STC.
 #include "meas_set_builder.h"
 
 #include "history/core/corrections.h"
@@ -35,7 +34,7 @@ struct Module {
         const double tk = t + 273.15;
         return i0Ref * std::pow(tk / tRef, 3) * std::exp(bandGap / (ideality * boltzmannEv) * (1 / tRef - 1 / tk));
     }
-    // Bisection on a function that falls from positive to negative over [lo, hi].
+    // Bisection; f falls through zero on [lo, hi].
     static double root(double lo, double hi, const std::function<double(double)>& f)
     {
         for (int i = 0; i < 200; ++i)
@@ -82,7 +81,7 @@ Curve curveOf(const Module& module, double g, double t, int points)
     return c;
 }
 
-// IEC 60891 procedure 1 on a module curve, to fit Rs and K: the greatest power afterwards.
+// Pmax after IEC 60891 procedure 1, to fit Rs and K.
 double translatedPmax(const Curve& c, double g, double t, double alpha, double beta, double rs, double k)
 {
     double best = 0;
@@ -94,11 +93,10 @@ double translatedPmax(const Curve& c, double g, double t, double alpha, double b
     return best;
 }
 
-// The module's coefficients. alpha and beta: finite differences of Isc and Voc at 1000 W/m2 around
-// 25 C. Rs: the value with which the 600 W/m2 curve at 25 C, translated to 1000 W/m2, has the
-// model's Pmax (the curve-translation method); K: then the value with which the 1000 W/m2 curve
-// at 50 C, translated to 25 C, has it. (Here: alpha 0.0045 A/C, beta -0.117 V/C, Rs 0.347 ohm,
-// K 0.0022 ohm/C.)
+// alpha, beta: slopes of Isc and Voc around 25 C. Rs is set
+// so the 600 W/m2 curve, translated to 1000 W/m2, has the
+// model's Pmax; K likewise from 50 C to 25 C. Here alpha
+// 0.0045 A/C, beta -0.117 V/C, Rs 0.347 ohm, K 0.0022 ohm/C.
 struct Coefficients {
     double alpha, beta, rs, k;
 };
@@ -118,7 +116,7 @@ Coefficients fit(const Module& m)
 
 constexpr int Series = 16;
 
-// A string's record as the instrument would write it: 120 points from 0 V to Voc.
+// As the instrument writes it: 120 points from 0 V to Voc.
 MeasRecord measured(const Module& module, double g, int parallel, const char* code)
 {
     const Curve c = curveOf(module, g, 50, 120);
@@ -145,8 +143,8 @@ TEST(CorrectionsStc, StringsOfAModelModuleReachItsStandardValues)
     ASSERT_NEAR(module.current(0, 1000, 25), 9, 0.1);
     ASSERT_NEAR(voc, 38, 0.01);
 
-    // Strings 1 and 2: one string, two in parallel; string 3 as string 2 with Rs and K scaled by the series count alone
-    // (Rs and K x series only), which the layout stands in for by giving them x parallel.
+    // String 2 has two in parallel; string 3 is string 2 with
+    // Rs and K x parallel, faking scaling by series alone.
     customers::ArrayLayout layout;
     for (int b : {0, 1, 2}) {
         layout.Alpha[b] = general(c.alpha);
@@ -176,7 +174,8 @@ TEST(CorrectionsStc, StringsOfAModelModuleReachItsStandardValues)
             EXPECT_LT(std::abs(pmaxError), 0.005) << f[R::Pmax].toStdString();
             EXPECT_LT(std::abs(vocError), 0.02) << f[R::Voc].toStdString();
         } else {
-            // With Rs and K scaled by the series count alone, two parallel strings miss by about 3 % (-2.6 % at 600 W/m2 here).
+            // Rs and K by series alone: two parallel strings miss
+            // by ~3 % (-2.6 % at 600 W/m2 here).
             EXPECT_LT(pmaxError, -0.015) << f[R::Pmax].toStdString();
         }
     }

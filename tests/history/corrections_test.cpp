@@ -1,4 +1,3 @@
-// The corrected variants: the formulas and their edge cases.
 #include "meas_set_builder.h"
 
 #include "history/core/corrections.h"
@@ -32,8 +31,9 @@ std::vector<QString> texts(const std::vector<double>& values)
 
 TEST(Corrections, OnePointToStandardConditionsWithCoefficientsScaledBySeriesAndParallel)
 {
-    // Module coefficients that scale to alpha 0.004, beta -0.5, Rs 0.6, K 0.002 for the string:
-    // alpha x parallel, beta x series, Rs and K x series / parallel. At 800 W/m2 and 45 degrees:
+    // Per module, scaling to the string's alpha 0.004, beta -0.5,
+    // Rs 0.6, K 0.002: alpha x parallel, beta x series, Rs and K
+    // x series / parallel. At 800 W/m2 and 45 C:
     // I = 7 + 8 x (1000 / 800 - 1) + 0.004 x (25 - 45) = 8.92 A and
     // V = 400 - 0.6 x (8.92 - 7) - 0.002 x 8.92 x (25 - 45) - 0.5 x (25 - 45) = 409.2048 V.
     const Block blocks[] = {
@@ -173,7 +173,8 @@ TEST(Corrections, ReadinessFlags)
 
 TEST(Corrections, GreatestPowerFirstPointWinsAndNonePositiveKeepsTheRecord)
 {
-    // View 1's Vpm of a valid string is the one read, scaled (here by 1): see it without a string.
+    // A valid string's view-1 Vpm is the read one (scaled by 1);
+    // the string-less record shows the tie.
     const auto tied = [](const char* code) {
         return record(ownCurve(3, {{R::Code, code}, {R::Vpm, "1"}, {R::Ipm, "1"}}), {"10", "20", "5"}, {"4", "2", "1"});
     };
@@ -186,13 +187,14 @@ TEST(Corrections, GreatestPowerFirstPointWinsAndNonePositiveKeepsTheRecord)
     EXPECT_EQ(tie.measurements[0].normalised.fields[R::Vpm], "1");
     EXPECT_EQ(tie.measurements[0].normalised.fields[R::Ipm], "4");
 
-    // 3 x 0.1 is a greater double than 1 x 0.3, but both powers read back as 0.3: the first wins.
+    // 3 x 0.1 > 1 x 0.3 as doubles, but both read back 0.3:
+    // the first wins.
     MeasSet close = test_meas::set({record(ownCurve(2), {"1", "3"}, {"0.3", "0.1"})});
     MeasDataCorrect(close, layout({Block{}}));
     EXPECT_EQ(close.measurements[0].standard.fields[R::Vpm], "1");
     EXPECT_EQ(close.measurements[0].standard.fields[R::Ipm], "0.3");
 
-    // No coefficients but Pm's: view 2 is the curve as read; powers 0 and -2.
+    // Only Pm coefficients: view 2 is as read; powers 0, -2.
     const Block flat{.alpha = "0", .beta = "0", .rs = "0", .k = "0"};
     const auto negative = [](const char* code) {
         return record(ownCurve(2, {{R::Code, code}, {R::CellTemp, "45"}, {R::Vpm, "123"}, {R::Ipm, "4.5"}}),
@@ -250,7 +252,7 @@ TEST(Corrections, ElementZeroIsPreparedAndTheMeasuredViewShown)
             EXPECT_EQ(element->fields[f], dash ? "--" : "") << "field " << f;
         }
     }
-    // Fields that no correction changes are the record's.
+    // Uncorrected fields are the record's.
     EXPECT_EQ(set.measurements[0].normalised.fields[R::Aux13], "7");
     EXPECT_EQ(set.measurements[0].standard.fields[R::Code], "0001-01-01");
 }

@@ -1,4 +1,3 @@
-// The data-view page's chart: what the show and clear buttons draw, and when the page redraws.
 #include "data_view_support.h"
 
 #include "support/drawing_log.h"
@@ -21,7 +20,7 @@ protected:
     }
     int curves(std::uint32_t colour) { return int(polylinesIn(chart(), colour).size()); }
     QStringList chartTexts() { return printedTexts(chart()); }
-    // Customer 0001 with the given measurements in history 1, opened on the data-view page.
+    // Customer 0001, history 1, on the data-view page.
     void open(const std::vector<MeasRecord>& records)
     {
         storeCustomer("0001", "Alpha", {"roof"});
@@ -42,7 +41,7 @@ TEST_F(DataViewChartTest, ShowDrawsTheTickedCurvesUnderTheViewNameAndTicksAloneR
     EXPECT_EQ(page().LblMeasType.Caption(), text(texts::ViewNameMeasured));
     EXPECT_EQ(curves(Blue), 2);
     EXPECT_EQ(curves(Red), 0);
-    // 380 V and 7.2 A: 400 x 800 scaled units, side margins of 1/7, top and bottom of 1/5.6.
+    // 380 V, 7.2 A: 400 x 800 units; margins 1/7 and 1/5.6.
     EXPECT_EQ(chart().ScaleWidth(), 400 + 2 * 57);
     EXPECT_EQ(chart().ScaleHeight(), 800 + 2 * 143);
     EXPECT_FALSE(chartTexts().contains("(W)"));
@@ -54,7 +53,7 @@ TEST_F(DataViewChartTest, ShowDrawsTheTickedCurvesUnderTheViewNameAndTicksAloneR
         press(other);
     EXPECT_EQ(chart().revision(), drawn);
 
-    // P-V on: the curves on show redrawn at once, red curves, the power numbers and "(W)".
+    // P-V on: redrawn at once, red curves, powers, "(W)".
     asHandler([&] { page().ChkPV_VIEW.setValue(CheckBox::Checked); });
     EXPECT_EQ(curves(Blue), 3);
     EXPECT_EQ(curves(Red), 3);
@@ -78,7 +77,7 @@ TEST_F(DataViewChartTest, ShowDrawsTheTickedCurvesUnderTheViewNameAndTicksAloneR
     asHandler([&] { page().SSTab3.setTab(history::Measured); });
     EXPECT_EQ(curves(Blue), 3);
 
-    // A history chosen again starts empty, and so does a customer without measurements.
+    // A history chosen again starts empty.
     storeCustomer("0002", "Beta", {"none"});
     openHistory(0, 0);
     EXPECT_TRUE(chart().commands().empty());
@@ -100,7 +99,7 @@ TEST_F(DataViewChartTest, TheCombinedRowIsChartedUnclippedOnlyBesideMeasurements
     EXPECT_EQ(page().LblMeasType.Caption(), "");
 
     tick(1);
-    // A combined current beyond what a measurement may show still sets the axis.
+    // A combined current past one measurement's range sets the axis.
     set().shownCombined.current[5] = 75;
     press(DataViewPage::ShowCurves);
     EXPECT_EQ(curves(Blue), 2);

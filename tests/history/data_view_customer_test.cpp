@@ -1,5 +1,3 @@
-// Choosing a customer on the data-view page: its array layout by string group, its histories,
-// and an empty list until a history is chosen.
 #include "data_view_support.h"
 
 #include "platform/files/folder_tree.h"
@@ -14,7 +12,7 @@ class DataViewCustomerTest : public DataViewTest {};
 TEST_F(DataViewCustomerTest, AnotherCustomerEmptiesTheListAndShowsItsArrayLayout)
 {
     storeCustomer("0001", "Alpha", {"roof"});
-    // Bravo: string group 4 only, and a model the catalogue does not hold, so no rated power.
+    // Bravo: group 4 only, one model not in the catalogue (no Pm).
     storeCustomer("0002", "Bravo", {}, {{15, "SR-300"}, {16, "OLD-1"}});
     const QString alphaFolder = historyFolder("0001", "Alpha", 1, "roof");
     writeMeasurements(alphaFolder, 3);
@@ -42,9 +40,9 @@ TEST_F(DataViewCustomerTest, AnotherCustomerEmptiesTheListAndShowsItsArrayLayout
     EXPECT_EQ(page().LblModPm[15].Caption(), "300");
     EXPECT_EQ(page().LblPmTemp[3].Caption(), "-0.5");
     EXPECT_EQ(page().LblAlpha[3].Caption(), "0.006");
-    // SR-300 counts 3000 W; the model the catalogue lacks adds nothing.
+    // SR-300 counts 3000 W; the unknown model adds nothing.
     EXPECT_EQ(page().LblStringTotalPm[3].Caption(), "3000");
-    // A group without a found model has no rated power to show.
+    // No model found: no rated power to show.
     EXPECT_EQ(page().LblStringTotalPm[0].Caption(), "");
     EXPECT_EQ(page().LblModMaker[0].Caption(), "");
 
@@ -54,10 +52,9 @@ TEST_F(DataViewCustomerTest, AnotherCustomerEmptiesTheListAndShowsItsArrayLayout
     EXPECT_TRUE(dialogs().texts().isEmpty());
 }
 
-// The normalised Pm adds Pnom x gamma x (25 - T) for the string's rated power Pnom and Pm
-// temperature coefficient gamma: at 40 C, 2500 W x -0.41 %/C for Alpha's SR-250 string, 3000 W x
-// -0.5 %/C for Bravo's SR-300 string. The same measurement in a history of each must differ by
-// exactly the difference, 225 - 153.75 W.
+// Normalised Pm adds Pnom x gamma x (25 - T). At 40 C: Alpha's
+// SR-250 string 2500 W x -0.41 %/C, Bravo's SR-300 3000 W x
+// -0.5 %/C; one measurement differs by 225 - 153.75 W.
 TEST_F(DataViewCustomerTest, TheCorrectedViewsUseTheChosenCustomersCoefficients)
 {
     storeCustomer("0001", "Alpha", {"roof"});
@@ -104,7 +101,7 @@ TEST_F(DataViewCustomerTest, APressOnTheListMakesItsRowCurrent)
     }
 }
 
-// A customer folder copied by hand is a customer of its own in the choice, read from its folder.
+// A folder copied by hand, read from that folder.
 TEST_F(DataViewCustomerTest, ACopiedCustomerFolderIsChosenAsItself)
 {
     storeCustomer("0001", "Alpha", {"roof"});
@@ -127,7 +124,7 @@ TEST_F(DataViewCustomerTest, ACopiedCustomerFolderIsChosenAsItself)
 
 namespace {
 
-// The received-data page chooses its customer the same way, and its first history at once.
+// Chosen the same way as on the data-view page.
 TEST_F(DataViewCustomerTest, TheReceivedPageChoosesTheFirstHistoryOfItsCustomer)
 {
     storeCustomer("0001", "Alpha", {"east", "roof"});

@@ -1,5 +1,3 @@
-// Deleting ticked measurements of the history on view: one question, then the files the rows
-// were loaded from, and the list of what is left.
 #include "data_view_support.h"
 
 #include "text/core/text_numbers.h"
@@ -38,7 +36,7 @@ TEST_F(DataViewDeleteTest, YesDeletesTheTickedFilesAndListsTheRest)
 {
     tick(1);
     tick(3);
-    // The cells of a row no longer name its file: the file it was loaded from goes all the same.
+    // Its cells changed: the loaded file goes all the same.
     list().setTextMatrix(2, 2, "9999");
     dialogs().answer(Answer::Yes, text(texts::DeleteMeasurementsQuestion));
     dialogs().answer(Answer::Ok, text(texts::DataDeleted));
@@ -72,13 +70,12 @@ TEST_F(DataViewDeleteTest, AFileAlreadyGoneIsNamedAndTheOthersAreDeleted)
     EXPECT_FALSE(dialogs().pending());
 }
 
-// A file that cannot be deleted stops the deletion; the list shows what is left and the error,
-// and the files left keep their ticks.
+// The error shows; the files left keep their ticks.
 TEST_F(DataViewDeleteTest, AFailurePartOfTheWayShowsTheListOfWhatIsLeft)
 {
     for (int box = 0; box <= 3; ++box)
         tick(box);
-    // A folder in place of the second file: the first goes, the third is not reached.
+    // A folder as the second file: the third is not reached.
     const QString blocked = folder() + "/250630_100200_0001-01-02.csv";
     QFile::remove(blocked);
     QDir().mkpath(blocked + "/inside");
@@ -94,8 +91,8 @@ TEST_F(DataViewDeleteTest, AFailurePartOfTheWayShowsTheListOfWhatIsLeft)
     EXPECT_EQ(readFile(memory()), "True\r\nTrue\r\n");
 }
 
-// The selection memory goes by position: without a rewrite the changed file count would drop
-// every tick on the next load.
+// The memory goes by position: a stale one would drop
+// every tick at the next load.
 TEST_F(DataViewDeleteTest, TheCombinedRowKeepsItsTick)
 {
     tick(0);
@@ -108,15 +105,15 @@ TEST_F(DataViewDeleteTest, TheCombinedRowKeepsItsTick)
     EXPECT_EQ(readFile(memory()), "True\r\nFalse\r\nFalse\r\n");
 }
 
-// The totals stored for the customer page follow what the deletion leaves: none once every
-// measurement is gone. Measurements 1 to 3 have Pm 100, 101, 102, Voc 380.0, Isc 7.200.
+// None once all are gone. Measurements 1-3: Pm 100, 101, 102;
+// Voc 380.0, Isc 7.200.
 TEST_F(DataViewDeleteTest, TheStoredTotalsFollowWhatIsLeft)
 {
     struct Case {
         const char* what;
         std::vector<int> ticked;
         QString storedPm;   // before the deletion
-        bool secondStuck;   // a folder in place of the second file stops the deletion there
+        bool secondStuck;   // a folder as the second file stops it there
         QStringList left;
         QStringList stored; // lines 2 to 4 of "MeasData.csv" afterwards
         QStringList shown;  // the customer page's Pm, Voc and Isc for the history

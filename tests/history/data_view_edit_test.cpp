@@ -1,5 +1,3 @@
-// The in-place editor of the data-view list: where it opens, the keys that close it, and the
-// commit that rewrites the measurement's file and rebuilds the view on display.
 #include "data_view_support.h"
 
 #include "history/core/history_folder.h"
@@ -19,7 +17,7 @@ class DataViewEditTest : public RoofHistoryTest {
 protected:
     platform::ui::TextBox& editor() { return page().TxtPoinrIn[0]; }
 
-    // A press on row `row` at X `x`, then the double click, as the mouse gives them.
+    // A press, then the double click, as the mouse gives them.
     void doubleClickAt(int row, int x)
     {
         list().setRow(row);
@@ -34,7 +32,7 @@ protected:
     {
         asHandler([&] { page().TxtPoinrIn_KeyPress(0, keyAscii); });
     }
-    // Opens the editor on `row`, `col`, types `typed` over its text and presses Enter.
+    // Types `typed` over the editor's text, then Enter.
     void edit(int row, int col, const QString& typed)
     {
         doubleClick(row, col);
@@ -67,7 +65,7 @@ TEST_F(DataViewEditTest, OpensOverTheCellWithItsTextSelectedAndTheListDisabled)
     EXPECT_EQ(editor().SelLength(), 4);
     EXPECT_FALSE(list().Enabled());
 
-    // Esc, and the loss of focus after it, close it with nothing changed.
+    // Esc, and the focus loss after it, change nothing.
     editor().setText("0042");
     press(key::Escape);
     asHandler([&] { page().TxtPoinrIn_LostFocus(0); });
@@ -98,12 +96,12 @@ TEST_F(DataViewEditTest, OpensOnlyOverTheIdentityCellsOfAMeasurementRow)
     EXPECT_EQ(editor().Text(), "10:01:00");
     press(key::Escape);
 
-    // The combined row stays closed however the list is scrolled.
+    // The combined row stays closed, however scrolled.
     asHandler([&] { list().setTopRow(2); });
     doubleClick(1, 1);
     EXPECT_FALSE(editor().Visible());
 
-    // A history of no measurement lists its header alone.
+    // An empty history lists its header alone.
     for (const QString& name : files())
         QFile::remove(folder() + '/' + name);
     openHistory(0, 0);
@@ -112,7 +110,7 @@ TEST_F(DataViewEditTest, OpensOnlyOverTheIdentityCellsOfAMeasurementRow)
     EXPECT_FALSE(editor().Visible());
 }
 
-// Its record stands empty: a commit would write that over what the file holds.
+// Its record is empty: a commit would overwrite the file.
 TEST_F(DataViewEditTest, AnUnreadableMeasurementOpensNoEditor)
 {
     QFile empty(folder() + "/250630_100400_0001-01-04.csv");
@@ -137,7 +135,7 @@ TEST_F(DataViewEditTest, ADateChangeRenamesTheFileAndKeepsTheRowInPlace)
     EXPECT_EQ(record[MeasRecord::Pmax], "100");
     EXPECT_EQ(list().TextMatrix(2, 0), "25/07/01");
     EXPECT_EQ(set().HistoryFileList[0], folder() + "/250701_100100_0001-01-01.csv");
-    // The totals ran again: they rewrote the selection memory.
+    // The totals ran again and rewrote the memory.
     EXPECT_TRUE(QFileInfo::exists(history::selectionFilePath(folder())));
 
     // The new name sorts into place at the next load.
@@ -158,7 +156,7 @@ TEST_F(DataViewEditTest, ANameChangeRewritesTheFileUnderItsOwnName)
     EXPECT_FALSE(dialogs().pending());
     EXPECT_EQ(stored("250630_100200_0001-01-02.csv")[MeasRecord::Position], "Roof south side");
 
-    // A name the file's code page cannot hold is refused, naming the column; the file stays.
+    // Not in the code page: refused, naming the column.
     const QByteArray before = bytes("250630_100200_0001-01-02.csv");
     dialogs().answer(Answer::Ok, text(texts::NotStorable) + '\n' + list().TextMatrix(0, 5));
     edit(3, 5, QString::fromUtf8("Caf\u00E9 roof"));
@@ -167,10 +165,9 @@ TEST_F(DataViewEditTest, ANameChangeRewritesTheFileUnderItsOwnName)
     EXPECT_EQ(list().TextMatrix(3, 5), "Roof south side");
 }
 
-// Typed as an input method delivers it: the nine characters code page 932 stores as others are
-// the file's at once; "é" and, in a name, a comma are left out alone and named in notes that take
-// no key. A comma stored into the editor by code is refused at Enter and stays there for
-// correction.
+// cp932's nine twins become the file's at once; "é" and a
+// comma are left out, named in notes. A comma set by code is
+// refused at Enter and left to correct.
 TEST_F(DataViewEditTest, ATypedNameIsWhatTheFileHoldsAndACommaHasNoPlaceInIt)
 {
     const QString held = QString::fromUtf8("9:00\uFF5E\uFF0D\u2015\u2225\uFFE0\uFFE1\uFFE2\uFFE5\uFFE317:00");
@@ -195,8 +192,7 @@ TEST_F(DataViewEditTest, ATypedNameIsWhatTheFileHoldsAndACommaHasNoPlaceInIt)
     EXPECT_EQ(stored("250630_100200_0001-01-02.csv")[MeasRecord::Position], held);
 }
 
-// Every key typed after a comma or a character no file holds stays the name's, keys and
-// input-method words alike; the note is told once, and no box waits for an answer.
+// The note comes once; no box waits for an answer.
 TEST_F(DataViewEditTest, KeysTypedAfterWhatANameLeavesOutStayInIt)
 {
     const QString comma = text(texts::NameCommaRefused) + "\n,";
@@ -253,8 +249,7 @@ TEST_F(DataViewEditTest, AnEditOnTheStandardViewKeepsTheRawValuesInTheFile)
     EXPECT_EQ(page().SSTab3.Tab(), history::Standard);
 }
 
-// A text a column does not take is told, naming the column, and stays in the editor for
-// correction; nothing is written.
+// Naming the column; nothing is written.
 TEST_F(DataViewEditTest, RefusedValuesAreToldAndStayInTheEditor)
 {
     const struct {
@@ -307,7 +302,7 @@ TEST_F(DataViewEditTest, ANameOfAnotherMeasurementIsRefusedAndBothFilesStay)
     edit(2, 1, "10:02:00");
     const QByteArray mine = bytes("250630_100200_0001-01-01.csv"), other = bytes("250630_100200_0001-01-02.csv");
     ASSERT_FALSE(mine.isEmpty());
-    // A third number part "02" would give it the second measurement's name.
+    // A third part "02" would take the second one's name.
     dialogs().answer(Answer::Ok, text(texts::NameTaken));
     edit(2, 4, "2");
     EXPECT_FALSE(dialogs().pending());
@@ -317,8 +312,7 @@ TEST_F(DataViewEditTest, ANameOfAnotherMeasurementIsRefusedAndBothFilesStay)
     EXPECT_EQ(set().measurements[0].record[MeasRecord::Code], "0001-01-01");
 }
 
-// Whatever fails, the list, the records and the folder agree, and a reload lists each
-// measurement once.
+// List, records and folder agree; a reload lists each once.
 TEST_F(DataViewEditTest, AFailedRewriteChangesNothing)
 {
     const QString first = folder() + "/250630_100100_0001-01-01.csv";
@@ -329,8 +323,8 @@ TEST_F(DataViewEditTest, AFailedRewriteChangesNothing)
         EXPECT_EQ(set().HistoryFileList[0], first) << what;
     };
 
-    // A full disk: the box names the file that could not be written, the old name, which takes
-    // the new bytes first (the new name only shares its file until then).
+    // A full disk: the box names the old name, written first
+    // (the new name only shares its file until then).
     dialogs().answer(Answer::Ok, "ERROR No:61 Disk full: " + first);
     {
         const FileSizeLimit full(100);
@@ -339,7 +333,7 @@ TEST_F(DataViewEditTest, AFailedRewriteChangesNothing)
     expectUnchanged("full disk");
     EXPECT_EQ(files().size(), 3);
 
-    // The file the row was loaded from is no file any more.
+    // The row's file is now a folder.
     QFile::remove(first);
     QDir().mkpath(first + "/inside");
     dialogs().answer(Answer::Ok, "ERROR No:75");
@@ -355,8 +349,8 @@ TEST_F(DataViewEditTest, AFailedRewriteChangesNothing)
     expectUnchanged("folder gone");
 }
 
-// The list shows values the load derives (the power point of older files, currents out of
-// range as 0); the file keeps its own.
+// The list shows derived values (older files' power point,
+// currents out of range as 0); the file keeps its own.
 TEST_F(DataViewEditTest, TheFileKeepsItsOwnValues)
 {
     MeasRecord older = measurement(4, 1, "50", {{MeasRecord::Version, "8.5"}, {MeasRecord::Vpm, "111.1"}});
@@ -373,7 +367,7 @@ TEST_F(DataViewEditTest, TheFileKeepsItsOwnValues)
     EXPECT_EQ(written.point(MeasRecord::RowCurrent, 5), "65.000");
 }
 
-// Its record stands empty, as for a file that could not be read.
+// Its record is empty, as for an unreadable file.
 TEST_F(DataViewEditTest, AFileOfNoMeasurementOpensNoEditor)
 {
     QFile other(folder() + "/250630_100400_0001-01-04.csv");
@@ -385,10 +379,10 @@ TEST_F(DataViewEditTest, AFileOfNoMeasurementOpensNoEditor)
     EXPECT_FALSE(editor().Visible());
 }
 
-// A number of another shape than the instrument's would give a name the list passes over.
+// An odd-shaped number gives a name the list passes over.
 TEST_F(DataViewEditTest, ANameTheListWouldNotShowIsRefused)
 {
-    // The stored number has one digit too few for the name the file was given.
+    // The stored number is a digit short of the file's name.
     MeasRecord odd = measurement(4, 1, "50", {{MeasRecord::Code, "0001-1-04"}});
     const QString path = folder() + "/250630_100400_0001-01-04.csv";
     ASSERT_TRUE(instrument::HistoryFileWrite(path, odd, {instrument::MeasVariant::History}, program().lang.LangText));
@@ -407,7 +401,7 @@ TEST_F(DataViewEditTest, AListLoadedAgainUnderTheEditorTakesNoCommit)
     doubleClick(2, 0);
     ASSERT_TRUE(editor().Visible());
     editor().setText("25/7/1");
-    // The same history, read again: the editor closes and nothing is written.
+    // Read again: the editor closes, nothing is written.
     QFile::remove(folder() + "/250630_100100_0001-01-01.csv");
     asHandler([&] { page().CmbHistorySel_Click(0); });
     EXPECT_FALSE(editor().Visible());
@@ -426,8 +420,8 @@ TEST_F(DataViewEditTest, TicksStayWithTheirMeasurementsAfterARename)
     EXPECT_EQ(list().TextMatrix(2, 1), "10:02:00");
 }
 
-// A date edit killed right after the old file was copied under its new name: the load shows
-// the measurement once, with the ticks where they were, and names the copy it renamed aside.
+// Killed right after the copy under the new name: the load
+// shows it once, ticks in place, and names the copy set aside.
 TEST_F(DataViewEditTest, ACopyLeftByAnEditCutShortIsSetAsideAndNamed)
 {
     tick(2); // the second measurement, 0001-01-02
@@ -445,8 +439,8 @@ TEST_F(DataViewEditTest, ACopyLeftByAnEditCutShortIsSetAsideAndNamed)
     EXPECT_EQ(readFile(history::selectionFilePath(folder())), memory);
 }
 
-// The selection memory goes by position, so it must follow a rename; when it cannot be written
-// (read-only), the edit is refused, naming it, and every tick stays on its own measurement.
+// The selection memory goes by position and must follow a
+// rename; read-only, the edit is refused and names it.
 TEST_F(DataViewEditTest, ARenameTheSelectionMemoryCannotFollowIsRefused)
 {
     tick(2); // the second measurement, 0001-01-02

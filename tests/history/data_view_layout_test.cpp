@@ -1,6 +1,4 @@
-// The data-view page's string-group sheets in each shipped language: every caption of the module
-// table holds its text a blank apart from its neighbours, and each group's frame holds the
-// group's three frames.
+// Every shipped language: captions whole, a blank apart.
 #include "history/ui/data_view_page.h"
 #include "shell/ui/main_window.h"
 #include "support/program_fixture.h"
@@ -30,7 +28,7 @@ protected:
     }
 };
 
-// Where a label draws its one line of text, in its parent's pixels.
+// In the parent's pixels.
 QRect textBox(const platform::ui::Label& label)
 {
     const auto* widget = qobject_cast<const QLabel*>(label.widget());
@@ -46,7 +44,7 @@ QRect textBox(const platform::ui::Label& label)
 
 } // namespace
 
-// Labels on one line, left to right: each holds its text whole, a blank apart from the one before.
+// Left to right: texts whole, a blank apart.
 void expectApartAndWhole(const std::vector<const platform::ui::Label*>& line)
 {
     const platform::ui::Label* previous = nullptr;
@@ -76,7 +74,7 @@ TEST_P(DataViewLayoutTest, TheModuleColumnCaptionsStandApartAndWhole)
     }
 }
 
-// A coefficient as long as catalogues write them stands apart from the next caption.
+// As long as catalogues write them.
 TEST_P(DataViewLayoutTest, TheCoefficientsStandApartFromTheNextCaption)
 {
     DataViewPage& p = page();
@@ -97,7 +95,7 @@ TEST_P(DataViewLayoutTest, EachStringGroupHasItsFrameAroundItsThreeFrames)
         EXPECT_EQ(outer.Caption(), program().langText(texts::StringGroupFrame)) << group;
         const auto* box = qobject_cast<const QGroupBox*>(outer.widget());
         EXPECT_LE(box->fontMetrics().horizontalAdvance(box->title()), box->width()) << group;
-        // The frame lies whole in the tab control, below its strip of tabs.
+        // Whole in the tab control, below its tabs.
         const QWidget* tabs = p.SSTab1.widget();
         const QRect onTabs(box->mapTo(tabs, QPoint(0, 0)), box->size());
         EXPECT_TRUE(QRect(QPoint(0, 0), tabs->size()).contains(onTabs)) << group;
@@ -108,7 +106,7 @@ TEST_P(DataViewLayoutTest, EachStringGroupHasItsFrameAroundItsThreeFrames)
             // Below the outer frame's caption.
             EXPECT_GE(inner->widget()->y(), box->fontMetrics().height()) << group;
         }
-        // The module rows and the string total stay inside the module frame.
+        // Rows and string total stay in the frame.
         const QWidget* module = p.FraViewModule[group].widget();
         for (const QWidget* child : module->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             EXPECT_TRUE(QRect(QPoint(0, 0), module->size()).contains(child->geometry())) << group;

@@ -1,5 +1,3 @@
-// The data-view page's list after a history load: its rows, the combined row, the selection
-// restored from "CheckMemory.csv" and the check boxes beside the rows.
 #include "data_view_support.h"
 
 #include "history/ui/data_view_page_grid.h"
@@ -12,8 +10,7 @@ using platform::ui::CheckBox;
 
 class DataViewListTest : public DataViewTest {};
 
-// The whole way in, as a user takes it: a customer opened on the customer page, then the
-// data-view tab.
+// The whole way in, from the customer page.
 TEST_F(DataViewListTest, EnteringThePageListsTheCurrentHistoryWithItsCombinedRowFirst)
 {
     storeCustomer("0002", "Bravo", {"north"});
@@ -29,7 +26,7 @@ TEST_F(DataViewListTest, EnteringThePageListsTheCurrentHistoryWithItsCombinedRow
     ASSERT_EQ(set().MeasCount, 3);
     EXPECT_EQ(set().historyFolder, folder);
     EXPECT_EQ(list().Rows(), 5);
-    // Nothing stored selected: the combined row is all dashes but its label and the judgement.
+    // Nothing selected: all dashes but the label and judgement.
     QStringList combined(18, "--");
     combined[3] = text(texts::CombinedLabel);
     combined[16] = "--/--";
@@ -67,7 +64,7 @@ TEST_F(DataViewListTest, TheStoredSelectionIsRestoredOnlyWhenItFitsTheHistory)
         EXPECT_EQ(set().MeasSel, c.marks) << c.name;
         for (int box = 0; box <= 3; ++box)
             EXPECT_EQ(page().ChkDspSel[box].Value(), c.marks[std::size_t(box)]) << c.name << " box " << box;
-        // The file is written back at once in its own form.
+        // Written back at once in its own form.
         QByteArray written;
         for (const std::uint8_t mark : c.marks)
             written += mark ? "True\r\n" : "False\r\n";
@@ -75,8 +72,7 @@ TEST_F(DataViewListTest, TheStoredSelectionIsRestoredOnlyWhenItFitsTheHistory)
     }
 }
 
-// Only the boxes beside the rows in view can be ticked; a mark further down shows when the list
-// is scrolled to it.
+// Only rows in view have boxes.
 TEST_F(DataViewListTest, AMarkBelowTheBoxesShowsWhenScrolledTo)
 {
     storeCustomer("0001", "Alpha", {"roof"});
@@ -93,10 +89,10 @@ TEST_F(DataViewListTest, AMarkBelowTheBoxesShowsWhenScrolledTo)
     EXPECT_EQ(backColour(4), history::SelectedRowBack);
     EXPECT_EQ(set().MeasSel[12], 1);
     EXPECT_NE(backColour(13), history::SelectedRowBack);
-    // The totals are those of both marks all the same.
+    // The totals still count both marks.
     EXPECT_EQ(set().shownCombined.fields[MeasRecord::Pmax], "213.00");
 
-    // Scrolling marks and writes nothing: the selection file does not come back.
+    // Scrolling writes nothing: the selection file stays gone.
     QFile::remove(folder + "/CheckMemory.csv");
     asHandler([&] { list().setTopRow(5); });
     const int box = 13 - list().TopRow(); // the box beside row 13, element 12
@@ -127,8 +123,8 @@ TEST_F(DataViewListTest, AHistoryWithOneMeasurementShowsTwoBoxesAndAll)
     EXPECT_TRUE(page().CmdDspAll.Visible());
 }
 
-// The header a history calls for: column set B only when a measurement needs it, so not for a
-// history without measurements, whatever was shown before.
+// Set B only when a measurement needs it: not for an empty
+// history, whatever was shown before.
 TEST_F(DataViewListTest, TheHeaderFollowsTheMeasurementsShown)
 {
     struct Road {

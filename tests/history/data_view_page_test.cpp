@@ -1,4 +1,3 @@
-// The data-view page: its captions from the loaded language and its layout.
 #include "numbered_language.h"
 
 #include "history/ui/data_view_page.h"

@@ -1,5 +1,3 @@
-// Ticking measurements on the data-view page: each tick brings the combined row and the
-// history's two files up to date, "All" does so once, scrolling never.
 #include "data_view_support.h"
 
 #include "support/file_size_limit.h"
@@ -45,7 +43,7 @@ TEST_F(DataViewSelectionTest, ATickRewritesTheTotalsTheSelectionFileAndTheCombin
     // Pm and Isc add up, Voc is the mean.
     EXPECT_EQ(totalsLines(), "SEL_OK,203.00\r\nSEL_OK,380.0\r\nSEL_OK,14.400\r");
 
-    // The combined row's own box marks it and keeps its colour; the totals still run.
+    // The combined row's box marks it, keeps its colour; totals run.
     tick(0);
     EXPECT_EQ(readFile(folder() + "/CheckMemory.csv"), "True\r\nFalse\r\nTrue\r\nTrue\r\n");
     EXPECT_EQ(backColour(1), history::CombinedRowBack);
@@ -58,8 +56,8 @@ TEST_F(DataViewSelectionTest, ATickRewritesTheTotalsTheSelectionFileAndTheCombin
     EXPECT_TRUE(dialogs().texts().isEmpty());
 }
 
-// Each totals run on a history whose "MeasData.csv" cannot be read shows one error box: the load
-// shows one, "All" one more.
+// An unreadable "MeasData.csv" gives one box per totals run:
+// one at load, one more for "All".
 TEST_F(DataViewSelectionTest, AllPaintsEveryRowAndRunsTheTotalsOnce)
 {
     writeMeasurements(folder(), 30);
@@ -99,7 +97,7 @@ TEST_F(DataViewSelectionTest, AllSelectsWhenOnlyTheCombinedRowIsUnmarked)
     EXPECT_EQ(set().MeasSel, (std::vector<std::uint8_t>{1, 1, 1}));
 }
 
-// A history folder removed after the load: ticks still combine, and write nothing anywhere.
+// Ticks still combine after the folder is gone.
 TEST_F(DataViewSelectionTest, ATickAfterTheHistoryFolderVanishedWritesNothing)
 {
     writeMeasurements(folder(), 2);
@@ -111,8 +109,7 @@ TEST_F(DataViewSelectionTest, ATickAfterTheHistoryFolderVanishedWritesNothing)
     EXPECT_TRUE(dialogs().texts().isEmpty());
 }
 
-// A full disk refuses both files a tick rewrites: one box says so, naming the first file and why,
-// and both files stay as they were.
+// The box names the first file; both files stay.
 TEST_F(DataViewSelectionTest, ATickOnAFullDiskShowsOneBoxSayingWhy)
 {
     writeMeasurements(folder(), 2);
@@ -131,7 +128,7 @@ TEST_F(DataViewSelectionTest, ATickOnAFullDiskShowsOneBoxSayingWhy)
     EXPECT_EQ(readFile(folder() + "/CheckMemory.csv"), selection);
 }
 
-// Marks follow the rows, whatever part of the list is in view; the boxes stand beside rows only.
+// Marks follow the rows, however the list is scrolled.
 TEST_F(DataViewSelectionTest, ScrolledBoxesMarkTheRowsBesideThem)
 {
     writeMeasurements(folder(), 20);
@@ -150,7 +147,7 @@ TEST_F(DataViewSelectionTest, ScrolledBoxesMarkTheRowsBesideThem)
 
 namespace {
 
-// The in-cell editor finds its column from the last mouse position, kept in whole twips.
+// The editor finds its column from the last mouse position.
 TEST_F(DataViewSelectionTest, TheMousePositionIsKeptRoundedHalfToEven)
 {
     asHandler([&] { page().MfgMeasList_MouseMove(0, 0, 10.5f, 11.5f); });
@@ -162,7 +159,7 @@ TEST_F(DataViewSelectionTest, TheMousePositionIsKeptRoundedHalfToEven)
 
 namespace {
 
-// The boxes follow a drag of the list's scroll bar without ending it.
+// The boxes follow a scroll-bar drag without ending it.
 TEST_F(DataViewSelectionTest, DraggingTheScrollBarScrollsAllTheWay)
 {
     writeMeasurements(folder(), 60);

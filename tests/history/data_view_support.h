@@ -1,7 +1,5 @@
 #pragma once
-// The main window's data-view page over a temporary data folder: customers with construction
-// histories and measurement files on disk, a module catalogue, and the page driven through its
-// controls. Every empty text of the language reads "#N", so a test can tell which message came.
+// The data-view page over a temporary data folder.
 #include "customers/customer_files.h"
 #include "customers/ui/customer_page.h"
 #include "history/core/meas_list_colours.h"
@@ -27,14 +25,14 @@ protected:
         loadEnglishWithDataRoot();
         markMissingTexts();
         QDir().mkpath(dataRoot() + "/USER_DATA");
-        // The main window reads the catalogue when it loads; the models go in after.
+        // The window reads the catalogue on load; models go in after.
         mainWindow();
         program().catalogue.ModuleCatalog.addMaker(
             {"Sunrise", {module("SR-250", "250", "-0.41", "0.005"), module("SR-300", "300", "-0.5", "0.006"),
                          module("SR-NA", "200", "-0.45", "")}});
     }
 
-    // A catalogue module with all its coefficients but `alpha` as given.
+    // Beta, Rs and K fixed; the rest as given.
     static catalogue::ModuleModel module(const QString& name, const QString& pm, const QString& pmTemp,
                                          const QString& alpha)
     {
@@ -64,9 +62,8 @@ protected:
         return customerFolder(number, name) + '/' + QString::number(history) + '_' + title;
     }
 
-    // A customer on disk whose module rows `rows` (row r in string group r / 5 + 1) each hold ten
-    // modules of the named Sunrise model in series, with named histories 1, 2, ...; listed in the
-    // customer list.
+    // Row r in group r / 5 + 1: ten of its Sunrise model in
+    // series. Listed in the customer list too.
     void storeCustomer(const QString& number, const QString& name, const QStringList& histories,
                        const std::vector<std::pair<int, QString>>& rows = {{0, "SR-250"}, {5, "SR-250"}})
     {
@@ -93,8 +90,8 @@ protected:
     }
 
 public:
-    // A measurement of string `string` at 800 W/m2 and 40 C with Pmax `pm`, a straight-line
-    // curve of 120 points, then `fields` over it.
+    // 800 W/m2, 40 C, a straight 120-point curve; `fields` go
+    // over it.
     static MeasRecord measurement(int number, int string, const QString& pm, const Fields& fields = {})
     {
         MeasRecord record;
@@ -124,7 +121,7 @@ public:
     }
 
 protected:
-    // Writes `record` into `folder` under the name its identity gives.
+    // Named by the record's identity.
     QString writeMeasurement(const QString& folder, MeasRecord record)
     {
         const QString path = folder + '/' + instrument::RowFileName(record);
@@ -133,15 +130,14 @@ protected:
         return path;
     }
 
-    // `count` measurements of string 1 in `folder`, Pmax 100, 101, ...
+    // String 1, Pmax 100, 101, ...
     void writeMeasurements(const QString& folder, int count)
     {
         for (int k = 1; k <= count; ++k)
             writeMeasurement(folder, measurement(k, 1, QString::number(99 + k)));
     }
 
-    // The page as the page switch leaves it: reset, then customer `customer` and history
-    // `history` of the combos chosen.
+    // As the page switch leaves it, then both combos set.
     void openHistory(int customer, int history)
     {
         asHandler([&] {
@@ -151,11 +147,11 @@ protected:
         });
     }
 
-    // The whole way in, as a user takes it: customer `number` opened on the customer page, its
-    // history `history` (0-based) shown there, then the data-view tab.
+    // As a user goes: customer page, history (0-based),
+    // then the data-view tab.
     void enterDataView(const QString& number, int history = 0) { enterPage(shell::PageDataView, number, history); }
 
-    // The same way into `page`, from the customer page.
+    // The same way into `page`.
     void enterPage(int page, const QString& number, int history)
     {
         customers::CustomerPage& customerPage = openCustomer(number);
@@ -164,7 +160,7 @@ protected:
         asHandler([&] { mainWindow().SSTab.setTab(page); });
     }
 
-    // Customer `number` opened on the customer page, its customer list read anew.
+    // Reads the customer list anew first.
     customers::CustomerPage& openCustomer(const QString& number)
     {
         customers::CustomerPage& customerPage = mainWindow().customerPage();
@@ -188,7 +184,6 @@ protected:
     QStringList row(int r) { return rowOf(list(), r); }
     std::uint32_t backColour(int r, int col = 0) { return backColourOf(list(), r, col); }
 
-    // The cells of row `r` of `grid`, and the back colour of one of them.
     static QStringList rowOf(platform::grid::ListGrid& grid, int r)
     {
         QStringList cells;
@@ -203,7 +198,7 @@ protected:
         return grid.CellBackColor();
     }
 
-    // The X (twips from the grid's left) of the middle of column `col`, and of its right border.
+    // Twips from the grid's left.
     static int middleOf(platform::grid::ListGrid& grid, int col)
     {
         grid.setCol(col);
@@ -216,7 +211,7 @@ protected:
     }
 };
 
-// Customer 0001 Alpha, whose history "roof" holds three measurements, on the data-view page.
+// 0001 Alpha's "roof": three measurements, on show.
 class RoofHistoryTest : public DataViewTest {
 protected:
     void SetUp() override

@@ -1,5 +1,3 @@
-// The data-view page's three views, with the tests that refuse or warn, and the judgement
-// columns shown or hidden.
 #include "data_view_support.h"
 
 #include "text/core/text_numbers.h"
@@ -17,7 +15,7 @@ protected:
         asHandler([&] { page().SSTab3.setTab(view); });
     }
     QStringList shown() { return dialogs().texts(); }
-    // A refusal as the user reads it: the reason, the first measurement concerned, what to do.
+    // The reason, the first measurement concerned, what to do.
     QString refusal(int reason, const QString& measurement, int nextStep)
     {
         return text(reason) + "\n\n" + text(texts::FirstMeasurementConcerned) + '\n' + measurement + "\n\n" +
@@ -43,7 +41,7 @@ TEST_F(DataViewViewsTest, AMeasurementWithoutIrradianceKeepsTheMeasuredView)
     }
 }
 
-// String 1 lacks alpha, string 2 mixes two models: the warning, then the refusal.
+// String 1 lacks alpha, string 2 mixes two models.
 TEST_F(DataViewViewsTest, StandardConditionsWarnThenRefuseInTheirOrder)
 {
     storeCustomer("0001", "Alpha", {"roof"}, {{0, "SR-NA"}, {5, "SR-250"}, {6, "SR-300"}});
@@ -57,7 +55,7 @@ TEST_F(DataViewViewsTest, StandardConditionsWarnThenRefuseInTheirOrder)
     EXPECT_FALSE(dialogs().pending());
     EXPECT_EQ(page().SSTab3.Tab(), 0);
 
-    // With the irradiance missing as well, only that is said.
+    // With irradiance missing too, only that is said.
     writeMeasurement(folder(), measurement(3, 1, "102", {{MeasRecord::Irradiance, "-----"}}));
     openHistory(0, 0);
     dialogs().answer(Answer::Ok, refusal(texts::IrradianceOrTemperatureMissing, "0001-01-03   25/06/30 10:03:00",
@@ -76,8 +74,7 @@ struct RefusalCase {
     int warning = 0; // a warning before the refusal
 };
 
-// Each refusal names the first measurement that causes it, in list order, and says what to do;
-// the view stays on the measured values.
+// First in list order; the view stays measured.
 TEST_F(DataViewViewsTest, ARefusalNamesTheFirstMeasurementConcernedAndWhatToDo)
 {
     const std::vector<std::pair<int, QString>> complete{{0, "SR-250"}, {5, "SR-250"}};
@@ -123,7 +120,7 @@ TEST_F(DataViewViewsTest, TheSelectionStaysAcrossViewsAndTheTotalsFollowTheViewS
     EXPECT_EQ(page().ChkDspSel[1].Value(), CheckBox::Checked);
     EXPECT_EQ(page().ChkDspSel[3].Value(), CheckBox::Checked);
     EXPECT_EQ(backColour(4), history::SelectedRowBack);
-    // The normalised Pm of the two, added, stands in the combined row and in the totals file.
+    // Sum of both normalised Pm, in row and totals file.
     const double sum = platform::numbers::val(set().measurements[0].normalised.fields[MeasRecord::Pmax])
                        + platform::numbers::val(set().measurements[2].normalised.fields[MeasRecord::Pmax]);
     EXPECT_GT(sum, 203 + 200); // brought up to 1000 W/m2
@@ -153,8 +150,8 @@ TEST_F(DataViewViewsTest, WithoutAHistoryAViewChangeShowsNothingAndWritesNothing
     EXPECT_FALSE(QFile::exists(folder() + "/CheckMemory.csv"));
 }
 
-// Column set B (a model I measurement): a row whose Voc and Isc read "--" shows its own Vpm and
-// Ipm in each view, never those of the view shown before.
+// Set B (a model I measurement): never the previous
+// view's Vpm and Ipm.
 TEST_F(DataViewViewsTest, ARowWithoutVocAndIscShowsItsOwnPowerPoint)
 {
     storeCustomer("0001", "Alpha", {"roof"});
@@ -180,7 +177,7 @@ TEST_F(DataViewViewsTest, JudgementOffBlanksTheJudgementCellsAfterAReload)
     EXPECT_EQ(page().ChkJudgeOff.BackColor(), history::JudgementHiddenBack);
     for (const int r : {1, 2})
         EXPECT_EQ(row(r).mid(15), (QStringList{"", "", ""})) << r;
-    // The reload set the list up with its headers again.
+    // The reload rebuilt the list's headers.
     EXPECT_EQ(list().TextMatrix(0, 17), text(texts::JudgementResult));
     asHandler([&] { page().ChkJudgeOff.setValue(CheckBox::Unchecked); });
     EXPECT_EQ(page().ChkJudgeOff.BackColor(), history::JudgementShownBack);
@@ -215,8 +212,7 @@ TEST_F(DataViewViewsTest, JudgementToggleWithoutAHistoryChangesOnlyTheBoxAndHead
 
 namespace {
 
-// A language chosen while a history is shown: the captions change, the view and its column set
-// stay, and no view change with its warnings runs.
+// Only the captions change; no view change runs.
 TEST_F(DataViewViewsTest, ALanguageChangeKeepsTheViewAndTheColumnSet)
 {
     storeCustomer("0001", "Alpha", {"roof"}, {{0, "SR-NA"}});

@@ -1,9 +1,9 @@
-// A measurement's file moved to a new name in a history at the most files a load takes, stopped
-// after each step as a kill stops it. Between the steps the folder holds one name more than
-// measurements; the history loaded twice, a totals run, and loaded again must show every
-// measurement once with its own tick, and leave the folder at its measurement count. The
-// measurements k = 1 to N are files 250630_100000_kkkk-01-01.csv of Pmax 100 + k; every
-// third is unticked, so a tick moved onto a neighbour shows.
+// A rename killed at each step, in a history at the load's
+// file limit: one name too many between steps. Two loads, a
+// totals run and a load must show each measurement once with
+// its tick and leave the folder at its count. Measurement k:
+// 250630_100000_kkkk-01-01.csv, Pmax 100 + k; every third
+// unticked, so a tick moved onto a neighbour shows.
 #include "data_view_support.h"
 #include "history/core/history_folder.h"
 #include "history/core/history_load.h"
@@ -15,7 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-// Named: the unity build puts this file beside others with names of their own.
+// Unity builds hold other files with these names.
 namespace full_history_rename {
 
 using instrument::MeasRecord;
@@ -39,7 +39,7 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-// The files of a history of `count` measurements, made once per size and written for each case.
+// Made once per size, written for each case.
 using Files = std::map<QString, QByteArray>;
 const Files& historyOf(int count)
 {
@@ -76,7 +76,7 @@ const Edit FirstMovesLast{"the first one's date moves it last", false, MeasRecor
 const Edit LastMovesFirst{"the last one's date moves it first", true, MeasRecord::Date, "25/06/29", 6};
 const Edit LastKeepsItsPlace{"the last one's number keeps its place", true, MeasRecord::Code, "-01-02", 3};
 
-// The steps the data view's editor takes, over the files of the history as it loaded them.
+// The editor's steps, over the files as loaded.
 struct EditRun {
     history::MeasSet loaded;
     std::optional<history::RenameSteps> steps;
@@ -99,7 +99,7 @@ void prepare(EditRun& run, const QString& folder, const Edit& edit, int count, c
                       &run.loaded.HistoryFileList);
 }
 
-// Every measurement once, with its own tick, and nothing left out.
+// And nothing left out.
 void expectEachOnceWithItsTick(const history::MeasSet& set, const history::LoadProblems& problems, int count)
 {
     EXPECT_EQ(problems.leftOut, 0);
@@ -119,8 +119,8 @@ void expectEachOnceWithItsTick(const history::MeasSet& set, const history::LoadP
                                     << wrongTicks.front();
 }
 
-// Each file of the folder under a name of its own, as a copy of the folder made file by file
-// leaves it: two names of one file become two files.
+// As a file-by-file copy leaves it: two names of one file
+// become two files.
 void breakLinks(const QString& folder)
 {
     for (const QString& name : QDir(folder).entryList(QDir::Files)) {
@@ -131,8 +131,7 @@ void breakLinks(const QString& folder)
     }
 }
 
-// Stops `edit` after `stepsRun` steps in a history of `count` measurements, then loads it twice,
-// saves it once and loads it again.
+// Then loads twice, saves once and loads again.
 void stopAndReload(const Edit& edit, int count, int stepsRun, bool copiedWithoutLinks)
 {
     const text::TextTable texts = measCaptions();
@@ -178,8 +177,8 @@ TEST(FullHistoryRenameStopped, EveryStepLeavesEveryMeasurementOnceWithItsOwnTick
     }
 }
 
-// A copy of the data folder made while the rename stood cut holds two files where there were
-// two names of one: the second one past the limit is still found by its content.
+// Two files where there were two names of one: the second,
+// past the limit, is still found by its content.
 TEST(FullHistoryRenameStopped, ACopyMadeWithoutLinksSettlesAsWell)
 {
     for (const Edit* edit : {&FirstMovesLast, &LastMovesFirst}) {
@@ -190,8 +189,7 @@ TEST(FullHistoryRenameStopped, ACopyMadeWithoutLinksSettlesAsWell)
     }
 }
 
-// Past the most files a load takes, real files stay left out, a few or many, and none of them
-// is taken for a copy of another: these are all alike but for their numbers.
+// All alike but for their numbers; none is a copy.
 TEST(FullHistoryRenameStopped, FilesPastTheMostALoadTakesStayLeftOut)
 {
     const text::TextTable texts = measCaptions();

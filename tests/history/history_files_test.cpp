@@ -1,5 +1,3 @@
-// The files the totals rewrite in a history folder: the stored totals of "MeasData.csv" and the
-// selection memory "CheckMemory.csv".
 #include "history/core/history_folder.h"
 #include "history/core/history_totals_file.h"
 #include "history/core/selection_memory.h"
@@ -43,7 +41,7 @@ TEST_F(HistoryFiles, AShortTotalsFileBecomesNineLines)
               "roof\r\n2024/05/17\r\nSEL_OK,95.12\r\nSEL_OK,45.7\r\nSEL_OK,2.500\r\n\r\n\r\n\r\n\r\n");
     EXPECT_EQ(filesIn(folder()), QStringList{"MeasData.csv"});
 
-    // An empty file, and a last line without its line end.
+    // Empty, and a last line without its line end.
     writeFile(totals(), "");
     EXPECT_EQ(writeStoredTotals(folder(), SomeTotals), TotalsWrite::Written);
     EXPECT_EQ(readFile(totals()), "\r\n\r\nSEL_OK,95.12\r\nSEL_OK,45.7\r\nSEL_OK,2.500\r\n\r\n\r\n\r\n\r\n");
@@ -64,8 +62,8 @@ TEST_F(HistoryFiles, NoTotalGivesAnEmptyLine)
 
 TEST_F(HistoryFiles, EveryOtherLineGoesBackByteForByte)
 {
-    // A title in code page 932 (屋根), old picture lines, and a memo with bytes that are no code
-    // page 932 (a lone lead byte, 0xFF), a lone LF and a lone CR inside its lines.
+    // A cp932 title (屋根), old picture lines, and a memo with
+    // non-cp932 bytes (lone lead byte, 0xFF), a lone LF and CR.
     const QByteArray head = "\x89\xae\x8d\xaa\r\n2024/05/17\r\n";
     const QByteArray tail = "C:\\pic\\a.jpg\r\n\x81\r\n\r\n\xff\xfe\r\n"
                             "memo \x82\r\nline\nwith LF\r\nline\rwith CR\r\n\r\n\x81\x81\x81";
@@ -85,7 +83,7 @@ TEST_F(HistoryFiles, ALongMemoGoesBackWhole)
     EXPECT_EQ(readFile(totals()),
               "roof\r\n2024/05/17\r\nSEL_OK,95.12\r\nSEL_OK,45.7\r\nSEL_OK,2.500\r\n\r\n\r\n\r\n\r\n" + memo + "\r\n");
 
-    // A CR LF where a 64 KiB block of the file ends is one line end.
+    // CR LF split across a 64 KiB block is one line end.
     QByteArray split = head;
     split += QByteArray(64 * 1024 - split.size() - 1, 'x') + "\r\nnext\r\n";
     writeFile(totals(), split);
@@ -115,7 +113,7 @@ TEST_F(HistoryFiles, AMissingTotalsFileIsNotMade)
     EXPECT_EQ(writeStoredTotals(folder(), SomeTotals), TotalsWrite::Missing);
     EXPECT_TRUE(filesIn(folder()).isEmpty());
     EXPECT_EQ(writeStoredTotals(folder() + "/none", SomeTotals), TotalsWrite::Missing);
-    // Something stands there that is no file: told as unreadable, never replaced.
+    // Not a file: told as unreadable, never replaced.
     QDir(folder()).mkdir("MeasData.csv");
     EXPECT_EQ(writeStoredTotals(folder(), SomeTotals), TotalsWrite::Unreadable);
     EXPECT_TRUE(QFileInfo(totals()).isDir());
@@ -170,7 +168,7 @@ TEST_F(HistoryFiles, TheRewrittenTotalsFileKeepsItsPermissions)
 
 TEST_F(HistoryFiles, AMoveWritesTheDateAndEmptiesTheHeadBelowIt)
 {
-    // Line 0 a title in code page 932 (屋根); lines 9 to 11 a memo with a lone LF inside.
+    // Line 0 a cp932 title (屋根); lines 9-11 a memo with a lone LF.
     const QByteArray tail = "memo\r\nline\nwith LF\r\n\x81\x81";
     writeFile(totals(), "\x89\xae\x8d\xaa\r\n24/01/02\r\nSEL_OK,1\r\nSEL_OK,2\r\nSEL_OK,3\r\n"
                         "a.jpg\r\nb.jpg\r\nc.jpg\r\nd.jpg\r\n" + tail);
@@ -193,7 +191,7 @@ TEST_F(HistoryFiles, AMoveDateIsNotWrittenIntoAMissingFile)
 
 TEST_F(HistoryFiles, TheSelectionIsWrittenOneWordALine)
 {
-    // Three measurements, the first and the third ticked, the totals row not.
+    // Totals row, then three: first and third ticked.
     ASSERT_TRUE(writeSelectionMemory(folder(), {false, true, false, true}));
     EXPECT_EQ(readFile(memory()), "False\r\nTrue\r\nFalse\r\nTrue\r\n");
     EXPECT_EQ(readSelectionMemory(folder(), 3), (std::vector<bool>{false, true, false, true}));
@@ -259,7 +257,7 @@ TEST_F(HistoryFiles, LoneLineEndsEndLines)
 
 TEST_F(HistoryFiles, AHugeSelectionFileIsNeverReadWhole)
 {
-    // Five lines, then a hole of 64 GiB: only what lies before it is read.
+    // Five lines, then a 64 GiB hole: only the lines are read.
     writeFile(memory(), "True\r\nTrue\r\nTrue\r\nTrue\r\nTrue\r\n");
     {
         QFile file(memory());
@@ -269,7 +267,7 @@ TEST_F(HistoryFiles, AHugeSelectionFileIsNeverReadWhole)
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(readSelectionMemory(folder(), 3), std::nullopt);
-    // A line longer than allowed: nothing is restored, and the rest is not read.
+    // A line too long: nothing restored, the rest not read.
     writeFile(memory(), "True\r\n");
     {
         QFile file(memory());

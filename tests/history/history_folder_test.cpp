@@ -1,4 +1,3 @@
-// Finding a construction history's folder and listing its measurement files.
 #include "history/core/history_folder.h"
 #include "support/program_fixture.h"
 
@@ -29,13 +28,13 @@ private:
 TEST_F(HistoryFolderFind, TheTitleIsAllAfterTheFirstBar)
 {
     EXPECT_EQ(findHistoryFolder(customer(), 2, "roof_east"), found("3_roof_east"));
-    // Another position: the only folder of that title.
+    // Another position: the title's only folder.
     EXPECT_EQ(findHistoryFolder(customer(), 0, "roof_east"), found("3_roof_east"));
     EXPECT_EQ(findHistoryFolder(customer(), 2, "east"), std::nullopt);
     EXPECT_EQ(findHistoryFolder(customer(), 2, "3_roof_east"), std::nullopt);
-    // The customer folder may be given with a final "/".
+    // The customer folder may end in "/".
     EXPECT_EQ(findHistoryFolder(customer() + '/', 2, "roof_east"), found("3_roof_east"));
-    // A title ending in periods or blanks has a folder without them, as Windows makes it.
+    // Windows drops a title's trailing periods and blanks.
     EXPECT_EQ(findHistoryFolder(customer(), 2, "roof_east. ."), found("3_roof_east"));
     EXPECT_EQ(findHistoryFolder(customer(), 2, "roof_east. x"), std::nullopt);
 }
@@ -44,7 +43,7 @@ TEST_F(HistoryFolderFind, TwoHistoriesOfOneTitleAreTakenByPosition)
 {
     EXPECT_EQ(findHistoryFolder(customer(), 0, "test"), found("1_test"));
     EXPECT_EQ(findHistoryFolder(customer(), 1, "test"), found("2_test"));
-    // No folder of that number: the first listed of the title.
+    // No such number: the first listed of that title.
     EXPECT_EQ(findHistoryFolder(customer(), 6, "test"), found("1_test"));
     EXPECT_EQ(findHistoryFolder(customer(), -1, "test"), found("1_test"));
     // Exact letter case.
@@ -104,7 +103,7 @@ TEST(MeasurementFiles, TheFirst800ByNameAreTakenAndTheRestCounted)
     const QString folder = dir.path();
     for (int i = 0; i < 799; ++i)
         writeFile(folder + '/' + measurementName(i), "");
-    // By exact order "_" comes before "a"; a Windows disk lists "a" first (as "A").
+    // Exact order puts "_" before "a"; Windows lists "a" first.
     writeFile(folder + "/_40517_000000_0000-00-00.csv", "");
     writeFile(folder + "/a40517_000000_0000-00-00.csv", "");
 

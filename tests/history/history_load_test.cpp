@@ -1,5 +1,3 @@
-// Loading a construction history as the data-view page does, without a window: the set, the
-// corrected variants, the stored selection, the totals files and the messages of a load.
 #include "data_view_support.h"
 #include "history/core/history_load.h"
 #include "history/history_commands.h"
@@ -39,7 +37,7 @@ protected:
     QString folder() const { return dataRoot() + "/USER_DATA/1_Tanaka/1_roof"; }
     history::MeasSet& set() { return program().history; }
 
-    // A measured string at 800 W/m2 and 40 C: Pmax `pm`, a straight-line curve of 120 points.
+    // 800 W/m2, 40 C, a straight 120-point curve.
     void writeMeasurement(const QString& name, const QString& code, const QString& pm, const QString& model = "0")
     {
         MeasRecord record = DataViewTest::measurement(
@@ -74,7 +72,7 @@ TEST_F(HistoryLoadTest, LoadsInNameOrderRestoresTheSelectionAndWritesTheTotals)
     EXPECT_EQ(set().MeasSel, (std::vector<std::uint8_t>{0, 1, 0, 1}));
     EXPECT_TRUE(set().MeasLayoutA);
     EXPECT_EQ(set().measurements[2].standard.voltage.size(), 120u);
-    // Pm of the first and third measurement added, Voc averaged, Isc added.
+    // First and third: Pm and Isc added, Voc averaged.
     EXPECT_EQ(file("MeasData.csv"),
               "roof\r\n25/06/30\r\nSEL_OK,3500.75\r\nSEL_OK,380.0\r\nSEL_OK,14.400\r\n\r\n\r\n\r\n\r\n");
     EXPECT_EQ(file("CheckMemory.csv"), "False\r\nTrue\r\nFalse\r\nTrue\r\n");
@@ -89,7 +87,8 @@ TEST_F(HistoryLoadTest, AModelNeedingTheSecondColumnSetClearsLayoutA)
     EXPECT_FALSE(set().MeasLayoutA);
 }
 
-// Each bad file (empty, over 4 MiB, too many points, cut short) is an empty record in its place; one message names them all; the rest load.
+// Empty, over 4 MiB, too many points, cut short: one message
+// names them all.
 TEST_F(HistoryLoadTest, FilesThatCannotBeReadBecomeEmptyRecordsAndTheLoadGoesOn)
 {
     writeStandardThree();
@@ -100,7 +99,7 @@ TEST_F(HistoryLoadTest, FilesThatCannotBeReadBecomeEmptyRecordsAndTheLoadGoesOn)
     for (int k = 0; k < 2100; ++k)
         tooManyPoints += QByteArray::number(k) + ",1.0,1.0\r\n";
     writeFile(folder() + "/250630_090002_0001-01-01.csv", tooManyPoints);
-    // A key/value file cut short in the middle of its curve, after 100 lines.
+    // A key/value file cut after 100 lines, mid-curve.
     writeMeasurement("250630_090003_0001-01-01.csv", "0001-01-01", "1500");
     writeFile(folder() + "/250630_090003_0001-01-01.csv", file("250630_090003_0001-01-01.csv").split('\n').mid(0, 100).join('\n'));
     dialogs().answer(Answer::Ok, program().langText(texts::FilesUnreadable));
@@ -110,7 +109,7 @@ TEST_F(HistoryLoadTest, FilesThatCannotBeReadBecomeEmptyRecordsAndTheLoadGoesOn)
     for (int k : {0, 1, 2, 3})
         EXPECT_TRUE(set().measurements[std::size_t(k)].record[MeasRecord::Code].isEmpty()) << k;
     EXPECT_EQ(set().measurements[4].record[MeasRecord::Pmax], "1700.25");
-    // The empty records leave the corrected views of the others to be shown.
+    // Empty records leave the others' corrected views alone.
     EXPECT_FALSE(set().IrrTempMissing || set().StcCoefMissing || set().PmTempMissing || set().ArrayMissing[0] ||
                  set().ArrayMissing[1]);
     const QString message = dialogs().texts().value(0);
@@ -123,7 +122,7 @@ TEST_F(HistoryLoadTest, FilesThatCannotBeReadBecomeEmptyRecordsAndTheLoadGoesOn)
 TEST_F(HistoryLoadTest, MoreThan800FilesLoadTheFirst800ByNameWithOneWarning)
 {
     writeFile(folder() + "/MeasData.csv", "roof\r\n");
-    // A whole record of no points, which names none of the files.
+    // A whole record of no points names no file.
     MeasRecord none;
     none[MeasRecord::Version] = "99";
     none[MeasRecord::PointTotal] = "0";
@@ -182,8 +181,7 @@ TEST_F(HistoryLoadTest, ValuesOutOfRangeAreNamedAndShownAsMeasured)
 
 namespace {
 
-// What the list, the charts and the reports read: each variant's fields and points, element 0
-// of MeasData and of the variants apart.
+// As the list, charts and reports read them; element 0 apart.
 TEST_F(HistoryLoadTest, RecordViewsReadEachVariant)
 {
     writeStandardThree();
@@ -201,7 +199,7 @@ TEST_F(HistoryLoadTest, RecordViewsReadEachVariant)
     EXPECT_EQ(standard.voltage(60), m.standard.voltage[60]);
     EXPECT_EQ(standard.pointText(MeasRecord::RowCurrent, 60), platform::numbers::general(m.standard.current[60]));
     EXPECT_EQ(measured.power(60), platform::numbers::round15(measured.voltage(60) * measured.current(60)));
-    // The normalised power is taken before its voltages are brought to 25 C.
+    // Normalised power is taken before voltages go to 25 C.
     EXPECT_EQ(normalised.power(60), platform::numbers::round15(measured.voltage(60) * normalised.current(60)));
     EXPECT_NE(normalised.voltage(60), measured.voltage(60));
     EXPECT_EQ(measured.pointCount(), 120);

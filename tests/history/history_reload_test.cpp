@@ -1,5 +1,4 @@
-// A load into a set that held another history reuses that set's room: what it gives must be what
-// a load into a new set gives, nothing of the history before showing through.
+// A reused set must load as a new one would.
 #include "meas_set_builder.h"
 
 #include "history/core/history_load.h"
@@ -18,13 +17,12 @@ using history::MeasSet;
 using instrument::MeasRecord;
 using R = MeasRecord;
 
-// How one file of a history is made.
 struct FileSpec {
     int points = 0;           // 0: a classic record of 120 points
     bool longTexts = false;   // points whose texts are longer than the inline ones
     bool overflows = false;   // its corrections overflow: the views keep it as read
     enum Bytes { Whole, Empty, CutShort } bytes = Whole;
-    double shift = 0;         // moves the curve, so that histories differ in every value
+    double shift = 0;         // so histories differ in every value
 };
 
 MeasRecord recordOf(const FileSpec& spec, int index)
@@ -57,7 +55,7 @@ MeasRecord recordOf(const FileSpec& spec, int index)
     return r;
 }
 
-// A history folder of these files, named in order.
+// Named in order.
 void writeHistory(const QString& folder, const std::vector<FileSpec>& specs)
 {
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -113,7 +111,7 @@ class HistoryReload : public ::testing::Test {
 protected:
     QString folder(const QString& name) const { return dir_.path() + '/' + name; }
 
-    // `second` loaded into the set `first` was loaded into, against a new set.
+    // `second` into the set `first` filled, against a new set.
     void expectReloadAsNew(const std::vector<FileSpec>& first, const std::vector<FileSpec>& second)
     {
         writeHistory(folder("first"), first);

@@ -1,4 +1,4 @@
-// Editing a measurement's identity in place, history/core/identity_edit.h.
+// Rules: history/core/identity_edit.h.
 #include "history/core/identity_edit.h"
 #include "support/qstring_printer.h"
 #include "text/core/text_numbers.h"
@@ -34,7 +34,7 @@ MeasRecord recordWithCode(const QString& code)
     return record;
 }
 
-// Each case typed into `column`, over the cell the record shows there unless `cellText` is given.
+// Typed over the record's cell unless `cellText` is given.
 void expectEdits(int column, const std::vector<Case>& cases, const MeasRecord& record = {})
 {
     for (const Case& c : cases) {
@@ -119,7 +119,7 @@ TEST(IdentityEdit, FirstPartTakesUpToFourDigitsAndKeepsTheOtherParts)
                     {{"1" + bad, Refused, {}, texts::FirstPartRefused},
                      {bad + "12", Refused, {}, texts::FirstPartRefused}},
                     record);
-    // The error name the transfer gives a malformed number stays when typed again.
+    // The transfer's error name may be typed again.
     expectEdits(2, {{"ERR0", Unchanged}, {"ERR1", Refused, {}, texts::FirstPartRefused}}, recordWithCode("ERR0-01-01"));
 }
 
@@ -155,7 +155,7 @@ TEST(IdentityEdit, SecondAndThirdPartsAreNumbersRoundedHalfAwayFromZero)
                        {"", Unchanged},
                    },
                 record);
-    // The string number "--" of the models that take the PC's clock stays when typed again.
+    // "--" (models that take the PC's clock) may be retyped.
     expectEdits(3, {{"--", Unchanged}, {"-", Refused, {}, texts::SecondPartRefused}}, recordWithCode("0012----45"));
 }
 
@@ -197,7 +197,7 @@ TEST(IdentityEdit, NamesWithACommaAreRefusedAndLongOnesGetANotice)
              {"\u3042\u3044\u3046\u3048\u304a\u304b\u304d", "\u3042\u3044\u3046\u3048\u304a\u304b\u304d", false},
              {"\u3042\u3044\u3046\u3048\u304a\u304b\u304d\u304f", "\u3042\u3044\u3046\u3048\u304a\u304b\u304d\u304f",
               true},
-             // Half-width katakana take one byte each in code page 932 (three in UTF-8).
+             // Half-width katakana: 1 byte in cp932, 3 in UTF-8.
              {"\uff71\uff72\uff73\uff74\uff75\uff76\uff77\uff78\uff79\uff7a\uff7b\uff7c\uff7d\uff7e",
               "\uff71\uff72\uff73\uff74\uff75\uff76\uff77\uff78\uff79\uff7a\uff7b\uff7c\uff7d\uff7e", false},
          }) {

@@ -1,6 +1,5 @@
-// Links under the names of the files the data view writes when it opens a history (its selection
-// memory and the totals of its head file): a box names the file, and nothing the link leads to
-// is written.
+// Links where opening a history writes: a box names
+// the file; nothing behind the link is written.
 #include "data_view_support.h"
 
 #include "history/core/history_folder.h"
@@ -30,7 +29,7 @@ TEST_F(LinkedHistoryFilesTest, OpeningAHistoryNeverWritesThroughALink)
     } cases[] = {
         {"CheckMemory.csv", Planted::LinkToFifo, true},
         {"CheckMemory.csv", Planted::LinkOutside, true},
-        // Listed under its folder's name, as an unreadable head is; its totals are not written.
+        // Listed by folder name, as an unreadable head; no totals.
         {"MeasData.csv", Planted::LinkToFifo, true},
         {"MeasData.csv", Planted::LinkOutside, false},
     };
@@ -56,8 +55,8 @@ TEST_F(LinkedHistoryFilesTest, OpeningAHistoryNeverWritesThroughALink)
     }
 }
 
-// An edited measurement whose file is a link, kept under its name or renamed by the edit: the
-// rewrite fails naming the file, and neither the link nor a new file stays changed.
+// Kept or renamed: it fails naming the file; the link
+// stays, and no new file is left.
 TEST_F(LinkedHistoryFilesTest, AnEditedMeasurementNeverWritesThroughALink)
 {
     const QString oldPath = folder() + "/250630_100100_0001-01-01.csv";

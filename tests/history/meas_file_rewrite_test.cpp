@@ -1,4 +1,3 @@
-// Rewriting a measurement's file under the name of its corrected identity.
 #include "history/core/meas_file_rewrite.h"
 #include "instrument/core/meas_file_name.h"
 #include "instrument/core/measurement_file.h"
@@ -18,8 +17,8 @@ using history::RewriteResult;
 using instrument::MeasRecord;
 using instrument::MeasVariant;
 
-// A version 99 history record of `points` points; every field a history file carries has a
-// value of its own, so a field written to the wrong line shows.
+// Version 99; each field its own value, so a field on the
+// wrong line shows.
 MeasRecord measurement(const QString& code, int points = 300)
 {
     MeasRecord record;
@@ -160,8 +159,8 @@ TEST_F(MeasFileRewrite, AFullDiskLeavesTheOldFileAndNoHalfWrittenOne)
         result = rewrite(oldPath(), newPath());
     }
     EXPECT_EQ(result.result, RewriteResult::WriteFailed);
-    // The new name starts as a second name of the old file, so the first bytes written are the
-    // old name's new ones.
+    // The new name begins as a second name of the old file:
+    // the old name's bytes are written first.
     EXPECT_EQ(result.failedPath, oldPath());
     EXPECT_EQ(result.fault, platform::error::DiskFull);
     expectOnlyTheOldFile();
@@ -169,7 +168,7 @@ TEST_F(MeasFileRewrite, AFullDiskLeavesTheOldFileAndNoHalfWrittenOne)
 
 TEST_F(MeasFileRewrite, AnOldFileThatCannotBeDeletedTakesTheNewOneBackAndMakesNoBackup)
 {
-    // A non-empty folder standing under the old name cannot be deleted as a file, even by root.
+    // Even root cannot delete a full folder as a file.
     ASSERT_TRUE(QFile::remove(oldPath()));
     ASSERT_TRUE(QDir().mkpath(oldPath() + "/inside"));
 

@@ -1,4 +1,4 @@
-// The row rule of the measurement lists, history/core/meas_list_row.h.
+// Rules: history/core/meas_list_row.h.
 #include "history/core/meas_list_row.h"
 #include "support/qstring_printer.h"
 
@@ -173,7 +173,7 @@ TEST(MeasListRow, JudgementByTypeModelAndVersion)
 
 TEST(MeasListRow, CombinedRecordOfNothingSelected)
 {
-    FieldTexts f; // what the combined record holds with nothing selected: dashes, an empty model code
+    FieldTexts f; // as combined with nothing selected: dashes, empty model
     for (int field : {0, 1, 2, 3, 5, 6, 8, 10, 12, 14, 15, 16, 17, 20, 21, 22, 23, 24, 25, 26, 31, 32, 33, 34, 35, 36,
              37, 39, 43, 48})
         f[field] = "--";

@@ -1,6 +1,5 @@
 #pragma once
-// Measurement sets for the tests of the corrections and the combined record: records as read,
-// built from field texts and point texts, and a one-block array layout.
+// Measurement sets built from field and point texts.
 #include "customers/core/customer_model.h"
 #include "history/core/meas_set.h"
 #include "support/qstring_printer.h"
@@ -14,8 +13,8 @@ namespace test_meas {
 using instrument::MeasRecord;
 using Fields = std::vector<std::pair<int, QString>>;
 
-// A classic record (version 8.6, 120 points) of string 1 at 1000 W/m2 and 25 C with working
-// sensors, then `fields` over it; the curve as texts, point k = (volts[k], amps[k]).
+// Version 8.6, string 1, 1000 W/m2, 25 C, working sensors;
+// `fields` go over it. Point k = (volts[k], amps[k]).
 inline MeasRecord record(const Fields& fields, const std::vector<QString>& volts = {},
                          const std::vector<QString>& amps = {})
 {
@@ -35,7 +34,7 @@ inline MeasRecord record(const Fields& fields, const std::vector<QString>& volts
     return r;
 }
 
-// A loaded set of these records, nothing selected.
+// Nothing selected.
 inline history::MeasSet set(std::vector<MeasRecord> records)
 {
     history::MeasSet s;
@@ -47,8 +46,7 @@ inline history::MeasSet set(std::vector<MeasRecord> records)
     return s;
 }
 
-// Fields of a curve of its own length: version 99 with PointTotal = the number of points, then
-// `more`.
+// Version 99 with PointTotal = `points`, then `more`.
 inline Fields ownCurve(int points, const Fields& more = {})
 {
     Fields fields{{MeasRecord::Version, "99"}, {MeasRecord::PointTotal, QString::number(points)}};
@@ -56,7 +54,6 @@ inline Fields ownCurve(int points, const Fields& more = {})
     return fields;
 }
 
-// The set of these records with the given elements selected.
 inline history::MeasSet selected(std::vector<MeasRecord> records, std::initializer_list<int> elements)
 {
     history::MeasSet s = set(std::move(records));
@@ -65,7 +62,7 @@ inline history::MeasSet selected(std::vector<MeasRecord> records, std::initializ
     return s;
 }
 
-// Block `b` (string b + 1) of a layout: per-module coefficients and one named row.
+// Block b is string b + 1: coefficients and one named row.
 struct Block {
     int b = 0;
     QString alpha = "0.004", beta = "-0.5", rs = "0.6", k = "0.002", pmTempCoef = "-0.4", totalPm = "3000";

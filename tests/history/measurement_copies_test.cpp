@@ -1,6 +1,5 @@
-// Which files of a history folder are one measurement's second file: folders as a rename stopped
-// after each of its steps leaves them, files renamed by hand, and measurements that only look
-// alike. Each file is given by its name, the name its record makes and its values.
+// A rename stopped at each step, files renamed by hand,
+// and measurements that only look alike.
 #include "history/core/measurement_copies.h"
 #include "instrument/core/meas_file_name.h"
 #include "support/qstring_printer.h"
@@ -26,7 +25,7 @@ struct File {
     Values values;          // None: the file gave no record
 };
 
-// A record whose date, time and number make `fileName` ("YYMMDD_HHMMSS_<number>.csv").
+// `fileName` is "YYMMDD_HHMMSS_<number>.csv".
 MeasRecord record(const QString& fileName, Values values)
 {
     MeasRecord r;

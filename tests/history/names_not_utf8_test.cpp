@@ -1,5 +1,5 @@
-// A measurement file whose name is not UTF-8 (copied from a Windows PC in code page 932) cannot be
-// opened: the history's load leaves it out and says so once, with how to convert, renaming nothing.
+// cp932 names from Windows cannot be opened: left out,
+// told once with how to convert, never renamed.
 #include "data_view_support.h"
 
 #include "support/names_by_bytes.h"
@@ -16,7 +16,7 @@ TEST_F(HistoryNamesNotUtf8Test, TheLoadLeavesThemOutAndTellsThemOnce)
     storeCustomer("0001", "Alpha", {"roof"});
     const QString folder = historyFolder("0001", "Alpha", 1, "roof");
     writeMeasurements(folder, 2);
-    // 屋根 in code page 932 where a date would stand: six characters, as the pattern asks.
+    // 屋根 (cp932) in the date: six characters, as the pattern asks.
     const QByteArray copied("\x89\xAE\x8D\xAA" "0630_100300_0001-01-03.csv");
     writeFileBytes(pathBytes(folder, copied), readFile(folder + "/250630_100100_0001-01-01.csv"));
 

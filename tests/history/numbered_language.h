@@ -1,6 +1,5 @@
 #pragma once
-// The main window with a language whose every text names its number ("T127"), put on it the
-// way the program does at start-up.
+// A language whose texts read "T<n>", put on as at start-up.
 #include "shell/ui/main_window.h"
 #include "support/program_fixture.h"
 #include "text/language_files.h"

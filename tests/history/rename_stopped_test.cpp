@@ -1,11 +1,9 @@
-// A measurement's file moved to a new name and stopped after each step, as a kill stops it; the
-// history loaded again shows each measurement once, each with its own tick. The history holds
-// four measurements 0001-01-0k (files 250630_100k00_0001-01-0k.csv) of Pmax 100, 101, 102 and
-// 100; the first and second are ticked. The fourth has the first one's values and curve, but
-// neither names the other: two measurements alike, no copy. The first one's date goes from
-// 25/06/30 to 25/07/01, which moves its file from first to last in name order: a memory of the
-// wrong order would tick the second and third, or the first and third. Its number going to
-// 0001-01-05 keeps its place, and the memory stays as it is.
+// Files 250630_100k00_0001-01-0k.csv, Pmax 100, 101, 102,
+// 100; the first two ticked. The fourth has the first's
+// values and curve but names no other: alike, not a copy.
+// Redating the first to 25/07/01 moves it last by name, so
+// a memory kept in the wrong order ticks the wrong ones.
+// Renumbering it 0001-01-05 keeps its place and memory.
 #include "data_view_support.h"
 #include "history/core/history_folder.h"
 #include "history/core/history_load.h"
@@ -27,7 +25,7 @@ struct Shown {
     QString date;
 };
 
-// The measurements of the loaded set by measurement number.
+// By measurement number.
 std::map<QString, Shown> shownByNumber(const history::MeasSet& set)
 {
     std::map<QString, Shown> shown;
@@ -41,7 +39,6 @@ std::map<QString, Shown> shownByNumber(const history::MeasSet& set)
     return shown;
 }
 
-// The history of four measurements, the first two ticked.
 void fillHistory(const QString& folder, const text::TextTable& texts)
 {
     for (const auto& [k, pmax] : {std::pair{1, "100"}, {2, "101"}, {3, "102"}, {4, "100"}}) {
@@ -66,7 +63,7 @@ struct Edit {
 const Edit DateMovesItLast{"date", MeasRecord::Date, "25/07/01", "250701_100100_0001-01-01.csv", 6};
 const Edit NumberKeepsItsPlace{"number", MeasRecord::Code, "0001-01-05", "250630_100100_0001-01-05.csv", 3};
 
-// The bytes the data-view editor writes: the file's own values, one of them edited.
+// As the editor writes: the file's values, one edited.
 QByteArray editedBytes(const QString& folder, const Edit& edit, const text::TextTable& texts)
 {
     MeasRecord edited = instrument::readMeasFile(folder + '/' + OldName, instrument::MeasVariant::History,
@@ -83,7 +80,7 @@ history::RenameSteps stepsOf(const QString& folder, const Edit& edit, const text
     return {folder + '/' + OldName, folder + '/' + edit.newName, editedBytes(folder, edit, texts)};
 }
 
-// Every entry of the folder, hidden ones too, with its bytes.
+// Hidden entries too, with their bytes.
 std::map<QString, QByteArray> contentsOf(const QString& folder)
 {
     std::map<QString, QByteArray> contents;
@@ -147,7 +144,8 @@ TEST(RenameStopped, EveryStepLeavesEachMeasurementOnceWithItsOwnTick)
             ASSERT_EQ(shown.count(editedNumber), 1u);
             EXPECT_EQ(shown.at(editedNumber).date, !byNumber && c.showsEdit ? c.edit.value : "25/06/30");
             EXPECT_EQ(history::listMeasurementFiles(folder).paths.size(), 4);
-            // The copy is kept, whole, under a name the list passes over; the next load finds none.
+            // Kept whole under a name the list passes over; the
+            // next load finds none.
             const bool setAside = c.copySetAside && load == 1;
             ASSERT_EQ(problems.setAside.size(), setAside ? 1 : 0);
             if (setAside) {
@@ -159,8 +157,8 @@ TEST(RenameStopped, EveryStepLeavesEachMeasurementOnceWithItsOwnTick)
                 copyBytes = contentsOf(folder).at(problems.setAside[0]);
             }
         }
-        // The copy may be another name of a measurement's file: a rewrite of that replaces it and
-        // leaves the copy as it was.
+        // The copy may share a measurement's file: a rewrite
+        // replaces that and leaves the copy alone.
         for (const QString& path : history::listMeasurementFiles(folder).paths) {
             MeasRecord renamed =
                 instrument::readMeasFile(path, instrument::MeasVariant::History, instrument::HistoryReading::AsStored).record;
@@ -174,7 +172,7 @@ TEST(RenameStopped, EveryStepLeavesEachMeasurementOnceWithItsOwnTick)
     }
 }
 
-// A step that fails takes back those before it: the folder is then as it was, byte for byte.
+// A failed step takes back those before, byte for byte.
 TEST(RenameStopped, TakingBackTheStepsRunLeavesTheFolderAsItWas)
 {
     const text::TextTable texts = measCaptions();
@@ -195,8 +193,8 @@ TEST(RenameStopped, TakingBackTheStepsRunLeavesTheFolderAsItWas)
     }
 }
 
-// The new name takes the file the old one holds, first as it was, then rewritten: the
-// measurement's bytes are written once, and the file left holds exactly those bytes.
+// The new name takes the old file as it is, then rewritten; the
+// file left holds exactly the bytes, written once.
 TEST(RenameStopped, TheMeasurementIsWrittenOnceAndNamedTwice)
 {
     const auto inodeOf = [](const QString& path) {

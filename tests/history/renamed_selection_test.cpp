@@ -1,6 +1,5 @@
-// The ticks of a renamed measurement placed by counting names, against placing them by sorting
-// every name of the folder; and the steps given the folder's files as a caller loaded them,
-// against the steps that list the folder.
+// Counting names must place ticks as sorting all names does;
+// steps given the loaded files must act as those that list.
 #include "history/core/history_folder.h"
 #include "history/core/meas_file_rewrite.h"
 #include "history/core/selection_memory.h"
@@ -19,7 +18,8 @@
 
 namespace {
 
-// Every name's tick looked up by name in the sorted names, both names listed and then the new one alone.
+// Ticks looked up by name in the sorted names: both names
+// listed, then the new one alone.
 history::RenamedSelection bySorting(const std::vector<bool>& stored, const QStringList& sortedNames,
                                     const QString& oldName, const QString& newName)
 {
@@ -40,7 +40,7 @@ history::RenamedSelection bySorting(const std::vector<bool>& stored, const QStri
     return {forBoth, memoryOf(names + QStringList{newName})};
 }
 
-// Names that sort differently by letter case, by accent and by UTF-16 unit against code point.
+// Orders differ by case, accent and UTF-16 unit vs code point.
 const QStringList Pool{QStringLiteral("a.csv"),   QStringLiteral("B.csv"),        QStringLiteral("b.csv"),
                        QStringLiteral("c.csv"),   QString::fromUtf8("\xc3\xa9.csv"), QString::fromUtf8("\xef\xbc\xa1.csv"),
                        QString::fromUtf8("\xf0\x9f\x98\x80.csv"), QStringLiteral("z.csv"), QStringLiteral("zz.csv")};
@@ -73,7 +73,7 @@ TEST(RenamedSelection, CountingPlacesEveryTickAsSortingEveryName)
     }
 }
 
-// Each entry of the folder, hidden ones too, with its bytes.
+// Hidden entries too, with their bytes.
 std::map<QString, QByteArray> entriesOf(const QTemporaryDir& dir)
 {
     std::map<QString, QByteArray> entries;
@@ -87,9 +87,8 @@ QString measName(int minute)
     return QStringLiteral("250630_10%1").arg(minute, 2, 10, QChar(u'0')) + QStringLiteral("00_0001-01-01.csv");
 }
 
-// Six measurements, ticked at random; one moves to a free minute before, between or after them.
-// Given the files in the order of a list whose rows kept their places, the steps leave the folder
-// as those that list it do, step by step.
+// Six measurements, random ticks; one moves to a free minute
+// among them. Files come in the order of the list as loaded.
 TEST(RenamedSelection, StepsGivenTheLoadedFilesLeaveTheFolderAsThoseThatListIt)
 {
     const int minutes[] = {10, 20, 30, 40, 50, 56};

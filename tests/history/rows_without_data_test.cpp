@@ -1,6 +1,5 @@
-// Totals and combined curve of selections that hold rows without a measurement (a file that
-// could not be read) or without a curve (a version 99 record of no points). The history is the
-// one in tests/fixtures/history/totals, in the order of the load:
+// Rows without a measurement or without a curve. Fixture
+// tests/fixtures/history/totals, in load order:
 //   1  250630_095500_0001-01-01.csv  empty: an unreadable file
 //   2  250630_100000_0001-01-02.csv  version 8.6: Pm 1520.35, Voc 381.3, Isc 5.321, 815 W/m2,
 //                                    cell 42.3, air 24.6; point 10: 32.0 V, 4.881 A
@@ -40,7 +39,7 @@ TEST(RowsWithoutData, TotalsAndCurveCombineOnlyWhatIsThere)
     };
     const Case cases[] = {
         // Means over 2: Voc 759.2 / 2, 1612 W/m2 / 2, cell 82.4 / 2, air 49.8 / 2. The first
-        // record of the list is empty: the second's version gives Voc its decimal.
+        // record is empty: the second's version sets Voc's decimal.
         {"unreadable and two", {1, 2, 3}, "3019.05", "379.6", "10.609", "806", "41.2", "24.9", 120, 31.5, 9.729},
         // Means over 3: Voc 1138.3 / 3, 2418 W/m2 / 3, cell 123.4 / 3, air 74.7 / 3; the curve
         // of the two that have one.
@@ -75,8 +74,7 @@ TEST(RowsWithoutData, TotalsAndCurveCombineOnlyWhatIsThere)
     }
 }
 
-// "All" ticks the row of the unreadable file like any other, and the selection memory keeps it;
-// the totals row and the stored totals leave it out.
+// The memory keeps its tick; the totals leave it out.
 TEST_F(DataViewTest, AllTicksARowWithoutDataThatTheTotalsLeaveOut)
 {
     storeCustomer("0001", "Alpha", {"roof"});
@@ -93,7 +91,7 @@ TEST_F(DataViewTest, AllTicksARowWithoutDataThatTheTotalsLeaveOut)
     EXPECT_EQ(readFile(folder + "/CheckMemory.csv"), "True\r\nTrue\r\nTrue\r\nTrue\r\nTrue\r\n");
     EXPECT_EQ(QString::fromLatin1(readFile(folder + "/MeasData.csv")).split("\r\n").mid(2, 3),
               (QStringList{"SEL_OK,3779.15", "SEL_OK,379.4", "SEL_OK,13.259"}));
-    // Pm, Voc, Isc, fill factor 3779.15 / (379.4 x 13.259), cell and air temperature, irradiance.
+    // Fill factor 3779.15 / (379.4 x 13.259).
     EXPECT_EQ(row(1).mid(6, 7), (QStringList{"3779", "379.4", "13.259", "0.75", "41.1", "24.9", "806"}));
     EXPECT_EQ(history::RecordView(set(), -1, 0).pointCount(), 120);
 }

@@ -1,5 +1,4 @@
-// The selection memory follows the files by name: after a file of the list is renamed, and
-// across commands that change which files a history holds.
+// The selection memory follows the files by name.
 #include "data_view_support.h"
 #include "history/core/history_load.h"
 #include "history/core/selection_memory.h"
@@ -58,7 +57,7 @@ protected:
     }
 };
 
-// The list keeps its rows after a rename; the next load sorts by the new name.
+// Rows stay put after a rename; the next load sorts anew.
 TEST_F(SelectionCarry, ARenamedFileKeepsItsTickAfterTheNextLoad)
 {
     const struct {
@@ -120,7 +119,7 @@ TEST_F(SelectionCarry, ANamedSelectionIsWrittenForTheFilesTheFolderHoldsNow)
     EXPECT_TRUE(history::writeNamedSelection(folder(), named));
     EXPECT_EQ(readFile(memory()), "False\r\nTrue\r\nFalse\r\nFalse\r\nFalse\r\n");
 
-    // A memory of another line count restores nothing, so there is nothing to carry.
+    // A memory of the wrong length restores nothing.
     ASSERT_TRUE(QFile::remove(folder() + "/250630_100500_0001-01-05.csv"));
     EXPECT_FALSE(history::readNamedSelection(folder()).has_value());
     ASSERT_TRUE(QFile::remove(memory()));

@@ -1,5 +1,5 @@
-// Series and parallel counts of a customer's array layout as the Windows program stores them (as
-// typed): the corrected views total every count that is a number and refuse one that is none.
+// The Windows program stores counts as typed: numbers count,
+// anything else refuses the corrected views.
 #include "data_view_support.h"
 
 #include "text/core/text_numbers.h"
@@ -12,9 +12,10 @@ class StoredCountsTest : public DataViewTest {
 protected:
     QString folder() const { return historyFolder("0001", "Alpha", 1, "roof"); }
 
-    // Alpha's MakerData.csv as the Windows program writes it: the rated total, then per group the
-    // maker, five rows "model,series,Pm,Voc,Isc,parallel" and three power-conditioner lines, then
-    // the other-equipment text. Group 1 holds one SR-250 row; the others are empty.
+    // As the Windows program writes it: the rated total; per
+    // group the maker, five "model,series,Pm,Voc,Isc,parallel"
+    // rows and three power-conditioner lines; then the
+    // other-equipment text. Group 1: one SR-250 row.
     void storeCounts(const QString& series, const QString& parallel)
     {
         QStringList lines{"2500"};
@@ -38,9 +39,9 @@ protected:
 
 } // namespace
 
-// The normalised Pm adds Pnom x gamma x (25 - T): at 40 C with SR-250's -0.41 %/C, 0.0615 W for
-// each watt of the group's rated power Pnom = 250 W x series x parallel rounded half to even.
-// Against one string of ten (2500 W), 2.5 strings (rounded to 2) give 5000 W: 153.75 W more.
+// Pnom x gamma x (25 - T) at 40 C, -0.41 %/C: 0.0615 W per W.
+// Pnom = 250 W x series x parallel, parallel rounded half to
+// even: 2.5 (so 2) gives 5000 W, 153.75 W over 2500 W.
 TEST_F(StoredCountsTest, CountsThatAreNumbersGiveTheRatedPowerOthersRefuseTheCorrectedViews)
 {
     storeCustomer("0001", "Alpha", {"roof"});

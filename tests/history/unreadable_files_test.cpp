@@ -1,6 +1,5 @@
-// A measurement file that is a pipe, a link to one or a link leading nowhere cannot be read: the
-// history's load never waits on it, names it with its folder and why, and changes nothing on
-// disk; a link to a measurement file elsewhere is loaded as any file.
+// Pipes and dangling links: never waited on, named with
+// why, left alone. A link to a file elsewhere loads.
 #include "data_view_support.h"
 
 #include "support/folder_snapshot.h"
@@ -13,8 +12,8 @@ namespace {
 
 class HistoryUnreadableFilesTest : public DataViewTest {
 protected:
-    // The measurement files of `folder` and the targets of their links; the history's own files
-    // are rewritten by every load's totals.
+    // And their links' targets; not the history's own files,
+    // which every load's totals rewrite.
     auto measurementFiles(const QString& folder)
     {
         auto files = folderSnapshot(folder);

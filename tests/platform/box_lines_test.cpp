@@ -1,4 +1,3 @@
-// A box's text broken into lines by the Japanese rules, a path kept whole on its line.
 #include "platform/dialogs/box_lines.h"
 
 #include <QFont>
@@ -9,7 +8,7 @@ using namespace platform::dialogs;
 
 namespace {
 
-// Every character a full em wide, every Latin letter half of one: widths count in characters.
+// Japanese an em, Latin half: widths in characters.
 const QFontMetrics& fixedWidth()
 {
     static const QFontMetrics metrics{QFont(QStringLiteral("IPAGothic"), 9)};
@@ -17,7 +16,7 @@ const QFontMetrics& fixedWidth()
 }
 int ems(int count) { return fixedWidth().horizontalAdvance(QString(count, u'あ')); }
 
-// Marks that no Japanese line begins or ends with, listed here from the rules themselves.
+// From the rules themselves, not the code.
 const QString neverFirst = QString::fromUtf8("ー、。，．）」』】〕・：；？！ッャュョァィゥェォっゃゅょぁぃぅぇぉ々〜～…");
 const QString neverLast = QString::fromUtf8("（「『【〔");
 
@@ -31,7 +30,6 @@ const QString prose[] = {
 
 } // namespace
 
-// At every width each line keeps the rules and fits, and the lines together give back the text.
 TEST(BoxLines, ProseBreaksByTheJapaneseRulesAtEveryWidth)
 {
     const QFontMetrics& metrics = fixedWidth();
@@ -67,8 +65,7 @@ struct PathCase {
     QStringList lines;
 };
 
-// A path is never broken: it goes to a line of its own when it does not fit after the words
-// before it, and beyond the widest line it loses its middle, never its ends.
+// Too wide, a path loses its middle, not its ends.
 TEST(BoxLines, APathStaysWholeOnItsLine)
 {
     const QFontMetrics& metrics = fixedWidth();

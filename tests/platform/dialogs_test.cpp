@@ -16,7 +16,7 @@ TEST_F(DialogsTest, ErrorBoxShowsNumberDescriptionAndProcedureTitle)
     EXPECT_EQ(dialogs().log()[0].icon, dialogs::Icon::None);
 }
 
-// The first line stays the classic one; a file fault adds why, in the words the program installed.
+// Line one as before; the cause in the installed words.
 TEST_F(DialogsTest, ErrorBoxOfAFileFaultSaysWhyOnASecondLine)
 {
     dialogs::DialogLanguage language;

@@ -41,7 +41,7 @@ QImage imageAt(QSize size, int dpi)
     return image;
 }
 
-// Sizes as the program lays its charts out: at 96 dpi, whatever the screen.
+// Charts are laid out at 96 dpi, whatever the screen.
 QFontMetricsF metricsAt96Dpi(const QFont& font)
 {
     static const QImage device = imageAt({1, 1}, 96);
@@ -352,12 +352,12 @@ TEST(DrawingReplayTest, TextKeepsItsSizeWhateverTheScaleAndStartsAtItsTopLeftCor
     const QRect ink = anyInkOf(render(isotropic, {200, 200}));
     EXPECT_EQ(anyInkOf(render(stretched, {200, 200})), ink);
 
-    // The "H" stands on the baseline, one ascent below the anchor.
+    // "H" sits an ascent below the anchor.
     const QFontMetricsF at96 = metricsAt96Dpi(chartFont());
     EXPECT_NEAR(ink.left(), 20, 2);
     EXPECT_NEAR(ink.top(), 20 + at96.ascent() - at96.capHeight(), 1.5);
     EXPECT_NEAR(ink.bottom() + 1, 20 + at96.ascent(), 1.5);
-    // The size the program measures with, so its layout holds.
+    // As the program measures it for its layout.
     EXPECT_NEAR(ink.width(), at96.tightBoundingRect("HHHH").width(), 1.5);
 
     const QRect fine = anyInkOf(render(stretched, {400, 400}, 192));
@@ -423,7 +423,7 @@ TEST(DrawingReplayTest, APdfKeepsTheTextsAsTextAndTheLinesAsVectors)
     const QString words = pdfText(file, {"-bbox"});
     for (const char* word : {">0.00<", ">(V)<", ">Curve<", ">string<"})
         EXPECT_TRUE(words.contains(word)) << word << "\n" << words.toStdString();
-    // The text keeps its 12 points: its box is about as high as the font.
+    // Still 12 points: its box about as high as the font.
     const QRegularExpression box(R"re(yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">\(V\)<)re");
     const auto match = box.match(words);
     ASSERT_TRUE(match.hasMatch()) << words.toStdString();
@@ -504,7 +504,7 @@ TEST_F(PictureBoxDrawingTest, TheDrawingShowsOverThePictureAndIsReplayedOnlyWhen
     box().widget()->grab();
     EXPECT_EQ(box().drawingReplays(), 1);
 
-    // Cleared and drawn again alike: the kept image still shows it.
+    // Redrawn the same: no replay.
     drawing.Cls();
     drawing.Line(0, 50, 100, 50, Red);
     shot = box().widget()->grab().toImage();
@@ -516,7 +516,7 @@ TEST_F(PictureBoxDrawingTest, TheDrawingShowsOverThePictureAndIsReplayedOnlyWhen
     EXPECT_EQ(pixelAt(shot, 50, 25), red);
     EXPECT_EQ(box().drawingReplays(), 2);
 
-    // Cleared and drawn with one line more: a new image.
+    // One line more: a new image.
     drawing.Cls();
     drawing.Line(0, 50, 100, 50, Red);
     drawing.Line(50, 0, 50, 100, Red);
@@ -530,7 +530,7 @@ TEST_F(PictureBoxDrawingTest, TheDrawingShowsOverThePictureAndIsReplayedOnlyWhen
     EXPECT_EQ(pixelAt(shot, 25, 50), red);
     EXPECT_EQ(box().drawingReplays(), 4);
 
-    // A new picture or back colour shows at once, under the same drawing.
+    // A new picture or back colour shows at once.
     picture.fill(platform::ui::toQColor(Blue));
     box().setPicture(picture);
     shot = box().widget()->grab().toImage();
@@ -541,8 +541,6 @@ TEST_F(PictureBoxDrawingTest, TheDrawingShowsOverThePictureAndIsReplayedOnlyWhen
     EXPECT_EQ(pixelAt(shot, 50, 25), red);
 }
 
-// The kept image is remade by every change of the look: after each one the box shows what a box
-// given the same from the start shows, and not what it showed before.
 TEST_F(PictureBoxDrawingTest, TheKeptImageShowsEachChangeAsANewBoxWould)
 {
     using platform::ui::PictureBox;

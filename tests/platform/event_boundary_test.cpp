@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Events, EventBoundaryTest, ::testing::ValuesIn(eventCas
                              return name.remove('_').toStdString();
                          });
 
-// An error of a nested handler unwinds through the store: the box names the user's event.
+// Unwinds through setValue to the outer handler.
 TEST_F(EventBoundary, AnErrorInANestedHandlerIsShownUnderTheUsersEvent)
 {
     BoundaryForm& f = form();

@@ -1,5 +1,3 @@
-// A failed file step hands back its cause with its result: what later calls leave behind, a
-// clean-up that fails for another reason or one that succeeds, never changes what it tells.
 #include "platform/files/entry_steps.h"
 #include "platform/files/replacing_write.h"
 #include "platform/files/text_file.h"

@@ -1,4 +1,4 @@
-// A second name for a file: a hard link renamed over the target, a copy where links are refused.
+// A hard link renamed into place; a copy if links fail.
 #include "platform/errors.h"
 #include "platform/files/file_fault.h"
 #include "platform/files/file_link.h"
@@ -36,8 +36,7 @@ QStringList entriesIn(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// Linked or copied, the target then holds the source's bytes, and a replacing write of either
-// name leaves the other as it was; no temporary stays behind.
+// A replacing write of either name spares the other.
 void expectSecondNameThatWritesApart(const QString& source, const QString& target)
 {
     const QByteArray bytes = readFile(source);
@@ -61,8 +60,8 @@ TEST(FileLink, TheTargetBecomesTheSourcesFileInOneRename)
     expectSecondNameThatWritesApart(source, target);
 }
 
-// A target that is already a second name of the source stays so, and no temporary link is left:
-// a rename between two names of one file changes nothing and removes neither.
+// rename() between two names of one file does nothing, so
+// the temporary link would stay.
 TEST(FileLink, ATargetAlreadyLinkedToTheSourceLeavesNoTemporary)
 {
     QTemporaryDir dir;
@@ -75,9 +74,8 @@ TEST(FileLink, ATargetAlreadyLinkedToTheSourceLeavesNoTemporary)
     EXPECT_EQ(entriesIn(dir.path()), (QStringList{"a.csv", "b.csv"}));
 }
 
-// The link sweeps what earlier writes in the folder left a day or more ago, and keeps what may
-// still be written: a second computer's temporary begun two hours back, and its own, which bears
-// the time of the source, however old.
+// Kept: another PC's two-hour-old temporary, and the
+// link's own, dated as the source however old.
 TEST(FileLink, OnlyTemporariesADayOldAreSwept)
 {
     QTemporaryDir dir;
@@ -96,8 +94,8 @@ TEST(FileLink, OnlyTemporariesADayOldAreSwept)
     EXPECT_EQ(entriesIn(dir.path()), (QStringList{inProgress, "a.csv", "b.csv"}));
 }
 
-// Refusals the link meets on a disk that takes no links; a disk in another file system refuses
-// the same way, which is what this machine can show.
+// Links across file systems fail as on a disk taking none;
+// this machine can show that.
 TEST(FileLink, WhereLinksAreRefusedTheBytesAreCopied)
 {
     QTemporaryDir here;

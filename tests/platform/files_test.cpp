@@ -33,7 +33,6 @@ struct Cp932Case {
     QStringList lines;
 };
 
-// Byte-exact through the program's read and write: what is read is written back unchanged.
 TEST(Cp932, FilesRoundTripByteForByte)
 {
     const Cp932Case cases[] = {
@@ -85,8 +84,8 @@ TEST(Cp932, CharactersOutsideTheCodePageAreFlagged)
     EXPECT_FALSE(fitsCp932(emoji));
 }
 
-// A text is accepted only when the file gives it back as typed: iconv's CP932 writes some
-// characters with the bytes of others, and those would come back changed.
+// iconv's CP932 writes some characters as others' bytes,
+// which would read back changed.
 TEST(Cp932, TextIsAcceptedOnlyWhenItReadsBackAsTyped)
 {
     const struct {
@@ -152,7 +151,7 @@ TEST(TextFile, LineEndsAreCountedAsTheyAreSplit)
     }
 }
 
-// Split at CR LF only, the lines joined with CR LF are the bytes again.
+// Joined with CR LF, the lines are the bytes again.
 TEST(TextFile, SplittingAtCrLfOnlyKeepsLoneLineEnds)
 {
     const struct {
@@ -182,10 +181,10 @@ TEST(TextFile, FailedWriteLeavesTheOldFileWhole)
     QTemporaryDir dir;
     const QString path = dir.filePath("UserData.csv");
     writeFile(path, "old\r\n");
-    // Beyond Qt's write buffer and within it, where only the flush meets the full disk.
+    // Past Qt's buffer, and within (only the flush fails).
     for (int lines : {2000, 200}) {
         {
-            // A write that runs out of room part-way, as on a full disk; root is held to it too.
+            // Out of room part-way, as on a full disk.
             const FileSizeLimit limit(4096);
             EXPECT_FALSE(writeTextLines(path, QStringList(lines, QString(40, 'x')))) << lines;
         }
@@ -216,7 +215,6 @@ TEST(FileFault, ErrnoTellsTheClassicNumber)
         EXPECT_EQ(faultNumber(value), number) << value;
 }
 
-// Why a write failed is known right after it.
 TEST(FileFault, AFailedWriteTellsWhy)
 {
     QTemporaryDir dir;
@@ -243,7 +241,6 @@ TEST(FileFault, AFailedWriteTellsWhy)
     EXPECT_TRUE(QFileInfo(dir.filePath("new/inner")).isDir());
 }
 
-// A copy onto a full disk leaves the file it would replace whole and names it.
 TEST(FolderTree, ACopyOntoAFullDiskKeepsTheTargetAndNamesIt)
 {
     QTemporaryDir dir;
@@ -261,11 +258,9 @@ TEST(FolderTree, ACopyOntoAFullDiskKeepsTheTargetAndNamesIt)
     EXPECT_EQ(QDir(dir.filePath("to/Maker")).entryList(QDir::Files | QDir::Hidden), QStringList{"M1.dat"});
 }
 
-// Every file a user put beside the program's files stays, whatever its name: only the program's
-// own temporaries are swept by the next write in their folder, whichever file it writes, and
-// copies leave out only those.
-// A temporary less than a day old may be a write in progress, of this run or of a second
-// computer sharing the folder that began before this run did, and stays.
+// Writes sweep, and copies skip, only own temporaries.
+// One under a day old may be a write in progress
+// (here or elsewhere) and stays.
 TEST(OwnTemporaries, OnlyTheProgramsOwnAreSweptOrLeftOut)
 {
     QTemporaryDir dir;
@@ -332,8 +327,7 @@ TEST(OwnTemporaries, OnlyTheProgramsOwnAreSweptOrLeftOut)
         EXPECT_EQ(readFile(folder + "/" + name), name.toUtf8()) << name.toStdString();
 }
 
-// While a write runs, its temporary is a hidden name with the program's marker beside the
-// target, which no listing of the program shows; two writes of one file never share one.
+// Hidden from every listing; two writes never share one.
 TEST(ReplacingWrite, TheTemporaryIsHiddenAndCarriesTheMarker)
 {
     QTemporaryDir dir;
@@ -355,15 +349,14 @@ TEST(ReplacingWrite, TheTemporaryIsHiddenAndCarriesTheMarker)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"UserData.csv"});
 }
 
-// A name too long to take the marker whole gives up the end of its own part in the temporary,
-// cut between characters: the write succeeds, and a temporary of it a killed run left is left out
-// of a copy and swept by the write.
+// Cut between characters; a stale one is still swept and
+// left out of copies.
 TEST(OwnTemporaries, ALongNameShortensItsOwnPartAndKeepsTheMarker)
 {
     const QString kana(QChar(0x3042)); // 3 bytes in UTF-8
     const struct {
         QString name;
-        QString ownPart; // what its temporary keeps of it: 255 bytes less 20 for the dot and marker
+        QString ownPart; // 255 bytes less 20 for the dot and marker
     } cases[] = {
         {QString(251, 'a') + ".csv", QString(235, 'a')},
         {kana.repeated(83) + ".csv", kana.repeated(78)},
@@ -373,7 +366,7 @@ TEST(OwnTemporaries, ALongNameShortensItsOwnPartAndKeepsTheMarker)
         SCOPED_TRACE(c.name.size());
         QTemporaryDir dir;
         const QString path = dir.filePath(c.name);
-        // Left by an earlier run, so there before this run's first write lists the folder.
+        // There before this run first lists the folder.
         const QString stale = "." + c.ownPart + ".kvt2700-AbC123.tmp";
         writeOldFile(dir.filePath(stale), "killed half-way");
         writeFile(path, "first\r\n");
@@ -388,7 +381,7 @@ TEST(OwnTemporaries, ALongNameShortensItsOwnPartAndKeepsTheMarker)
     }
 }
 
-// A replaced file keeps its modes, a new one gets 0666 less the umask.
+// A new file gets 0666 less the umask.
 TEST(ReplacingWrite, ModesAreKept)
 {
     QTemporaryDir dir;
@@ -442,9 +435,8 @@ TEST(Listing, NamesInWindowsOrderWithHiddenLeftOut)
     EXPECT_TRUE(listNames("", "*", EntryKind::Both).isEmpty());
 }
 
-// Names copied from a Windows PC keep their code page 932 bytes, which are not UTF-8: no decoded
-// name opens them, so they are left out of the names and given back, bytes untouched, where the
-// pattern takes them read as code page 932.
+// Windows copies keep cp932 bytes, which no decoded name opens;
+// they come back untouched where their cp932 reading matches.
 TEST(Listing, NamesThatAreNotUtf8AreSkippedAndToldWithTheirCodePage932Reading)
 {
     QTemporaryDir dir;
@@ -483,7 +475,7 @@ TEST(Listing, NamesThatAreNotUtf8AreSkippedAndToldWithTheirCodePage932Reading)
         EXPECT_EQ(bytes, c.skipped);
         EXPECT_EQ(readable, c.readable);
     }
-    // Nothing was renamed: every name is on disk as it was made.
+    // Nothing was renamed.
     for (const QByteArray& name : {"2_" + yamada, "3_" + roof + ".dat", memo + ".txt"}) {
         EXPECT_TRUE(existsBytes(pathBytes(dir.path(), name))) << name.toHex().constData();
         removeTreeBytes(pathBytes(dir.path(), name));

@@ -1,6 +1,4 @@
-// The forms' two faces, as the windows set them, must be read at a glance at every size the
-// windows and sheets use: a decimal point is no comma and a backslash no yen sign, on screen and
-// on paper, while Japanese is still drawn in the IPA faces and the Latin text keeps their widths.
+// Numbers and paths must read right in both faces.
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/print/sheet_render.h"
 #include "platform/runtime.h"
@@ -28,7 +26,7 @@ using namespace platform::ui;
 
 namespace {
 
-// Every size, in points, that a window, chart or sheet gives one of the faces.
+// Points; every size a window, chart or sheet uses.
 constexpr double SizesUsed[] = {6.75, 8, 8.25, 9, 12, 14, 14.25, 18, 20, 32};
 
 const QString Sample = QStringLiteral("0.78 17.871 A\\B 16,900 \u00A5");
@@ -48,10 +46,10 @@ QImage screen(QSize size)
     return image;
 }
 
-constexpr int BaseLine = 40; // the row under the glyph's foot: rows from here down lie below the line
+constexpr int BaseLine = 40; // first row below the line
 
-// The glyph that the layout of `text` draws for the character at `at`, drawn alone in black on a
-// 96-dpi screen with the base line at BaseLine, as the windows' text is drawn (hinted, smoothed).
+// Drawn alone in black at 96 dpi on BaseLine, hinted and
+// smoothed as the windows draw text.
 struct Glyph {
     QString face;
     quint32 index = 0;
@@ -79,7 +77,7 @@ Glyph glyphIn(const QFont& font, const QString& text, int at)
     return {glyph.rawFont().familyName(), glyph.glyphIndexes().front(), image};
 }
 
-// Ink a reader sees: a pixel at least a quarter as dark as black.
+// Ink a reader sees: at least a quarter as dark as black.
 bool inked(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 192; }
 
 QRect inkBox(const QImage& image)
@@ -92,7 +90,7 @@ QRect inkBox(const QImage& image)
     return box;
 }
 
-// Where the ink of rows [top, bottom] lies across, on average.
+// Mean x of the ink in rows [top, bottom].
 double inkAcross(const QImage& image, int top, int bottom)
 {
     double sum = 0;
@@ -106,8 +104,8 @@ double inkAcross(const QImage& image, int top, int bottom)
     return count ? sum / count : std::nan("");
 }
 
-// How far a glyph's ink leans from its top to its foot, in widths of its ink: a backslash falls
-// from upper left to lower right by most of its width; a yen sign's arms and stem stand centred.
+// Drift top to foot, in ink widths: most of one for a
+// backslash, none for a yen sign.
 double lean(const QImage& image)
 {
     const QRect ink = inkBox(image);
@@ -118,7 +116,7 @@ double lean(const QImage& image)
 
 class FontsTest : public ::testing::Test {
 protected:
-    // The font a label of the windows gets from the program's own setting of a face.
+    // As a window's label gets it.
     QFont faceAt(const char* face, double points, bool bold = false)
     {
         Label label(form_);
@@ -126,8 +124,7 @@ protected:
         return label.widget()->font();
     }
 
-    // A face at a size the windows use, drawn as a desktop may ask: the desktop's settings, not
-    // the program, choose how glyphs are fitted to the pixels.
+    // The desktop, not the program, picks the hinting.
     struct Case {
         const char* face;
         double points;
@@ -157,7 +154,7 @@ protected:
     Form form_{runtime_};
 };
 
-// The fonts a PDF file draws with, by their PostScript names, without a subset's tag.
+// PostScript names, without a subset's tag.
 QStringList baseFonts(const QString& file)
 {
     QFile in(file);
@@ -179,7 +176,7 @@ std::string describe(const char* face, double points, bool bold, QFont::HintingP
 
 } // namespace
 
-// "17.871" must not read "17,871": the point sits on the base line, the comma hangs below it.
+// "17.871" must not read "17,871".
 TEST_F(FontsTest, ThePointSitsOnTheLineAndTheCommaHangsBelowIt)
 {
     for (const Case& c : everyUse()) {
@@ -191,7 +188,7 @@ TEST_F(FontsTest, ThePointSitsOnTheLineAndTheCommaHangsBelowIt)
         const QRect commaInk = inkBox(comma.image);
         ASSERT_FALSE(pointInk.isEmpty());
         ASSERT_FALSE(commaInk.isEmpty());
-        // A round point may overshoot the line as an "o" does, by a few hundredths of an em.
+        // A round point overshoots like an "o": ~3% of an em.
         const int overshoot = int(c.points * 96 / 72 * 0.03);
         EXPECT_LT(pointInk.bottom(), BaseLine + overshoot) << "the point reaches below the line, as a comma does";
         EXPECT_GE(commaInk.bottom(), BaseLine) << "the comma does not reach below the line";
@@ -200,7 +197,7 @@ TEST_F(FontsTest, ThePointSitsOnTheLineAndTheCommaHangsBelowIt)
     }
 }
 
-// "A\B" must not read "A¥B" in either language: the glyph for U+005C is a backslash.
+// "A\B" must not read "A¥B" in either language.
 TEST_F(FontsTest, TheBackslashIsABackslashAndNoYenSign)
 {
     for (const Case& c : everyUse()) {
@@ -215,7 +212,7 @@ TEST_F(FontsTest, TheBackslashIsABackslashAndNoYenSign)
     }
 }
 
-// Japanese text is drawn as before, in the IPA face the name stood for.
+// The IPA face each name used to stand for.
 TEST_F(FontsTest, JapaneseIsDrawnInTheIpaFaces)
 {
     const QString japanese = QStringLiteral("測定データ一覧、ｶﾀｶﾅ");
@@ -232,9 +229,9 @@ TEST_F(FontsTest, JapaneseIsDrawnInTheIpaFaces)
     }
 }
 
-// The layouts were made for the IPA faces: the fixed-pitch face keeps their widths, a Latin
-// letter or digit half a Japanese character (to a 64th of a pixel, the rounding of the faces'
-// own scales), and the proportional face draws numbers no wider than they were.
+// Layouts assume the IPA widths. Fixed pitch: Latin is half a
+// Japanese character, to 1/64 px (the faces' own rounding).
+// Proportional: numbers no wider than before.
 TEST_F(FontsTest, TheFacesKeepTheWidthsTheLayoutsWereMadeFor)
 {
     QImage device = screen({1, 1});
@@ -260,8 +257,8 @@ TEST_F(FontsTest, TheFacesKeepTheWidthsTheLayoutsWereMadeFor)
     }
 }
 
-// A line of text is as high as it was, whatever it holds: the Latin faces take the IPA faces'
-// ascent and descent and add no gap, so wrapped captions keep their lines on screen and paper.
+// Latin faces take the IPA ascent and descent, and no gap,
+// so wrapped captions keep their lines.
 TEST_F(FontsTest, LinesKeepTheHeightTheLayoutsWereMadeFor)
 {
     QImage device = screen({1, 1});
@@ -285,14 +282,13 @@ TEST_F(FontsTest, LinesKeepTheHeightTheLayoutsWereMadeFor)
                 };
                 const auto now = lineOf(faceAt(f.face, points));
                 const auto before = lineOf(ipa);
-                // To a 64th of a pixel: the faces' units of height differ.
+                // 1/64 px: the faces' height units differ.
                 const char* const parts[] = {"ascent", "descent", "gap"};
                 for (int i = 0; i < 3; ++i)
                     EXPECT_NEAR(now[i], before[i], 1 / 64.0) << parts[i];
             }
 }
 
-// A printed sheet draws its captions in the same faces as the window it prints.
 TEST_F(FontsTest, PrintedSheetsDrawTheSameFaces)
 {
     form_.setClientSize(6000, 1500);
@@ -315,7 +311,7 @@ TEST_F(FontsTest, PrintedSheetsDrawTheSameFaces)
     platform::print::paintForm(painter, form_);
     ASSERT_TRUE(painter.end());
 
-    // By their PostScript names: a face's name without blanks, then its style.
+    // The face without blanks, then its style.
     QStringList drawn = baseFonts(file);
     drawn.removeDuplicates();
     QStringList faces =

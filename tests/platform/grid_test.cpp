@@ -43,7 +43,7 @@ protected:
     ListGrid& grid() { return form().grid; }
     GridView& view() { return static_cast<GridView&>(*grid().widget()); }
 
-    // A header row over `rows` data rows of three columns, "r<row>c<col>" in each cell.
+    // Header row, then `rows` rows of "r<row>c<col>".
     void fill(int rows)
     {
         grid().setFixedRows(1);
@@ -119,12 +119,12 @@ TEST_F(GridTest, FormatStringSetsColumnsWidthsAlignmentsAndHeaderTexts)
         SCOPED_TRACE(col);
         EXPECT_EQ(grid().ColAlignment(col), columns[col].alignment);
         EXPECT_EQ(grid().TextMatrix(0, col), columns[col].text);
-        // The section's text and a little room on both sides.
+        // The text plus a little room each side.
         EXPECT_EQ(grid().ColWidth(col), pixelsToTwips(metrics.horizontalAdvance(columns[col].text) + 12));
     }
     EXPECT_GT(grid().ColWidth(2), 2 * grid().ColWidth(0));
 
-    // Data cells follow their column unless they have an alignment of their own.
+    // Unless a cell has its own alignment.
     grid().setRows(3);
     grid().setRow(1);
     grid().setCol(1);
@@ -221,7 +221,7 @@ TEST_F(GridTest, ClickRunsOnEveryClickAndKeysMoveWithoutIt)
     EXPECT_EQ(grid().Row(), 4);
     clickCell(2, 0, Qt::RightButton);
     EXPECT_EQ(grid().Row(), 4);
-    // A double click: press, release, double click, release.
+    // Press, release, double click, release.
     QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, cellCentre(5, 0));
     QTest::mouseDClick(view().viewport(), Qt::LeftButton, {}, cellCentre(5, 0));
     QTest::mouseRelease(view().viewport(), Qt::LeftButton, {}, cellCentre(5, 0));
@@ -247,7 +247,7 @@ TEST_F(GridTest, StoresByCodeFireNothingButAScrollingTopRow)
     EXPECT_EQ(log, (std::vector<QString>{"before", "scroll 20", "after"}));
 }
 
-// A list rebuilt while hidden keeps its place when shown again, however far its current cell lies.
+// Rebuilt while hidden, it keeps its place.
 TEST_F(GridTest, ShowingTheGridDoesNotScrollToTheCurrentCell)
 {
     fill(60);
@@ -260,7 +260,7 @@ TEST_F(GridTest, ShowingTheGridDoesNotScrollToTheCurrentCell)
     QTest::qWait(0);
     EXPECT_EQ(grid().TopRow(), 1);
     EXPECT_EQ(view().horizontalScrollBar()->value(), 0);
-    // The cell chosen while hidden is where the keys go on from.
+    // Keys go on from the cell chosen while hidden.
     EXPECT_EQ(view().currentIndex().row(), 39);
     EXPECT_EQ(view().currentIndex().column(), 2);
     QTest::keyClick(&view(), Qt::Key_Down);
@@ -292,7 +292,7 @@ TEST_F(GridTest, HookedWheelScrollsOneLinePerEventOnlyWithAScrollBar)
     EXPECT_EQ(grid().TopRow(), 1);
 }
 
-// Each row's RowData goes with it, so a row stays tied to what it was filled from.
+// RowData keeps a row tied to its source.
 TEST_F(GridTest, CustomSortAsksCompareWithTheRowsAsTheyStood)
 {
     grid().setFixedRows(1);
@@ -352,7 +352,7 @@ TEST_F(GridTest, CellGeometryLiesOverTheCellInTwips)
         EXPECT_EQ(grid().CellWidth(), c.width) << c.row << "," << c.col;
         EXPECT_EQ(grid().CellHeight(), c.row == 0 ? header : line) << c.row << "," << c.col;
     }
-    // Scrolled: the same row moves up by the rows scrolled away.
+    // Scrolled: the row moves up as many rows.
     grid().setTopRow(2);
     grid().setRow(3);
     EXPECT_EQ(grid().CellTop(), frame + header + line);
@@ -376,7 +376,7 @@ TEST_F(GridTest, MouseMovesReportTwipsFromTheGridsCorner)
 
 namespace {
 
-// What the tooltip says after a pause over `at`, or nothing when none came up yet.
+// Empty when no tooltip came up yet.
 QString toolTipOver(GridView& view, QPoint at)
 {
     QApplication::setActiveWindow(view.window()); // tooltips come up over the active window only
@@ -387,8 +387,7 @@ QString toolTipOver(GridView& view, QPoint at)
 
 } // namespace
 
-// A text wider than its cell shows the beginning that fits at the grid's own font, cut at a
-// character, as a cell holding only that beginning shows it; the tooltip gives the whole text.
+// Cut at a character, as a cell holding just that part.
 // A text that fits has no tooltip.
 TEST_F(GridTest, ATextWiderThanItsCellShowsWhatFitsAndTheWholeInItsTooltip)
 {
@@ -406,7 +405,7 @@ TEST_F(GridTest, ATextWiderThanItsCellShowsWhatFitsAndTheWholeInItsTooltip)
     const QImage shown = view().viewport()->grab().toImage();
     EXPECT_EQ(shown.copy(cut), shown.copy(whole));
 
-    // The fitting cell first: a tooltip once shown lingers a while after it is hidden.
+    // Fitting cell first: a shown tooltip lingers.
     EXPECT_EQ(toolTipOver(view(), cellCentre(2, 1)), QString());
     EXPECT_EQ(toolTipOver(view(), cellCentre(1, 1)), "ABCDEFGHIJKLM");
 }

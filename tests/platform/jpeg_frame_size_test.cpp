@@ -1,6 +1,6 @@
-// The stated size of a JPEG's frame, found the way the system's JPEG reader finds it: past stray
-// bytes, fill bytes and marks that stand alone, but never inside a segment or after a scan. A
-// frame the reader keeps whole in memory may state 300 million samples at most.
+// Frames are found as the system's reader finds them: past
+// stray bytes, fills and lone marks; not in segments or after
+// a scan. A frame kept whole may state 300 million samples.
 #include "platform/ui/picture_file_check.h"
 #include "support/program_fixture.h"
 
@@ -20,13 +20,13 @@ QByteArray bytesOf(std::initializer_list<int> values)
 
 QByteArray bigEndian16(int value) { return bytesOf({value >> 8, value & 0xff}); }
 
-// A segment: its mark, its length counting the two length bytes, its contents.
+// The length counts its own two bytes.
 QByteArray segment(quint8 mark, const QByteArray& contents)
 {
     return bytesOf({0xff, mark}) + bigEndian16(int(contents.size()) + 2) + contents;
 }
 
-// A frame header stating `width` x `height` pixels of `components` colours, 8 bits each.
+// 8 bits per colour.
 QByteArray frame(quint8 mark, int width, int height, int components = 3)
 {
     QByteArray contents = bytesOf({8}) + bigEndian16(height) + bigEndian16(width) + char(components);
@@ -35,7 +35,7 @@ QByteArray frame(quint8 mark, int width, int height, int components = 3)
     return segment(mark, contents);
 }
 
-// A scan header of the first `colours` colours, then a little picture data.
+// The first `colours` colours, then some data.
 QByteArray scan(int colours)
 {
     QByteArray contents = bytesOf({colours});
@@ -70,25 +70,24 @@ TEST(JpegFrameSize, FramesKeptWholeStatingOverAHundredMillionColourPixelsAreRefu
         {"temporary mark standing alone", Start + QByteArray("\xff\x01", 2) + huge + Scan + End, true},
         {"stuffed zero before the frame", Start + Jfif + QByteArray("\xff\x00", 2) + huge + Scan + End, true},
         {"progressive arithmetic frame", Start + frame(ProgressiveArithmetic, 17928, 18249) + Scan + End, true},
-        // A sequential frame is decoded a few rows at a time, unless its first scan leaves out a
-        // colour.
+        // Decoded by rows unless scan one skips a colour.
         {"baseline frame", Start + frame(Baseline, 17928, 18249) + Scan + End, false},
         {"baseline frame scanning one colour first", Start + frame(Baseline, 17928, 18249) + scan(1) + End, true},
         {"extended frame scanning two colours first", Start + frame(Extended, 17928, 18249) + scan(2) + End, true},
         {"stray bytes before the first scan", Start + frame(Baseline, 17928, 18249) + "stray" + scan(1) + End, true},
-        // 100,000,000 colour pixels at most, or as many samples of grey.
+        // Up to 10^8 colour pixels or grey samples.
         {"10000 x 10000 colour", Start + frame(Progressive, 10000, 10000) + Scan + End, false},
         {"10001 x 10000 colour", Start + frame(Progressive, 10001, 10000) + Scan + End, true},
         {"20000 x 15000 grey", Start + frame(Progressive, 20000, 15000, 1) + scan(1) + End, false},
         {"20001 x 15000 grey", Start + frame(Progressive, 20001, 15000, 1) + scan(1) + End, true},
         {"7500 x 10000 four colours", Start + frame(Progressive, 7500, 10000, 4) + Scan + End, false},
         {"7501 x 10000 four colours", Start + frame(Progressive, 7501, 10000, 4) + Scan + End, true},
-        // Segments whose contents look like a frame: the reader skips them whole.
+        // Frame-like segment contents: skipped whole.
         {"huge frame inside a comment", Start + segment(0xfe, huge) + small + Scan + End, false},
         {"Huffman tables", Start + segment(0xc4, huge.mid(4)) + small + Scan + End, false},
         {"arithmetic coding conditions", Start + segment(0xcc, huge.mid(4)) + small + Scan + End, false},
         {"reserved mark", Start + segment(0xc8, huge.mid(4)) + small + Scan + End, false},
-        // The reader gives up on these before any frame, or before the huge one.
+        // The reader stops before the huge frame.
         {"huge frame after a scan", Start + Scan + huge + End, false},
         {"huge frame after the end", Start + End + huge, false},
         {"huge frame after a second start", Start + Start + huge + Scan + End, false},

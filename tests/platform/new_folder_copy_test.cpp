@@ -1,4 +1,4 @@
-// A copy into a folder only the copy writes, flushed at once and then given its final name.
+// Fills a folder of its own, flushed, then renamed.
 #include "platform/errors.h"
 #include "platform/files/folder_commit.h"
 #include "platform/files/folder_tree.h"
@@ -17,7 +17,6 @@ using namespace platform::files;
 
 namespace {
 
-// A file dated at `seconds` and `nanoseconds` past the epoch.
 void writeDatedFile(const QString& path, const QByteArray& bytes, time_t seconds, long nanoseconds)
 {
     writeFile(path, bytes);
@@ -37,8 +36,7 @@ int copyFault(const QString& source, const QString& destination)
 
 } // namespace
 
-// Bytes, links as links and every file's time to the nanosecond; the program's own temporaries
-// stay out, a user's file of any name goes in.
+// Times to the ns; the program's temporaries stay out.
 TEST(NewFolderCopy, CarriesBytesLinksAndTimes)
 {
     QTemporaryDir dir;
@@ -60,8 +58,7 @@ TEST(NewFolderCopy, CarriesBytesLinksAndTimes)
     EXPECT_EQ(folderSnapshot(dir.filePath("copy/USER_DATA")), original);
 }
 
-// A copy that fails names the cause and leaves no part of the file that failed; a file already
-// there is never written over.
+// The cause is named; a file there is never replaced.
 TEST(NewFolderCopy, AFailedFileLeavesNothingOfItself)
 {
     const struct {
@@ -98,8 +95,7 @@ TEST(NewFolderCopy, AFailedFileLeavesNothingOfItself)
     }
 }
 
-// The final name is given only while nothing stands there, not even an empty folder, which a
-// plain rename would replace.
+// Not even an empty folder, which rename() replaces.
 TEST(NewFolderCopy, TheFinalNameNeverReplacesWhatStandsThere)
 {
     const struct {

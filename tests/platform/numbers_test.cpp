@@ -36,14 +36,14 @@ const ValCase valCases[] = {
     {".", 0},
     {"-", 0},
     {"1,5", 1},
-    // Blanks, tabs and line feeds are skipped anywhere, a carriage return is not.
+    // Blanks, tabs and LFs are skipped anywhere; CR is not.
     {"1 2", 12},
     {" - 3", -3},
     {"1\t2\n3", 123},
     {"1 . 5 E 2", 150},
     {"12\r", 12},
     {"\r12", 0},
-    // Exponents, "E" or "D"; an incomplete one is not part of the number.
+    // "E" or "D" exponents; an incomplete one is not read.
     {"1.5E3", 1500},
     {"5.2E-03", 0.0052},
     {"1.5e+2x", 150},
@@ -52,12 +52,12 @@ const ValCase valCases[] = {
     {"1E", 1},
     {"1E+", 1},
     {"1E5.5", 100000},
-    // Beyond the double range: saturated, never infinite; tiny ones are 0.
+    // Out of range: saturated, never infinite; tiny is 0.
     {"1E999", largest},
     {"-1E999", -largest},
     {"1E-999", 0},
     {"1E99999999999999999999", largest},
-    // Hexadecimal and octal, 16-bit then 32-bit signed as the classic conversion reads them.
+    // &H, &O: 16-bit, then 32-bit signed.
     {"&H1F", 31},
     {"&h1f", 31},
     {"&O17", 15},
@@ -100,7 +100,7 @@ TEST(NumbersVal, LongTextsKeepEveryDigit)
     EXPECT_EQ(val(std::string_view(zeros + "1.5")), 1.5);
     EXPECT_EQ(val(std::string_view("1" + std::string(70, '0'))), 1e70);
     EXPECT_EQ(val(std::string_view("0." + std::string(80, '0') + "1E85")), 1e4);
-    // Out of range after a long run of zeros is still read by magnitude.
+    // Long runs of zeros still count toward the magnitude.
     EXPECT_EQ(val(std::string_view("0." + zeros + "1E-400")), 0);
     EXPECT_EQ(val(std::string_view(zeros + "1E400")), largest);
 }
@@ -154,8 +154,7 @@ struct FixedCase {
     const char* expected;
 };
 
-// Every correction step stores its number as the text would read back: checked against the
-// text itself over values of every kind the corrections make.
+// Corrections store a number as its text reads back.
 TEST(NumbersRound15, EqualsTheGeneralFormReadBack)
 {
     std::mt19937_64 random(15);
@@ -167,7 +166,7 @@ TEST(NumbersRound15, EqualsTheGeneralFormReadBack)
         const double scale = std::pow(10.0, exponent(random));
         values.push_back((unit(random) - 0.5) * scale);
         values.push_back(std::round(unit(random) * 1e6) / 1e3 * (1000.0 / (200 + 1000 * unit(random))));
-        // Near the halfway point between two 15-digit decimals, and the doubles on either side.
+        // A tie of 15-digit decimals, and its neighbours.
         const double tie = (std::floor(unit(random) * 9e14 + 1e14) * 10 + 5) / std::pow(10.0, exponent(random) + 12);
         values.insert(values.end(), {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)});
     }
@@ -201,7 +200,7 @@ TEST(NumbersFixed, RoundsTheDecimalValueHalfAwayFromZero)
         {-0.4, 0, "0"},
         {-0.0004, 3, "0.000"},
         {-0.0, 1, "0.0"},
-        // Out-of-range pattern numbers are clamped; the non-finite read as zero.
+        // Decimals clamp to 0..15; NaN and infinity read as 0.
         {1.23456, 7, "1.2345600"},
         {0.0042, 5, "0.00420"},
         {0.5, 11, "0.50000000000"},

@@ -1,5 +1,4 @@
-// A window that unloads while a box it owns is up: the window goes from the screen at once, the
-// box stays until it is answered, and only then is the window destroyed.
+// The owner hides at once, and dies after the answer.
 #include "platform/dialogs/qt_dialogs.h"
 #include "platform/sys/event_pump.h"
 #include "platform/ui/form.h"

@@ -14,7 +14,6 @@
 
 namespace {
 
-// A PNG chunk's length and type, as the file states them.
 QByteArray chunkHead(const char* type, quint32 statedLength)
 {
     QByteArray bytes(4, '\0');
@@ -22,8 +21,8 @@ QByteArray chunkHead(const char* type, quint32 statedLength)
     return bytes + type;
 }
 
-// A 4 x 3 picture's signature and header chunk, then a text chunk that states it holds 600 MB
-// and ends the file after 5 bytes: 46 bytes in all.
+// A 4 x 3 header, then a text chunk stating 600 MB, cut
+// after 5 bytes: 46 bytes in all.
 QByteArray cutPng()
 {
     QByteArray header(13, '\0');
@@ -66,9 +65,9 @@ long peakMemoryKb()
 
 } // namespace
 
-// A cut picture file from a site folder or a memory card must not take the machine's memory:
-// every picture reader of the program says "no picture" at once, also to a JPEG whose huge frame
-// comes after stray bytes. A sound PNG with long text still reads.
+// A cut file from a memory card must not take the machine's
+// memory, even a JPEG whose huge frame follows stray bytes.
+// A sound PNG with long text still reads.
 TEST(PictureFile, AFewBytesStatingAHugeSizeAreNoPictureToAnyReader)
 {
     QTemporaryDir dir;

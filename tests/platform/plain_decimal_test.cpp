@@ -1,5 +1,4 @@
-// Texts that are plain decimals are read by a quick scan of their bytes; every text must read
-// as the full scan of the leading number reads it.
+// Plain decimals take the quick scan.
 #include "platform/numbers/number_text.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +15,7 @@ using platform::numbers::val;
 TEST(PlainDecimal, QuickScanReadsAsTheFullScan)
 {
     std::mt19937_64 random(1505);
-    // Mostly digits, with the characters that make a text plain or not.
+    // Mostly digits, plus what makes a text plain or not.
     const std::string alphabet = "0123456789012345678901234567890123456789.-.-+ eE";
     std::uniform_int_distribution<std::size_t> character(0, alphabet.size() - 1);
     std::uniform_int_distribution<int> length(0, 20);

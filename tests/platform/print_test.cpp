@@ -32,7 +32,7 @@ constexpr double PointsPerInch = 72;
 
 const QDateTime PrintTime(QDate(2024, 1, 2), QTime(3, 4, 5));
 
-// Everything in a folder, hidden files too.
+// Hidden files too.
 QStringList entriesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
@@ -46,7 +46,7 @@ void paintText(QPainter& painter, QPointF at, const QString& text)
     painter.drawText(at, text);
 }
 
-// The box of everything darker than mid grey, in millimetres from the page's top left corner.
+// Darker than mid grey; mm from the top left.
 QRectF inkMillimetres(const QImage& page, double dotsPerInch)
 {
     int left = page.width(), top = page.height(), right = -1, bottom = -1;
@@ -137,11 +137,11 @@ TEST(SheetFit, TrueSizeUnlessTooLargeAndAlwaysCentred)
         QSizeF sheet;
         QRectF expected; // where the sheet lands, in device units
     } cases[] = {
-        // 1 inch square at 600 dpi is 600 dots, in the middle of 6000 x 9000.
+        // 1 inch at 600 dpi: 600 dots, centred in 6000 x 9000.
         {"smaller: true size, centred", {0, 0, 6000, 9000}, 600, {1440, 1440}, {2700, 4200, 600, 600}},
-        // 2 x 1 inches at 1200 dpi would be 2400 x 1200: halved widths are 1000 x 500.
+        // 2 x 1 in at 1200 dpi: 2400 x 1200, shrunk to 1000 x 500.
         {"too wide: shrunk to the width", {0, 0, 1000, 5000}, 1200, {2880, 1440}, {0, 2250, 1000, 500}},
-        // 1 x 3 inches at 300 dpi would be 300 x 900; two thirds of it fit 600 high.
+        // 1 x 3 in at 300 dpi: 300 x 900; two thirds fit 600 high.
         {"too high: shrunk to the height", {50, 100, 3000, 600}, 300, {1440, 4320}, {50 + 1400, 100, 200, 600}},
         {"exactly the area", {10, 20, 300, 600}, 300, {1440, 2880}, {10, 20, 300, 600}},
         {"no sheet: the centre", {0, 0, 400, 800}, 300, {0, 0}, {200, 400, 0, 0}},
@@ -158,7 +158,7 @@ TEST(SheetFit, TrueSizeUnlessTooLargeAndAlwaysCentred)
     }
 }
 
-// A report sheet 199.2 mm wide on A4 with 6.35 mm margins (197.3 mm printable).
+// 199.2 mm wide on A4 with 6.35 mm margins: 197.3 mm printable.
 TEST(SheetFit, AReportSheetWiderThanThePrintableAreaLosesNoEdge)
 {
     const double dpi = 1200;
@@ -238,7 +238,7 @@ class PdfFolderTargetTest : public ::testing::Test {
 protected:
     QString folder() const { return dir_.path() + "/printed"; }
 
-    // Prints one sheet and gives the file it added.
+    // Returns the file it added.
     QString print(const SheetPainter& paint, QSizeF sheetTwips = {11000, 15000},
                   QPageLayout::Orientation orientation = QPageLayout::Portrait,
                   QMarginsF margins = DefaultPdfMarginsMillimetres)
@@ -255,7 +255,7 @@ protected:
     QTemporaryDir dir_;
 };
 
-// A4 is 210 x 297 mm, 595.28 x 841.89 pt; Qt writes the page in whole points.
+// A4: 595.28 x 841.89 pt; Qt writes whole points.
 TEST_F(PdfFolderTargetTest, A4InTheJobsOrientation)
 {
     const struct {
@@ -303,20 +303,20 @@ TEST_F(PdfFolderTargetTest, ASheetThatFitsIsPrintedAtTrueSize)
 
 TEST_F(PdfFolderTargetTest, TheSheetIsCentredAndShrunkOnlyWhenItDoesNotFit)
 {
-    // Printable with the default margins: 197.3 x 284.3 mm portrait, 284.3 x 197.3 mm landscape.
+    // Printable: 197.3 x 284.3 mm, turned in landscape.
     const struct {
         const char* name;
         QPageLayout::Orientation orientation;
         QSizeF sheetTwips;
         QRectF inkMm; // left, top, width, height
     } cases[] = {
-        // 100 x 50 mm, in the middle of the page at (105, 148.5).
+        // 100 x 50 mm, centred on (105, 148.5).
         {"smaller: true size", QPageLayout::Portrait, {5669.29, 2834.65}, {55, 123.5, 100, 50}},
-        // 5 mm too wide (202.3 mm) and 176.39 mm high: both times 197.3 / 202.3.
+        // 202.3 x 176.39 mm: both times 197.3 / 202.3.
         {"5 mm too wide", QPageLayout::Portrait, {11468.98, 10000}, {6.35, 62.49, 197.3, 172.03}},
         // 199.23 x 278.61 mm: both times 197.3 / 199.23.
         {"report sheet", QPageLayout::Portrait, {11295, 15795}, {6.35, 10.55, 197.3, 275.91}},
-        // 150 x 200 mm on landscape: both times 197.3 / 200.
+        // 150 x 200 mm landscape: both times 197.3 / 200.
         {"too high in landscape", QPageLayout::Landscape, {8503.94, 11338.58}, {74.51, 6.35, 147.98, 197.3}},
     };
     const double dpi = 254; // a dot is 0.1 mm
@@ -372,7 +372,7 @@ TEST_F(PdfFolderTargetTest, AFullDiskIsAPrinterErrorAndLeavesNothing)
     const qint64 whole = QFileInfo(print(paint)).size();
     ASSERT_GT(whole, 2000);
     QDir(folder()).removeRecursively();
-    // Early in the file, and only its very last byte: the end sits in a buffer until it is flushed.
+    // Early, and at the last byte, buffered until the flush.
     for (const qint64 limit : {qint64(1000), whole - 1}) {
         SCOPED_TRACE(limit);
         int error = 0;
@@ -415,7 +415,7 @@ TEST_F(PdfFolderTargetTest, AnUnsafeSheetNameStaysInTheFolder)
     EXPECT_EQ(entriesOf(dir_.path()), QStringList{"printed"});
 }
 
-// Only where this machine has no printer: a test must never print on paper.
+// Never print on paper.
 TEST(SystemPrintTarget, WithoutAPrinterPrintsAPdfIntoTheDocumentsFolder)
 {
     if (!QPrinterInfo::defaultPrinter().isNull())

@@ -1,4 +1,4 @@
-// The real dialogs, answered by hand as a user would: their words and where they start.
+// Real dialogs, answered as a user would.
 #include "platform/dialogs/qt_dialogs.h"
 #include "platform/dialogs/typing_note.h"
 
@@ -36,7 +36,7 @@ namespace {
 
 const DialogLanguage japanese{"OK", "キャンセル", "はい(&Y)", "いいえ(&N)", "再試行(&R)", "中止(&A)", "無視(&I)", "ja", {}, {}, {}};
 
-// Runs `act` on the next modal dialog, from inside that dialog's own event loop.
+// Runs inside the dialog's own event loop.
 void onModal(const std::function<void(QWidget&)>& act)
 {
     QTimer::singleShot(0, qApp, [act] {
@@ -65,8 +65,8 @@ void press(QWidget& dialog, const QString& word)
     ADD_FAILURE() << "no button " << word.toStdString();
 }
 
-// A box's text as laid out on screen: its label's content at the label's width, as the label
-// lays it out (rich text through a document, plain text wrapped at words when it wraps).
+// As its label lays it out: rich text via a document,
+// plain text wrapped at words.
 struct ShownLine {
     QString text;
     qreal width;
@@ -161,7 +161,7 @@ TEST(QtDialogs, ButtonsSpeakTheHandedLanguage)
     EXPECT_EQ(dialogs.input("prompt", "title", "initial"), "typed");
     EXPECT_EQ(shown, (QStringList{"OK", "キャンセル"}));
 
-    // A language without these words keeps Qt's own rather than blank buttons.
+    // No words given: Qt's own, never blank buttons.
     dialogs.setLanguage({});
     onModal([&](QWidget& box) {
         shown = buttonWords(box);
@@ -187,7 +187,7 @@ TEST(QtDialogs, QtsCatalogueServesJapaneseOnlyAndItsFileDialogNamesFoldersInIt)
 {
     if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_ja.qm"))
         GTEST_SKIP() << "Qt's Japanese catalogue is not installed";
-    // Installing or removing a catalogue tells the application the language changed.
+    // A catalogue coming or going sends LanguageChange.
     struct LanguageChanges : QObject {
         int count = 0;
         bool eventFilter(QObject*, QEvent* event) override
@@ -200,7 +200,7 @@ TEST(QtDialogs, QtsCatalogueServesJapaneseOnlyAndItsFileDialogNamesFoldersInIt)
     QtDialogs dialogs;
     dialogs.setLanguage(japanese);
     EXPECT_EQ(changes.count, 1);
-    // Qt 6 looks the type of a folder up under a context of its own.
+    // Qt 6 translates "Folder" under a context of its own.
     const QString folder = QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms");
     EXPECT_EQ(folder, QCoreApplication::translate("QFileDialog", "Folder"));
     EXPECT_NE(folder, "Folder");
@@ -214,8 +214,7 @@ TEST(QtDialogs, QtsCatalogueServesJapaneseOnlyAndItsFileDialogNamesFoldersInIt)
     qApp->removeEventFilter(&changes);
 }
 
-// Every name, size, type and date the file dialog lists, and every place in its side bar, is
-// shown whole in both languages.
+// Also sizes, types, dates and side-bar places.
 TEST(QtDialogs, FileDialogShowsWhatItListsWhole)
 {
     QTemporaryDir dir;
@@ -233,7 +232,7 @@ TEST(QtDialogs, FileDialogShowsWhatItListsWhole)
             auto* places = dialog.findChild<QListView*>("sidebar");
             ASSERT_TRUE(view && places);
             const QModelIndex root = view->rootIndex();
-            // The folder is read in the background: wait until both entries are listed with their dates.
+            // Listed in the background: wait for the dates.
             EXPECT_TRUE(QTest::qWaitFor([&] {
                 return view->model()->rowCount(root) == 2 && !view->model()->index(1, 3, root).data().toString().isEmpty();
             }));
@@ -259,7 +258,7 @@ TEST(QtDialogs, FileDialogShowsWhatItListsWhole)
                 }
                 return cut.join(", ").toStdString();
             };
-            // The dialog fits itself once the folder is read; give it the events to do so.
+            // It fits itself once the folder is read.
             (void)QTest::qWaitFor([&] { return unseen().empty(); });
             EXPECT_EQ(unseen(), "");
             dialog.reject();
@@ -338,7 +337,7 @@ TEST(QtDialogs, ColourChooserOffersTheBasicColoursOnlyAndStartsOnBlack)
     EXPECT_EQ(customControls, 0);
     EXPECT_EQ(words, (QStringList{"OK", "キャンセル"})); // nothing like "Add to Custom Colors"
     EXPECT_TRUE(startsOnBlack);
-    // Qt's own words, so in the user's language where Qt is translated.
+    // Qt's words: translated where Qt is.
     EXPECT_FALSE(title.isEmpty());
     EXPECT_NE(title, "Select Color");
 }
@@ -369,15 +368,15 @@ TEST(QtDialogs, ColourChooserAnswersInBgrOrder)
     EXPECT_EQ(dialogs.chooseColour(), std::nullopt);
 }
 
-// What the note beside `edit` shows; empty when there is none.
+// Empty when there is none.
 QString noteBeside(QLineEdit& edit)
 {
     const auto* note = edit.findChild<TypingNote*>();
     return note && note->isVisible() ? note->text() : QString();
 }
 
-// The input box takes typing as the text boxes do: "〜" committed by an input method is what the
-// file holds at once, and "é" is left out and named in a note beside the box.
+// "〜" becomes what the file holds; "é" is left out and
+// named in a note.
 TEST(QtDialogs, InputBoxTakesTypingAsTheTextBoxesDo)
 {
     QtDialogs dialogs;
@@ -399,7 +398,7 @@ TEST(QtDialogs, InputBoxTakesTypingAsTheTextBoxesDo)
     EXPECT_EQ(notice, QString::fromUtf8("cannot be stored:\n\u00E9"));
 }
 
-// Characters the caller refuses are taken out as they are typed and named in the caller's notice.
+// As typed, and named in the caller's notice.
 TEST(QtDialogs, InputBoxTakesOutWhatTheCallerRefuses)
 {
     QtDialogs dialogs;
@@ -416,9 +415,8 @@ TEST(QtDialogs, InputBoxTakesOutWhatTheCallerRefuses)
     EXPECT_EQ(notice, "no comma:\n,");
 }
 
-// The delete question names the folder on a line of its own: however long the folder's name,
-// no line of the box begins with a mark Japanese never starts a line with, the path shows on
-// one line (shortened in the middle only when no box could hold it), and nothing is cut.
+// Cut in the middle only when no box could hold it;
+// nothing else is cut.
 TEST(QtDialogs, QuestionsBreakByTheJapaneseRulesAndKeepAPathWhole)
 {
     QtDialogs dialogs;
@@ -464,8 +462,7 @@ TEST(QtDialogs, QuestionsBreakByTheJapaneseRulesAndKeepAPathWhole)
         }
 }
 
-// A box opens centred over the window it belongs to, as far as the screen allows, also when it
-// follows another box at once (no window is active then); it never reaches past the screen.
+// Also right after another box (no window active).
 TEST(QtDialogs, BoxesOpenCentredOverTheirWindowInsideTheScreen)
 {
     QtDialogs dialogs;

@@ -1,5 +1,5 @@
-// What a user may choose as a picture to keep: whole pictures of every kind the program meets,
-// and nothing cut short, even where the system's reader would fill the missing part in grey.
+// Cut pictures are refused, though the reader would
+// fill the rest in grey.
 #include "platform/ui/picture_file_check.h"
 #include "support/program_fixture.h"
 
@@ -26,7 +26,7 @@ QByteArray encoded(const char* format, bool progressive = false)
     return bytes;
 }
 
-// A progressive JPEG whose frame header states `width` x `height`, its picture data unchanged.
+// Only the stated size changes.
 QByteArray progressiveStating(int width, int height)
 {
     QByteArray bytes = encoded("JPG", true);
@@ -37,7 +37,7 @@ QByteArray progressiveStating(int width, int height)
     return bytes;
 }
 
-// Bytes that are no mark between the start mark and the first segment.
+// Between the start mark and the first segment.
 QByteArray withStrayBytes(QByteArray jpeg) { return jpeg.insert(2, "stray bytes"); }
 
 QByteArray strayBytesStatingAHugeSize()
@@ -66,10 +66,10 @@ TEST(ReadablePicture, WholePicturesAreTakenAndCutOnesAreNot)
         {"jpeg cut in its header", jpeg.left(40), false},
         {"png cut short", encoded("PNG").chopped(40), false},
         {"text", "not a picture\r\n", false},
-        // Some 450 bytes stating 17928 x 18249 pixels made the system's reader take gigabytes.
+        // ~450 such bytes once took the reader gigabytes.
         {"progressive jpeg stating a huge size", progressiveStating(17928, 18249), false},
-        // The same behind stray bytes, which the system's reader passes over; a damaged file of
-        // 407 bytes found so.
+        // Stray bytes the reader passes over, as in a 407-byte
+        // damaged file.
         {"progressive jpeg with stray bytes stating a huge size", withStrayBytes(progressiveStating(17928, 18249)), false},
         {"damaged jpeg with stray bytes stating a huge size", strayBytesStatingAHugeSize(), false},
         {"empty", QByteArray(), false},

@@ -1,5 +1,5 @@
-// round15 takes a floating-point shortcut for most values and exact integer arithmetic or the
-// text for the rest: every way must give the general form read back, to the bit.
+// Fast path, exact integers or text: each must give the
+// general form read back, to the bit.
 #include "platform/numbers/number_text.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ void expectTextReadBack(const std::vector<double>& values)
     }
 }
 
-// A value and the doubles up to three steps on either side of it.
+// Plus the doubles up to three steps either side.
 void pushWithNeighbours(std::vector<double>& values, double value)
 {
     values.push_back(value);
@@ -63,8 +63,8 @@ TEST(Round15, EveryMagnitudeTheShortcutReaches)
     expectTextReadBack(values);
 }
 
-// What the corrections compute: sums and products of point texts (up to 7 characters) and
-// coefficients.
+// As corrections make them: point texts of up to 7
+// characters, and coefficients.
 TEST(Round15, SumsAndProductsOfShortDecimals)
 {
     std::mt19937_64 random(1503);
@@ -79,8 +79,8 @@ TEST(Round15, SumsAndProductsOfShortDecimals)
     expectTextReadBack(values);
 }
 
-// Decimals of 16 digits ending in 5, exactly between two of 15 digits or as near as doubles get,
-// and doubles whose scaled product falls on a half.
+// Ties of 15-digit decimals, exact or nearly; doubles
+// whose scaled product is a half.
 TEST(Round15, HalfwayBetweenFifteenDigitDecimals)
 {
     std::mt19937_64 random(1504);
@@ -92,7 +92,7 @@ TEST(Round15, HalfwayBetweenFifteenDigitDecimals)
         const double halfway = (double(fifteen(random)) * 10 + 5) / 1e15 * scale;
         pushWithNeighbours(values, halfway);
         pushWithNeighbours(values, -halfway);
-        // Exact halves of small scale: n + 0.5 is a double, and so is its value over 10^k.
+        // n + 0.5 and its value over 10^k are both exact.
         const double exactHalf = (double(fifteen(random) / 1000) + 0.5) / std::pow(10.0, exponent(random) % 8 + 8);
         pushWithNeighbours(values, exactHalf);
     }

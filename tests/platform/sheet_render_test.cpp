@@ -49,7 +49,7 @@ constexpr double TwipsPerPoint = 20;      // 1440 twips = 72 pt
 constexpr double FineTwipsPerPixel = 3;   // 480 dpi: a 15-twip line is 5 pixels
 constexpr double NinePoints = 9 * TwipsPerPoint;
 constexpr double HalfWidthTwipsAt9Pt = NinePoints / 2; // IPAGothic: a Latin letter is half an em wide
-// IPAGothic's line: 0.88 em above the base line, 0.196 em below.
+// IPAGothic: 0.88 em above the base line, 0.196 below.
 constexpr double Ascent = 0.88, Descent = 0.196;
 
 bool isDark(const QColor& colour) { return qGray(colour.rgb()) < 128; }
@@ -58,14 +58,14 @@ auto isColour(std::uint32_t bgr)
     return [bgr](const QColor& colour) { return colour == toQColor(bgr); };
 }
 
-// A sheet painted into a picture at a known scale; positions are asked in twips.
+// At a known scale; positions in twips.
 struct Paper {
     QImage image;
     double twipsPerPixel;
 
     QColor at(double x, double y) const { return image.pixelColor(int(x / twipsPerPixel), int(y / twipsPerPixel)); }
 
-    // The box, in twips, of the pixels of `area` that pass `keep`; empty when none does.
+    // In twips; empty when no pixel passes `keep`.
     QRectF ink(const QRectF& area, const std::function<bool(const QColor&)>& keep) const
     {
         const QRect pixels(QPoint(int(area.left() / twipsPerPixel), int(area.top() / twipsPerPixel)),
@@ -81,7 +81,7 @@ struct Paper {
     }
 };
 
-// The words grouped by the line they stand on, top to bottom: each line's top and its text.
+// Each line's top and its text, top to bottom.
 std::map<double, QString> linesOf(const std::vector<PdfWord>& words)
 {
     std::map<double, QString> lines;
@@ -149,7 +149,7 @@ protected:
         return {image, twipsPerPixel};
     }
 
-    // The sheet printed as a PDF on A4 at its top left corner; the file's path.
+    // On A4 at the top left; returns the PDF's path.
     QString print()
     {
         const QString file = dir_.filePath(QStringLiteral("sheet.pdf"));
@@ -197,7 +197,7 @@ TEST_F(SheetRenderTest, ALabelFillsItsBackUnlessTransparentAndDrawsItsBorderInsi
     for (const double top : {300.0, 1500.0}) {
         SCOPED_TRACE(top);
         const double middle = top + 300;
-        // A 15-twip line is 5 pixels at 3 twips each, inside the left edge at 300.
+        // 15 twips = 5 pixels, inside the left edge at 300.
         EXPECT_EQ(paper.at(299, middle), Qt::white);
         EXPECT_EQ(paper.at(300, middle), Qt::black);
         EXPECT_EQ(paper.at(314, middle), Qt::black);
@@ -226,7 +226,7 @@ TEST_F(SheetRenderTest, CaptionsAlignLeftCentredAndRightInsideTheBorder)
         cell.setBorder(c.border);
         const double border = c.border ? 15 : 0;
         const double inset = c.border ? 45 : 0; // a framed value keeps off its frame
-        // Four half-width letters of 90 twips; the glyphs' side bearings are a few twips.
+        // Four 90-twip letters; side bearings are a few twips.
         const double textWidth = 4 * HalfWidthTwipsAt9Pt;
         const QRectF ink = render().ink(box.adjusted(border, border, -border, -border), isDark);
         ASSERT_FALSE(ink.isEmpty());
@@ -241,7 +241,7 @@ TEST_F(SheetRenderTest, CaptionsAlignLeftCentredAndRightInsideTheBorder)
 
 TEST_F(SheetRenderTest, LongCaptionsWrapAtBlanksAndBetweenJapaneseCharacters)
 {
-    // IPAGothic at 9 pt: a Latin letter or blank is 90 twips wide, a kanji or kana 180, so
+    // IPAGothic 9 pt: Latin 90 twips, kanji or kana 180, so
     // 1,500 twips hold 16 letters or 8 Japanese characters.
     const struct {
         QString caption;
@@ -265,8 +265,8 @@ TEST_F(SheetRenderTest, LongCaptionsWrapAtBlanksAndBetweenJapaneseCharacters)
 
 TEST_F(SheetRenderTest, AShrinkingHeadingStaysOneWholeLineSizedForThePaper)
 {
-    // 21 letters of 90 twips at 9 pt need 1,890 twips; in steps of a quarter point, 7 pt is the
-    // first size whose 21 x 70 twips fit in 1,500.
+    // 21 letters take 1,890 twips at 9 pt; stepping by
+    // quarter points, 7 pt (21 x 70) first fits 1,500.
     Label& heading = label(sheet, {1440, 1440, 1500, 400}, QStringLiteral("Measured current Imax"));
     heading.setShrinkToFit(true);
     const std::vector<PdfWord> words = pdfWords(print());
@@ -277,11 +277,10 @@ TEST_F(SheetRenderTest, AShrinkingHeadingStaysOneWholeLineSizedForThePaper)
     }
 }
 
-// A box shows whole lines: a wrapped caption too long for its box loses its last lines, never
-// half of one; with ShrinkToFit it is drawn smaller until every line fits.
+// Too long: it loses last lines, never half of one.
 TEST_F(SheetRenderTest, AWrappedCaptionShowsWholeLinesAndShrinksToFitItsBox)
 {
-    // Nine words of five letters: three a line at 9 pt in 1,800 twips, a line 216 twips high.
+    // Three words a line at 9 pt; a line is 216 twips high.
     const QString caption = QStringLiteral("alpha bravo charl delta echos foxtr golfs hotel india");
     const QRect box(1440, 1440, 1800, 540); // two lines and a half
     Label& cut = label(sheet, box, caption);
@@ -295,12 +294,12 @@ TEST_F(SheetRenderTest, AWrappedCaptionShowsWholeLinesAndShrinksToFitItsBox)
         all << word.text;
         EXPECT_LE(word.points.bottom(), (box.bottom() + 1) / TwipsPerPoint + 0.5) << word.text.toStdString();
         EXPECT_LE(word.points.right(), (box.right() + 1) / TwipsPerPoint + 0.5) << word.text.toStdString();
-        // Three lines of 1.076 em fit 540 twips from 8.25 pt down; 8.5 pt needs 549.
+        // Three lines fit 540 twips at 8.25 pt; 8.5 pt needs 549.
         EXPECT_NEAR(word.points.height(), 8.25, 0.1) << word.text.toStdString();
     }
     EXPECT_EQ(all.join(' '), caption);
 
-    // A centred cell lower than a line: its first line, whole, where one line would stand.
+    // A centred cell lower than a line shows line one whole.
     Label& cell = label(sheet, {1440, 2400, 1800, 195}, QStringLiteral("alpha bravo charl delta"));
     cell.setVerticallyCentred(true);
     cut.setVisible(false);
@@ -326,7 +325,7 @@ TEST_F(SheetRenderTest, CrLfCrAndLfBreakLinesAndOtherControlCharactersAreNotDraw
 
 TEST_F(SheetRenderTest, TheCaptionIsClippedToTheLabelsInside)
 {
-    // One word wider than the label, in a label lower than the font's line.
+    // One word, wider and taller than the label.
     const QRectF box(600, 600, 900, 120);
     Label& narrow = label(sheet, box.toRect(), QStringLiteral("WWWWWWWWWWWWWWWWWWWW"), 12);
     narrow.setTransparent(true);
@@ -344,9 +343,8 @@ TEST_F(SheetRenderTest, TheCaptionIsClippedToTheLabelsInside)
     EXPECT_TRUE(paper.ink({600, 705, 900, 15}, notBlack).isEmpty()) << "over the bottom border";
 }
 
-// A caption that passes its box is drawn without the cut when its glyphs stay inside it: each
-// label drawn alone must look as it does held by a picture box of its own size, which cuts it.
-// The boxes' sizes step through the glyphs' edges, in whole pixels of the picture.
+// Alone it must look as in a picture box of its size,
+// which cuts. Sizes step through the glyphs' edges.
 TEST_F(SheetRenderTest, ACaptionPassingItsBoxLooksAsCutWhetherOrNotItIsCut)
 {
     sheet.setClientSize(2400, 900);
@@ -388,7 +386,7 @@ TEST_F(SheetRenderTest, ACaptionPassingItsBoxLooksAsCutWhetherOrNotItIsCut)
     for (const auto& c : lowBoxes)
         for (int height = 120; height <= 300; height += 6)
             expectAsCut(c.caption, c.face, c.points, {1200, height});
-    // Twelve letters of 90 twips at 9 pt, in boxes about as wide.
+    // Twelve 90-twip letters, in boxes about as wide.
     for (const char* face : {fonts::Gothic, fonts::PGothic})
         for (int width = 960; width <= 1140; width += 6)
             expectAsCut(QStringLiteral("WWWWWWWWWWWW"), face, 9, {width, 450});
@@ -432,10 +430,10 @@ TEST_F(SheetRenderTest, TheFontKeepsItsSizeInPointsOnPaper)
         boxes[word.text] = word.points;
     ASSERT_EQ(boxes.size(), 3u);
     const QRectF small = boxes["Small"];
-    // At the label's corner, one inch in from each side of the page.
+    // At the label's corner, an inch in from the page's edges.
     EXPECT_NEAR(small.left(), 72, 1);
     EXPECT_NEAR(small.top(), 72, 1);
-    // 135 twips are 6.75 points: pdftotext makes a word's box as high as its font's size.
+    // 135 twips = 6.75 pt, pdftotext's box height.
     EXPECT_NEAR(small.height(), 6.75, 0.2);
     EXPECT_NEAR(boxes["Large"].height(), 9, 0.2);
     EXPECT_NEAR(boxes["Title"].height(), 9, 0.5); // slanted, its box grows a little
@@ -485,13 +483,13 @@ TEST_F(SheetRenderTest, APictureBoxDrawingStaysVectorsInsideTheBoxUnderItsContro
     ASSERT_EQ(words.size(), 2u);
     EXPECT_EQ(words[0].text, "Curve");
     EXPECT_TRUE(QRectF(72, 72, 144, 72).contains(words[0].points)) << ::testing::PrintToString(words[0].points);
-    // The label stands on the box, from its top left corner.
+    // The label on the box, from its top left corner.
     EXPECT_EQ(words[1].text, "Key");
     EXPECT_NEAR(words[1].points.left(), (1440 + 2160) / TwipsPerPoint, 1);
 
     box.setPicture(solid({4, 2}, Qt::blue));
     const Paper paper = render();
-    // The picture at the inside's top left corner, 15 twips in, at 15 twips to its pixel.
+    // 15 twips in from the corner, 15 twips a pixel.
     EXPECT_EQ(paper.ink({0, 0, 6000, 4500}, isColour(Blue)), QRectF(1455, 1455, 60, 30));
     const QRectF curve = paper.ink({0, 0, 6000, 4500}, isColour(Red));
     EXPECT_TRUE(QRectF(1455, 1455, 2850, 1410).contains(curve)) << ::testing::PrintToString(curve);
@@ -540,7 +538,7 @@ TEST_F(SheetRenderTest, AFrameLinesItsBoxThroughTheMiddleOfItsCaptionAndBreaksIt
     ASSERT_FALSE(caption.isEmpty());
     EXPECT_GT(caption.left(), 600 + 60);
     EXPECT_LT(caption.left(), 600 + 300); // near the left edge
-    // The top line: across the frame beside the caption, through the caption's letters' height.
+    // The top line beside the caption, at its height.
     const QRectF top = paper.ink({caption.right() + 100, 600, 300, 400}, grey);
     ASSERT_FALSE(top.isEmpty());
     EXPECT_NEAR(top.height(), 15, 3);
@@ -584,7 +582,7 @@ TEST_F(SheetRenderTest, LinesAndShapesAreDrawnInTheirPenOverWhatLiesUnder)
     shape.setBorderWidth(3);
     const Paper paper = render();
 
-    // Two pixels at 96 dpi are 30 twips across the line's course.
+    // Two pixels at 96 dpi: 30 twips across the line.
     const QRectF straight = paper.ink({0, 0, 3500, 1000}, isColour(Red));
     EXPECT_NEAR(straight.top(), 285, 4);
     EXPECT_NEAR(straight.bottom(), 315, 4);
@@ -592,7 +590,7 @@ TEST_F(SheetRenderTest, LinesAndShapesAreDrawnInTheirPenOverWhatLiesUnder)
     EXPECT_NEAR(straight.right(), 3300 + 15, 4);
     EXPECT_EQ(paper.at(4350, 750), toQColor(Red)); // the middle of the slope
     EXPECT_EQ(paper.at(4350, 400), Qt::white);
-    // Three pixels are a 45-twip band inside the shape's edge; the label under it shows inside.
+    // A 45-twip band inside the edge; the label shows within.
     EXPECT_EQ(paper.at(601, 1950), toQColor(Blue));
     EXPECT_EQ(paper.at(643, 1950), toQColor(Blue));
     EXPECT_EQ(paper.at(646, 1950), toQColor(Yellow));
@@ -608,7 +606,8 @@ TEST_F(SheetRenderTest, OnScreenLinesAndShapesPaintTheirPixelsAndLetTheMouseThro
     shape.setBorderColor(Blue);
     shape.setBorderWidth(2);
     const QImage screen = sheet.widget()->grab().toImage();
-    // 15 twips to a pixel at 96 dpi; each is read at its middle, however many dots the screen gives it.
+    // 15 twips a pixel at 96 dpi; read at each pixel's middle,
+    // whatever dots the screen gives it.
     const auto pixel = [&screen](int x, int y) {
         const qreal dots = screen.devicePixelRatio();
         return screen.pixelColor(int((x + 0.5) * dots), int((y + 0.5) * dots));

@@ -1,6 +1,5 @@
-// The first write of a run in a folder sweeps every day-old temporary of the program's own there,
-// also those of files never written again (renamed or moved after a kill); it keeps anything that
-// is not a regular file under such a name, and lists the folder once a run.
+// Even those of files moved after a kill. Non-regular
+// entries stay. One listing per run.
 #include "platform/files/text_file.h"
 #include "support/old_files.h"
 #include "support/planted_links.h"
@@ -21,7 +20,7 @@ QStringList entriesLeftIn(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// Dated a week back, the entry itself and never what a link leads to.
+// A week back; a link itself, not its target.
 void makeOld(const QString& path)
 {
     const timespec week{::time(nullptr) - 7 * 24 * 3600, 0};
@@ -57,7 +56,7 @@ TEST(StaleSweep, EveryStaleTemporaryOfTheFolderGoesAtItsFirstWrite)
     link.expectUntouched();
     EXPECT_EQ(entriesLeftIn(folder + "/" + inner), QStringList{"inside.csv"});
 
-    // Left since the first write: the next run sweeps it; this one lists the folder no more.
+    // Left after the first write: only the next run sweeps it.
     writeOldFile(folder + "/" + swept[0], "killed half-way");
     ASSERT_TRUE(writeBytesAtomically(folder + "/CheckMemory.csv", "1\r\n"));
     EXPECT_TRUE(QFile::exists(folder + "/" + swept[0]));

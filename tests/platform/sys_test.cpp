@@ -61,7 +61,7 @@ TEST(ParallelFor, RunsEveryPieceOnceAndPassesOnAFailure)
     platform::sys::parallelFor(0, [](int) { FAIL(); });
 }
 
-// The settings file follows XDG_CONFIG_HOME where it names a folder, as Qt programs do.
+// Only where it names a folder, as Qt programs do.
 TEST(SystemInfo, TheSettingsFileFollowsXdgConfigHome)
 {
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");

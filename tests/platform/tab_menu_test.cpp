@@ -58,7 +58,7 @@ void expectError(int number, const std::function<void()>& store)
 
 TEST_F(TabMenuTest, TabStoresRunClickNestedAndOnlyOnChange)
 {
-    // As a page switch that sends the user back to another page from inside its own handler.
+    // Its handler sends the user back to another page.
     tabs().Click = [this](int previous) {
         log.push_back(QString("in %1->%2").arg(previous).arg(tabs().Tab()));
         if (tabs().Tab() == 1)
@@ -143,8 +143,8 @@ TEST_F(TabMenuTest, MenuItemsCaptionsSeparatorsChecksAndClicks)
     end.action()->trigger();
     EXPECT_EQ(log, (std::vector<QString>{"language", "end"}));
 
-    // Captions set later, as a language puts them, turn an item into a separator and back; a
-    // separator keeps no text, which styles would draw beside its line.
+    // A later caption makes a separator and back. A separator
+    // keeps no text: styles would draw it by the line.
     bar.setCaption("Backup");
     EXPECT_FALSE(bar.action()->isSeparator());
     EXPECT_EQ(bar.action()->text(), "Backup");
@@ -203,7 +203,8 @@ TEST_F(TabMenuTest, HiddenTopMenuTakesNoRoomAndPopsUp)
     EXPECT_EQ(log, std::vector<QString>{"delete"});
     popup.menu()->hide();
 
-    // A visible menu takes its room from the client area; controls stay below it.
+    // A visible menu takes room from the client area;
+    // controls stay below it.
     MenuItem file(form(), "File");
     EXPECT_LT(form().ScaleHeight(), clientHeight);
     form().tabs.setTop(0);

@@ -1,6 +1,5 @@
-// What typing lost is told beside the box in a note that takes no key: everything typed after a
-// refused comma or a character no file holds stays the box's, whether keys or an input method
-// bring it, in a window's text box and in the input box alike, and the focus stays in the box.
+// The note takes no key: what is typed after a refusal
+// stays in the box, keys and input method alike.
 #include "platform/dialogs/qt_dialogs.h"
 #include "platform/dialogs/typing_note.h"
 #include "platform/ui/form.h"
@@ -28,7 +27,7 @@ public:
     ui::TextBox next{*this};
 };
 
-// How the user types, as a script of keys and input-method commits.
+// A script of keys and input-method commits.
 struct Typing {
     const char* name;
     std::function<void(UserTyping&)> type;

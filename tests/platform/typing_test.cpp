@@ -1,5 +1,5 @@
-// What a text box takes of what the user types: the characters code page 932 stores as others
-// become those at once, what it cannot hold at all is taken out alone and named in a notice.
+// Characters cp932 stores as others become those at once;
+// what it cannot hold is taken out and named in a notice.
 #include "platform/files/cp932.h"
 #include "platform/ui/form.h"
 #include "platform/ui/text_box.h"
@@ -19,7 +19,7 @@ namespace {
 
 const QString Unstorable = "cannot be stored in the data files:";
 
-// The nine, what a file holds for each, and those bytes as Windows writes them.
+// cp932's nine twins, with Windows' bytes.
 const struct {
     const char* typed;
     const char* held;
@@ -56,7 +56,7 @@ protected:
     {
         commitTyped(box.widget(), text, preedit);
     }
-    // Each character as a key of its own carrying it, as a keyboard set to full-width sends them.
+    // One key per character, as a full-width keyboard sends.
     static void typeKeys(TextBox& box, const QString& text)
     {
         for (QChar c : text) {
@@ -92,8 +92,8 @@ TEST(Cp932, EachTwinIsWhatTheFileHoldsAndReadsBackAsItself)
     EXPECT_EQ(platform::files::cp932Twin(QChar(0xE9)), QChar(0xE9));
 }
 
-// Each of the nine committed by an input method inside a text, in a text box and a memo: shown
-// at once as the character the file holds, the cursor after it; "é" alone is taken out and named.
+// Mid-text, in a text box and a memo, cursor after it;
+// "é" alone is taken out and named.
 TEST_F(TypingTest, InputMethodCommitsBecomeWhatTheFileHolds)
 {
     struct Case {
@@ -121,8 +121,7 @@ TEST_F(TypingTest, InputMethodCommitsBecomeWhatTheFileHolds)
     }
 }
 
-// A paste of mixed text keeps all but what no file can hold, told once, naming each such
-// character once; a composition under way is no edit at all.
+// Each lost character named once; a preedit is no edit.
 TEST_F(TypingTest, APasteKeepsAllButWhatNoFileHoldsAndTellsItOnce)
 {
     for (TextBox* box : {&form().text, &form().memo}) {
@@ -145,7 +144,6 @@ TEST_F(TypingTest, APasteKeepsAllButWhatNoFileHoldsAndTellsItOnce)
     }
 }
 
-// Text stored by code is never judged, and typing next to it leaves it as it is.
 TEST_F(TypingTest, StoresByCodeAreTakenAsTheyAreAndStayWhenTheUserTypes)
 {
     const QString stored = QString::fromUtf8("\u301C\u00E9");
@@ -159,7 +157,6 @@ TEST_F(TypingTest, StoresByCodeAreTakenAsTheyAreAndStayWhenTheUserTypes)
     EXPECT_TRUE(dialogs().log().empty());
 }
 
-// Undo in a memo goes back past the typed character, never to the one it replaced.
 TEST_F(TypingTest, UndoInAMemoNeverGivesBackTheReplacedCharacter)
 {
     auto* memo = static_cast<QPlainTextEdit*>(form().memo.widget());
@@ -171,7 +168,7 @@ TEST_F(TypingTest, UndoInAMemoNeverGivesBackTheReplacedCharacter)
     EXPECT_EQ(form().memo.Text(), "a");
 }
 
-// Tab leaves a memo for the next box and Shift+Tab comes back, as in every other box.
+// Shift+Tab comes back, as in every other box.
 TEST_F(TypingTest, TabInAMemoMovesTheFocus)
 {
     QApplication::setActiveWindow(form().widget());
@@ -185,9 +182,8 @@ TEST_F(TypingTest, TabInAMemoMovesTheFocus)
     EXPECT_TRUE(form().memo.widget()->hasFocus());
 }
 
-// In a box whose text is read as a number, digits, point and signs typed full-width become ASCII
-// at once, whether keys, an input method's commit or a paste bring them; a box of free text keeps
-// them as typed. Nothing else changes, and nothing is told.
+// Keys, commits or pastes; free-text boxes keep them.
+// Nothing else changes, and nothing is told.
 TEST_F(TypingTest, ABoxOfNumbersTurnsFullWidthDigitsPointAndSignsIntoAscii)
 {
     form().number.setHalfWidthNumbers(true);

@@ -134,8 +134,7 @@ TEST_F(UiTest, AddingItemsSelectsNothingAndClearingFiresNothing)
     EXPECT_EQ(clicks, 2);
 }
 
-// Whoever follows the chosen item hears of every road that moves it, before any Click, and of
-// no other road.
+// Told before any Click, and only when the item moves.
 TEST_F(UiTest, EveryMoveOfTheChosenItemIsTold)
 {
     const struct {
@@ -253,7 +252,7 @@ TEST_F(UiTest, UserEventsRunAtTheBoundaryWhereAnEndStops)
     EXPECT_EQ(log().size(), 1u);
 }
 
-// A choice can mark an edit only when the user made it: stores by code run Click alone.
+// By code it runs Click alone, marking no edit.
 TEST_F(UiTest, OnlyTheUsersChoiceInAComboIsReportedAsTheUsers)
 {
     form().Show();
@@ -322,7 +321,6 @@ TEST_F(UiTest, GeometryIsInTwipsAndVisibleIsTheControlsOwnFlag)
     EXPECT_TRUE(form().text.Visible());
 }
 
-// A window shown again stands where it was hidden, unless the program placed it meanwhile.
 TEST_F(UiTest, AWindowShownAgainStandsWhereItWasOrWhereTheProgramPutIt)
 {
     form().setClientSize(4500, 3000);
@@ -384,8 +382,7 @@ TEST_F(UiTest, ControlArrayElementsShareOneHandlerTakingTheIndex)
     EXPECT_THROW(buttons.add(3, form()), platform::RuntimeError);
 }
 
-// A press of any button on an element reaches the array's handler with the element's index, the
-// button and the shift state; a double click still comes as DblClick.
+// Any button; a double click stays DblClick.
 TEST_F(UiTest, ImagePressesReachTheArrayWithButtonAndShift)
 {
     ControlArray<Image> images;
@@ -435,8 +432,7 @@ TEST_F(UiTest, ModalShowReturnsWhenHiddenAndUnwindsAfterAnEnd)
 
 namespace {
 
-// A frame may go before the controls on it (members go in reverse order of declaration): the
-// label still leaves its window cleanly, and the window goes on working.
+// Members die in reverse order: a frame may go first.
 TEST_F(UiTest, AControlOutlivingItsFrameLeavesTheWindowCleanly)
 {
     auto frame = std::make_unique<Frame>(form());
@@ -448,8 +444,7 @@ TEST_F(UiTest, AControlOutlivingItsFrameLeavesTheWindowCleanly)
     EXPECT_EQ(fresh.Text(), "after");
 }
 
-// A heading wider than its column is drawn smaller until it fits; a shorter one, or a change of
-// weight, goes back to the size the window gave.
+// A shorter caption or new weight restores the size.
 TEST_F(UiTest, AShrinkingLabelFitsItsCaptionAndKeepsTheGivenSize)
 {
     Label label(form());
@@ -476,8 +471,7 @@ TEST_F(UiTest, AShrinkingLabelFitsItsCaptionAndKeepsTheGivenSize)
     EXPECT_EQ(label.FontSize(), 5);
 }
 
-// A wrapped caption shrinks until its lines fit the label's height, not its width: to the
-// largest size whose lines fit.
+// The largest size whose lines fit its height.
 TEST_F(UiTest, AShrinkingWrappedLabelFitsItsLinesInItsHeight)
 {
     Label label(form());
@@ -505,7 +499,7 @@ TEST_F(UiTest, AShrinkingWrappedLabelFitsItsLinesInItsHeight)
 
 } // namespace
 
-// A picture made for a finer screen takes the room its pixels take at 96 dpi.
+// Even a picture made for a finer screen.
 TEST_F(UiTest, AnImageTakesItsPicturesSizeAt96Dpi)
 {
     platform::ui::Image image(form());
@@ -531,7 +525,7 @@ TEST_F(UiTest, LostFocusRunsWhenAnotherControlTakesTheFocusOrTheFocusedControlIs
     form().text.setVisible(false);
     EXPECT_EQ(lost, 2);
 
-    // A popup that takes the focus for a while gives it back: no loss.
+    // A popup borrowing the focus gives it back.
     form().text.setVisible(true);
     form().text.SetFocus();
     QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);

@@ -1,6 +1,5 @@
-// What a listing of files meets that it cannot read: a pipe, a link to one, a link leading
-// nowhere are told with why, never opened; a link to a file elsewhere is listed; folders and a
-// folder listing are as before.
+// Pipes and dangling links are told, never opened; a link
+// to a file elsewhere is listed.
 #include "platform/files/listing.h"
 
 #include "support/unreadable_files.h"
@@ -41,7 +40,7 @@ TEST(UnreadableListing, FilesThatCannotBeReadAreToldWithWhy)
     EXPECT_EQ(folders.names, QStringList{"sub.csv"});
     EXPECT_TRUE(folders.skipped.empty());
 
-    // A reader that found no lines asks why: nothing there is no fault.
+    // A missing file is no fault.
     std::vector<SkippedName> skipped;
     for (const char* name : {"a.csv", "c.csv", "d.csv", "sub.csv", "missing.csv"})
         noteUnreadableFile(skipped, folder, name);

@@ -1,4 +1,4 @@
-// Reading a file whole: its bytes, or nothing with the reason a message can name.
+// Bytes, or none with a reason a message can name.
 #include "platform/errors.h"
 #include "platform/files/file_fault.h"
 #include "platform/files/whole_read.h"
@@ -24,7 +24,7 @@ TEST(WholeRead, GivesTheBytesOrTellsWhyNot)
     writeFile(unreadable, "secret\r\n");
     QFile::setPermissions(unreadable, QFile::WriteOwner);
     ASSERT_TRUE(QFile::link(ordinary, dir.filePath("link.csv")));
-    // Opening a pipe for reading waits for a writer: read as a file, this test would never end.
+    // Opening a pipe waits for a writer: the test would hang.
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
 
     struct Case {
@@ -59,7 +59,7 @@ TEST(WholeRead, GivesTheBytesOrTellsWhyNot)
     }
 }
 
-// The bytes this process has read so far, by the kernel's own count; nullopt where none is kept.
+// The kernel's count; nullopt where none is kept.
 std::optional<qint64> bytesReadSoFar()
 {
     QFile io(QStringLiteral("/proc/self/io"));
@@ -71,9 +71,8 @@ std::optional<qint64> bytesReadSoFar()
     return std::nullopt;
 }
 
-// A file may yield more than its size told when it was opened, as one another program is
-// writing does. The process's own memory map is such a file, sized 0 yet several pages long: it
-// is read whole where the limit allows, and refused after at most one byte past a smaller one.
+// A file being written may outgrow its size at open;
+// /proc/self/maps is sized 0 yet pages long.
 TEST(WholeRead, AFileGrowingWhileReadIsReadNoFurtherThanOneBytePastTheLimit)
 {
     const QString map = QStringLiteral("/proc/self/maps");
@@ -91,7 +90,7 @@ TEST(WholeRead, AFileGrowingWhileReadIsReadNoFurtherThanOneBytePastTheLimit)
     EXPECT_EQ(tooLong.result().cause(), EOVERFLOW);
     const std::optional<qint64> after = bytesReadSoFar();
     ASSERT_TRUE(after);
-    // Eleven bytes of the map, and the count's own line or so as it was read.
+    // 11 bytes of the map plus reading the count itself.
     EXPECT_LT(*after - *before, 1000);
 }
 

@@ -1,6 +1,5 @@
-// A write replaces only a regular file in its own folder: whatever else stands under the file's
-// name (a link, wherever it leads, a FIFO, a folder) is refused with 75 and left as it was, and
-// nothing outside the folder is written. Folders of the path may be links.
+// Only a regular file is replaced; anything else: 75,
+// left alone. Folders on the path may be links.
 #include "platform/errors.h"
 #include "platform/files/file_fault.h"
 #include "platform/files/file_link.h"
@@ -28,7 +27,7 @@ QStringList everyEntryIn(const QString& folder)
 // 0 when written, else the number of the fault.
 int faultOf(const FileResult& written) { return written.number(); }
 
-// A copy's fault, which must name the file it stopped at.
+// It must name the file the copy stopped at.
 int copyFault(const QString& source, const QString& destination, ExistingFiles existing)
 {
     try {
@@ -67,7 +66,7 @@ const Writer writers[] = {
      [](const QString& dir, const QString&) { return copyFault(dir + "/source", dir + "/data", ExistingFiles::Replace); }},
 };
 
-// What the writer finds under the data file's name, and the check that it is still there as it was.
+// `plant` returns a check that it is unchanged.
 struct Standing {
     const char* what;
     std::function<std::function<void()>(const QString& target)> plant;
@@ -126,8 +125,7 @@ TEST(WriteRefusals, OnlyARegularFileIsReplaced)
     }
 }
 
-// A folder link inside the destination would carry a copy's files out of it, whatever the copy
-// does with files already there.
+// A linked folder would carry the files out.
 TEST(WriteRefusals, ATreeCopyNeverEntersALinkedFolder)
 {
     for (const ExistingFiles existing : {ExistingFiles::Refuse, ExistingFiles::Replace, ExistingFiles::Keep}) {
@@ -148,8 +146,7 @@ TEST(WriteRefusals, ATreeCopyNeverEntersALinkedFolder)
     }
 }
 
-// A data folder reached through a link (a linked home, a mounted share) works as before: only the
-// file's own name is checked.
+// A linked home or share: only the file is checked.
 TEST(WriteRefusals, AFolderReachedThroughALinkIsWrittenAsAnyOther)
 {
     QTemporaryDir dir;

@@ -34,7 +34,7 @@ protected:
         return made;
     }
     void makeReadOnly(const QString& file) { QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup); }
-    // A path of exactly `length` characters below root(), made of folders so no name is too long.
+    // Made of folders, so no single name is too long.
     QString pathOfLength(int length)
     {
         QString result = root();
@@ -76,7 +76,7 @@ TEST_F(FileHelpersTest, GetFileLineOfAMissingFileShowsErrorBox)
     EXPECT_EQ(dialogs().log().at(0).title, "GetFileLine");
 }
 
-// A folder in place of the file cannot be read by anyone, root included.
+// A folder as the file: unreadable even for root.
 TEST_F(FileHelpersTest, GetFileLineAsksAgainOnRetryAndEndsOnCancel)
 {
     const QString unreadable = folder("busy.csv");
@@ -190,7 +190,7 @@ TEST_F(FileHelpersTest, FolCopyFillsTheDestinationItself)
     EXPECT_EQ(readFile(root() + "/B/extra.txt"), "stays");
     EXPECT_EQ(readFile(root() + "/B/1_Roof/.hidden"), "h");
     EXPECT_FALSE(QFileInfo::exists(root() + "/B/A"));
-    // The link is copied as a link, not as a copy of what it points to.
+    // Copied as a link, not as what it points to.
     EXPECT_EQ(QFileInfo(root() + "/B/link").symLinkTarget(), root() + "/elsewhere");
 }
 

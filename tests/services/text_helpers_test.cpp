@@ -36,7 +36,7 @@ TEST(TextHelpers, TextTests)
         {"name", FileNameErrorCheck, "a\"b", false},
         {"name", FileNameErrorCheck, "a\\b", false},
         {"name", FileNameErrorCheck, "a*b", false},
-        // Windows takes these: a folder is made without the trailing periods and blanks.
+        // Windows drops the trailing periods and blanks.
         {"name", FileNameErrorCheck, ".hidden", true},
         {"name", FileNameErrorCheck, "Tanaka Co., Ltd.", true},
         {"name", FileNameErrorCheck, "site ", true},

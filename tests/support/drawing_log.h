@@ -1,12 +1,12 @@
 #pragma once
-// Readers of a drawing's command log: what a chart drew, as a test checks it.
+// What a chart drew, read back from its command log.
 #include "platform/draw/drawing.h"
 
 #include <QStringList>
 #include <cstdint>
 #include <vector>
 
-// Every command of the picture: its frozen background, then what was drawn since.
+// The frozen background first, then later commands.
 inline std::vector<const platform::draw::Command*> commandsIn(const platform::draw::Drawing& drawing)
 {
     std::vector<const platform::draw::Command*> all;
@@ -16,7 +16,7 @@ inline std::vector<const platform::draw::Command*> commandsIn(const platform::dr
     return all;
 }
 
-// The polylines drawn in `colour`, oldest first.
+// Oldest first.
 inline std::vector<const platform::draw::Polyline*> polylinesIn(const platform::draw::Drawing& drawing,
                                                                 std::uint32_t colour)
 {
@@ -36,7 +36,6 @@ inline std::vector<const platform::draw::Text*> textsIn(const platform::draw::Dr
     return found;
 }
 
-// The texts printed, in order.
 inline QStringList printedTexts(const platform::draw::Drawing& drawing)
 {
     QStringList list;

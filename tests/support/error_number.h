@@ -1,5 +1,5 @@
 #pragma once
-// The number of the run-time error that `code` raises; 0 when it raises none.
+// The run-time error number `code` raises; 0 if none.
 #include "platform/errors.h"
 
 #include <functional>

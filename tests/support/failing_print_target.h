@@ -1,5 +1,5 @@
 #pragma once
-// A printer that fails every job as a broken one would, counting the jobs it was given.
+// A broken printer: fails every job, counts the calls.
 #include "platform/errors.h"
 #include "platform/print/print_target.h"
 

@@ -1,6 +1,5 @@
 #pragma once
-// Writes fail past a number of bytes while this lives, as on a full disk; root is held to it too.
-// The limit and the signal it raises are restored at the end.
+// Writes past `bytes` fail, as on a full disk; root's too.
 #include <csignal>
 #include <sys/resource.h>
 

@@ -1,8 +1,7 @@
 #pragma once
-// A folder tree as one value, so a copy compares with its original as a whole: every entry by
-// its path inside the folder, with its kind and, for a file, its bytes and its modification time
-// to the nanosecond, for a link, where it leads. A pipe or a device is never opened: reading a
-// pipe would wait for a writer.
+// A folder tree as one value, to compare a copy with its original.
+// Files by bytes and mtime to the nanosecond, links by target.
+// Pipes are never opened: a read would wait for a writer.
 #include <QFile>
 #include <QString>
 

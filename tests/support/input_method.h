@@ -1,6 +1,5 @@
 #pragma once
-// Typing as an input method delivers it: a word committed into a widget, and what stays under
-// composition after it.
+// Commits a word as an input method does.
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QWidget>

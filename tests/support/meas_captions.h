@@ -1,6 +1,6 @@
 #pragma once
-// The captions of the measurement-file lines (600 to 649, 748 and 749) as "C" and the number,
-// so that a test tells each written line by its caption.
+// Captions 600-649, 748 and 749 as "C<n>", so a test
+// tells each written line by its caption.
 #include "text/core/text_table.h"
 
 #include <QString>

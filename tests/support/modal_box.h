@@ -1,5 +1,5 @@
 #pragma once
-// Answering the real dialogs from inside their own event loops, as a user would.
+// Answering real dialogs from inside their event loops.
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <functional>
 
-// The text a message box shows, as plain text: the boxes lay out their own lines as rich text.
+// Plain: the boxes lay their lines out as rich text.
 inline QString shownText(const QWidget& box)
 {
     const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
@@ -18,8 +18,8 @@ inline QString shownText(const QWidget& box)
     return document.toPlainText();
 }
 
-// Runs `act` on the next message box that comes up, from inside that box's own event loop; the
-// wait ends unanswered when `context` goes.
+// Runs `act` on the next box, inside its event loop.
+// Stops waiting when `context` is destroyed.
 inline void onMessageBox(const std::function<void(QMessageBox&)>& act, QObject* context = qApp)
 {
     QTimer::singleShot(0, context, [act, context] {

@@ -1,6 +1,5 @@
 #pragma once
-// Folders and files named by the bytes of their paths, as a copy from a Windows PC leaves its
-// code page 932 names, and the message a listing gives about such names.
+// Paths as raw bytes, like cp932 names from Windows.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -29,14 +28,13 @@ inline void writeFileBytes(const QByteArray& path, const QByteArray& content)
 
 inline bool existsBytes(const QByteArray& path) { return ::access(path.constData(), F_OK) == 0; }
 
-// Qt cannot remove what it cannot name: a test takes such names away itself.
+// Qt cannot remove names it cannot decode.
 inline void removeTreeBytes(const QByteArray& path)
 {
     std::filesystem::remove_all(std::filesystem::path(path.toStdString()));
 }
 
-// The message: its head, each name as folder/name read as code page 932, how to convert, and the
-// command for `folder`.
+// `names` as folder/name, decoded as code page 932.
 inline QString skippedNamesMessage(const QString& head, const QStringList& names, const QString& howTo,
                                    const QString& folder)
 {

@@ -1,5 +1,5 @@
 #pragma once
-// A file as an earlier day left it: dated a week back, so older than this run of the program.
+// Dated a week back, before this run began.
 #include "support/program_fixture.h"
 
 #include <QDateTime>

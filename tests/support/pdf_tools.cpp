@@ -76,7 +76,7 @@ QByteArray pdfDrawing(const QString& file)
         const qsizetype end = pdf.indexOf("endstream", start);
         if (end < 0)
             break;
-        // qUncompress wants the zlib data behind a size hint; it grows past a small one.
+        // qUncompress wants a size hint first; it grows past it.
         QByteArray packed(4, '\0');
         qToBigEndian<quint32>(1u << 16, packed.data());
         packed += pdf.mid(start, end - start);

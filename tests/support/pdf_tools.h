@@ -1,5 +1,5 @@
 #pragma once
-// Reading a PDF back as a person checking printed output would, with the poppler tools.
+// Reading printed PDFs back with the poppler tools.
 #include <QImage>
 #include <QRectF>
 #include <QSizeF>
@@ -7,22 +7,21 @@
 #include <QStringList>
 #include <vector>
 
-// The text pdftotext extracts, with `options` before the file (such as "-bbox").
+// `options` go before the file (such as "-bbox").
 QString pdfText(const QString& file, const QStringList& options = {});
-// How many pictures the PDF holds (pdfimages -list); -1 when the tool fails.
+// Pictures listed by pdfimages; -1 on failure.
 int pdfImageCount(const QString& file);
-// The first page's size in points as pdfinfo reports it; empty when the tool fails.
+// First page in points (pdfinfo); empty on failure.
 QSizeF pdfPageSize(const QString& file);
-// The first page rendered in grey at `dotsPerInch` (pdftoppm); null when the tool fails.
+// First page in grey (pdftoppm); null on failure.
 QImage pdfPageImage(const QString& file, int dotsPerInch);
 
-// The PDF's deflated streams inflated and joined: the pages' drawing operators, readable, with
-// the embedded fonts among them.
+// Deflated streams inflated: drawing operators and fonts.
 QByteArray pdfDrawing(const QString& file);
 
 struct PdfWord {
     QString text;
     QRectF points; // from the first page's top left corner
 };
-// The words pdftotext finds on the pages, in reading order.
+// In reading order.
 std::vector<PdfWord> pdfWords(const QString& file);

@@ -1,8 +1,7 @@
 #pragma once
-// What a data folder from a share or a stick may carry under a data file's name: a symbolic link
-// to a special file (a FIFO in a scratch folder, standing in for a device node, which needs root)
-// or to a regular file in another folder. After a road that writes the data file, the link is
-// the same link and nothing it leads to, nor anything beside that, has changed.
+// A symlink where a data file should be, as a share may
+// carry: to a FIFO (a device would need root) or a file
+// elsewhere. Writes must leave all of it alone.
 #include "support/old_files.h"
 
 #include <QDir>
@@ -22,7 +21,7 @@ inline const char* plantedName(Planted planted)
 
 class PlantedLink {
 public:
-    // Replaces whatever stands at `path` (the test's own file) by the link.
+    // Replaces `path`, the test's own file.
     PlantedLink(const QString& path, Planted planted) : path_(path)
     {
         QFile::remove(path);
@@ -40,7 +39,7 @@ public:
 
     const QString& path() const { return path_; }
 
-    // `movedTo`: where the program set the link aside, when it did.
+    // `movedTo`: where the program set the link aside.
     void expectUntouched(const QString& movedTo = {}) const
     {
         const QString link = movedTo.isEmpty() ? path_ : movedTo;

@@ -37,7 +37,7 @@ void ProgramFixture::SetUp()
     info.userName = "tester";
     for (const QString& folder : {info.homeFolder, info.programFolder, info.runtimeFolder})
         QDir().mkpath(folder);
-    // The shipped language files, as the build puts them beside the program.
+    // As the build puts them beside the program.
     QDir languages(QStringLiteral(KVT_SOURCE_DIR) + "/LANGUAGE");
     QDir().mkpath(programFolder() + "/LANGUAGE");
     for (const QString& name : languages.entryList(QDir::Files))
@@ -47,7 +47,7 @@ void ProgramFixture::SetUp()
     auto opener = std::make_unique<platform::sys::RecordingShellOpen>();
     shellOpened_ = opener.get();
     runtime_->shellOpen = std::move(opener);
-    // Nor print on one.
+    // Nor print on a real printer.
     setPrintTarget(std::make_unique<platform::print::PdfFolderTarget>(
         printedFolder(), platform::print::DefaultPdfMarginsMillimetres, [this] { return runtime_->now(); }));
 }

@@ -1,6 +1,5 @@
 #pragma once
-// A fresh program in a temporary home for each test: its own program folder with the shipped
-// language files, settings file, data root and scripted dialogs. Nothing is shared between tests.
+// A fresh program per test in its own temporary home.
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/runtime.h"
 #include "program.h"
@@ -16,10 +15,10 @@ class ProgramFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    // The dialogs the program runs with: the scripted ones unless a fixture puts real ones in.
+    // Scripted unless a fixture puts real dialogs in.
     virtual platform::dialogs::Dialogs& runtimeDialogs() { return dialogs_; }
 
-    // The program, made on first use so a test can arrange files and settings first.
+    // Made on first use: a test arranges files first.
     Program& program();
     platform::dialogs::ScriptedDialogs& dialogs() { return dialogs_; }
     platform::sys::SystemInfo& system() { return runtime_->info; }
@@ -32,20 +31,19 @@ protected:
     QString dataRoot() const { return home() + "/data"; }
     QString path(const QString& relative) const { return dir_.path() + '/' + relative; }
 
-    // Printing goes into PDF files here, never to a real printer.
+    // PDF files land here, never on a real printer.
     QString printedFolder() const { return dir_.path() + "/printed"; }
-    // Absolute paths of the PDF files printed, sorted by name.
+    // Absolute paths, sorted by name.
     QStringList printedFiles() const;
-    // Fixes the program's clock, so that printed files get known names.
+    // A fixed clock gives printed files known names.
     void setNow(const QDateTime& time);
     void setPrintTarget(std::unique_ptr<platform::print::PrintTarget> target);
 
-    // Lists the shipped languages and loads English, with the data root as the data folder.
     void loadEnglishWithDataRoot();
-    // Every empty text of the loaded language reads "#N", so a test can tell which message came.
+    // Empty texts read "#N", to tell which message came.
     void markMissingTexts();
 
-    // Runs code as an event handler would: an end of the program stops it there.
+    // An end of the program stops the handler there.
     void asHandler(const std::function<void()>& handler);
 
 private:
@@ -56,6 +54,6 @@ private:
     platform::sys::RecordingShellOpen* shellOpened_ = nullptr;
 };
 
-// Writes bytes to a file, making its folders.
+// Makes the file's folders too.
 void writeFile(const QString& path, const QByteArray& bytes);
 QByteArray readFile(const QString& path);

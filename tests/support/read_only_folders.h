@@ -1,6 +1,6 @@
 #pragma once
-// Folders that refuse every change while this lives (read and enter only); writable again at the
-// end, so the test's temporary home can be removed.
+// Read-only folders while this lives; writable again after,
+// so the temporary home can be removed.
 #include <QFile>
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 #pragma once
-// This process reads local time in `zone` (a POSIX TZ text such as "EST5") while this lives.
+// TZ set to `zone` (such as "EST5") while this lives.
 #include <QByteArray>
 #include <QtGlobal>
 #include <ctime>

@@ -1,7 +1,7 @@
 #pragma once
-// Files a list cannot read, as a user may leave them in a data folder: a named pipe (a read
-// would wait for a writer for ever), a link to one, a link leading nowhere; and, read as
-// today, a link to a regular file elsewhere. Made from one table so every list meets them all.
+// Files a list cannot read: a pipe (a read would wait for ever),
+// a link to one, a dangling link; a link to a file elsewhere is
+// read as usual. One table, so every list meets them all.
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
@@ -24,8 +24,8 @@ inline const char* nameOf(Standing standing)
     return "";
 }
 
-// Puts at `path` what `standing` names; a link's target lies in `elsewhere` (outside the data
-// folder) and, for a link to a file, holds `bytes`.
+// Link targets go in `elsewhere`, outside the data folder;
+// a linked file holds `bytes`.
 inline void makeStanding(Standing standing, const QString& path, const QString& elsewhere, const QByteArray& bytes = {})
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -50,13 +50,11 @@ inline void makeStanding(Standing standing, const QString& path, const QString& 
         << path.toStdString();
 }
 
-// How a list names what `standing` names at `path`: the path and why it is not read.
 inline QString unreadableEntry(const QString& path, Standing standing, const QString& notRegular, const QString& cannotRead)
 {
     return path + ": " + (standing == Standing::LinkNowhere ? cannotRead : notRegular);
 }
 
-// The message about files that cannot be read: its head, then each "path: reason".
 inline QString unreadableFilesMessage(const QString& head, const QStringList& pathsAndReasons)
 {
     QString message = head;
@@ -65,8 +63,7 @@ inline QString unreadableFilesMessage(const QString& head, const QStringList& pa
     return message;
 }
 
-// Makes the fourth, fifth and sixth measurement files of `folder` a pipe, a link to one and a
-// link leading nowhere; the entries a list gives for them.
+// Measurement files 4 to 6 of `folder`; returns their entries.
 inline QStringList makeUnreadableMeasurements(const QString& folder, const QString& elsewhere, const QString& notRegular,
                                               const QString& cannotRead)
 {

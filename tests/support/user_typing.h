@@ -1,9 +1,9 @@
 #pragma once
-// Typing as the user does it: each key, and each word an input method commits, goes to whatever
-// holds the keyboard at that moment, one at a time from the event loop, so that a window which
-// opens on one key gets the keys after it. A modal window that opened meanwhile and is still up
-// after the last key is closed, so that a test fails on what was lost instead of waiting for ever.
-// Made with `into`, everything goes straight to that widget, for a window that is not on screen.
+// Typing as a user does: each key or committed word goes to
+// whatever holds the keyboard then, one per event-loop pass, so
+// a window one key opens gets the keys after it. A modal window
+// left open at the end is closed: a test fails, not hangs.
+// With `into`, all goes to that widget (a window not on screen).
 #include <QApplication>
 #include <QDialog>
 #include <QInputMethodEvent>
@@ -17,7 +17,7 @@ class UserTyping {
 public:
     explicit UserTyping(QWidget* into = nullptr) : into_(into) {}
 
-    // Each character a key of its own, carrying it.
+    // One key per character.
     UserTyping& keys(const QString& text)
     {
         for (QChar c : text)
@@ -30,7 +30,6 @@ public:
             });
         return *this;
     }
-    // A word an input method commits.
     UserTyping& commit(const QString& text)
     {
         steps_.push_back([this, text] {
@@ -42,10 +41,10 @@ public:
         });
         return *this;
     }
-    // Delivers everything; false when it could not finish.
+    // False when it could not finish.
     bool deliver()
     {
-        QApplication::processEvents(); // a window shown or activated just now takes the keyboard first
+        QApplication::processEvents(); // a window just shown takes the keyboard first
         startModal_ = QApplication::activeModalWidget();
         done_ = false;
         next();
@@ -53,7 +52,8 @@ public:
     }
 
 private:
-    // The next step is due before this one runs: a window this one opens runs its own event loop.
+    // Queue the next step first: a window this one opens
+    // blocks in its own event loop.
     void next()
     {
         QTimer::singleShot(0, qApp, [this] {

@@ -150,8 +150,7 @@ TEST_F(LanguageFilesTest, LoadingALanguageHandsTheDialogsItsWords)
     }
 }
 
-// The error box describes a fault in the language loaded, as it gives the cause; the number and
-// "ERROR No:" stay as they are, and a fault's own words are kept.
+// "ERROR No:" and the number stay; a fault's words too.
 TEST_F(LanguageFilesTest, TheErrorBoxDescribesAFaultInTheLanguageLoaded)
 {
     program().lang.LangDir = programFolder() + "/LANGUAGE/";
@@ -182,8 +181,7 @@ TEST_F(LanguageFilesTest, TheErrorBoxDescribesAFaultInTheLanguageLoaded)
     }
 }
 
-// Every run-time error the program raises by number is described in each shipped language: the
-// English file in the standard words, the Japanese one in its own.
+// English in the standard wording, Japanese in its own.
 TEST_F(LanguageFilesTest, EveryNamedErrorIsDescribedInEachLanguage)
 {
     namespace error = platform::error;

@@ -1,4 +1,3 @@
-// Every text number the code looks up must be present, and not empty, in both shipped languages.
 #include "text/language_files.h"
 
 #include <QDirIterator>
@@ -9,7 +8,7 @@
 
 namespace {
 
-// Texts the code reaches through tables and enumerations rather than by a literal lookup.
+// Reached through tables, not by a literal lookup.
 const std::set<int> textsUsedIndirectly{
     213, 214, 215, 216, 681, 682, // cell types of a module model
     541, 542,                     // photo folders of the catalogue makers
@@ -17,14 +16,13 @@ const std::set<int> textsUsedIndirectly{
     782, 783,                     // warnings of the record decoder
 };
 
-// Literal lookups (program.langText(N), LangText[N], texts[N]) and the constants of every
-// "namespace texts" block.
+// langText(N), LangText[N], texts[N] and "namespace texts".
 std::set<int> textNumbersInSources()
 {
     static const QRegularExpression lookup(QStringLiteral(R"((?:langText\(|LangText\[|texts\[)\s*(\d+)\s*[\)\]])"));
     static const QRegularExpression block(QStringLiteral(R"(namespace texts \{(.*?)\}\s*// namespace texts)"),
                                           QRegularExpression::DotMatchesEverythingOption);
-    // Every number a constant or a list of constants gives: "A = 1;", "A = 1, B = 2;", "A[] = {1, 2}".
+    // "A = 1;", "A = 1, B = 2;" and "A[] = {1, 2}".
     static const QRegularExpression constant(QStringLiteral(R"([=,{]\s*(\d+)\s*(?=[,;}]))"));
     std::set<int> numbers;
     QDirIterator it(QStringLiteral(KVT_SOURCE_DIR) + "/src", {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
@@ -66,7 +64,7 @@ TEST(ShippedTexts, BothLanguagesHoldEveryTextTheCodeUses)
 TEST(ShippedTexts, TheScanFindsTheTextsOfTheCode)
 {
     const std::set<int> used = textNumbersInSources();
-    // A single constant, the first of a list of constants, an element of a table.
+    // A lone constant, the first of a list, a table element.
     for (int number : {568, 575, 775, 431, 482, 405})
         EXPECT_TRUE(used.count(number)) << number;
 }
@@ -77,8 +75,7 @@ TEST(ShippedTexts, NumbersIdentifyTheLanguages)
     EXPECT_EQ(shippedTexts("Japanese.txt").value(1), "81");
 }
 
-// One thing, one name: a user who reads one word on the customer page and another on the data
-// pages takes them for two different things.
+// Two words for one thing read as two different things.
 TEST(ShippedTexts, JapaneseNamesTheConstructionHistoryOneWay)
 {
     const QStringList texts = shippedTexts("Japanese.txt");
