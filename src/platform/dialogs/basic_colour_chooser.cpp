@@ -21,7 +21,7 @@ namespace {
 constexpr int colourCount = 48;
 constexpr int rows = 6; // by 8 columns
 
-// A flat well of one colour; the checked one is framed.
+// A colour well; the checked one is framed.
 class Swatch : public QAbstractButton {
 public:
     Swatch(const QColor& colour, QWidget* parent) : QAbstractButton(parent), colour_(colour)
@@ -40,7 +40,7 @@ protected:
             painter.setPen(QPen(palette().color(QPalette::WindowText), 2));
             painter.drawRect(rect().adjusted(1, 1, -1, -1));
         }
-        // The outline keeps white visible on a white window.
+        // The outline keeps white visible on white.
         painter.setPen(palette().color(QPalette::Dark));
         painter.setBrush(colour_);
         painter.drawRect(rect().adjusted(3, 3, -4, -4));
@@ -67,7 +67,7 @@ std::uint32_t bgrOf(const QColor& colour)
 
 std::optional<std::uint32_t> chooseBasicColour(QWidget* parent, const QString& okWord, const QString& cancelWord)
 {
-    // Qt's own context, so its installed translation speaks the user's language.
+    // Qt's context: its translation has these.
     const auto qt = [](const char* text) { return QCoreApplication::translate("QColorDialog", text); };
 
     QDialog dialog(parent);

@@ -8,7 +8,7 @@ namespace platform::dialogs {
 
 namespace {
 
-// JIS X 4051's marks that may not begin a line, with their half-width and Latin kin.
+// Japanese no-start marks, half-width and Latin too.
 const QString NoStart = QStringLiteral(u")]},.:;?!%"
                                        u"）〕］｝〉》」』】〙〗〟’”｠»"
                                        u"、。，．・：；？！‼⁇⁈⁉"
@@ -18,7 +18,7 @@ const QString NoStart = QStringLiteral(u")]},.:;?!%"
                                        u"｡｣､･ｧｨｩｪｫｬｭｮｯｰ");
 const QString NoEnd = QStringLiteral(u"([{（〔［｛〈《「『【〘〖〝‘“｟«｢");
 
-// Where a path begins: a "/" or "~/" opening a word; the line's length when it holds none.
+// A "/" or "~/" opening a word; else the length.
 qsizetype pathStart(const QString& line)
 {
     for (qsizetype i = 0; i + 1 < line.size(); ++i) {
@@ -30,7 +30,7 @@ qsizetype pathStart(const QString& line)
     return line.size();
 }
 
-// The rules hold across the blanks a break leaves at the end of the line before.
+// Blanks ending the line before don't count.
 bool breakAllowed(const QString& line, qsizetype at)
 {
     qsizetype last = at - 1;
@@ -39,8 +39,8 @@ bool breakAllowed(const QString& line, qsizetype at)
     return last >= 0 && mayBeginLine(line[at]) && mayEndLine(line[last]);
 }
 
-// The Unicode break opportunities inside `line` the rules allow, up to `pathAt`, which is one
-// (Unicode keeps a "/" to the word before it even across blanks).
+// Allowed breaks up to `pathAt`, and it: Unicode
+// keeps a "/" with the word before, even past blanks.
 std::vector<qsizetype> breaks(const QString& line, qsizetype pathAt)
 {
     std::vector<qsizetype> found;
@@ -81,7 +81,7 @@ void breakParagraph(const QString& line, const QFontMetrics& metrics, const Line
             ++next;
         if (next == found.end())
             return add(start, line.size());
-        // The farthest break that fits; a word wider than the line stands alone.
+        // Farthest fit; a too-wide word stands alone.
         qsizetype end = *next;
         for (auto later = next; later != found.end() && fits(start, *later); ++later)
             end = *later;

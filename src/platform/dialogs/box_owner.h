@@ -1,7 +1,5 @@
 #pragma once
-// The window a box belongs to, and opens centred over. Between two boxes no window is active
-// until the window manager hands the focus back, so a box opened then would stand alone in the
-// middle of the screen.
+// The window a box is centred over.
 #include <QObject>
 #include <QPointer>
 
@@ -12,8 +10,8 @@ namespace platform::dialogs {
 class BoxOwner {
 public:
     BoxOwner(); // follows the active window from here on
-    // The active window; else the modal window waiting for an answer; else the program's window
-    // active last while it is still shown; else none.
+    // Active, else modal, else the last active shown:
+    // between two boxes none is active for a moment.
     QWidget* get() const;
 
 private:

@@ -12,7 +12,7 @@ namespace platform::dialogs {
 
 namespace {
 
-// Lives as a child of its dialog. Qt makes the dialog's widgets only when it is shown.
+// Qt makes the dialog's widgets only when shown.
 class ContentFit : public QObject {
 public:
     explicit ContentFit(QFileDialog& dialog) : QObject(&dialog), dialog_(dialog) { dialog.installEventFilter(this); }
@@ -22,7 +22,7 @@ public:
         if (watched == &dialog_ && event->type() == QEvent::Show && !watching_) {
             watching_ = true;
             if (auto* model = dialog_.findChild<QFileSystemModel*>())
-                // Queued, so the views have taken the new rows in first.
+                // Queued: the views take the rows first.
                 connect(model, &QFileSystemModel::directoryLoaded, this, &ContentFit::fit, Qt::QueuedConnection);
             fit();
         }
@@ -30,7 +30,7 @@ public:
     }
 
 private:
-    // How many pixels the details view lacks to show every column whole.
+    // Pixels the details view lacks.
     int fitColumns() const
     {
         auto* view = dialog_.findChild<QTreeView*>(QStringLiteral("treeView"));
@@ -44,7 +44,7 @@ private:
         return header->length() - view->viewport()->width();
     }
 
-    // How many pixels the places bar lacks to show its names whole.
+    // Pixels the places bar lacks.
     int fitPlaces() const
     {
         auto* places = dialog_.findChild<QListView*>(QStringLiteral("sidebar"));

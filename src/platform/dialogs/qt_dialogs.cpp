@@ -76,8 +76,8 @@ QMargins frameOf(const QWidget& window)
             outer.bottom() - inner.bottom()};
 }
 
-// Qt places a box from a guess at its frame and lets the frame run past the screen's edge: the
-// box goes to the middle of its owner, frame and all, as far as the screen allows.
+// Qt guesses the frame and lets it run off screen:
+// centre it on its owner, frame and all, on screen.
 class CentredBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -88,21 +88,20 @@ protected:
         QMessageBox::showEvent(event); // takes its final size
         const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
         const QRect screen = (owner ? owner->screen() : this->screen())->availableGeometry();
-        // Until the window manager has framed the box its frame is unknown; the owner's is alike.
+        // Unframed yet: take the owner's frame.
         const QMargins frame = frameGeometry() != geometry() || !owner ? frameOf(*this) : frameOf(*owner);
         const QSize outer = size().grownBy(frame);
         const QPoint middle = owner ? owner->frameGeometry().center() : screen.center();
         const auto within = [](int start, int low, int high) { return std::max(low, std::min(start, high)); };
         const QPoint corner(within(middle.x() - outer.width() / 2, screen.left(), screen.right() + 1 - outer.width()),
                             within(middle.y() - outer.height() / 2, screen.top(), screen.bottom() + 1 - outer.height()));
-        // Placed by its inside: a frame not yet known would otherwise be taken as none.
+        // By its inside: an unknown frame counts as none.
         setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
     }
 };
 
-// The text laid out line by line, so that the box breaks no line of its own: Qt's box wraps
-// beyond half its screen (at most 500 pixels wide) and, beyond its widest (the screen less 480
-// pixels, at most 1000; the whole of a small screen), breaks anywhere at all.
+// Our own breaks: Qt wraps at half the screen (max
+// 500 px) and past its widest breaks anywhere.
 void setLaidOutText(QMessageBox& box, const QString& text)
 {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -136,7 +135,7 @@ QString QtDialogs::startFolder(const QString& asked) const
 {
     if (isFolder(asked))
         return asked;
-    // Never the working folder, which means nothing to the user.
+    // Never the working folder: meaningless to users.
     return isFolder(lastFolder_) ? lastFolder_ : QDir::homePath();
 }
 
@@ -156,7 +155,7 @@ Answer QtDialogs::message(const Message& message)
     for (const auto& spec : specs)
         if (spec.button == chosen)
             return spec.answer;
-    // The close box answers like Cancel where there is one, else like the last button.
+    // Close box: Cancel if any, else the last button.
     for (const auto& spec : specs)
         if (spec.answer == Answer::Cancel)
             return Answer::Cancel;
@@ -170,7 +169,7 @@ std::optional<QString> QtDialogs::input(const QString& prompt, const QString& ti
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(initial);
-    // Typed as into the program's text boxes.
+    // Typed as into the text boxes.
     ui::TypingRules typing;
     typing.accepted = initial;
     typing.refusedHere = refused.characters;
@@ -195,7 +194,7 @@ void QtDialogs::note(const QString& text, QWidget& box) { TypingNote::tell(box, 
 
 std::optional<QString> QtDialogs::choose(QFileDialog& dialog)
 {
-    // Qt's own dialog rather than the desktop's, so that it speaks the program's language.
+    // Qt's own: it speaks the program's language.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     fitToContents(dialog);
     if (dialog.exec() != QDialog::Accepted)

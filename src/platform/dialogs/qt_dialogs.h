@@ -1,5 +1,5 @@
 #pragma once
-// The real dialogs of the program, over Qt's standard dialogs.
+// The real dialogs, over Qt's standard ones.
 #include "platform/dialogs/box_owner.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/qt_translation.h"
@@ -11,9 +11,8 @@ namespace platform::dialogs {
 
 class QtDialogs : public Dialogs {
 public:
-    // Installs Qt's translation for the language's locale, and makes it Qt's default locale (the
-    // file dialog names file types in it); a locale Qt has no translation for leaves Qt's
-    // standard dialogs in English.
+    // Installs Qt's translation and default locale (file
+    // type names); without one, Qt's dialogs stay English.
     void setLanguage(const DialogLanguage& language) override;
     const DialogLanguage& language() const override { return language_; }
     Answer message(const Message& message) override;
@@ -32,7 +31,7 @@ private:
     BoxOwner owner_;
     DialogLanguage language_;
     QtTranslation qtTranslation_;
-    QString lastFolder_; // of the last successful file or folder choice
+    QString lastFolder_; // of the last file or folder chosen
 };
 
 } // namespace platform::dialogs

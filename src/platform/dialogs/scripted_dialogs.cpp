@@ -21,7 +21,7 @@ QString kindName(Kind kind)
 
 void ScriptedDialogs::requireTitle(Kind kind, const QString& text, const QString& title)
 {
-    // The desktop would title it with the executable's file name.
+    // The desktop would title it with the program's file.
     if (title.isEmpty())
         unexpected_ << QString("%1 \"%2\" without a title").arg(kindName(kind), text);
 }

@@ -1,9 +1,5 @@
 #pragma once
-// Dialogs answered by a script, for tests: each expected dialog is answered in order and logged;
-// a dialog nobody expected is recorded as unexpected (the test fixture fails on it) and gets the
-// most harmless answer. So is a message or input box without a title. An input answer is typed
-// into the box: what the box takes out is left out and told, as by the real one. Notes are logged
-// and need no answer.
+// Dialogs answered by a script, for tests.
 #include "platform/dialogs/dialogs.h"
 
 #include <QStringList>
@@ -23,9 +19,12 @@ struct LoggedDialog {
     Buttons buttons = Buttons::Ok;
 };
 
+// Answers in order and logs. Unexpected or untitled
+// boxes are recorded (fixtures fail on them) and get
+// the most harmless answer. Input answers are typed in.
 class ScriptedDialogs : public Dialogs {
 public:
-    // Answers queue in order. `textContains` (when not empty) must occur in the dialog's text.
+    // A set `textContains` must occur in the text.
     ScriptedDialogs& answer(Answer answer, const QString& textContains = {});
     ScriptedDialogs& answerInput(std::optional<QString> value);
     ScriptedDialogs& answerFile(std::optional<QString> path);
@@ -44,7 +43,7 @@ public:
     const DialogLanguage& language() const override { return language_; }
     const std::vector<LoggedDialog>& log() const { return log_; }
     QStringList texts() const; // the logged texts in order
-    QStringList notes() const; // the texts of the logged notes in order
+    QStringList notes() const; // logged notes' texts in order
     const QStringList& unexpected() const { return unexpected_; }
     bool pending() const { return !script_.empty(); }
     void clear();

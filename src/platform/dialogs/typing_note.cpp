@@ -13,10 +13,10 @@ namespace platform::dialogs {
 
 namespace {
 
-// Long enough to read while typing on, longer for a longer text.
+// Long enough to read while typing on.
 int shownFor(const QString& text) { return 8000 + 50 * int(text.size()); }
 
-// Wide enough for a notice on two or three lines, never past half the screen.
+// Two or three lines; at most half the screen.
 constexpr int WidestInCharacters = 48;
 
 } // namespace
@@ -69,7 +69,7 @@ void TypingNote::add(const QString& notice)
     closer_.start(shownFor(text()));
 }
 
-// Under the box, or above it where the screen ends below; the whole text wrapped, none cut.
+// Below the box, or above at the screen's end.
 void TypingNote::place()
 {
     const QRect screen = box_.screen()->availableGeometry();

@@ -1,9 +1,5 @@
 #pragma once
-// The note that tells, beside a box, what the user's typing lost there. A modal box would take
-// the very keys typed after the one that was refused (a blank presses its OK), so the note is a
-// tooltip window instead: the desktop never gives it the focus or a key, and the user types on
-// while reading it. One note per box: a further notice joins the ones it shows. It goes after
-// some seconds, on a click, or when the box loses the focus or hides.
+// A note of what typing in a box lost.
 #include <QFrame>
 #include <QStringList>
 #include <QTimer>
@@ -12,12 +8,16 @@ class QLabel;
 
 namespace platform::dialogs {
 
+// A tooltip: a modal box would take the keys typed
+// after (a blank presses OK). One per box; goes after
+// a while, on a click, or when the box hides or
+// loses focus.
 class TypingNote : public QFrame {
 public:
-    // Shows `notice` beside `box`, in the note already there or in a new one.
+    // Joins the note already shown, if any.
     static void tell(QWidget& box, const QString& notice);
 
-    QString text() const; // what the note shows
+    QString text() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,7 +8,7 @@ QString cutToWidth(const QString& text, const QFontMetricsF& metrics, qreal widt
 {
     if (metrics.horizontalAdvance(text) <= width)
         return text;
-    // Grapheme boundaries: a cut never splits a surrogate pair or a mark from its base.
+    // Never splits a surrogate pair or a mark.
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     qsizetype fits = 0;
     for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary()) {

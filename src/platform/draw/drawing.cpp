@@ -11,12 +11,10 @@ namespace platform::draw {
 
 namespace {
 
-// Lines drawn in turn by interleaved pens (an I-V and a P-V curve segment by segment) still
-// extend their own polylines when they are this close to the end of the log.
+// Interleaved I-V and P-V lines each keep a polyline.
 constexpr std::size_t MergeLookBack = 4;
 
-// Texts are measured as on a 96-dpi screen, whatever the screen of the moment: the chart's
-// layout must not change with the desktop.
+// At 96 dpi on any screen: layout must not vary.
 QFontMetricsF metricsAt96Dpi(const QFont& font)
 {
     static const QImage device = [] {
@@ -35,8 +33,9 @@ void checkScaleSize(double size)
         raiseError(error::InvalidPropertyValue);
 }
 
-// Single precision, as the picture takes its coordinates. Through a volatile: GCC 12 at -O2 drops
-// the rounding where it vectorises two of them, and a line would no longer meet the last one.
+// Single, as the picture's coordinates are. volatile:
+// GCC 12 -O2 vectorising drops the rounding, and
+// lines would no longer meet.
 double single(double value)
 {
     const volatile float rounded = float(value);

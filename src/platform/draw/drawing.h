@@ -1,7 +1,5 @@
 #pragma once
-// The drawing of a picture box: what the program draws, kept as commands in the user scale in
-// force when each was drawn, so that a paint, a grab or a printer replays them at any resolution.
-// The picture box gives its inside size in twips; everything else is the drawing's own state.
+// A picture box's drawing, replayable at any size.
 #include <QFont>
 #include <QPointF>
 #include <QString>
@@ -12,14 +10,13 @@
 
 namespace platform::draw {
 
-// The picture's coordinate system: the top left corner is (Left, Top), the inside is Width wide
-// and Height high. Either size may be negative (a flipped axis), never 0.
+// Sizes may be negative (flipped), never 0.
 struct UserScale {
     double Left = 0, Top = 0, Width = 1, Height = 1;
     bool operator==(const UserScale&) const = default;
 };
 
-// Straight lines drawn one after the other with one pen, each starting where the last ended.
+// One pen's lines, each from the last one's end.
 struct Polyline {
     UserScale scale;
     std::uint32_t colour = 0; // &H00BBGGRR
@@ -28,7 +25,7 @@ struct Polyline {
     bool operator==(const Polyline&) const = default;
 };
 
-// A text with its top left corner at `at`, in `font`; never stretched by the user scale.
+// `at` is its top left; never stretched.
 struct Text {
     UserScale scale;
     QPointF at;
@@ -44,29 +41,27 @@ class Drawing {
 public:
     Drawing();
 
-    // The inside of the picture box in twips. The user scale follows it until the program sets
-    // a scale of its own.
+    // The user scale follows it until set.
     void setClientSize(double widthTwips, double heightTwips);
     double clientWidthTwips() const { return clientWidth_; }
     double clientHeightTwips() const { return clientHeight_; }
 
-    // Clears what was drawn (the background stays) and puts the text position at (0, 0).
+    // Keeps the background; text position to 0, 0.
     void Cls();
 
-    // Scale(): back to twips of the inside; Scale(x1, y1, x2, y2): (x1, y1) at the top left corner,
-    // (x2, y2) at the bottom right one. A zero width or height raises error 380.
+    // Scale(): twips again. Zero size: error 380.
     void Scale();
     void Scale(double x1, double y1, double x2, double y2);
     double ScaleLeft() const { return scale_.Left; }
     double ScaleTop() const { return scale_.Top; }
     double ScaleWidth() const { return scale_.Width; }
     double ScaleHeight() const { return scale_.Height; }
-    // Error 380 for 0; the user scale is the program's from then on.
+    // 0: error 380; else the scale is now custom.
     void setScaleWidth(double width);
     void setScaleHeight(double height);
     const UserScale& userScale() const { return scale_; }
 
-    // Pen width in pixels at 96 dpi (scaled to the device when replayed); error 380 below 1.
+    // Pixels at 96 dpi; error 380 below 1.
     int DrawWidth() const { return drawWidth_; }
     void setDrawWidth(int pixels);
     std::uint32_t ForeColor() const { return foreColor_; }
@@ -79,27 +74,25 @@ public:
     void setCurrentX(double x) { currentX_ = x; }
     void setCurrentY(double y) { currentY_ = y; }
 
-    // A line from (x1, y1) to (x2, y2) in `colour` with the pen width; the text position moves
-    // to its end. A line that goes on from the end of a recent line of the same pen extends it.
+    // Moves the text position to x2, y2; extends a
+    // recent same-pen line ending at x1, y1.
     void Line(double x1, double y1, double x2, double y2, std::uint32_t colour);
-    // `text` at the text position in the font and fore colour; the position then moves to the
-    // start of the next line.
+    // Then moves to the start of the next line.
     void Print(const QString& text);
-    // The room `text` takes in the font, in user units.
+    // In user units.
     double TextWidth(const QString& text) const;
     double TextHeight(const QString& text) const;
 
-    // Makes what is drawn the background: Cls keeps it from now on. The commands stay vectors.
+    // Cls keeps it from now on, still as vectors.
     void freezeAsBackground();
-    // Removes the background too.
     void clearBackground();
 
-    // The command log, oldest first: the frozen background, then what was drawn since.
+    // Replayed background first, then the rest.
     const std::vector<Command>& background() const { return background_; }
     const std::vector<Command>& commands() const { return commands_; }
-    // Grows with every change that alters the picture, so a cached image knows when to redraw.
+    // Grows on every change: cached images redraw.
     std::uint64_t revision() const { return revision_; }
-    // Called on every such change: a screen schedules a repaint, never paints at once.
+    // Screens schedule a repaint, never paint here.
     std::function<void()> onChange;
 
 private:
@@ -123,7 +116,7 @@ private:
     std::uint64_t revision_ = 0;
 };
 
-// A point of `scale` on a target `width` x `height` whose top left corner is the origin.
+// Origin at the target's top left.
 QPointF toTarget(const UserScale& scale, QPointF point, double width, double height);
 
 } // namespace platform::draw

@@ -26,7 +26,7 @@ public:
     {
         const QTransform toDevice = painter.deviceTransform();
         deviceScale_ = std::max(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
-        // Points closer than half a device pixel to the last one kept change nothing that shows.
+        // Sub-half-pixel steps show nothing.
         closeEnough_ = deviceScale_ > 0 ? 0.5 / deviceScale_ : 0;
     }
 
@@ -35,8 +35,7 @@ public:
         if (line.points.size() < 2)
             return;
         if (!samePen(line)) {
-            // Square caps close the corners where separate lines meet; miter joins keep the
-            // bends of a curve sharp.
+            // Caps close corners; miters keep bends sharp.
             QPen pen(ui::toQColor(line.colour), line.width * unitsPerInch_ / 96, Qt::SolidLine, Qt::SquareCap,
                      Qt::MiterJoin);
             pen.setCosmetic(false);
@@ -46,9 +45,8 @@ public:
         }
         mapPoints(line);
         if (fastWideLines_ && painter_.pen().widthF() * deviceScale_ > 1) {
-            // A wide pen strokes a polyline slowly on a raster; separate segments with square
-            // caps take its fast path and still close every bend. Antialiased, their ends would
-            // overlap visibly, and a vector device keeps the polyline.
+            // Capped segments beat a wide polyline on a
+            // raster; antialiased, their overlaps would show.
             segments_.clear();
             for (qsizetype i = 1; i < points_.size(); ++i) {
                 segments_.push_back(points_[i - 1]);
@@ -94,13 +92,12 @@ private:
         return target_.topLeft() + toTarget(scale, point, target_.width(), target_.height());
     }
 
-    // The font in the painter's units: its size in points stays, whatever the device or the
-    // transform that maps painter units onto it.
+    // Same point size on any device or transform.
     QFont deviceFont(QFont font) const
     {
         double points = font.pointSizeF();
         if (points <= 0)
-            points = font.pixelSize() * 72.0 / 96; // a size in pixels at 96 dpi
+            points = font.pixelSize() * 72.0 / 96; // pixels at 96 dpi
         if (points > 0)
             font.setPointSizeF(points * unitsPerInch_ / deviceDpi_);
         return font;
@@ -126,7 +123,7 @@ void paintDrawing(QPainter& painter, const Drawing& drawing, const QRectF& targe
     if (target.isEmpty() || (drawing.background().empty() && drawing.commands().empty()))
         return;
     painter.save();
-    // Nothing drawn beyond the inside of the picture, as on the screen.
+    // Clipped to the picture, as on screen.
     painter.setClipRect(target, Qt::IntersectClip);
     Replay replay(painter, target, unitsPerInch);
     for (const auto* log : {&drawing.background(), &drawing.commands()})

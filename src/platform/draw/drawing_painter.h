@@ -1,5 +1,5 @@
 #pragma once
-// Replaying a drawing onto any paint device: the screen, a grab, a printer or a PDF.
+// Replays a drawing on screen, grab, printer, PDF.
 #include "platform/draw/drawing.h"
 
 #include <QRectF>
@@ -8,12 +8,8 @@ class QPainter;
 
 namespace platform::draw {
 
-// Paints the background, then the commands, into `target` (painter coordinates), which stands
-// for the whole inside of the picture. `unitsPerInch` is the painter units to the inch (the
-// device's dots per inch without a transform, 1440 with a twips transform): pen widths scale
-// from 96 dpi by it, and fonts keep their size in points, however the user scale stretches.
-// Texts stay texts and lines stay paths on a vector device; points closer than half a device
-// pixel to the last one drawn are left out.
+// `target` is the whole inside. `unitsPerInch`: device
+// dpi, or 1440 under twips; pens scale from 96 dpi by it.
 void paintDrawing(QPainter& painter, const Drawing& drawing, const QRectF& target, double unitsPerInch);
 
 } // namespace platform::draw

@@ -11,7 +11,7 @@ namespace platform::grid {
 
 namespace {
 
-// The width a cell's text may take: the cell less the style's margins either side.
+// The cell less the style's margins either side.
 qreal textWidth(const QStyleOptionViewItem& option)
 {
     const QStyle* style = option.widget ? option.widget->style() : nullptr;
@@ -31,7 +31,7 @@ void ColumnDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelI
     QStyledItemDelegate::initStyleOption(option, index);
     if (!index.data(Qt::TextAlignmentRole).isValid())
         option->displayAlignment = columnAlignment_(index.column()) | Qt::AlignVCenter;
-    // Left to itself the style squeezes such a text and then clips it on both sides.
+    // Else the style squeezes it and clips both ends.
     if (tooWide(*option, option->text))
         option->text = draw::cutToWidth(option->text, QFontMetricsF(option->font), textWidth(*option));
 }

@@ -1,7 +1,5 @@
 #pragma once
-// Paints a cell with its own alignment when it has one, else with its column's, always
-// centred vertically. A text wider than its cell shows what fits at the grid's font, cut at a
-// character, and the whole text as the cell's tooltip.
+// Grid cells: aligned, cut to fit, whole in tooltips.
 #include <QStyledItemDelegate>
 #include <functional>
 

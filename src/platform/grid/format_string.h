@@ -1,7 +1,5 @@
 #pragma once
-// A grid's layout string: one section per column, separated by "|". A leading "<", "^" or ">"
-// aligns the column left, centred or right; the rest of the section is the column's header text,
-// and its width in the grid's font gives the column's width.
+// A grid's layout string: "|"-separated columns.
 #include "platform/ui/alignment.h"
 
 #include <QString>
@@ -10,6 +8,8 @@
 
 namespace platform::grid {
 
+// "<", "^", ">": left, centre, right. The text's
+// width in the grid's font sets the column's.
 struct FormatSection {
     std::optional<ui::Alignment> alignment; // none: the column keeps its alignment
     QString text;

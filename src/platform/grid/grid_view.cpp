@@ -66,8 +66,7 @@ void GridView::settle()
     updateGeometries();
 }
 
-// Qt scrolls to a current cell set while hidden once the view is shown; the program chose that
-// cell without meaning to move the view.
+// Qt would scroll to a cell made current while hidden.
 bool GridView::event(QEvent* event)
 {
     if (event->type() != QEvent::Show)
@@ -87,8 +86,7 @@ void GridView::scrolled()
 {
     if (quiet_ || scrollReportPending_)
         return;
-    // Reported once the event that scrolled is over, so that a drag or a size change made by
-    // the program never runs the handler in the middle of other code.
+    // Queued: never runs in the middle of other code.
     scrollReportPending_ = true;
     QMetaObject::invokeMethod(
         this,
@@ -131,7 +129,7 @@ void GridView::doubleClick(const QMouseEvent& event)
 {
     if (event.button() != Qt::LeftButton)
         return;
-    // The second press of a double click gives no click of its own.
+    // A double click's second press is no click.
     leftPressed_ = false;
     afterDoubleClick_ = true;
     if (onDblClick)
@@ -140,7 +138,7 @@ void GridView::doubleClick(const QMouseEvent& event)
 
 void GridView::mousePressEvent(QMouseEvent* event)
 {
-    // Only the left button moves the current cell, before the handler hears of the press.
+    // Only the left button moves the current cell.
     if (event->button() == Qt::LeftButton)
         QTableWidget::mousePressEvent(event);
     press(*event, viewport());
@@ -173,7 +171,7 @@ void GridView::wheelEvent(QWheelEvent* event)
         QTableWidget::wheelEvent(event);
         return;
     }
-    // One line per wheel event, whatever its size; nothing without a vertical scroll bar.
+    // One line per event; none without a scroll bar.
     event->accept();
     if (hasVerticalScrollBar())
         verticalScrollBar()->triggerAction(delta > 0 ? QAbstractSlider::SliderSingleStepSub

@@ -1,8 +1,5 @@
 #pragma once
-// The Qt side of a list grid: a table whose header row is the grid's fixed row. It reports
-// mouse presses, moves and clicks on cells and on the header row alike, keeps a press on a
-// cell from scrolling, and scrolls one line per wheel step while its wheel is hooked. Being
-// shown never scrolls it.
+// The Qt side of a list grid.
 #include <QTableWidget>
 #include <functional>
 
@@ -14,6 +11,7 @@ struct GridMouse {
     QPoint at;  // pixels from the grid's top left corner
 };
 
+// Its header row is the grid's fixed row.
 class GridView : public QTableWidget {
 public:
     GridView();
@@ -22,20 +20,19 @@ public:
     std::function<void(const GridMouse&)> onMouseMove;
     std::function<void()> onClick;
     std::function<void()> onDblClick;
-    // The view scrolled by itself: the user, or a size change. Called from the event loop.
+    // Scrolled by the user or a resize; queued.
     std::function<void()> onScrolled;
-    // The view came on screen (it or a window or page around it was shown).
+    // It, or a window or page around it, was shown.
     std::function<void()> onShown;
 
     bool wheelHooked() const { return wheelHooked_; }
     void setWheelHooked(bool hooked) { wheelHooked_ = hooked; }
     bool hasVerticalScrollBar() const;
 
-    // Brings the scroll ranges up to date with the rows and columns at once.
+    // Brings scroll ranges up to date now.
     void settle();
 
-    // While the program's own stores move the view: they report scrolls themselves and keep
-    // the current cell.
+    // While set, view moves leave Row/Col and report no scroll.
     bool quiet() const { return quiet_; }
     class Quiet {
     public:

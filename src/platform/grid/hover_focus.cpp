@@ -12,7 +12,7 @@ void followMouse(ListGrid& grid, float x, float y, std::int32_t& mouseX, std::in
 {
     const auto twipsX = std::int32_t(std::nearbyint(x));
     const auto twipsY = std::int32_t(std::nearbyint(y));
-    // A move event at an unchanged position comes with a window activation, not from the user.
+    // Same spot: window activation, not the user.
     if ((twipsX != mouseX || twipsY != mouseY) && foregroundWindow() == grid.widget()->window())
         grid.SetFocus();
     mouseX = twipsX;

@@ -49,7 +49,7 @@ ListGrid::ListGrid(ui::Container& parent) : Control(parent, new GridView), view_
             showCurrent();
     };
     QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, view_, [this](const QModelIndex& current) {
-        // Moves made by the user: a press on a cell or a key.
+        // The user's moves: a press or a key.
         if (current.isValid() && !view_->quiet()) {
             row_ = fixedRows_ + current.row();
             col_ = current.column();
@@ -108,7 +108,7 @@ void ListGrid::setCols(int cols)
         const int before = Cols();
         view_->setColumnCount(cols);
         colAlignment_.resize(cols, ui::Alignment::Left);
-        // Without an item of its own a header section shows its number.
+        // Itemless header sections show their number.
         for (int col = before; col < cols; ++col)
             view_->setHorizontalHeaderItem(col, new QTableWidgetItem);
     }
@@ -213,12 +213,11 @@ void ListGrid::setCol(int col)
 
 void ListGrid::showCurrent()
 {
-    // Off screen the current cell is only noted, so that code walking many cells of a hidden
-    // grid pays nothing for it; the view takes it up when it is shown.
+    // Hidden: only noted; walking cells costs nothing.
     currentPending_ = !view_->isVisible();
     if (currentPending_)
         return;
-    // The view follows without scrolling: only TopRow scrolls.
+    // The view follows, never scrolls: TopRow does.
     GridView::Quiet quiet(*view_);
     const int vertical = view_->verticalScrollBar()->value();
     const int horizontal = view_->horizontalScrollBar()->value();
@@ -281,7 +280,7 @@ QRect ListGrid::cellRect() const
         const QRect section(header->sectionViewportPosition(col_), 0, header->sectionSize(col_), header->height());
         return section.translated(header->viewport()->mapTo(view_, QPoint()));
     }
-    // With its grid line, so that neighbouring cells meet.
+    // With its grid line, so neighbours meet.
     const int dataRow = row_ - fixedRows_;
     const QRect rect(view_->columnViewportPosition(col_), view_->rowViewportPosition(dataRow), view_->columnWidth(col_),
                      view_->rowHeight(dataRow));
@@ -346,7 +345,7 @@ void ListGrid::setRowHeight(int row, int twips)
 
 void ListGrid::fontChanged()
 {
-    // Fixed and data rows alike take the height of a line of the grid's font.
+    // All rows: one line of the grid's font.
     const int pixels = QFontMetrics(widget()->font()).height() + 2;
     view_->verticalHeader()->setDefaultSectionSize(pixels);
     view_->horizontalHeader()->setFixedHeight(pixels);
@@ -414,7 +413,7 @@ std::vector<int> ListGrid::sortedOrder(GridSort how) const
         const QTableWidgetItem* found = view_->item(dataRow, col_);
         return found ? found->text() : QString();
     };
-    // A stable merge keeps equal rows in the grid's order and stays safe with any comparison.
+    // Stable, and safe with any comparison.
     switch (how) {
     case GridSort::Custom:
         if (Compare)

@@ -48,7 +48,7 @@ CaptionLayout::CaptionLayout(const QString& caption, const QFont& font, std::opt
     option.setTextDirection(Qt::LeftToRight);
     option.setUseDesignMetrics(true);
     layout_->setTextOption(option);
-    // Kept shaped for the measures and the drawing that follow, which would shape it anew.
+    // Measures and drawing reuse the shaping.
     layout_->setCacheEnabled(true);
     layout_->beginLayout();
     for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
@@ -63,7 +63,7 @@ CaptionLayout::CaptionLayout(const QString& caption, const QFont& font, std::opt
 
 int CaptionLayout::shownLines(double boxHeight) const
 {
-    // Layout positions carry rounding of a few thousandths of a twip.
+    // Positions carry thousandths of a twip of rounding.
     constexpr double Slack = 0.01;
     int lines = std::min(1, layout_->lineCount());
     while (lines < layout_->lineCount()) {

@@ -1,6 +1,5 @@
 #pragma once
-// Captions on paper: a control's font sized in twips and its caption broken into lines by the
-// Unicode rules, measured and drawn in the painter's twips, whatever the screen.
+// Captions laid out in twips, whatever the screen.
 #include "platform/ui/alignment.h"
 
 #include <QFont>
@@ -18,32 +17,28 @@ class Control;
 
 namespace platform::print {
 
-// The control's face, bold and italic, at its size (or `points`) in twips: points x 20. Unhinted,
-// so widths scale with the paper and not with a screen's pixels.
+// Points x 20; unhinted, so widths follow the paper.
 QFont twipsFont(const ui::Control& control, std::optional<double> points = std::nullopt);
 
 class CaptionLayout {
 public:
-    // Lines break at CR LF, CR and LF and, with a wrap width, where a line would be wider: at
-    // blanks and between CJK characters. Other control characters are left out.
+    // Breaks at CR/LF and, wrapping, at blanks and CJK.
+    // Other control characters go.
     CaptionLayout(const QString& caption, const QFont& font, std::optional<double> wrapWidth = std::nullopt);
 
     double width() const { return width_; } // of the widest line
     double height() const { return height_; }
 
-    // The height of the lines a box `boxHeight` high shows: the first line, and of the others
-    // those that end within it. A box shows whole lines, never the tops of the next.
+    // Whole lines: the first, then those that fit.
     double shownHeight(double boxHeight) const;
 
-    // Draws the lines a box `boxHeight` high shows down from `topLeft`, each aligned across
-    // `boxWidth`, in the painter's pen.
+    // The lines shown, in the painter's pen.
     void draw(QPainter& painter, QPointF topLeft, double boxWidth, ui::Alignment alignment,
               double boxHeight = Unbounded) const;
-    // Where draw() with the same arguments can put ink: the glyphs' outline boxes, united; empty
-    // when nothing is drawn.
+    // Glyph boxes united; empty when nothing is drawn.
     QRectF inkBounds(QPointF topLeft, double boxWidth, ui::Alignment alignment, double boxHeight = Unbounded) const;
 
-    static constexpr double Unbounded = 1 << 22; // far beyond any sheet, and still in QTextLayout's range
+    static constexpr double Unbounded = 1 << 22; // beyond any sheet, within QTextLayout's range
 
 private:
     int shownLines(double boxHeight) const;

@@ -17,9 +17,9 @@ namespace platform::print {
 
 namespace {
 
-constexpr double LineTwips = ui::TwipsPerPixel; // a line one pixel wide at 96 dpi
+constexpr double LineTwips = ui::TwipsPerPixel; // one pixel at 96 dpi
 constexpr double CaptionIndent = 120;
-constexpr double CaptionGap = 30; // between the caption and the ends of the broken line
+constexpr double CaptionGap = 30; // caption to the ends of the broken line
 constexpr std::uint32_t DarkGrey = ui::rgb(128, 128, 128);
 
 QRectF placeOf(const ui::Control& control)
@@ -27,7 +27,7 @@ QRectF placeOf(const ui::Control& control)
     return QRectF(control.Left(), control.Top(), control.Width(), control.Height());
 }
 
-// A picture's own size: its pixels at 96 dpi, whatever screen it was decoded for.
+// Pixels at 96 dpi, whatever the screen.
 QRectF ownSizeAt(QPointF topLeft, const QPixmap& picture)
 {
     return QRectF(topLeft, picture.deviceIndependentSize() * ui::TwipsPerPixel);

@@ -1,6 +1,5 @@
 #pragma once
-// The looks of the other printed controls on paper, each in the twips of its container. The
-// controls placed on a frame or a picture box are painted after, by the sheet.
+// Printed frames, images, boxes, lines, shapes.
 class QPainter;
 
 namespace platform::ui {
@@ -13,12 +12,11 @@ class Shape;
 
 namespace platform::print {
 
-// Its back colour and a dark grey box whose top runs through the middle of the caption's line,
-// broken behind the caption.
+// Grey box, its top broken behind the caption.
 void paintFrame(QPainter& painter, const ui::Frame& frame);
-// Its picture at the picture's own size, or stretched to the control; clipped to the control.
+// Own size or stretched; clipped to the control.
 void paintImage(QPainter& painter, const ui::Image& image);
-// Its back colour, border, picture at the top left of the inside, and drawing as vectors.
+// Picture top left; the drawing as vectors.
 void paintPictureBox(QPainter& painter, const ui::PictureBox& box);
 void paintLine(QPainter& painter, const ui::Line& line);
 void paintShape(QPainter& painter, const ui::Shape& shape);

@@ -13,12 +13,12 @@ namespace platform::print {
 
 namespace {
 
-// A framed value keeps off its frame: the paper shows what a screen's few pixels hide.
+// Framed values keep off the frame: paper shows
+// what a screen's pixels hide.
 constexpr double ValueInset = 45;
 
-// A shrinking heading stays one whole line, and a shrinking wrapped caption keeps all its lines
-// in the box: its size is found again in the paper's font, from the size the window gave, as the
-// screen finds it in its own. The caption comes laid out in that size.
+// Sized anew in the paper's font from the given
+// size, as the screen does in its own.
 CaptionLayout shrunkToFit(const ui::Label& label, QSizeF room)
 {
     const auto layOut = [&](double points) {
@@ -37,8 +37,7 @@ CaptionLayout shrunkToFit(const ui::Label& label, QSizeF room)
     return caption;
 }
 
-// Glyph boxes bound their outlines; a quarter point more covers a printer's hinting of them down
-// to 150 dpi.
+// A quarter point for hinting down to 150 dpi.
 constexpr double InkSlack = 5;
 
 bool inkWithin(const QRectF& ink, const QRectF& cut)
@@ -53,8 +52,7 @@ void paintBox(QPainter& painter, const ui::Label& label, const QRectF& box, doub
             ui::fillOutline(painter, box, border, Qt::black);
         return;
     }
-    // An opaque cell is its border's colour with its own laid over the inside: two shapes
-    // where the outline alone takes four.
+    // Two fills, where an outline takes four.
     if (label.Border())
         painter.fillRect(box, Qt::black);
     painter.fillRect(box.adjusted(border, border, -border, -border), ui::toQColor(label.BackColor()));
@@ -65,10 +63,10 @@ void paintBox(QPainter& painter, const ui::Label& label, const QRectF& box, doub
 void paintLabel(QPainter& painter, const ui::Label& label)
 {
     const double border = label.Border() ? ui::TwipsPerPixel : 0;
-    // A centred caption keeps off the sides by itself.
+    // A centred caption keeps off the sides.
     const double inset = label.Border() && label.Alignment() != ui::Alignment::Center ? ValueInset : 0;
     QRectF box(label.Left(), label.Top(), label.Width(), label.Height());
-    // Most cells of a sheet are empty: their box is all there is to paint.
+    // Most cells are empty: just the box.
     if (label.Caption().isEmpty() && !label.AutoSize()) {
         paintBox(painter, label, box, border);
         return;
@@ -92,9 +90,8 @@ void paintLabel(QPainter& painter, const ui::Label& label)
         top += (inside.height() - shownHeight) / 2;
     else if (inset > 0)
         top += std::clamp(inside.height() - shownHeight, 0.0, inset / 3); // as far as the lines allow
-    // A clip and the saved state around it cost the page's content; a caption within its box
-    // needs neither, nor does one whose lines pass the box but whose glyphs do not pass the cut,
-    // most often a line centred in a cell lower than its leading.
+    // Clips cost page content: none while the glyphs
+    // stay within the cut (e.g. a low centred cell).
     const QPointF at(inside.left(), top);
     const double shownBottom = inside.bottom() - top;
     const QRectF cut = inside.adjusted(-inset, 0, inset, 0);

@@ -8,8 +8,7 @@ class Label;
 
 namespace platform::print {
 
-// Its back colour unless transparent, its border, and its caption in its twips font, clipped to
-// its inside. An AutoSize label takes the size of its caption in that font, not its screen size.
+// AutoSize fits the twips font, not the screen.
 void paintLabel(QPainter& painter, const ui::Label& label);
 
 } // namespace platform::print

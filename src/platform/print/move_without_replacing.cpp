@@ -32,8 +32,8 @@ bool copyBytes(int in, int out)
 
 } // namespace
 
-// QFile::rename checks for the name first and, when the move then fails, copies over whatever
-// arrived meanwhile; the system's own refusal leaves no such gap.
+// QFile::rename checks, then may copy over a file
+// that came meanwhile; the system leaves no gap.
 MoveResult moveWithoutReplacing(const QString& from, const QString& to)
 {
     const QByteArray source = QFile::encodeName(from), target = QFile::encodeName(to);
@@ -41,7 +41,7 @@ MoveResult moveWithoutReplacing(const QString& from, const QString& to)
         return MoveResult::Moved;
     if (errno != EINVAL && errno != ENOSYS)
         return failure();
-    // A file system without the flag: a hard link refuses a taken name just as well.
+    // No flag here: a hard link refuses a taken name.
     if (::link(source.constData(), target.constData()) != 0) {
         if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
             return failure();

@@ -4,7 +4,7 @@ namespace platform::print {
 
 namespace {
 
-// The folder may be a network share or a stick read on Windows: keep its reserved characters out too.
+// Windows may read it: no reserved characters.
 bool unsafeInFileName(QChar c)
 {
     return c.unicode() < 0x20 || c.unicode() == 0x7F || QStringView(u"\\/:*?\"<>|").contains(c);
@@ -18,7 +18,7 @@ QString pdfFileName(const QString& sheetName, const QDateTime& time, int number)
     for (QChar& c : name)
         if (unsafeInFileName(c))
             c = u'_';
-    // A leading dot would hide the file from its reader.
+    // A leading dot would hide the file.
     for (qsizetype i = 0; i < name.size() && name[i] == u'.'; ++i)
         name[i] = u'_';
     name += u'_' + time.toString(QStringLiteral("yyyyMMdd-HHmmss"));

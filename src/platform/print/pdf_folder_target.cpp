@@ -16,11 +16,10 @@ namespace platform::print {
 namespace {
 
 constexpr int Resolution = 1200;
-// Far more copies of one sheet in one second than anyone prints: past it, something is wrong.
+// More copies in one second: something is wrong.
 constexpr int MostCopies = 1000;
 
-// The PDF, whole, into `file`; false when any step fails. QPainter::end reports no write
-// errors, so the file is asked for them.
+// QPainter::end hides write errors: ask the file.
 bool writePdf(QFileDevice& file, const SheetJob& job, const QMarginsF& margins)
 {
     QPdfWriter writer(&file);
@@ -31,18 +30,18 @@ bool writePdf(QFileDevice& file, const SheetJob& job, const QMarginsF& margins)
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    // The painter's origin is the corner of the margins.
+    // The origin is the margins' corner.
     const QRectF printable(QPointF(), writer.pageLayout().paintRect(QPageLayout::Inch).size() * Resolution);
     painter.setTransform(sheetToDevice(printable, Resolution, job.sizeTwips));
     job.paint(painter);
     return painter.end() && file.flush() && file.error() == QFileDevice::NoError;
 }
 
-// What a new document of the user gets: reading and writing as the user's umask allows.
+// As any new document: 0666 less the umask.
 QFileDevice::Permissions documentPermissions()
 {
     unsigned mask = 022;
-    QFile status(QStringLiteral("/proc/self/status")); // read, where umask() would have to change it
+    QFile status(QStringLiteral("/proc/self/status")); // umask() can only be read by setting it
     if (status.open(QIODevice::ReadOnly))
         for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
             if (line.startsWith("Umask:"))
@@ -59,8 +58,7 @@ QFileDevice::Permissions documentPermissions()
     return permissions;
 }
 
-// The first free name of "<sheet>_<time>.pdf", "-2", "-3", ...; the move itself decides what is
-// free. Empty when the move fails.
+// "-2", "-3"... while taken; empty on failure.
 QString moveToFreeName(const QString& from, const QString& folder, const QString& sheetName, const QDateTime& time)
 {
     for (int number = 1; number <= MostCopies; ++number) {
@@ -86,14 +84,14 @@ QString PdfFolderTarget::write(const SheetJob& job)
     const QDateTime time = now_();
     if (!QDir().mkpath(folder_))
         raiseError(PrinterError);
-    // Hidden while it is written; removed on every way out but the move.
+    // Hidden while written; removed unless moved.
     QTemporaryFile file(folder_ + QStringLiteral("/.printing-XXXXXX.pdf"));
     if (!file.open())
         raiseError(PrinterError);
-    // Qt keeps a temporary file nameless until its name is asked for, and a nameless one
-    // vanishes on closing: name it now, while it is open.
+    // Qt names it only when asked; unnamed, it
+    // vanishes on closing.
     const QString written = file.fileName();
-    // A temporary file is private to its owner; the printed sheet is a document like any other.
+    // Temporaries are private; sheets are documents.
     file.setPermissions(documentPermissions());
     if (!writePdf(file, job, margins_))
         raiseError(PrinterError);

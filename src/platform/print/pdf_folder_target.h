@@ -1,6 +1,5 @@
 #pragma once
-// Printing into PDF files in a folder, one file per job, named by sheet and time; what the
-// program prints on when the desktop has no printer, and what tests print on.
+// Printing to PDF files in a folder, one per job.
 #include "platform/print/print_target.h"
 
 #include <QDateTime>
@@ -9,18 +8,16 @@
 
 namespace platform::print {
 
-// A real printer's unprintable border, so that such a PDF printed later loses nothing.
+// A printer's unprintable border, for reprinting.
 inline constexpr QMarginsF DefaultPdfMarginsMillimetres{6.35, 6.35, 6.35, 6.35};
 
 class PdfFolderTarget : public PrintTarget {
 public:
     PdfFolderTarget(QString folder, QMarginsF marginsMillimetres, std::function<QDateTime()> now);
 
-    // Makes the folder when missing; never replaces a file; on failure leaves no file behind.
-    // Gives the file written.
+    // Never replaces a file; none left on failure.
     QString write(const SheetJob& job);
-    // As the program's printer itself the folder is where the user sent the sheets: nothing to
-    // tell them.
+    // The user chose the folder: nothing to tell.
     QString print(const SheetJob& job) override
     {
         write(job);

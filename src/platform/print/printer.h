@@ -1,6 +1,5 @@
 #pragma once
-// The printer the program prints on: A4 in an orientation set per job, one job per sheet. Where
-// the pages go is the target's business: the desktop's default printer, or PDF files.
+// The program's printer: A4, one job per sheet.
 #include "platform/print/print_target.h"
 
 #include <QSizeF>
@@ -25,9 +24,9 @@ public:
     int PaperSize() const { return paperSize_; }
     void setPaperSize(int code); // PaperA4, else error 380
 
-    // One job of one sheet of `sizeTwips`, centred on the paper; error 482 when anything fails.
+    // Centred; error 482 when anything fails.
     void printSheet(const QString& name, QSizeF sizeTwips, const SheetPainter& paint);
-    // The PDF files the jobs wrote since the last call, in order; a job that failed wrote none.
+    // Since the last call; failed jobs wrote none.
     QStringList takeWrittenFiles() { return std::exchange(writtenFiles_, {}); }
 
     void setTarget(std::unique_ptr<PrintTarget> target) { target_ = std::move(target); }

@@ -14,7 +14,7 @@ namespace {
 QTransform sheetToDevice(const QRectF& printableArea, double dotsPerInch, QSizeF sheetTwips)
 {
     double scale = dotsPerInch / ui::TwipsPerInch;
-    // A side of no length cannot overflow: only real sides limit the scale.
+    // A side of no length cannot overflow.
     if (sheetTwips.width() > 0)
         scale = std::min(scale, printableArea.width() / sheetTwips.width());
     if (sheetTwips.height() > 0)

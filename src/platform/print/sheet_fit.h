@@ -6,8 +6,8 @@
 
 namespace platform::print {
 
-// From sheet twips to device units: true size (1440 twips to the inch), shrunk uniformly when
-// the sheet is wider or higher than the printable area (never enlarged), centred in that area.
+// True size, shrunk (never grown) to fit the
+// printable area, centred.
 QTransform sheetToDevice(const QRectF& printableArea, double dotsPerInch, QSizeF sheetTwips);
 
 } // namespace platform::print

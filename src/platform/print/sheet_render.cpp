@@ -19,7 +19,7 @@ namespace {
 
 void paintControls(QPainter& painter, ui::Form& form, ui::Container& container, const QRectF& area);
 
-// The controls on a frame or a picture box, placed from its top left corner and clipped to it.
+// Placed from the holder's corner, clipped to it.
 void paintPlacedOn(QPainter& painter, ui::Form& form, ui::Container& container, const ui::Control& holder)
 {
     painter.save();
@@ -45,7 +45,7 @@ void paintControl(QPainter& painter, ui::Form& form, ui::Control& control)
     } else if (auto* shape = dynamic_cast<ui::Shape*>(&control)) {
         paintShape(painter, *shape);
     }
-    // Command buttons and the input controls are left off the paper: a sheet hides its own before printing.
+    // No buttons or inputs: sheets hide theirs first.
 }
 
 void paintControls(QPainter& painter, ui::Form& form, ui::Container& container, const QRectF& area)

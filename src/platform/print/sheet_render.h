@@ -1,7 +1,5 @@
 #pragma once
-// A window painted as paper: its client area drawn control by control from the controls' own
-// state (geometry in twips, colours, fonts, captions, pictures, drawings), never grabbed from
-// the screen, so the sheet looks the same whatever the desktop and its resolution.
+// A window drawn as paper, never grabbed.
 class QPainter;
 
 namespace platform::ui {
@@ -10,7 +8,7 @@ class Form;
 
 namespace platform::print {
 
-// `painter` is in twips of the client area, (0, 0) its top left corner.
+// `painter` in client twips, (0, 0) top left.
 void paintForm(QPainter& painter, ui::Form& form);
 
 } // namespace platform::print

@@ -25,18 +25,17 @@ void printOn(const QPrinterInfo& device, const SheetJob& job)
     QPainter painter;
     if (!painter.begin(&printer))
         raiseError(PrinterError);
-    // With fullPage off the painter's origin is the corner of the printable area.
+    // fullPage off: origin at the printable corner.
     const QRectF printable(QPointF(), printer.pageRect(QPrinter::DevicePixel).size());
     painter.setTransform(sheetToDevice(printable, printer.resolution(), job.sizeTwips));
     try {
         job.paint(painter);
     } catch (...) {
-        // Ending the painter would send the half-painted sheet.
+        // Ending the painter would send it half done.
         printer.abort();
         throw;
     }
-    // The job goes to the print system when the painter ends; Qt does not report the print
-    // system refusing it.
+    // Sent on end(); Qt misses the system refusing.
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         raiseError(PrinterError);
 }

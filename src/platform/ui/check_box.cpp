@@ -10,7 +10,7 @@ namespace platform::ui {
 CheckBox::CheckBox(Container& parent) : Control(parent, new QCheckBox), box_(static_cast<QCheckBox*>(widget()))
 {
     QObject::connect(box_, &QCheckBox::clicked, [this] {
-        // A click checks an unchecked or greyed box and clears a checked one.
+        // A greyed box turns checked.
         show(value_ = value_ == Checked ? Unchecked : Checked);
         fireFromUser(Click);
     });

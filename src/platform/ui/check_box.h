@@ -1,6 +1,5 @@
 #pragma once
-// A check box: Value 0 unchecked, 1 checked, 2 greyed. A store by code that changes Value runs
-// Click at once; the user's click runs it from the event boundary.
+// A check box: Value 0 unchecked, 1 checked, 2 greyed.
 #include "platform/ui/control.h"
 
 class QCheckBox;
@@ -18,6 +17,7 @@ public:
     int Value() const { return value_; }
     void setValue(int value); // other than 0, 1, 2: error 380
 
+    // At once for a store that changes Value.
     Event<void()> Click;
 
 private:

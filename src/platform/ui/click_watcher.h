@@ -1,6 +1,5 @@
 #pragma once
-// Turns mouse presses and releases on one widget into MouseDown, Click and DblClick. Presses that
-// land on a child widget belong to the child, even when the child lets them pass to its parent.
+// MouseDown, Click and DblClick of one widget.
 #include <QObject>
 #include <functional>
 
@@ -18,6 +17,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A child's press is the child's, even if passed on.
     bool onWidgetItself(const QMouseEvent& event) const;
 
     QWidget* widget_;

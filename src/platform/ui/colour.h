@@ -1,5 +1,5 @@
 #pragma once
-// Colours travel through the program as &H00BBGGRR numbers; widgets take QColor.
+// Colours travel as &H00BBGGRR.
 #include <QColor>
 #include <cstdint>
 

@@ -31,7 +31,7 @@ void ComboBox::AddItem(const QString& item, int index)
         const QSignalBlocker blocker(combo_);
         const QString editText = combo_->currentText();
         combo_->insertItem(index < 0 ? ListCount() : index, item);
-        // Qt chooses the first item added to an empty list; the program never expects that.
+        // Qt would choose an empty list's first item.
         if (chosen < 0) {
             combo_->setCurrentIndex(-1);
             if (combo_->isEditable())

@@ -1,5 +1,5 @@
 #pragma once
-// What controls can be placed on: a form, a frame, a picture box (later a tab page).
+// Holds controls: forms, frames, boxes, tab pages.
 class QWidget;
 
 namespace platform::ui {

@@ -1,7 +1,5 @@
 #pragma once
-// The shared part of every control: one Qt widget placed on a container, geometry in twips,
-// its own Enabled and Visible flags, colours as &H00BBGGRR, font, and the two ways a handler runs:
-// nested in the code that stored a value, or from the user at the event boundary.
+// What every control shares.
 #include "platform/ui/container.h"
 #include "platform/ui/event.h"
 #include "platform/ui/twips.h"
@@ -21,6 +19,7 @@ public:
     Control& operator=(const Control&) = delete;
     virtual ~Control();
 
+    // In twips.
     int Left() const;
     int Top() const;
     int Width() const;
@@ -34,15 +33,16 @@ public:
 
     bool Enabled() const { return enabled_; }
     void setEnabled(bool enabled);
-    // The control's own flag: a control of a hidden window is still Visible.
+    // Its own flag: true even in a hidden window.
     bool Visible() const { return visible_; }
     void setVisible(bool visible);
 
+    // &H00BBGGRR.
     std::uint32_t ForeColor() const { return foreColor_; }
     void setForeColor(std::uint32_t bgr);
     std::uint32_t BackColor() const { return backColor_; }
     void setBackColor(std::uint32_t bgr);
-    // Both at once, for the price of one.
+    // Both for the price of one.
     void setColours(std::uint32_t foreBgr, std::uint32_t backBgr);
 
     QString FontName() const;
@@ -62,12 +62,10 @@ public:
     void Refresh();
     void ZOrder(); // to the front of its siblings
 
-    // Keys for this control, after the window's key preview. Setting keyCode or keyAscii to 0
-    // swallows the key.
+    // After the key preview; set to 0 to swallow.
     Event<void(int& keyCode, int shift)> KeyDown;
     Event<void(int& keyAscii)> KeyPress;
-    // The control gave the input focus to another control of the program. Not when a popup menu
-    // or another window merely takes it for a while: the focus comes back to the control then.
+    // Not when a popup or window borrows the focus.
     Event<void()> LostFocus;
 
     Form& form() { return form_; }
@@ -76,25 +74,23 @@ public:
 protected:
     Control(Container& parent, QWidget* widget);
 
-    // A handler after a store by code: runs at once, and an end of the program passes through.
+    // For stores by code: at once; ends pass through.
     static void fire(const std::function<void()>& handler);
-    // A handler after the user's action: runs at the event boundary of the program's runtime.
+    // For the user's actions: at the event boundary.
     void fireFromUser(const Event<void()>& event);
-    // The same for an event with arguments, which `handler` passes on.
+    // `handler` passes the arguments on.
     void fireFromUser(const char* handlerName, const std::function<void()>& handler);
-    // Calls `onClick` / `onDoubleClick` for mouse clicks, and `onPress` for every button pressed, on
-    // the widget itself, not its children.
+    // Not on children; `onPress` for any button.
     void watchClicks(std::function<void()> onClick, std::function<void()> onDoubleClick,
                      std::function<void(int button, int shift)> onPress = {});
     virtual void fontChanged() {}
     virtual void applyColours();
 
 private:
-    // The window, not the container: a container (a frame, a tab page) may go before the
-    // controls on it, the window never does.
+    // Not the container: frames and pages may go first.
     Form& form_;
     QPointer<QWidget> widget_;
-    QWidget* const registeredAs_; // the widget's address, still known when the widget went first
+    QWidget* const registeredAs_; // kept for when the widget goes first
     TwipsLength left_, top_, width_, height_;
     bool enabled_ = true;
     bool visible_ = true;

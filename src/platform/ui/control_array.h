@@ -1,10 +1,5 @@
 #pragma once
-// A control array: controls of one kind addressed by their established indexes (not necessarily
-// from 0 or without gaps), sharing each handler, which takes the index.
-//
-//   ControlArray<CommandButton> CmdBtn;
-//   CmdBtn.add(3, form).setCaption(...);
-//   CmdBtn.on(&CommandButton::Click, {"CmdBtn_Click", [this](int index) { CmdBtn_Click(index); }});
+// Controls of one kind by index, sharing handlers.
 #include "platform/errors.h"
 #include "platform/ui/event.h"
 
@@ -22,7 +17,7 @@ class Container;
 template <class T>
 class ControlArray {
 public:
-    // Loads element `index` on `parent` (error 360 when it exists).
+    // Error 360 when it exists.
     template <class... Args>
     T& add(int index, Container& parent, Args&&... args)
     {
@@ -35,7 +30,7 @@ public:
     }
     void remove(int index) { elements_.erase(index); }
 
-    // Element `index` (error 340 when there is none).
+    // Error 340 when there is none.
     T& operator[](int index) const
     {
         const auto found = elements_.find(index);
@@ -53,8 +48,7 @@ public:
         return result;
     }
 
-    // Routes one event of every element, present and later loaded, to `handler(index, args...)`,
-    // under the handler's name; the event may be one every control has.
+    // For all elements, loaded later ones too.
     template <class Owner, class... Args>
         requires std::is_base_of_v<Owner, T>
     void on(Event<void(Args...)> Owner::*event, std::type_identity_t<Event<void(int, Args...)>> handler)

@@ -1,6 +1,5 @@
 #pragma once
-// A control that only draws, in its border colour and width (a line, a rectangle's outline):
-// what lies under it shows through and takes the mouse.
+// Draws only; what is under it takes the mouse.
 #include "platform/ui/control.h"
 
 #include <cstdint>
@@ -19,7 +18,7 @@ public:
 
 protected:
     explicit DrawnOutline(Container& parent);
-    // `paint` draws on the control's widget, whose top left corner is the painter's origin.
+    // The origin is the widget's top left.
     void setPaint(std::function<void(QPainter&)> paint);
     void applyColours() override; // nothing to fill
     virtual void borderWidthChanged();

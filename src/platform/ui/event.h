@@ -1,12 +1,5 @@
 #pragma once
-// An event of a control, a menu, a timer or a window: the handler the window wires, and the
-// handler's name, which titles the error box when a run-time error leaves it at the event
-// boundary.
-//
-//   CmdOK.Click = {"CmdOK_Click", [this] { CmdOK_Click(); }};
-//
-// It is the handler itself (a std::function), so it is called, tested and passed on as one. A
-// handler stored without a name has none.
+// An event handler with a name.
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -27,7 +20,7 @@ public:
     Event(F&& handler) : Handler(std::forward<F>(handler))
     {
     }
-    // `name` is a literal: the event keeps the pointer.
+    // A literal (the pointer is kept); titles error boxes.
     template <class F>
     Event(const char* name, F&& handler) : Handler(std::forward<F>(handler)), name_(name)
     {

@@ -16,10 +16,9 @@ namespace platform::ui::fonts {
 
 namespace {
 
-// Each name: the installed faces its Latin face is made from, that face's own name, and the IPA
-// face behind it. Inconsolata's letters and digits are half an em wide, as IPAGothic's are;
-// Liberation Sans's digits are a little narrower than IPAPGothic's, so no number grows out of
-// its box. Both draw U+005C as a backslash and a point that sits on the line, at every size.
+// Inconsolata is half an em wide like IPAGothic;
+// Liberation digits are narrower than IPAPGothic's.
+// Both: U+005C a backslash, points on the line.
 struct Role {
     const char* name;
     QString latinSource;
@@ -32,7 +31,7 @@ const Role Roles[] = {
     {PGothic, QStringLiteral("Liberation Sans"), QStringLiteral("KVT PGothic Latin"), QStringLiteral("IPAPGothic")},
 };
 
-// --- Reading and writing the tables of an OpenType face -------------------------------------
+// --- OpenType face tables ---
 
 quint16 u16(const QByteArray& table, int at) { return qFromBigEndian<quint16>(table.constData() + at); }
 void setU16(QByteArray& table, int at, quint16 value) { qToBigEndian(value, table.data() + at); }
@@ -48,7 +47,7 @@ quint32 checksum(const QByteArray& table)
     return sum;
 }
 
-// A font file of the tables, in the OpenType layout: table directory, then the tables, each padded to 4 bytes.
+// Directory, then tables padded to 4 bytes.
 QByteArray fontFile(std::map<QByteArray, QByteArray> tables)
 {
     const quint16 count = quint16(tables.size());
@@ -79,14 +78,13 @@ QByteArray fontFile(std::map<QByteArray, QByteArray> tables)
         file.append(QByteArray((4 - table.size() % 4) % 4, '\0'));
         record += 16;
     }
-    // The head table's checkSumAdjustment makes the whole file sum to 0xB1B0AFBA.
+    // Makes the whole file sum to 0xB1B0AFBA.
     if (head >= 0)
         qToBigEndian<quint32>(0xB1B0AFBA - checksum(file), file.data() + head + 8);
     return file;
 }
 
-// A name table that names the face `family` in `style`, keeping the source's other names (its
-// copyright and licence among them) and dropping every name it had for itself.
+// Other names (the licence) stay.
 QByteArray nameTable(const QByteArray& source, const QString& family, const QString& style)
 {
     struct Record {
@@ -141,15 +139,13 @@ QByteArray nameTable(const QByteArray& source, const QString& family, const QStr
     return table + strings;
 }
 
-// Every table a face may hold that a copy of it needs; its signature and embedded bitmaps are
-// left behind, so every size is drawn from the outlines.
+// No signature or bitmaps: outlines at every size.
 const char* const CopiedTables[] = {"BASE", "CFF ", "CFF2", "GDEF", "GPOS", "GSUB", "HVAR", "JSTF", "MATH", "MVAR",
                                     "OS/2", "STAT", "VORG", "VVAR", "avar", "cmap", "cvar", "cvt ", "fpgm", "fvar",
                                     "gasp", "glyf", "gvar", "hdmx", "head", "hhea", "hmtx", "kern", "loca", "maxp",
                                     "post", "prep", "vhea", "vmtx"};
 
-// The vertical metrics of a face, in ems, from each table that states them: Qt and FreeType
-// read some from one table and some from another, and the PDF writer from a third.
+// In ems, from every table: readers differ.
 struct Line {
     double hheaAscent, hheaDescent, hheaGap;
     double typoAscent, typoDescent, typoGap;
@@ -169,8 +165,7 @@ std::optional<Line> lineOf(const QRawFont& face)
                 (u16(os2, 62) & 0x80) != 0};
 }
 
-// A copy of the installed face `source`, named `family`, with the vertical metrics of `line`:
-// a Latin face that sets every line, and a printed word's box, exactly as the IPA face alone did.
+// `source` with the IPA face's line.
 QByteArray withLine(const QRawFont& source, const QString& family, const QString& style, const Line& line)
 {
     std::map<QByteArray, QByteArray> tables;
@@ -199,7 +194,7 @@ QByteArray withLine(const QRawFont& source, const QString& family, const QString
     return fontFile(std::move(tables));
 }
 
-// Makes the Latin face of `role` from every style of its source installed; false when none is.
+// From every installed style; false if none.
 bool makeLatinFace(const Role& role)
 {
     const QRawFont ipa = QRawFont::fromFont(QFont(role.ipa));
@@ -222,7 +217,7 @@ bool makeLatinFace(const Role& role)
     return made;
 }
 
-// Before main(): no font is looked up by either name before it stands for its faces.
+// Before main(): no lookup before substitution.
 [[maybe_unused]] const bool installedAtStart = (install(), true);
 
 } // namespace
@@ -237,16 +232,15 @@ QStringList families(const QString& name)
 
 void install()
 {
-    // A substitute is tried when the name itself is no face on the machine, which neither is;
-    // the substitutes after the first are the faces that characters missing from it come from.
+    // Neither name is a face; later substitutes fill
+    // the first one's gaps.
     static const bool named = [] {
         for (const Role& role : Roles)
             QFont::insertSubstitutions(QString::fromLatin1(role.name), families(QString::fromLatin1(role.name)));
         return true;
     }();
     (void)named;
-    // The Latin faces are made once the application has a font database: until then, and where
-    // their sources are not installed, the names stand for the IPA faces alone.
+    // Needs a font database; until then, IPA alone.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
     static const bool made = [] {

@@ -62,7 +62,7 @@ void Form::Move(int left, int top)
     followPlacementByCode();
 }
 
-// Where the program puts a hidden window is where it comes back.
+// A hidden window returns where code put it.
 void Form::followPlacementByCode()
 {
     if (!visible_ && !stood_.isNull())
@@ -161,9 +161,9 @@ void Form::placeForFirstShow(Form* owner)
         widget_->move(area.center() - QPoint(widget_->width() / 2, widget_->height() / 2));
 }
 
-// A desktop maps a window that comes back wherever its own rule says, unless the window states
-// where it goes; Qt states it only after the program moved the window itself, so a window the
-// user moved would jump.
+// Desktops place a returning window by their own
+// rule; Qt states where only after a move by code,
+// so a window the user moved would jump.
 void Form::placeWhereItStood()
 {
     if (stood_.isNull())
@@ -196,7 +196,7 @@ void Form::ShowModal(Form* owner)
     widget_->setWindowModality(Qt::ApplicationModal);
     Show(owner);
     const std::shared_ptr<bool> alive = alive_;
-    // Each pass handles the events at hand, so a hide, an unload or an end is seen at once.
+    // Sees a hide, unload or end at once.
     while (*alive && visible_ && !unloaded_ && !runtime_.ending.ended())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (*alive)
@@ -258,7 +258,7 @@ bool Form::requestClose(CloseReason reason, const char*& running)
     Form_Unload();
     const bool ended = retire(running);
     if (unloader_)
-        unloader_(); // may hand this window over for destruction; touch nothing after it
+        unloader_(); // may destroy this window: touch nothing after
     if (ended)
         throw sys::ProgramEnded{};
     return true;
@@ -270,8 +270,7 @@ bool Form::retire(const char*& running)
     for (QTimer* timer : widget_->findChildren<QTimer*>())
         timer->stop();
     Hide();
-    // Owned windows hear that their owner closes; an end of the program they decide on still
-    // lets this window finish unloading first.
+    // An owned window's end waits for this unload.
     bool ended = false;
     const QObjectList children = widget_->children();
     for (QObject* child : children) {
@@ -298,7 +297,7 @@ void Form::userEvents(const char* const& running, const std::function<void()>& h
 {
     if (unloaded_)
         return;
-    // The handler may unload this window, and the box may run the event loop that deletes it.
+    // The handler may unload it, the box delete it.
     Runtime& runtime = runtime_;
     const std::shared_ptr<bool> alive = alive_;
     sys::runHandler(runtime.ending, [&] {
@@ -314,7 +313,7 @@ void Form::userEvents(const char* const& running, const std::function<void()>& h
 void Form::registerControl(QWidget* widget, Control* control) { controls_->insert(widget, control); }
 void Form::unregisterControl(QWidget* widget, const Control* control)
 {
-    // Another control may have been registered since at a gone widget's address.
+    // A new control may reuse a gone widget's address.
     if (const auto entry = controls_->constFind(widget); entry != controls_->cend() && *entry == control)
         controls_->erase(entry);
 }
@@ -344,7 +343,7 @@ bool Form::dispatchKey(QWidget* receiver, const QKeyEvent& event)
     const int originalCode = keyCodeOf(event);
     const int originalAscii = keyAsciiOf(event);
     const int shift = shiftStateOf(event);
-    bool swallowed = true; // also when the program ends, the window unloads or a handler fails
+    bool swallowed = true; // also on an end, an unload or a failed handler
     const std::shared_ptr<bool> alive = alive_;
     const char* running = nullptr;
     userEvents(running, [&] {

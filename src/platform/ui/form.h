@@ -1,8 +1,5 @@
 #pragma once
-// A top-level window of the program. Geometry in twips; its own Visible flag; shown modeless or
-// modal with an optional owner; a key preview (the window sees each key before its focused
-// control) and a close request that tells where it came from. A window made through a
-// WindowSlot is destroyed when it unloads; the next use makes and loads a fresh one.
+// A top-level window of the program.
 #include "platform/runtime.h"
 #include "platform/ui/container.h"
 #include "platform/ui/event.h"
@@ -26,8 +23,8 @@ class FormWidget;
 
 enum class CloseReason {
     Code,     // the program unloads the window
-    CloseBox, // the user, with the window's own close command
-    System,   // the desktop session ends or the system asks the program to close
+    CloseBox, // the user, by the window's close command
+    System,   // the session ends or the system asks to close
     Owner,    // the owner window is closing
 };
 
@@ -49,11 +46,10 @@ public:
     QString Caption() const;
     void setCaption(const QString& caption);
 
-    // The window's menu bar, made on first use. It lies above the client area and takes room
-    // only while one of its menus is visible; the outer size stays, the client area gives way.
+    // Takes client room only while a menu shows.
     QMenuBar* menuBar();
 
-    // The outer frame of the window, in twips.
+    // The outer frame, in twips.
     int Left() const;
     int Top() const;
     int Width() const;
@@ -72,50 +68,44 @@ public:
     void setBackColor(std::uint32_t bgr);
     void setFont(const QString& name, double points, bool bold = false);
 
-    // Set while the window is being laid out, before it is first shown.
+    // Set while laid out, before the first show.
     void setBorderStyle(BorderStyle style);
     void setStartUpPosition(StartUpPosition position) { startUpPosition_ = position; }
 
+    // The window sees keys before its controls.
     bool KeyPreview() const { return keyPreview_; }
     void setKeyPreview(bool preview) { keyPreview_ = preview; }
     bool Enabled() const;
     void setEnabled(bool enabled);
 
     bool Visible() const { return visible_; }
-    // Modeless; a window already shown only comes to the front.
+    // If shown, only comes to the front.
     void Show(Form* owner = nullptr);
-    // Modal: returns when the window is hidden or unloaded; an end of the program meanwhile
-    // unwinds the caller too.
+    // Returns once hidden or unloaded; ends unwind.
     void ShowModal(Form* owner = nullptr);
     void Hide();
     void Refresh();
     void ZOrder();
 
-    // Runs Form_Load once; made windows are loaded by their slot.
+    // Runs Form_Load once; a WindowSlot calls it.
     void load();
-    // The close request: Form_QueryUnload may cancel it; otherwise Form_Unload runs and the
-    // window is unloaded. False when cancelled.
+    // False when Form_QueryUnload cancels.
     bool requestClose(CloseReason reason);
-    // Unloads from code (the usual "Unload Me").
     bool Unload() { return requestClose(CloseReason::Code); }
     bool unloaded() const { return unloaded_; }
-    // A modal box owned by this window that is still up, else null. The program's boxes take the
-    // active window as owner, and a box goes with its owner's widget.
+    // A modal box it owns that is still up.
     QWidget* openBox() const;
     void setUnloader(std::function<void()> unloader) { unloader_ = std::move(unloader); }
 
-    // A user event of this window or one of its controls, run at the event boundary; nothing
-    // runs for an unloaded window. A run-time error that leaves `handler` shows the error box,
-    // titled `handlerName` (a literal; the window's caption when null), and the program goes on.
+    // At the event boundary, never once unloaded;
+    // errors show a box titled `handlerName`.
     void userEvent(const char* handlerName, const std::function<void()>& handler);
     void userEvent(const std::function<void()>& handler) { userEvent(nullptr, handler); }
 
-    // The controls placed directly on `container`, back to front (the order ZOrder changes); the
-    // widgets inside a control are none of them.
+    // Back to front; inner widgets not counted.
     std::vector<Control*> controlsOn(Container& container) const;
 
-    // Runs when the user changed the text of one of the window's text boxes, however the text
-    // came (keys, an input method, pasting with the mouse); never for stores by code.
+    // Any user edit of a text box; never stores.
     Event<void()> UserEdited;
 
 protected:
@@ -125,20 +115,20 @@ protected:
     virtual void Form_KeyDown(int& /*keyCode*/, int /*shift*/) {}
     virtual void Form_KeyPress(int& /*keyAscii*/) {}
     virtual void Form_Resize() {}
-    // Each time the window comes on show; the desktop's frame now counts in its outer size.
+    // On each show; the frame now counts in size.
     virtual void Form_Activate() {}
 
 private:
     friend class Control;
     friend class FormWidget;
     void registerControl(QWidget* widget, Control* control);
-    // `widget` is the address the control was registered with: its widget may have gone with a container.
+    // Its address: the widget may be gone.
     void unregisterControl(QWidget* widget, const Control* control);
     Control* controlOf(QWidget* widget) const;
-    // The boundary of an event whose handlers run in turn: `running` names the one at work.
+    // `running` names the handler at work.
     void userEvents(const char* const& running, const std::function<void()>& handlers);
     bool dispatchKey(QWidget* receiver, const QKeyEvent& event); // true: the key is swallowed
-    // The same, naming in `running` the handler at work, this window's or an owned one's.
+    // `running` names the handler, here or owned.
     bool requestClose(CloseReason reason, const char*& running);
     void placeForFirstShow(Form* owner);
     void placeWhereItStood();

@@ -11,13 +11,13 @@ namespace platform::ui {
 
 FormWidget::FormWidget(Form& form) : QWidget(nullptr, Qt::Window), form_(form), client_(new QWidget(this))
 {
-    // Keys reach the key preview before any widget of the window sees them.
+    // The key preview sees keys first.
     qApp->installEventFilter(this);
 }
 
 void FormWidget::closeEvent(QCloseEvent* event)
 {
-    // The window decides; it hides itself when it unloads.
+    // The form decides; it hides on unload.
     event->ignore();
     const CloseReason reason = qApp->isSavingSession() ? CloseReason::System : CloseReason::CloseBox;
     const char* running = nullptr;
@@ -73,7 +73,7 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* event)
     auto* receiver = static_cast<QWidget*>(watched);
     if (receiver->window() != this)
         return false;
-    // Only the first delivery: a key a widget ignores travels on to its parents.
+    // First delivery only: ignored keys go up.
     QWidget* target = focusWidget() ? focusWidget() : this;
     if (receiver != target)
         return false;

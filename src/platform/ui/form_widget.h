@@ -1,6 +1,5 @@
 #pragma once
-// The Qt side of a Form: close requests, keys for the key preview, resizes, and the client area
-// under an optional menu bar.
+// The Qt side of a Form.
 #include <QWidget>
 
 class QMenuBar;

@@ -31,7 +31,7 @@ void Image::setPicture(const QPixmap& picture)
 {
     picture_ = picture;
     label_->setPixmap(picture);
-    // A picture made for a finer screen still counts its pixels at 96 dpi.
+    // HiDPI pictures count pixels at 96 dpi.
     if (!stretch_ && !picture.isNull())
         label_->resize(picture.deviceIndependentSize().toSize());
 }

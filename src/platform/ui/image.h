@@ -1,5 +1,5 @@
 #pragma once
-// An image control: shows a picture at its own size, or stretched to the control's size.
+// A picture at its own size, or stretched.
 #include "platform/ui/control.h"
 
 #include <QPixmap>

@@ -9,8 +9,7 @@
 
 namespace platform::ui {
 
-// Not done by disabling the window: a message box owned by a disabled window is disabled too,
-// and nobody could answer it.
+// Not by disabling: its boxes would be disabled too.
 class InputBlock::Filter : public QObject {
 public:
     explicit Filter(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
@@ -35,7 +34,7 @@ protected:
         case QEvent::TouchEnd:
             return true;
         case QEvent::ShortcutOverride:
-            // Taken by the focused widget, so no shortcut fires; the key itself is swallowed next.
+            // Taken: no shortcut fires.
             event->accept();
             return true;
         case QEvent::MouseMove:
@@ -43,7 +42,7 @@ protected:
         case QEvent::Close:
             if (!event->spontaneous())
                 return false;
-            // An accepted close event would let the window close without the form hearing of it.
+            // Accepted, it would close unheard.
             event->ignore();
             return true;
         default:

@@ -1,14 +1,13 @@
 #pragma once
-// While it lives, one window and everything inside it ignore the user: clicks, drags, the wheel,
-// keys and typed text, shortcuts, context menus and the window's close box. For long work that
-// pumps events so the window keeps repainting. Other top-level windows (message boxes, even
-// those owned by this window, progress and other windows) stay usable. Blocks may nest.
+// One window ignores the user while it lives.
 #include <memory>
 
 namespace platform::ui {
 
 class Form;
 
+// For long work that pumps events. Other windows
+// stay usable. Blocks may nest.
 class InputBlock {
 public:
     explicit InputBlock(Form& form);

@@ -17,7 +17,7 @@ public:
         return file_.getChar(&byte) ? int(quint8(byte)) : -1;
     }
 
-    // A big-endian number of `bytes` bytes; -1 at the end of the file.
+    // Big-endian; -1 at the end of the file.
     qint64 number(int bytes)
     {
         qint64 value = 0;
@@ -30,7 +30,7 @@ public:
         return value;
     }
 
-    // The next mark; -1 at the end of the file.
+    // -1 at the end of the file.
     int nextMark()
     {
         int mark = 0;
@@ -51,13 +51,12 @@ private:
 
 constexpr int StartMark = 0xd8, EndMark = 0xd9, ScanMark = 0xda;
 
-// Frame headers are 0xc0 to 0xcf, but for Huffman tables, a reserved mark and arithmetic
-// coding conditions.
+// 0xc0-0xcf less c4, c8 and cc (other segments).
 bool isFrameMark(int mark) { return (mark & 0xf0) == 0xc0 && mark != 0xc4 && mark != 0xc8 && mark != 0xcc; }
 
 bool isProgressiveFrameMark(int mark) { return mark == 0xc2 || mark == 0xc6 || mark == 0xca || mark == 0xce; }
 
-// Restart marks and the temporary mark carry no length.
+// Restart and temporary marks have no length.
 bool standsAlone(int mark) { return (mark >= 0xd0 && mark <= 0xd7) || mark == 0x01; }
 
 } // namespace
@@ -73,7 +72,7 @@ JpegFrame firstJpegFrame(const QString& path)
     qint64 frameColours = 0;
     for (;;) {
         const int mark = bytes.nextMark();
-        // The reader gives up at the end, at a second start and at a second frame header.
+        // Where the reader stops.
         if (mark < 0 || mark == StartMark || mark == EndMark || (frameFound && isFrameMark(mark)))
             return frame;
         if (standsAlone(mark))
@@ -91,7 +90,7 @@ JpegFrame firstJpegFrame(const QString& path)
             if (!bytes.skip(length - 8))
                 return frame;
         } else if (mark == ScanMark) {
-            // A scan before any frame header is refused by the reader; the first one ends the header.
+            // A scan before a frame is refused.
             const qint64 scanColours = frameFound ? bytes.number(1) : -1;
             if (scanColours >= 0 && scanColours < frameColours)
                 frame.keepsEveryCoefficient = true;

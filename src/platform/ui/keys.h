@@ -1,6 +1,5 @@
 #pragma once
-// Key and mouse events as the windows' handlers see them: key codes, shift state bits, character
-// codes and mouse button codes.
+// Key and mouse codes the handlers see.
 #include <qnamespace.h>
 
 class QKeyEvent;

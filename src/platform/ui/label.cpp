@@ -12,7 +12,6 @@ namespace platform::ui {
 
 namespace {
 
-// A QLabel that says when its size changed.
 class ResizingLabel : public QLabel {
 public:
     std::function<void()> onResize;
@@ -57,7 +56,7 @@ void Label::setShrinkToFit(bool shrink)
 
 void Label::fontChanged()
 {
-    // A change of face or weight passes the shrunk size on: the window's size stays the one given.
+    // setFontName/Bold pass the shrunk size on.
     if (shrunkPoints_ == 0 || FontSize() != shrunkPoints_)
         designPoints_ = FontSize();
     fitToCaption();
@@ -83,7 +82,7 @@ void Label::shrinkToRoom()
     } else {
         const auto needed = [&font, this] { return QFontMetrics(font).horizontalAdvance(label_->text()); };
         if (room.width() > 0 && needed() > room.width()) {
-            // Glyphs keep whole pixels, so the proportional size is a first guess only.
+            // Whole-pixel glyphs: only a first guess.
             double points = std::floor(designPoints_ * room.width() / needed() / ShrinkStep) * ShrinkStep;
             for (font.setPointSizeF(std::max(SmallestShrunkPoints, points));
                  needed() > room.width() && points > SmallestShrunkPoints;
@@ -94,7 +93,7 @@ void Label::shrinkToRoom()
     shrunkPoints_ = font.pointSizeF() == designPoints_ ? 0 : font.pointSizeF();
     if (font.pointSizeF() == label_->font().pointSizeF())
         return;
-    label_->setFont(font); // directly: the size the window gave stays the one to shrink from
+    label_->setFont(font); // directly: shrink from the size the window gave
 }
 
 void Label::setAutoSize(bool autoSize)
@@ -147,7 +146,7 @@ void Label::fitToCaption()
 {
     if (!autoSize_)
         return;
-    // Measured from the font, so an empty caption has no width.
+    // From the font: an empty caption has no width.
     const QFontMetrics metrics(label_->font());
     const QString text = label_->text();
     if (text.isEmpty()) {

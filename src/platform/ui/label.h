@@ -1,5 +1,5 @@
 #pragma once
-// A line or block of text. With AutoSize it takes the size of its caption in its font.
+// A line or block of text.
 #include "platform/ui/alignment.h"
 #include "platform/ui/control.h"
 
@@ -15,20 +15,18 @@ public:
     void setCaption(const QString& caption);
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool autoSize);
-    // The type is named in full: inside the class, Alignment is the property.
+    // ui:: needed: here Alignment is the property.
     ui::Alignment Alignment() const { return alignment_; }
     void setAlignment(ui::Alignment alignment);
-    // A one-line cell lower than its font's line: centred, the text loses its leading, not its foot.
+    // Centred, a low cell cuts leading, not foot.
     bool VerticallyCentred() const { return vertical_ == Qt::AlignVCenter; }
     void setVerticallyCentred(bool centred);
     bool WordWrap() const;
     void setWordWrap(bool wrap);
     bool Border() const { return border_; }
     void setBorder(bool border); // a single line around it
-    // A caption wider than the label is drawn in a smaller size of its font, in steps down to a
-    // floor, so that a long heading in a narrow column stays whole; a word-wrapped caption shrinks
-    // until its lines fit the label's height. FontSize then gives the size drawn, GivenFontSize
-    // the size the window gave.
+    // Too wide (wrapped: too high): drawn smaller, in
+    // steps to a floor. FontSize gives the size drawn.
     static constexpr double ShrinkStep = 0.25;
     static constexpr double SmallestShrunkPoints = 5;
     bool ShrinkToFit() const { return shrinkToFit_; }

@@ -31,7 +31,7 @@ void Line::setPoints(int x1, int y1, int x2, int y2)
     place();
 }
 
-// The widget covers the line with room for the pen and for rounding each end to whole pixels.
+// Room for the pen and whole-pixel ends.
 void Line::place()
 {
     const int margin = pixelsToTwips(BorderWidth() + 1);

@@ -1,5 +1,5 @@
 #pragma once
-// A straight line between two points of its container, in twips.
+// A line between two points, in twips.
 #include "platform/ui/drawn_outline.h"
 
 namespace platform::ui {

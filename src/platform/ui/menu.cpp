@@ -50,7 +50,7 @@ void MenuItem::setCaption(const QString& caption)
     caption_ = caption;
     const bool separator = caption == QLatin1String("-");
     action_->setSeparator(separator);
-    // Styles draw a separator's text beside its line.
+    // Styles draw separator text beside it.
     action_->setText(separator ? QString() : caption);
     if (menu_)
         menu_->setTitle(caption);
@@ -100,7 +100,7 @@ MenuItem& MenuArray::Load(int index)
 {
     if (contains(index))
         raiseError(360, QStringLiteral("Object already loaded"));
-    // After the last element: before whatever follows it in the menu.
+    // Right after the last element.
     const QList<QAction*> actions = parent_.menu()->actions();
     const qsizetype last = actions.indexOf(elements_.rbegin()->second->action());
     QAction* before = last + 1 < actions.size() ? actions[last + 1] : nullptr;

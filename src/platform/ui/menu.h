@@ -1,9 +1,5 @@
 #pragma once
-// Menus of a window: the menus of its menu bar, their items and sub-menus, in the order made.
-// A caption "-" makes a separator; "&" marks the access key. A menu that is never visible in the
-// bar can still be shown as a popup menu. The user's choice of an item runs its Click from the
-// event boundary; a menu with items runs its Click as it opens. Checked only shows a mark: a
-// choice does not change it.
+// A window's menus, items and sub-menus.
 #include "platform/ui/event.h"
 
 #include <QPointer>
@@ -20,6 +16,8 @@ namespace platform::ui {
 class Form;
 class MenuArray;
 
+// "-": a separator; "&": access key. Menus run
+// Click as they open; Checked only shows a mark.
 class MenuItem {
 public:
     MenuItem(Form& form, const QString& caption);       // a menu of the window's menu bar
@@ -57,9 +55,7 @@ private:
     bool checked_ = false;
 };
 
-// A menu control array: element 0 is made with the array; further elements are loaded and
-// unloaded at run time and stand after the array's last element. Every element's Click runs the
-// array's Click with its index.
+// Element 0 comes with it; loaded ones go last.
 class MenuArray {
 public:
     MenuArray(MenuItem& parent, const QString& caption);
@@ -68,8 +64,7 @@ public:
     bool contains(int index) const { return elements_.count(index) != 0; }
     int count() const { return int(elements_.size()); }
     int UBound() const { return elements_.rbegin()->first; }
-    // A new element: visible, enabled, unchecked, with element 0's caption. Error 360 when
-    // loaded already.
+    // With element 0's caption; 360 when loaded.
     MenuItem& Load(int index);
     // Error 362 for element 0, 340 when not loaded.
     void Unload(int index);
@@ -83,8 +78,7 @@ private:
     std::map<int, std::unique_ptr<MenuItem>> elements_;
 };
 
-// Shows a menu's items as a popup menu at the mouse pointer; the chosen item's Click runs
-// from the event boundary. Returns at once.
+// At the mouse pointer; returns at once.
 void PopupMenu(MenuItem& menu);
 
 } // namespace platform::ui

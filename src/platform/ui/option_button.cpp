@@ -22,7 +22,7 @@ void OptionButton::setValue(bool value)
     if (value == Value())
         return;
     if (!value) {
-        // Qt keeps one button of an exclusive group chosen; clearing it needs the group let go.
+        // Qt keeps a choice in an exclusive group.
         const QSignalBlocker blocker(button_);
         button_->setAutoExclusive(false);
         button_->setChecked(false);

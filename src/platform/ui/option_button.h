@@ -1,7 +1,5 @@
 #pragma once
-// An option button; the buttons of one container exclude each other. A store of True by code
-// that changes Value runs Click at once; choosing it with the mouse runs it from the event
-// boundary. A button that loses its choice runs nothing.
+// Option buttons, one chosen per container.
 #include "platform/ui/control.h"
 
 class QRadioButton;
@@ -17,6 +15,7 @@ public:
     bool Value() const;
     void setValue(bool value);
 
+    // At once for a store of True; never on losing.
     Event<void()> Click;
 
 private:

@@ -1,6 +1,5 @@
 #pragma once
-// A border drawn inside the edge of a rectangle, as four bands that never overlap, so it stays
-// crisp on a raster and keeps its thickness at any scale.
+// A border drawn inside a rectangle's edge.
 #include <QColor>
 #include <QPainter>
 #include <QRectF>
@@ -8,6 +7,7 @@
 
 namespace platform::ui {
 
+// No overlaps: crisp on a raster at any scale.
 inline void fillOutline(QPainter& painter, const QRectF& rect, qreal thickness, const QColor& colour)
 {
     const qreal across = std::min(thickness, rect.width() / 2);

@@ -1,11 +1,11 @@
 #pragma once
-// Pictures for image and picture boxes, loaded from files.
+// Pictures loaded from files.
 #include <QPixmap>
 #include <QString>
 
 namespace platform::ui {
 
-// A missing file raises error 53, a file that is no picture error 481; "" gives no picture.
+// Errors 53 (missing), 481 (no picture); "": none.
 QPixmap loadPicture(const QString& path);
 
 } // namespace platform::ui

@@ -13,20 +13,20 @@
 
 namespace platform::ui {
 
-// The label with the drawing over its picture. Its whole look (back colour, picture, frame and
-// drawing) is kept as one image and rebuilt only when one of them or the size changed: a chart
-// holds millions of points, and even the frame costs more to draw than the image to blit.
+// Its look is one kept image, rebuilt on change:
+// charts hold millions of points, and a blit beats
+// even drawing the frame.
 class DrawingLabel : public QLabel {
 public:
     DrawingLabel() { setAttribute(Qt::WA_OpaquePaintEvent); }
 
     const draw::Drawing* drawing = nullptr;
     std::function<void()> resized;
-    // Also when the font comes from the window, which never tells the control.
+    // Also for the window's font; Control never hears.
     std::function<void()> fontChanged;
     int replays = 0;
 
-    // Many changes between two paints ask for one.
+    // Many changes, one paint.
     void scheduleRepaint()
     {
         if (repaintPending_)
@@ -35,7 +35,7 @@ public:
         update();
     }
 
-    // The picture or the frame changed: they are in the kept image.
+    // Picture or frame: both in the kept image.
     void lookChanged()
     {
         lookStale_ = true;
@@ -86,7 +86,7 @@ protected:
         }
         imageRevision_ = revision;
         QPainter painter(this);
-        // Rendered onto a printer or a PDF, the drawing goes there as vectors, not as the screen image.
+        // Printers and PDFs get vectors.
         if (painter.paintEngine() && painter.paintEngine()->type() != QPaintEngine::Raster) {
             paintLook(painter);
             return;
@@ -106,15 +106,15 @@ private:
         if (paintLook(painter))
             ++replays;
         painter.end();
-        // Taken again, an image without a transparent pixel (an opaque back colour) loses its alpha
-        // channel: the screen copies it rather than blends it, to the same pixels.
+        // Retaken, an opaque image drops its alpha: the
+        // screen copies it, not blends.
         image_ = QPixmap::fromImage(image_.toImage());
         imageSize_ = size();
         lookStale_ = false;
     }
 
-    // A program that clears and draws the same chart again (a window refilled from the same data)
-    // changes the revision but not the picture: comparing is far cheaper than replaying.
+    // A redrawn chart may be the same: comparing is
+    // far cheaper than replaying.
     bool drawingAsInImage() const
     {
         return drawing && drawing->commands() == imageCommands_ && drawing->background() == imageBackground_;
@@ -125,8 +125,7 @@ private:
         imageBackground_ = drawing ? drawing->background() : std::vector<draw::Command>{};
     }
 
-    // The back colour, the picture at the top left of the inside (greyed when disabled, as the
-    // label draws it), the frame, then the drawing; true when there was a drawing.
+    // Picture greyed when disabled; true if drawn on.
     bool paintLook(QPainter& painter)
     {
         painter.fillRect(rect(), palette().brush(backgroundRole()));
@@ -229,7 +228,7 @@ int PictureBox::drawingReplays() const { return canvas_ ? canvas_->replays : 0; 
 void PictureBox::applyColours()
 {
     Control::applyColours();
-    // Only a new fore colour of the control: a back colour leaves the drawing's pen alone.
+    // A new back colour leaves the pen alone.
     if (ForeColor() != drawingForeColor_) {
         drawingForeColor_ = ForeColor();
         drawing_.setForeColor(drawingForeColor_);

@@ -1,6 +1,5 @@
 #pragma once
-// A picture box: a picture at its top left corner, optionally sizing itself to it, and what the
-// program draws on its inside over the picture; it can hold controls.
+// A picture, the program's drawing over it.
 #include "platform/draw/drawing.h"
 #include "platform/ui/control.h"
 
@@ -25,11 +24,10 @@ public:
     void setPicture(const QPixmap& picture);
     const QPixmap& Picture() const { return picture_; }
 
-    // The drawing on the inside. Its client size is the inside's, its font and fore colour
-    // follow the control's; each change schedules a repaint.
+    // Font and fore colour follow the control's.
     draw::Drawing& drawing();
     const draw::Drawing& drawing() const;
-    // How often the screen image of the drawing was rebuilt rather than reused.
+    // Rebuilds of the screen image.
     int drawingReplays() const;
 
     QWidget* host() override { return widget(); }
@@ -46,9 +44,9 @@ private:
 
     QLabel* label_;
     QPointer<DrawingLabel> canvas_;
-    // The client size is read from the widget on every use: a hidden widget gets no resize event.
+    // Read each use: hidden widgets get no resize.
     mutable draw::Drawing drawing_;
-    std::uint32_t drawingForeColor_; // the control's fore colour last given to the drawing
+    std::uint32_t drawingForeColor_; // fore colour last given to the drawing
     QPixmap picture_;
     bool autoSize_ = false;
     bool border_ = true;

@@ -34,8 +34,7 @@ bool hasOverlongPngChunk(const QString& path)
 
 bool hasOversizedJpegFrame(const QString& path)
 {
-    // 300 million samples: 100 million colour pixels, above every photo a site picture comes
-    // from, and at most some 600 MB of coefficients for the reader.
+    // 100M colour pixels, ~600 MB: above any photo.
     constexpr qint64 MostSamples = 300'000'000;
     const JpegFrame frame = firstJpegFrame(path);
     return frame.keepsEveryCoefficient && frame.samples > MostSamples;
@@ -48,8 +47,7 @@ bool overwhelmsPictureReaders(const QString& path)
 
 bool hasCutJpegData(const QString& path)
 {
-    // Only a file that starts as a JPEG is read whole: another picture, which may be large, is
-    // left to the picture readers.
+    // Only JPEGs are read whole: others may be large.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.read(2) != QByteArrayView("\xff\xd8", 2))
         return false;
@@ -69,7 +67,7 @@ bool hasCutJpegData(const QString& path)
         at += 2;
         if (mark == 0xd9)
             return false;
-        // A stuffed zero, a fill byte, a restart mark: part of the data, no segment follows.
+        // Stuffed zero, fill, restart: no segment follows.
         if (mark == 0x00 || mark == 0xff || (mark >= 0xd0 && mark <= 0xd7) || mark == 0x01) {
             at -= mark == 0xff ? 1 : 0;
             continue;
@@ -91,7 +89,7 @@ bool isReadablePicture(const QString& path)
     QImageReader reader(path);
     reader.setAutoTransform(false);
     const QSize size = reader.size();
-    // A small decode tells as much as a whole one, where the format can decode small.
+    // A small decode tells as much.
     if (size.isValid() && !size.isEmpty())
         reader.setScaledSize(size.scaled(64, 64, Qt::KeepAspectRatio).expandedTo({1, 1}));
     return !reader.read().isNull();

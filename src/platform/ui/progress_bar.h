@@ -1,5 +1,5 @@
 #pragma once
-// A progress bar over a single-precision range; Value is kept within Min to Max.
+// Over a float range; Value kept within Min..Max.
 #include "platform/ui/control.h"
 
 class QProgressBar;

@@ -29,7 +29,7 @@ QPixmap ScaledPictures::picture(const QString& path, QSize shown, qreal pixelRat
     reader.setAutoTransform(false);
     reader.setScaledSize(size);
     QImage image = reader.read();
-    // Readers that cannot decode at a size give the whole picture.
+    // Some readers only decode whole.
     if (!image.isNull() && image.size() != size)
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     image.setDevicePixelRatio(pixelRatio);

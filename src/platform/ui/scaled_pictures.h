@@ -1,7 +1,5 @@
 #pragma once
-// Pictures shown smaller than they are: decoded straight at the size they are shown (never
-// whole), and kept while their file stays the same, so a window that shows the same pictures
-// again and again decodes each once.
+// Pictures shown smaller than they are.
 #include <QDateTime>
 #include <QHash>
 #include <QPixmap>
@@ -10,15 +8,13 @@
 
 namespace platform::ui {
 
+// Decoded at the size shown; kept while unchanged.
 class ScaledPictures {
 public:
-    // The picture's own size in pixels, read from the file's header; invalid when the file is
-    // no picture a reader knows.
+    // From the header; invalid if no reader knows it.
     static QSize naturalSize(const QString& path);
 
-    // The picture of `path` to show at `size` pixels on a screen of `pixelRatio` device pixels
-    // each, decoded at that many device pixels; null when it does not decode. Formats whose reader
-    // cannot decode at a size (not JPEG) are read whole first, so far as Qt's image-size limit lets.
+    // In device pixels; null when it does not decode.
     QPixmap picture(const QString& path, QSize size, qreal pixelRatio = 1);
 
 private:

@@ -1,5 +1,5 @@
 #pragma once
-// A rectangle drawn as an outline at the control's place.
+// A rectangle's outline.
 #include "platform/ui/drawn_outline.h"
 
 namespace platform::ui {

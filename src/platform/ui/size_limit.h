@@ -1,8 +1,5 @@
 #pragma once
-// Size limits of one window, in pixels, for windows laid out at paper size: with a maximum above
-// the screen the window may be set larger than the screen. A new object allows from 0 × 0 up to
-// the screen size; it takes effect on the window given to Initialize and lets go of it when the
-// object goes.
+// Size limits of one window, in pixels.
 #include <QPointer>
 #include <QWidget>
 
@@ -10,6 +7,7 @@ namespace platform::ui {
 
 class Form;
 
+// Paper-size windows may exceed the screen.
 class CLimitForm {
 public:
     CLimitForm();
@@ -17,7 +15,7 @@ public:
     CLimitForm& operator=(const CLimitForm&) = delete;
     ~CLimitForm();
 
-    // False, and nothing changes, when the object already serves that window.
+    // False if already serving that window.
     bool Initialize(Form& form);
     Form* hwnd() const { return form_; }
 

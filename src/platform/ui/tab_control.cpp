@@ -12,7 +12,7 @@ namespace platform::ui {
 
 namespace {
 
-// The tab control's own widget: lays out its strip, frame and pages when it is resized.
+// Lays out strip, frame and pages when resized.
 class TabWidget : public QWidget {
 public:
     std::function<void()> onResize;
@@ -26,7 +26,7 @@ protected:
     }
 };
 
-// The strip of tabs: reports every button pressed on it before choosing a tab.
+// Reports every button before choosing.
 class TabStrip : public QTabBar {
 public:
     explicit TabStrip(QWidget* parent) : QTabBar(parent) {}
@@ -138,7 +138,7 @@ void TabControl::layoutPages()
     const QRect whole = widget()->rect();
     const int stripHeight = bar_->sizeHint().height();
     frame_->setGeometry(whole.adjusted(0, stripHeight - 1, 0, 0));
-    // A page covers the whole control, so its controls are placed as on the control itself.
+    // Controls on a page place as on the control.
     for (const auto& page : pages_) {
         page->widget()->setGeometry(whole);
         page->widget()->raise();

@@ -1,9 +1,5 @@
 #pragma once
-// A tab control: a strip of tabs over one page per tab. Controls are placed on a page with
-// Left/Top measured from the tab control's own top left corner; the controls of a tab that is not
-// current are hidden with their page and keep their own Visible flag. A store into Tab by code
-// that changes it runs Click(previous tab) at once, nested, so a handler may store Tab again; the
-// user's choice of a tab runs it from the event boundary. A press on the strip runs MouseDown.
+// A strip of tabs over one page per tab.
 #include "platform/ui/control.h"
 
 #include <memory>
@@ -15,6 +11,8 @@ namespace platform::ui {
 
 class TabPage;
 
+// Page controls place from the control's corner. A
+// store changing Tab runs Click(previous), nested.
 class TabControl : public Control {
 public:
     explicit TabControl(Container& parent, int tabs = 3);
@@ -34,7 +32,7 @@ public:
     Container& page(int tab);
 
     Event<void(int previousTab)> Click;
-    // A mouse button pressed on the tab strip: button 1 left, 2 right, 4 middle; shift as for keys.
+    // On the strip; codes of keys.h.
     Event<void(int button, int shift)> MouseDown;
 
 private:

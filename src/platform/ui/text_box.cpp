@@ -42,7 +42,7 @@ void TextBox::refuseTyped(const QString& characters, const QString& notice)
     refusedNotice_ = notice;
 }
 
-// Reached only for the user's edits: stores by code block the signal.
+// User edits only: stores by code block the signal.
 void TextBox::userChangedMultiLine()
 {
     const QString text = block_->toPlainText();
@@ -60,7 +60,7 @@ void TextBox::userChangedMultiLine()
         return;
     }
     if (fit->changed) {
-        // One step with the edit, so that undo never gives back what was taken out.
+        // Joined to the edit, so undo never restores it.
         const QSignalBlocker blocker(block_);
         QTextCursor change(block_->document());
         change.joinPreviousEditBlock();
@@ -78,7 +78,7 @@ void TextBox::userEdited(const QString& text, const TypedEdit& takenOut)
 {
     const bool changed = text != typing_.accepted;
     typing_.accepted = text;
-    // Before Change: its handler may ask questions of its own.
+    // Before Change, which may ask questions.
     fireFromUser(nullptr, [&] { tellTakenOut(form().runtime().dialogs, takenOut, refusedNotice_, *widget()); });
     if (!changed)
         return;

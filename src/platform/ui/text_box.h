@@ -1,11 +1,5 @@
 #pragma once
-// A single- or multi-line text box. A store into Text by code runs Change at once, when the
-// text changes; typing runs it from the event boundary. What the user types or pastes becomes at
-// once the characters the files hold ("〜" shows as "～"); a character code page 932 cannot hold
-// at all, or that the box refuses, is taken out alone and named in a note beside the box that
-// takes no key, so nothing reaches a file that cannot be read back and nothing typed after it is lost. A box of numbers turns full-width digits, point and signs into
-// ASCII ones as they arrive. An edit past MaxLength is refused whole. Stores by code are taken as
-// they are. Tab and Shift+Tab move the focus, in a multi-line box too.
+// A single- or multi-line text box.
 #include "platform/ui/control.h"
 #include "platform/ui/alignment.h"
 #include "platform/ui/typed_edit.h"
@@ -19,6 +13,10 @@ class TypingGuard;
 
 enum class TextLines { Single, Multi };
 
+// Typing becomes what files hold ("〜" as "～");
+// what code page 932 lacks or the box refuses goes,
+// told in a note that takes no key. Edits past
+// MaxLength are refused; stores go in as they are.
 class TextBox : public Control {
 public:
     explicit TextBox(Container& parent, TextLines lines = TextLines::Single);
@@ -40,9 +38,9 @@ public:
 
     Event<void()> Change;
 
-    // Characters the box refuses besides those no file holds, and the notice that names them.
+    // Extra refusals, and their notice.
     void refuseTyped(const QString& characters, const QString& notice);
-    // The box's text is read as a number (TypingRules::halfWidthNumbers).
+    // A number: see TypingRules::halfWidthNumbers.
     void setHalfWidthNumbers(bool on) { typing_.halfWidthNumbers = on; }
 
 private:

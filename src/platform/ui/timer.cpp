@@ -24,7 +24,7 @@ void Timer::setEnabled(bool enabled)
     apply();
 }
 
-// As with the forms' timers, storing Interval or Enabled starts the count again.
+// A store restarts the count, as on Windows.
 void Timer::apply()
 {
     if (enabled_ && interval_ > 0 && !form_.unloaded())

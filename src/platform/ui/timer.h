@@ -1,6 +1,5 @@
 #pragma once
-// A timer of a window: while Enabled with an Interval above 0 ms, Tick runs every Interval from
-// the event loop, at the event boundary. It stops when its window unloads.
+// A window's timer; stops when it unloads.
 #include "platform/ui/event.h"
 
 #include <QTimer>
@@ -20,6 +19,7 @@ public:
     bool Enabled() const { return enabled_; }
     void setEnabled(bool enabled);
 
+    // Every Interval ms (0: never) while Enabled.
     Event<void()> Tick;
 
 private:

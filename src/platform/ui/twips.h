@@ -1,5 +1,5 @@
 #pragma once
-// Window geometry is given in twips: 1,440 to the inch, so 15 twips = 1 pixel at 96 dpi.
+// 1,440 twips an inch; 15 a pixel at 96 dpi.
 #include <cmath>
 
 namespace platform::ui {
@@ -7,7 +7,7 @@ namespace platform::ui {
 inline constexpr int TwipsPerPixel = 15;
 inline constexpr int TwipsPerInch = 1440;
 
-// Nearest pixel; halves round away from zero, as the forms always placed their controls.
+// Halves away from zero, as the forms always did.
 constexpr int twipsToPixels(double twips)
 {
     const double pixels = twips / TwipsPerPixel;
@@ -20,8 +20,7 @@ constexpr int pixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
 
 namespace platform::ui {
 
-// A length that code stores in twips and the screen shows in whole pixels: reading gives back
-// what was stored while the pixels still agree with it, else the pixels' twips.
+// Stored twips read back while the pixels agree.
 class TwipsLength {
 public:
     int read(int pixels) const { return twipsToPixels(twips_) == pixels ? twips_ : pixelsToTwips(pixels); }

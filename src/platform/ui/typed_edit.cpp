@@ -13,7 +13,7 @@ qsizetype widthAt(QStringView text, qsizetype i)
     return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
 }
 
-// U+2212 has become U+FF0D already: code page 932 holds that for both.
+// U+2212 is U+FF0D by now (932 holds one for both).
 QChar typedTwin(QChar c, bool halfWidthNumbers)
 {
     const QChar twin = files::cp932Twin(c);
@@ -45,7 +45,7 @@ void noteOnce(QString& list, QStringView characters)
 TypedEdit fitTypedEdit(const QString& before, const QString& after, int cursor, QStringView refusedHere,
                        bool halfWidthNumbers)
 {
-    // The arrived part lies between what the edit left alone at either end.
+    // Between what the edit left at either end.
     const qsizetype shorter = std::min(before.size(), after.size());
     qsizetype from = 0;
     while (from < shorter && before[from] == after[from])

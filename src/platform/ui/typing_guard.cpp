@@ -6,7 +6,7 @@ namespace platform::ui {
 
 namespace {
 
-// Each character apart, so that a lone "," or mark reads as one.
+// Spaced, so a lone "," still reads as one.
 QString spaced(const QString& characters)
 {
     QString out;
@@ -24,7 +24,8 @@ TypingGuard::TypingGuard(QLineEdit* edit, TypingRules& rules) : QValidator(edit)
 
 TypedEdit TypingGuard::takeTakenOut() { return std::exchange(takenOut_, {}); }
 
-// QLineEdit shows the text given back here, and calls again with it: nothing more is taken out then.
+// QLineEdit calls again with what we give back;
+// nothing more goes then.
 QValidator::State TypingGuard::validate(QString& input, int& cursor) const
 {
     const std::optional<TypedEdit> fit = rules_.judge(input, cursor);

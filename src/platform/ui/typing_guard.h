@@ -1,7 +1,5 @@
 #pragma once
-// Keeps out of a line edit, as the user types or pastes, what its TypingRules take out, and turns
-// what arrives into the characters the files hold, before the edit shows. What was taken out is
-// told by tellTakenOut once the edit has shown, in a note that takes no keys.
+// Filters typing into a line edit.
 #include "platform/dialogs/dialogs.h"
 #include "platform/ui/typed_edit.h"
 
@@ -12,12 +10,14 @@ class QLineEdit;
 
 namespace platform::ui {
 
+// Applies TypingRules before the edit shows;
+// tellTakenOut tells what went, after.
 class TypingGuard : public QValidator {
 public:
     // `rules` outlive the guard.
     TypingGuard(QLineEdit* edit, TypingRules& rules);
 
-    // What the edits since the last call took out; clears it.
+    // Since the last call; clears it.
     TypedEdit takeTakenOut();
 
     State validate(QString& input, int& cursor) const override;
@@ -27,11 +27,11 @@ private:
     mutable TypedEdit takenOut_;
 };
 
-// The notices naming what an edit took out: `refusedNotice` for the box's own refusals, the
-// language's for characters no file can hold. None when nothing was taken out.
+// `refusedNotice` for refusals, the language's for
+// the rest; none when nothing went.
 QStringList takenOutNotices(const dialogs::DialogLanguage& language, const TypedEdit& edit, const QString& refusedNotice);
 
-// Tells them beside `box` (Dialogs::note): the keys typed after a refused one stay the box's.
+// Takes no keys: those typed on stay the box's.
 void tellTakenOut(dialogs::Dialogs& dialogs, const TypedEdit& edit, const QString& refusedNotice, QWidget& box);
 
 } // namespace platform::ui

@@ -1,14 +1,13 @@
 #pragma once
-// A vertical scroll bar over a whole-number range. Min may lie above Max: the bar then runs
-// the other way. A store into Value by code, or a range store that moves Value into the range,
-// runs Change at once when Value changes; the user's scrolling runs it from the event boundary
-// once the thumb is let go.
+// A vertical scroll bar over a whole-number range.
 #include "platform/ui/control.h"
 
 class QScrollBar;
 
 namespace platform::ui {
 
+// Min above Max runs it the other way. Dragging
+// runs Change only once the thumb is let go.
 class VScrollBar : public Control {
 public:
     explicit VScrollBar(Container& parent);

@@ -7,7 +7,7 @@ namespace platform::ui {
 
 WindowSlotBase::~WindowSlotBase()
 {
-    // Destroyed without close requests: the program is going away.
+    // No close requests: the program is ending.
     window_.reset();
     unloaded_.clear();
 }
@@ -18,7 +18,7 @@ Form& WindowSlotBase::loadedForm()
         window_ = factory_();
         window_->setUnloader([this] { release(); });
         Form& form = *window_;
-        form.load(); // may unload the window again; it stays alive until the event loop runs
+        form.load(); // may unload it; it lives until the event loop runs
         return form;
     }
     return *window_;
@@ -41,7 +41,7 @@ void WindowSlotBase::destroyUnloaded()
     unloaded_.clear();
     for (auto& form : doomed)
         if (QWidget* box = form->openBox()) {
-            // The program's boxes live for the call that asks, so the box's end is its destruction.
+            // A box is destroyed once answered.
             QObject::connect(box, &QObject::destroyed, &context_, [this] { destroyUnloaded(); }, Qt::QueuedConnection);
             unloaded_.push_back(std::move(form));
         }

@@ -1,8 +1,5 @@
 #pragma once
-// The one instance of a window: made and loaded on first use, destroyed when it unloads, made
-// afresh by the next use. Destruction waits for the event loop, so a window may unload itself
-// from inside one of its own events, and for any box the window owns to be answered, so that a
-// window closing itself under a box does not take the box away unread.
+// A window's one instance, new after each unload.
 #include "platform/ui/form.h"
 
 #include <QObject>
@@ -12,6 +9,9 @@
 
 namespace platform::ui {
 
+// Destroyed from the event loop once its boxes are
+// answered: a window may unload itself, and boxes
+// are never lost unread.
 class WindowSlotBase {
 public:
     using Factory = std::function<std::unique_ptr<Form>()>;
@@ -21,7 +21,7 @@ public:
     ~WindowSlotBase();
 
     bool isLoaded() const { return window_ != nullptr; }
-    // Unloads from code when loaded; false when the window refused.
+    // When loaded; false when the window refused.
     bool unload();
 
 protected:
@@ -35,17 +35,17 @@ private:
     Factory factory_;
     std::unique_ptr<Form> window_;
     std::vector<std::unique_ptr<Form>> unloaded_;
-    QObject context_; // cancels a pending destruction when the slot goes first
+    QObject context_; // cancels pending destruction if the slot goes first
 };
 
 template <class T>
 class WindowSlot : public WindowSlotBase {
 public:
     using WindowSlotBase::WindowSlotBase;
-    // The window, loaded first when it is not (touching an unloaded window loads it).
+    // Touching an unloaded window loads it.
     T& get() { return static_cast<T&>(loadedForm()); }
     T* operator->() { return &get(); }
-    // The window when loaded, else null: for code that must not load it.
+    // Null when not loaded; never loads it.
     T* loaded() const { return static_cast<T*>(current()); }
 };
 
