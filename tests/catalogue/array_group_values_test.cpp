@@ -53,9 +53,9 @@ struct LayoutCase {
     int refusedCounts = 0; // each makes the window warn once
 };
 
-// Names in other case, an unknown first row and maker, parallel
-// counts empty, whole, fractional and too large, a series count
-// that is no number, empty groups.
+// Other letter case, unknown first row and maker,
+// parallel counts empty/whole/fractional/too large,
+// a series count no number, empty groups.
 LayoutCase mixedLayout()
 {
     ArrayLayout l;
@@ -104,7 +104,7 @@ protected:
         window.customerPage.setModulePmMax = [](Program&, const QString&) {};
     }
 
-    // As the customer page does: empty, refill, take totals back.
+    // Empty, refill, totals back: as the customer page.
     ArrayLayout refilledByWindow(const LayoutCase& c)
     {
         for (int k = 0; k < c.refusedCounts; ++k)

@@ -16,10 +16,10 @@ struct TotalsCase {
 
 } // namespace
 
-// Group 0 is a fixed 250 x 4 x 1 = 1000 W, group 1 one row.
-// The overall total takes the parallel count as typed, a group
-// total rounds it half to even (2.5: 5000 overall, 4000 group).
-// No number ("1O") gives no total: read as 1 it would pass for 10.
+// Group 0: a fixed 250 x 4 x 1 = 1000 W.
+// Overall takes parallel counts as typed, a group
+// rounds half to even (2.5: 5000 and 4000).
+// "1O" has no total: as 1 it would pass for 10.
 TEST(ArrayLayoutTotals, EveryCountThatIsANumberIsTotalled)
 {
     const TotalsCase cases[] = {

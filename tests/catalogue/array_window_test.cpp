@@ -40,7 +40,7 @@ protected:
     FrmArraySet& window()
     {
         if (!window_) {
-            // The main window is loaded first and kept, as in the program.
+            // Loaded first and kept, as in the program.
             program().shell.SaveFolder = dataRoot();
             QDir().mkpath(dataRoot());
             program().windows.FrmMain.get();
@@ -55,7 +55,7 @@ protected:
             program().lang.LangText.set(texts::ParallelCountTooLarge, "Too many strings in parallel.");
             window_ = &program().windows.FrmArraySet.get();
             fillMakerLists();
-            // Like the customer save: write, then reselect, which refills.
+            // As the customer save: write, then reselect.
             window_->customerPage.saveCustomer = [this](Program& p, bool showMessage) {
                 EXPECT_FALSE(showMessage);
                 ++customerSaves;
@@ -139,7 +139,7 @@ TEST_F(ArrayWindowTest, ParallelCountsInTheTotals)
         EXPECT_EQ(window().LblTotalPm.Caption(), c.total);
     }
     asHandler([&] { window().TxtCnt[0].setText("10"); });
-    // Overall: the count as typed; group: rounded half to even.
+    // Overall as typed; group rounded half to even.
     for (const Case& c : {Case{"", "2000", "2000"}, Case{"0", "2000", "2000"}, Case{"2.5", "5000", "4000"},
                           Case{"3.5", "7000", "8000"}, Case{"0.5", "1000", "0"}, Case{"1O", "", ""},
                           Case{"3", "6000", "6000"}}) {
@@ -156,7 +156,7 @@ TEST_F(ArrayWindowTest, ParallelCountsInTheTotals)
     EXPECT_EQ(window().LblStringTotalPm[0].Caption(), "6000");
 }
 
-// "1O" (letter O) read as 1 gave 500 W where 5000 W was meant.
+// Read as 1, "1O" gave 500 W where 5000 was meant.
 TEST_F(ArrayWindowTest, ASeriesCountThatIsNoNumberShowsNoTotal)
 {
     chooseInGroup0(0, {1}); // SR-250
@@ -206,7 +206,7 @@ TEST_F(ArrayWindowTest, ACountThatIsNoNumberIsRefusedAtTheSave)
         EXPECT_EQ(stored().Row[0], customers::ModuleRow{});
     }
 
-    // Stored counts are saved again as they are, even "10 pcs".
+    // Stored counts go back as stored: "10 pcs".
     stored().Maker[0] = "Sunrise";
     stored().Row[0].Model = "SR-250";
     stored().Row[0].Series = "10 pcs";
@@ -390,8 +390,9 @@ TEST_F(ArrayWindowTest, RefillChoosesStoredNamesIgnoringCaseAndShowsTheStoredRow
     EXPECT_EQ(customerSaves, 0);
 }
 
-// A comma would split the name in the customer's file; the row is
-// left as Delete leaves it. Rows older builds stored so stay, unasked.
+// A comma would split the customer's file. The row
+// is left as Delete leaves it. Older builds' rows
+// holding one stay, unasked.
 TEST_F(ArrayWindowTest, AModelNameWithACommaIsRefusedWithItsName)
 {
     window();
@@ -577,7 +578,7 @@ TEST_F(ArrayWindowTest, PasteOfPositionsTheListsNoLongerHoldPastesNone)
         window().CmbPowConSerial[0].setListIndex(0);
         window().MnuCopyPaste.Click(FrmArraySet::Copy);
     });
-    // The catalogue was read again: one maker of each kind is left.
+    // The catalogue reread: one maker of each kind.
     auto& catalogue = program().catalogue;
     catalogue.ModuleCatalog = {};
     catalogue.ModuleCatalog.addMaker({"Sunrise", {module("SR-200", "200", "")}});

@@ -165,8 +165,8 @@ TEST_F(CatalogueFilesTest, AModelNameWithACommaIsReadWhole)
     EXPECT_EQ(read.table.model(0, 0).Pm, "250");
 }
 
-// An exact folder wins (older builds made "ABC Co."), else the
-// Windows-disk spelling, which a new folder takes.
+// An exact folder wins (older builds made "ABC Co.");
+// else the Windows spelling a new folder takes.
 TEST_F(CatalogueFilesTest, AMakerNameFindsItsFolderUnderEitherSpelling)
 {
     struct Case {

@@ -1,4 +1,4 @@
-// New maker and model names as the Windows program needs them.
+// Names the Windows program can use.
 #include "catalogue_page_support.h"
 
 #include "services/main_frame.h"
@@ -32,8 +32,8 @@ protected:
 
 } // namespace
 
-// Trailing periods and blanks go, as on a Windows disk, so the
-// Windows program finds the folder.
+// Trailing periods and blanks go, as on a Windows
+// disk, so the Windows program finds the folder.
 TEST_F(CatalogueNamesTest, ANewMakerFolderIsMadeTheWindowsWayAndFoundUnderEitherSpelling)
 {
     struct Case {
@@ -59,7 +59,7 @@ TEST_F(CatalogueNamesTest, ANewMakerFolderIsMadeTheWindowsWayAndFoundUnderEither
             EXPECT_EQ(entries(root, QDir::Dirs), c.after);
             EXPECT_EQ(chosenMaker(kind), c.chosen);
         }
-        // Only periods and blanks: nothing left on a Windows disk.
+        // Periods and blanks only: nothing left on Windows.
         dialogs().answerInput(". .").answer(Answer::Ok, text(texts::BadName));
         click(button);
         EXPECT_EQ(entries(root, QDir::Dirs), cases[2].after);

@@ -52,7 +52,7 @@ TEST_F(CataloguePageTest, AGridThatNamesNoMakerSelectsNothing)
     EXPECT_EQ(program().catalogue.ModuleMakerCur, -1);
     EXPECT_EQ(page().MfgSerialNoList[0].Rows(), 1);
 
-    // New maker's name box is cancelled; new model asks for a maker.
+    // Name box cancelled; New model asks for a maker.
     dialogs().answerInput(std::nullopt).answer(platform::dialogs::Answer::Ok,
                                                program().langText(texts::ChooseMakerFirst));
     for (int button : {4, 6, 7, 9, 17})
@@ -310,7 +310,7 @@ TEST_F(CataloguePageStoreTest, LeavingASheetWithEditsAsksAboutItsModel)
     EXPECT_EQ(program().catalogue.ModuleCatalog.model(0, 0).Pm, "300");
     EXPECT_EQ(dialogs().texts(), QStringList{program().langText(texts::SaveQuestion)});
 
-    // No model chosen on the power-conditioner sheet: no question.
+    // No model on the power-conditioner sheet.
     edited() = true;
     dialogs().clear();
     asHandler([&] { page().SSTab2.setTab(0); });

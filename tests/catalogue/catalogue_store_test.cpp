@@ -25,7 +25,7 @@ protected:
     QString root() const { return dir_.path() + "/data"; }
     QString modelFile() const { return root() + "/MODULE_DATA/Sun Works/L-1.dat"; }
 
-    // Every editable field changed, as the page hands it over.
+    // Every editable field changed, as the page would.
     ModuleModel edited() const
     {
         ModuleModel m = modules.model(0, 0);

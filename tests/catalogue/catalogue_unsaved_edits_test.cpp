@@ -58,7 +58,7 @@ protected:
         const int button = sheet == 0 ? PictureButton::ModulePhoto : PictureButton::PowConPhoto;
         asHandler([&] { page().CmdPicReg[button].Click(); });
     }
-    // As the user does it: keys, a list choice, a photo press.
+    // As the user does: keys, a list choice, a press.
     void type(int box, const QString& keys)
     {
         page().TxtIn[box].setText({});
@@ -73,7 +73,7 @@ protected:
     bool popupShown() { return mainWindow().MnuPicDel.menu()->isVisible(); }
 };
 
-// Commands that reread the catalogue, with answers that change nothing.
+// Each with answers that end it unchanged.
 struct Command {
     const char* name;
     int button; // the main window's button; -1 for the import menu
@@ -173,7 +173,7 @@ TEST_P(EditBeforeACancelledCommandTest, StaysOnScreenAfterNo)
     EXPECT_EQ(readFile(modelFile()), before);
 }
 
-// The command asks nothing of its own; the edits stay marked.
+// The command asks nothing; the edits stay marked.
 TEST_P(EditBeforeACancelledCommandTest, ThatCannotBeStoredStopsTheCommand)
 {
     showModule();
@@ -192,10 +192,10 @@ TEST_P(EditBeforeACancelledCommandTest, ThatCannotBeStoredStopsTheCommand)
 INSTANTIATE_TEST_SUITE_P(Commands, EditBeforeACancelledCommandTest, testing::ValuesIn(commands),
                          [](const testing::TestParamInfo<Command>& info) { return std::string(info.param.name); });
 
-// Listing chooses no model: the last photo and cell type must go.
+// Listing chooses no model: old photo and cell type go.
 TEST_F(CommandTest, NoModelLooksChosenAfterTheCatalogueIsListedAgain)
 {
-    // The imported maker is listed after Sun Works, which the next case deletes.
+    // Listed after Sun Works, which is deleted next.
     const QString source = path("elsewhere/MODULE_DATA");
     writeFile(source + "/Zed Maker/X-1.dat", moduleBytes("2"));
     QDir().mkpath(makerFolder() + "/Photos");
@@ -262,8 +262,8 @@ TEST_F(CatalogueEditsTest, APowerConditionerMakerLeavesTheModuleSheetsCellType)
 
 class PhotoRemovalTest : public CatalogueEditsTest, public testing::WithParamInterface<int> {};
 
-// Only the reference goes, not the copy in the photo folder;
-// a photo not yet stored goes alike.
+// Only the reference goes, not the photo's copy;
+// an unstored photo goes alike.
 TEST_P(PhotoRemovalTest, TheRightButtonOnAPhotoOffersToRemoveIt)
 {
     const int sheet = GetParam();
@@ -307,8 +307,8 @@ INSTANTIATE_TEST_SUITE_P(Sheets, PhotoRemovalTest, testing::Values(0, 1),
 
 // Text the files cannot hold
 
-// Typing it is refused by the box; text set otherwise is refused
-// by the store, which names the entry and writes nothing.
+// Refused as typed by the box; set otherwise, by the
+// store, which names the entry and writes nothing.
 TEST_F(CatalogueEditsTest, AnEntryWithTextCodePage932CannotHoldIsNotStored)
 {
     showModule();
@@ -342,7 +342,7 @@ TEST_F(CatalogueEditsTest, AnEntryWithTextCodePage932CannotHoldIsNotStored)
     }
     EXPECT_NE(program().shell.MessText, "Save OK");
 
-    // Japanese text, circled digits and the wave dash are code page 932's own.
+    // Kana, circled digits, wave dash: code page 932.
     showSheet(0);
     page().TxtIn[33].setText(QStringLiteral("メモ①～"));
     store(0);
@@ -351,8 +351,8 @@ TEST_F(CatalogueEditsTest, AnEntryWithTextCodePage932CannotHoldIsNotStored)
 
 // Number entries
 
-// The typed text stays for correction; what the file holds is
-// taken as it is; an entry may stay empty.
+// Typed text stays; file values are taken as they
+// are; an entry may stay empty.
 TEST_F(CatalogueEditsTest, ANumberEntryThatHoldsNoNumberIsNotStored)
 {
     showModule(moduleBytes("0", {}, "-0.4 per degree"));
@@ -408,9 +408,9 @@ TEST_F(CatalogueEditsTest, ANumberEntryThatHoldsNoNumberIsNotStored)
     EXPECT_EQ(storedModule().PmTempCoef, "-0.4 per degree");
 }
 
-// Nothing computes with sizes, mass, cell counts, Voc or power
-// conditioner entries: stored as typed, as the Windows program
-// does, even when they hold no number.
+// Nothing computes with sizes, mass, cell counts, Voc
+// or power-conditioner entries: stored as typed, as
+// the Windows program does.
 TEST_F(CatalogueEditsTest, OnlyEntriesTheProgramComputesWithTakeDigitsHalfWidth)
 {
     showModule();

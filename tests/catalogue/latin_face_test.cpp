@@ -1,5 +1,5 @@
-// Counts in one Latin face where O/0, l/1 and point/comma differ,
-// so "12O" never looks like "120", in every language.
+// One Latin face, with O/0, l/1 and point/comma
+// distinct, so "12O" never looks like "120".
 #include "catalogue/ui/array_window.h"
 #include "shell/ui/main_window.h"
 #include "support/program_fixture.h"
@@ -24,7 +24,7 @@ void PrintTo(const Language& language, std::ostream* out) { *out << language.nam
 
 const Language languages[] = {{"English", "English.txt"}, {"Japanese", "Japanese.txt"}};
 
-// The glyph drawn for text[at]: its face, its image at 96 dpi.
+// Its face, and its image at 96 dpi.
 struct Glyph {
     QString face;
     QImage image;

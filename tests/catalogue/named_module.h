@@ -1,5 +1,5 @@
 #pragma once
-// A module whose every text names it and the field ("SR-200-alpha").
+// Every text names module and field: "SR-200-alpha".
 #include "catalogue/core/catalogue_model.h"
 
 inline catalogue::ModuleModel namedModule(const QString& name, const QString& pm, const QString& pmTempCoef)

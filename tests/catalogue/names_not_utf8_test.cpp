@@ -1,5 +1,5 @@
-// Code page 932 names copied from a Windows PC: left out, told
-// once per catalogue with how to convert, never renamed.
+// Code page 932 names from a Windows PC: left out,
+// told once with how to convert, never renamed.
 #include "catalogue_page_support.h"
 
 #include "support/names_by_bytes.h"

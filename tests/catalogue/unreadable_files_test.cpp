@@ -1,4 +1,4 @@
-// Pipes and dead links are never waited on; nothing on disk changes.
+// Pipes and dead links: never waited on.
 #include "catalogue_page_support.h"
 
 #include "support/folder_snapshot.h"
