@@ -23,7 +23,7 @@ struct CaptionCase {
     int text;
 };
 
-// The span of the pixels of `image` that differ from its corner pixel.
+// Bounds of the pixels unlike the corner pixel.
 QRect inkBounds(const QImage& image)
 {
     const QRgb paper = image.pixel(0, 0);
