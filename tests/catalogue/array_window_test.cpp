@@ -36,7 +36,7 @@ catalogue::PowConMaker powConMaker(const QString& name, const QStringList& model
 
 class ArrayWindowTest : public ProgramFixture {
 protected:
-    // Legacy-1 stands for a file without a Pm coefficient.
+    // Legacy-1: a file without a Pm coefficient.
     FrmArraySet& window()
     {
         if (!window_) {
@@ -106,7 +106,7 @@ protected:
         window().TxtCnt[0].SetFocus();
         QTest::keyClick(window().TxtCnt[0].widget(), key, modifiers);
     }
-    // Maker and model in another case than the catalogue's.
+    // Names in another case than the catalogue's.
     void storeGroup0()
     {
         stored().Maker[0] = "sunrise";
@@ -309,7 +309,7 @@ TEST_F(ArrayWindowTest, MakerChoiceRefillsTheGroupsModelListsAndBlanksItsRows)
     }
     EXPECT_EQ(entries(window().CmbModSel[5]), (QStringList{"SR-200", "SR-250", "Legacy-1"}));
     EXPECT_EQ(window().LblTotalPm.Caption(), "0");
-    // The coefficients wait for a model in the first row.
+    // Coefficients wait for a model in the first row.
     EXPECT_EQ(window().LblAlpha[0].Caption(), "SR-200-alpha");
     EXPECT_EQ(stored().Alpha[0], "SR-200-alpha");
 }

@@ -59,7 +59,7 @@ TEST_F(CatalogueNamesTest, ANewMakerFolderIsMadeTheWindowsWayAndFoundUnderEither
             EXPECT_EQ(entries(root, QDir::Dirs), c.after);
             EXPECT_EQ(chosenMaker(kind), c.chosen);
         }
-        // Periods and blanks only: nothing left on Windows.
+        // Only periods and blanks: nothing left.
         dialogs().answerInput(". .").answer(Answer::Ok, text(texts::BadName));
         click(button);
         EXPECT_EQ(entries(root, QDir::Dirs), cases[2].after);
@@ -67,8 +67,8 @@ TEST_F(CatalogueNamesTest, ANewMakerFolderIsMadeTheWindowsWayAndFoundUnderEither
     }
 }
 
-// A comma would split a module name in a customer's layout
-// file; a power conditioner's model has its own line there.
+// A comma would split a module name in a layout file;
+// a power conditioner's model has a line of its own.
 TEST_F(CatalogueNamesTest, AModuleModelNameTakesNoCommaAsItIsTyped)
 {
     ASSERT_TRUE(QDir().mkpath(modules() + "/KJ Solar"));

@@ -268,7 +268,7 @@ TEST_F(CataloguePageStoreTest, AFailedWriteIsReportedWithItsCauseAndNothingChang
     }
 }
 
-// No reads the catalogue again, dropping in-memory changes.
+// No rereads the catalogue, dropping in-memory edits.
 TEST_F(CataloguePageStoreTest, TheSaveQuestionComesOnlyWithAChosenModel)
 {
     chooseModel();
@@ -288,7 +288,7 @@ TEST_F(CataloguePageStoreTest, TheSaveQuestionComesOnlyWithAChosenModel)
         EXPECT_EQ(program().catalogue.ModuleCatalog.model(0, 0).PhotoFile, "pic.jpg") << a.action;
         EXPECT_FALSE(edited()) << a.action;
 
-        // Without a chosen model the mark is just dropped.
+        // Without a chosen model the mark just goes.
         clickMaker(0, 1);
         edited() = true;
         dialogs().clear();
@@ -344,7 +344,7 @@ TEST_F(CataloguePageTest, CaptionsComeFromTheTextTable)
     EXPECT_EQ(page().CmbCel.List(5), program().langText(catalogue::CellTypeTexts[5]));
 }
 
-// Titled with the program's name, never the executable's.
+// Titled with the program's name, not the executable's.
 TEST_F(CataloguePageTest, NewNamesAreAskedUnderTheProgramsTitle)
 {
     writeFile(modules() + "/Sun Works/A-1.dat", moduleBytes("1"));

@@ -23,7 +23,7 @@ protected:
     QString powConFile() const { return powCons() + "/Grid Co/P-1.dat"; }
     QString text(int number) { return program().langText(number); }
 
-    // Sun Works' L-1 chosen: cell type 0, Pm 180, no photo.
+    // Sun Works' L-1: cell type 0, Pm 180, no photo.
     void showModule(const QByteArray& bytes = moduleBytes("0"))
     {
         writeFile(modelFile(), bytes);
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, EditBeforeACommandTest,
 
 class EditBeforeACancelledCommandTest : public CommandTest, public testing::WithParamInterface<Command> {};
 
-// No stores nothing; the cancelled command changes nothing.
+// No stores nothing; the command changes nothing.
 TEST_P(EditBeforeACancelledCommandTest, StaysOnScreenAfterNo)
 {
     showModule();

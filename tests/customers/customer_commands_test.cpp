@@ -105,7 +105,7 @@ TEST_F(CustomerCommandsTest, DeleteRemovesOnlyTheOpenCustomerWhateverTheBoxesSay
     EXPECT_FALSE(page().TxtIn[0].Enabled());
 }
 
-// A new maker is chosen at once, so New model adds to it.
+// A new maker is chosen at once: New model adds to it.
 TEST_F(CustomerCommandsTest, NewMakersAndModelsAreCheckedMadeEmptyAndChosen)
 {
     mainWindow();

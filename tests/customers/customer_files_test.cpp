@@ -108,7 +108,7 @@ TEST(CustomerFormats, RowLines)
 
 TEST(CustomerFormats, ShortMakerDataKeepsRowsInTheirBlocks)
 {
-    // Block 0's third row short, block 1 cut after its maker.
+    // Block 0's third row short, block 1 cut short.
     const QStringList lines{"9.9", "Mk0", "a,1,2,3,4,5", "b,1,2,3,4,5", "short", "d,1,2,3,4,5", "e,1,2,3,4,5",
                             "g", "pm", "pc", "Mk1"};
     ArrayLayout layout;

@@ -26,7 +26,7 @@ void setMode(const QString& path, mode_t mode) { ::chmod(QFile::encodeName(path)
 
 class FailedNewCustomerTest : public CustomerPageTest {
 protected:
-    // Number, name, a history with a memo and a contractor.
+    // Number, name, a history with memo and contractor.
     void typeNewCustomer(const QString& historyName)
     {
         mainWindow();
@@ -67,10 +67,10 @@ TEST_F(FailedNewCustomerTest, AFailedSaveLeavesNothingAndTheNextSaveListsTheCust
     std::optional<FileSizeLimit> fullDisk;
     const Case cases[] = {
         // A fresh data folder: USER_DATA is made too. The
-        // limit passes the history's files, stops the array's.
+        // limit passes the history, stops the array file.
         {"disk full at the array file, no customer folder yet", [this] { QDir(users()).removeRecursively(); },
          [&] { fullDisk.emplace(200); }, [&] { fullDisk.reset(); }},
-        // The documents button made the folder earlier.
+        // The documents button made the folder first.
         {"customer folder made earlier, now read-only",
          [this] {
              click(MainButton::CustomerDocuments);
@@ -104,7 +104,7 @@ TEST_F(FailedNewCustomerTest, AFailedSaveLeavesNothingAndTheNextSaveListsTheCust
 
 TEST_F(FailedNewCustomerTest, AHistoryNameTheDiskWouldRefuseIsRefusedBeforeAnyFolderIsMade)
 {
-    // 254 bytes: folder "1_" + title is 256, one too many.
+    // 254 bytes; "1_" + title is 256, one too many.
     const QString title = QString(84, QChar(0x3042)) + "ab";
     ASSERT_EQ(title.toUtf8().size(), 254);
     QDir(users()).removeRecursively();

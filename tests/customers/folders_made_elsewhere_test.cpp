@@ -136,8 +136,8 @@ TEST_F(FoldersMadeElsewhereTest, EachRowIsItsOwnFolderThroughListOpenSaveAndDele
     }
 }
 
-// The folder is named as Windows names it, so each
-// program opens the other's; an ideographic space stays.
+// Windows drops trailing periods and ASCII blanks, not an
+// ideographic space; so each program opens the other's.
 TEST_F(FoldersMadeElsewhereTest, NamesEndingInAPeriodOrBlankAreKeptInFoldersNamedTheWindowsWay)
 {
     struct Case {

@@ -64,7 +64,7 @@ TEST_F(LanguageFoldersTest, AFolderOfAnotherLanguageWithADifferentCaseIsTakenAsI
     mainWindow();
     mainWindow().cataloguePage().ModuleDataRead();
     program().catalogue.ModuleMakerCur = 0;
-    // The loaded language's name wins; case as on disk.
+    // The loaded language's name wins; case as found.
     click(MainButton::ModuleDocuments);
     switchLanguage(1);
     click(MainButton::ModuleDocuments);
@@ -73,7 +73,7 @@ TEST_F(LanguageFoldersTest, AFolderOfAnotherLanguageWithADifferentCaseIsTakenAsI
 
 namespace {
 
-// Texts 520, 521 and 540 would lead out of their folders.
+// Texts 520, 521, 540 lead out of their folders.
 struct UnusableNamesCase {
     bool japaneseListed;
     QString documents, marker, pictures; // the names used instead
@@ -97,7 +97,7 @@ protected:
                 return row;
         return -1;
     }
-    // Every entry named "x" in the whole temporary folder.
+    // Every entry named "x" in the temporary folder.
     QStringList escaped()
     {
         QStringList found;

@@ -42,7 +42,7 @@ TEST_F(LinkedCustomerFilesTest, ASaveNeverWritesThroughALink)
     }
 }
 
-// Opening writes a picture record only where none stands.
+// A picture record is written only where none stands.
 TEST_F(LinkedCustomerFilesTest, OpeningTellsAPictureRecordItCannotRead)
 {
     storeCustomer("0001", "Alpha", {"roof"});

@@ -1,4 +1,4 @@
-// Megabyte memos come only from damaged or foreign files.
+// Huge memos come only from damaged or foreign files.
 #include "customer_page_support.h"
 
 #include "customers/core/memo_box.h"
@@ -57,7 +57,7 @@ TEST_F(LongMemoTest, TheMemoBoxesShowTheBeginningTheUserIsToldAndASaveKeepsWhatW
         for (int box : {10, 12})
             if (!c.typed.isEmpty())
                 page().TxtIn[box].setText(c.typed);
-        // The save reopens, so long memos are told again.
+        // The save reopens: long memos are told again.
         if (c.typed.isEmpty())
             dialogs().answer(Answer::Ok, text(texts::MemosCut));
         asHandler([&] { EXPECT_TRUE(page().CmdBtn0_Click(true)); });

@@ -14,7 +14,7 @@ const QByteArray Roof("2_\x89\xAE\x8D\xAA");    // 2_屋根
 
 class NamesNotUtf8Test : public CustomerPageTest {
 protected:
-    // Whole files inside, so only the names are at fault.
+    // Whole files inside: only the names are at fault.
     void SetUp() override
     {
         CustomerPageTest::SetUp();

@@ -133,7 +133,7 @@ TEST_F(SaveKeepsFilesTest, ARegistrationDateIsStoredAsTyped)
 
 TEST_F(SaveKeepsFilesTest, AFullDiskPutsBackTheFolderAndEveryFileWritten)
 {
-    // The limit stops the array file after the history's.
+    // The limit stops the array file, after the history.
     struct Case {
         const char* road;
         bool newCustomer;
@@ -195,7 +195,7 @@ TEST_F(SaveKeepsFilesTest, ARenameInAReadOnlyCustomersFolderSaysItIsReadOnly)
 TEST_F(SaveKeepsFilesTest, FilesTheUserPutBesideTheCustomersStayThroughASave)
 {
     const QString alpha = users() + "/1_Alpha/";
-    // Left by an earlier run, before this run lists it.
+    // From an earlier run, before this run lists it.
     const QString stale = alpha + ".UserData.csv.kvt2700-AbC123.tmp";
     writeOldFile(stale, "killed half-way");
     openAlpha();

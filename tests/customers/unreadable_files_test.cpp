@@ -93,7 +93,7 @@ TEST_F(UnreadableFilesTest, AHistoryWithAnUnreadableHeadIsToldListedByItsFolderA
     const auto before = disk();
     const QString told = message(entries);
 
-    // The save is refused naming the first unreadable head.
+    // Refused naming the first unreadable head.
     for (int road = 0; road < 2; ++road) {
         SCOPED_TRACE(road);
         dialogs().answer(Answer::Ok, told);

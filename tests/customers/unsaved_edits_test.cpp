@@ -127,7 +127,7 @@ TEST_F(UnsavedEditsTest, AChangedHistoryNameIsAskedAboutWhenTheBoxIsLeftAndBefor
     EXPECT_EQ(asked(), QStringList{text(texts::RenameHistory)});
     EXPECT_EQ(page().TxtIn[11].Text(), "roof");
 
-    // The menu takes no focus: the name stays in its box.
+    // The menu takes no focus: the name stays put.
     dialogs().clear();
     page().TxtIn[11].setText("roof2");
     dialogs().answer(Answer::Yes, text(texts::RenameHistory)).answer(Answer::No, text(texts::EndQuestion));

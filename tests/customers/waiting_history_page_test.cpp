@@ -1,4 +1,4 @@
-// A page kept after No on paging is never dropped unasked.
+// A page kept after No is never dropped unasked.
 #include "customer_page_support.h"
 #include "support/file_size_limit.h"
 
@@ -38,7 +38,7 @@ protected:
 
     void step(int index) { asHandler([&] { page().CmdScl_Click(index); }); }
 
-    // On page 2, a name typed on new page 3 kept after No.
+    // Page 2; a name on new page 3 kept after No.
     void leaveANewPageWaiting()
     {
         dialogs().clear();

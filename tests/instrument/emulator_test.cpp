@@ -187,7 +187,7 @@ protected:
         return *link_;
     }
 
-    // As the host does: skip busy packets, stop at the end.
+    // As the host: skip busy packets, stop at the end.
     std::optional<QByteArray> receiveRecords()
     {
         QByteArray text;

@@ -207,7 +207,7 @@ protected:
             program().lang.LangText.set(number, QString("T%1").arg(number));
     }
 
-    // In the home folder; `written` sets its time if given.
+    // In the home folder; dated `written` if given.
     QString placeImage(const QString& name, const QByteArray& bytes, const QDateTime& written = {})
     {
         const QString path = home() + '/' + name;
@@ -368,7 +368,7 @@ TEST_F(FakeFirmwareTest, ProgressFollowsTheCharactersRead)
     acceptAll(fake, 2);
     const auto outcome = transfer(openLink(), image);
     EXPECT_EQ(outcome, FirmwareTransfer::Outcome::Written);
-    // 132 bytes: S0 16 + 2 x 42 + S9 10 + unread 12 + CR LF 10.
+    // 132 bytes: 16 + 2 x 42 + 10 + unread 12 + CR LF 10.
     EXPECT_EQ(progress, (QList<int>{12, 44, 76, 83, 100}));
     EXPECT_EQ(fake.writes.mid(16), (QList<QByteArray>{"0", "#WRITE", srec('1', data(0x1000, 16)),
                                                       srec('1', data(0x1010, 16)), ending}));
@@ -517,7 +517,7 @@ TEST_F(EmulatorFirmwareTest, SlowRepliesAfterTheEraseAreWaitedForWithTheScreenAl
         EXPECT_EQ(transfer(link(), image, timeouts), FirmwareTransfer::Outcome::Written);
         EXPECT_EQ(server().firmwareRecords(), emulator::expectedRecords(file));
         EXPECT_TRUE(server().firmwareComplete());
-        // Pumps: one before the erase, one per record, more.
+        // A pump before the erase, one a record, more.
         EXPECT_GE(pumps, 1 + 14 + 4);
         EXPECT_FALSE(ended());
     }
@@ -544,7 +544,7 @@ TEST_P(FailedWrite, AfterTheEraseSaysTheFirmwareIsIncomplete)
     EXPECT_EQ(fake.writes.size(), c.writesBeforeFailure);
 }
 
-// "#FLASH", "#ERASE", the fourteen steps, "0", "#WRITE", the record.
+// #FLASH, #ERASE, 14 steps, "0", #WRITE, the record.
 INSTANTIATE_TEST_SUITE_P(Writes, FailedWrite,
                          ::testing::Values(WriteFailureCase{1, "T567"}, WriteFailureCase{2, "T567\n\nT950"},
                                            WriteFailureCase{17, "T567\n\nT950"},
@@ -561,7 +561,7 @@ TEST_F(EmulatorFirmwareTest, AnInterruptedUpdateIsOfferedAgainAndThenCompletes)
     EXPECT_TRUE(ended());
     EXPECT_FALSE(server().firmwareComplete());
 
-    // Next start: the old firmware date is still reported.
+    // Next start: the old firmware date still shows.
     link().IV_TRACER_DEVICE_CLOSE();
     server().setFaults({});
     const instrument::FirmwareDecision decision = instrument::checkFirmwareTelling(program(), link());
@@ -590,7 +590,7 @@ TEST_F(EmulatorFirmwareTest, ImageWithoutAnEndRecordIsSentToItsLastLine)
 
 TEST_F(EmulatorFirmwareTest, TheSameImageIsOfferedOrNotInEveryZone)
 {
-    // Japan time: 03:15:02 there is 18:15:02 UTC the day before.
+    // Japan time: 03:15:02 is 18:15:02 UTC the day before.
     serve("[instrument]\ndate = 2026/12/10 03:15:02\n");
     const QDateTime older(QDate(2026, 12, 9), QTime(18, 10, 0), QTimeZone::utc());
     const QDateTime newer(QDate(2026, 12, 9), QTime(18, 17, 0), QTimeZone::utc());

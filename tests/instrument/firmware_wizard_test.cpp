@@ -66,7 +66,7 @@ void closeBox(Screen& screen)
     screen.requestClose(CloseReason::CloseBox);
 }
 
-// Steps are taken as screens come up while start-up waits.
+// Steps run as screens come up while start-up waits.
 class WizardTest : public ProgramFixture {
 protected:
     void SetUp() override

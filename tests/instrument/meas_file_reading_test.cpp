@@ -252,10 +252,10 @@ TEST(MeasFileReading, LineLayoutsByLineCountInBothModes)
                 EXPECT_EQ(r[R::Date], "25/06/30");
                 EXPECT_EQ(r[R::Position], history ? "h3,x" : "");
                 EXPECT_EQ(r[R::Aux4], "h4,x");
-                // The two-value rule of the history reader.
+                // The history reader's two-value rule.
                 EXPECT_EQ(r[R::CellTemp], history ? "h8" : "h8,x");
                 EXPECT_EQ(r[R::CellTemp2], history ? "x" : "");
-                // Vpm, Ipm from the peak: history reader only.
+                // Vpm, Ipm from the peak: history only.
                 EXPECT_EQ(r[R::Vpm], history ? "60.5" : "h5,x");
                 EXPECT_EQ(r[R::Ipm], history ? "6" : "h6,x");
                 EXPECT_EQ(r[l.lastBeforeTrailer], QStringLiteral("h%1,x").arg(l.lastBeforeTrailer));
@@ -272,7 +272,7 @@ TEST(MeasFileReading, LineLayoutsByLineCountInBothModes)
         }
     }
 
-    // No comma: the history reader fills both temperatures.
+    // No comma: the history reader fills both.
     const MeasFileContent one =
         readLines(lineLayoutFile(MeasLayout::LineC, MeasVariant::History, {{R::CellTemp, QStringLiteral("45.5")}}),
             MeasVariant::History);
@@ -399,7 +399,7 @@ TEST(MeasFileReading, FailedReadsLeaveTheRecordEmpty)
         EXPECT_FALSE(truncated.needsLayoutB);
         expectEmpty(truncated.record);
 
-        // A key/value file one point line short of its 120.
+        // A key/value file one point line short.
         const MeasFileContent cut = readLines(keyValueFile(QStringLiteral("VER,8.6"), 8.6, mode, modelJ, 119), mode);
         EXPECT_EQ(cut.error, MeasReadError::Truncated);
         EXPECT_FALSE(cut.needsLayoutB);
@@ -441,7 +441,7 @@ TEST(MeasFileReading, LineEndsAndBadBytesDoNotMatter)
         }
     }
 
-    // Bytes outside code page 932 are replaced, not fatal.
+    // Bytes outside code page 932: replaced, not fatal.
     for (MeasVariant mode : Modes) {
         QByteArray bytes = fileBytes(keyValueFile(QStringLiteral("VER,8.6"), 8.6, mode, {}, 120));
         bytes.replace("K49,v49", "K49,v\x81");

@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the measurement-file tests.
+// Shared helpers of the measurement-file tests.
 #include "instrument/core/measurement_file.h"
 #include "support/qstring_printer.h"
 

@@ -186,7 +186,7 @@ TEST_F(TransferTest, AMissingSensorIsToldUnderTheProgramsTitle)
 
 TEST_F(TransferTest, ProgressCyclesOncePerDataPacket)
 {
-    // 37 packets: 3 empty, busy ones between, zeros to skip.
+    // 37 packets: 3 empty, busy ones, zeros to skip.
     const QByteArray record = emulator::encodeRecord({});
     platform::usb::FakeTransport& instrument = fake();
     instrument.reply("#BUSY");
@@ -247,7 +247,7 @@ TEST_F(TransferTest, ShortRecordsAreWrittenInTheOldLineLayoutSmoothed)
 
 TEST_F(TransferTest, ABadDateInTheSecondShortRecordReadsTheTextAsLongRecords)
 {
-    // 2 x 1120 holds one 1184 record; the rest is reported.
+    // 2 x 1120 holds one 1184 record; the rest is told.
     serve("[record]\nlength = 1120\n[record]\nlength = 1120\ndate = 25.06.30\n");
     EXPECT_TRUE(transfer({"T569", "T676"}));
     EXPECT_EQ(app().instrument.RecordSize, 1184);
@@ -399,7 +399,7 @@ TEST_F(TransferTest, FaultyRecordsAreKeptUnderSafeNamesAndReportedOnce)
         {"[record]\ncode = 12345-6-78\n[record]\ncode = 1-2-3\n[record]\ncode = 0001-01-01\n",
          {"250630_101112_0001-01-01.csv", "250630_101112_ERR0-01-01.csv", "250630_101112_ERR0-01-02.csv"},
          {"T783", "T676"}},
-        // Half-width kana, separators, control characters.
+        // Half-width kana, separators, control bytes.
         {"[record]\ncode = 12\\xB1-03-45\n[record]\ncode = 0012-/3-45\n[record]\ncode = 0012-\\\\3-45\n"
          "[record]\ncode = 0012-\\x013-45\n",
          {"250630_101112_ERR0-01-01.csv", "250630_101112_ERR0-01-02.csv", "250630_101112_ERR0-01-03.csv",

@@ -32,7 +32,7 @@ protected:
     }
     QString roof() const { return historyFolder("0001", "Tanaka", 1, "Roof"); }
 
-    // An empty history (title file only); one received file, ticked.
+    // A history with its title file only; one file ticked.
     void freshMove()
     {
         for (const QString& folder : {roof(), forwardFolder()}) {

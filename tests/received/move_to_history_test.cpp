@@ -1,4 +1,4 @@
-// Moving ticked measurements into a history; its file limit.
+// Moving ticked measurements into a history.
 #include "customers/core/customer_model.h"
 #include "history/core/history_load.h"
 #include "history/core/move_journal.h"
@@ -95,7 +95,7 @@ void expectSameMeasurement(const MeasRecord& actual, const MeasRecord& expected)
         if (f != MeasRecord::CellTemp2) {
             EXPECT_EQ(actual[f], expected[f]) << "field " << f;
         }
-    // One-value CellTemp line: the history reader doubles it.
+    // One-value CellTemp line: both from it.
     EXPECT_EQ(actual[MeasRecord::CellTemp2], expected[MeasRecord::CellTemp]);
     for (int row : {MeasRecord::RowVoltage, MeasRecord::RowCurrent})
         for (int k = 0; k < expected.pointCount(); ++k)
@@ -127,7 +127,7 @@ TEST_F(MoveToHistory, TickedRecordsGoIntoTheHistoryLayoutAndLeaveTheReceivedFold
 
 TEST_F(MoveToHistory, AFileGoesUnderItsOwnNameWhateverItsRecordSays)
 {
-    // Its fields would name it 250630_101112_0001-01-01.csv.
+    // Its fields would name it otherwise.
     const QString renamed = "240101_000000_0009-09-09.csv";
     const MeasRecord a = measurement("0001-01-01", "25/06/30");
     writeReceived(renamed, a);

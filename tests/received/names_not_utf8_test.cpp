@@ -15,7 +15,7 @@ TEST_F(ReceivedNamesNotUtf8Test, TheListLeavesThemOutAndTellsThemOnce)
 {
     storeCustomer("0001", "Tanaka", {"Roof"});
     const QString kept = writeReceived(measurement(1, 1, "100"));
-    // Code page 932 屋根 + "0630": six characters, like a date.
+    // Code page 932 屋根 + "0630": six characters.
     const QByteArray copied("\x89\xAE\x8D\xAA" "0630_100300_0001-01-03.csv");
     writeFileBytes(pathBytes(forwardFolder(), copied), readFile(kept));
     QString folder = forwardFolder();

@@ -86,7 +86,7 @@ TEST_F(PointNamesFolder, EveryWriteKeepsTheNamesOfTheFilesThere)
     ASSERT_TRUE(received::dropVanishedPointNames(folder()));
     EXPECT_EQ(received::readPointNames(folder()), (PointNames{{B, "East"}, {C, QString::fromUtf8("西側")}}));
 
-    // C gone: dropped at the next write, as a cleared name.
+    // C gone: dropped at the next write, as cleared names.
     QFile::remove(path(C));
     ASSERT_TRUE(received::storePointName(folder(), {B}, ""));
     EXPECT_EQ(stored(), "");
@@ -119,7 +119,7 @@ TEST_F(PointNamesFolder, ADamagedFileIsSetAsideWholeAndNeverWrittenOver)
         {"a line not code page 932 among code page 932 ones",
          asFile(B.toLatin1() + ",\x82\r\n" + A.toLatin1() + ",\x90\xbc\x91\xa4\r\n"), true, {},
          {{A, QString::fromUtf8("西側")}}},
-        // 北 fails as code page 932; 東側 decodes, wrongly.
+        // 北 fails as code page 932; 東側 decodes wrongly.
         {"saved as UTF-8",
          asFile(good + B.toLatin1() + ",\xe5\x8c\x97\r\n" + C.toLatin1() + ",\xe6\x9d\xb1\xe5\x81\xb4\r\n"), true, {},
          {{A, "West"}}},
@@ -160,7 +160,7 @@ TEST_F(PointNamesFolder, ADamagedFileIsSetAsideWholeAndNeverWrittenOver)
             EXPECT_FALSE(received::setDamagedPointNamesAside(folder()));
             continue;
         }
-        // A store or drop before setting aside writes nothing.
+        // Nothing writes it before it is set aside.
         EXPECT_FALSE(received::storePointName(folder(), {B}, "East"));
         EXPECT_TRUE(received::dropVanishedPointNames(folder()));
         EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), before);
@@ -174,7 +174,7 @@ TEST_F(PointNamesFolder, ADamagedFileIsSetAsideWholeAndNeverWrittenOver)
         EXPECT_EQ(aside->namesCarried, !c.carried.empty());
         EXPECT_EQ(QFileInfo(file).isFile() && !QFileInfo(file).isSymLink(), !c.carried.empty());
         EXPECT_EQ(readBack(folder() + "/PointNames.damaged.csv"), "older");
-        // Fresh names but those carried; damaged bytes stay.
+        // Fresh names but those carried; bytes stay.
         EXPECT_EQ(received::readPointNames(folder()), c.carried);
         EXPECT_TRUE(received::storePointName(folder(), {B}, "East"));
         PointNames names = c.carried;

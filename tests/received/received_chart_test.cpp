@@ -135,7 +135,7 @@ TEST_F(ReceivedChartTest, ClearDrawsTheEmptyFrameOfTheCurrentRecordUnclipped)
     EXPECT_EQ(scale.VoltageDivisions, 10);
     EXPECT_EQ(scale.CurrentTop, 800);
 
-    // A current record no longer in the list counts as none.
+    // A current record past the list counts as none.
     received().ForwardCur = received().ForwardCount;
     press(ReceivedPage::ClearCurves);
     EXPECT_TRUE(chart().commands().empty());

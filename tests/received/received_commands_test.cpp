@@ -231,10 +231,10 @@ TEST_F(ReceivedCommandsTest, AMoveTheDiskRefusesSaysWhyAndNamesTheFile)
         // The move's journal cannot go into the history.
         {"read-only history", {roof()}, RLIM_INFINITY,
          "ERROR No:70 Permission denied: " + history::moveJournalPath(roof()), {}},
-        // Journal and pointer fit, the measurement does not.
+        // Journal and pointer fit, the file does not.
         {"full disk", {}, 1024, "ERROR No:61 Disk full: " + inHistory, {}},
-        // No pointer in the received folder: nothing goes into
-        // the history either.
+        // No pointer in the received folder: nothing
+        // goes into the history either.
         {"read-only received folder", {forwardFolder()}, RLIM_INFINITY,
          "ERROR No:70 Permission denied: " + history::movePointerPath(forwardFolder()), {}},
     };
@@ -329,7 +329,7 @@ TEST_F(ReceivedCommandsTest, FilesCutShortAreNamedListedEmptyAndNotMoved)
     asHandler([&] { receivedPage().CmbHistorySel[1].setListIndex(0); });
     for (int box = 0; box <= int(std::size(cuts)); ++box)
         tickReceived(box);
-    // The reread names them, then the move says they stayed.
+    // The reread names them; the move says they stayed.
     dialogs()
         .answer(Answer::Yes, text(texts::MoveQuestion))
         .answer(Answer::Ok, text(texts::FilesUnreadable))
@@ -360,8 +360,8 @@ TEST_F(ReceivedCommandsTest, DeleteRemovesTheTickedFilesAndSaysWhatWasPassedOver
     EXPECT_EQ(receivedList().Rows(), 4);
     EXPECT_EQ(std::count(received().ForwardSel.begin(), received().ForwardSel.end(), 1), 0);
 
-    // A ticked file gone meanwhile is named; nothing deleted,
-    // so no word of a deletion.
+    // A ticked file gone meanwhile is named; with
+    // nothing deleted, no word of a deletion.
     tickReceived(0);
     const QString gone = received().ForwardFile[0];
     QFile::remove(gone);

@@ -1,4 +1,4 @@
-// Which files the received list takes, and how it shows them.
+// Which files the received list takes, and how.
 #include "received_support.h"
 
 #include "received/core/received_load.h"

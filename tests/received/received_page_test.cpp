@@ -1,4 +1,4 @@
-// The received-data page: its captions and its caption boxes.
+// The received-data page's captions and boxes.
 #include "../history/numbered_language.h"
 
 #include "received/ui/received_page.h"

@@ -138,9 +138,9 @@ TEST_F(ReceivedRenameStoppedTest, ARefusedEditChangesNoFileAndNoName)
     } roads[] = {
         // Names file first: nothing renamed.
         {"full disk for the names", 0, "25/7/1", 20, "ERROR No:61"},
-        // Names written for both; the rewrite fails, undone.
+        // Names for both; the rewrite fails, undone.
         {"full disk for the file", 0, "25/7/1", 200, "ERROR No:61"},
-        // A third measurement's name: its name is untouched.
+        // A third measurement's name stays untouched.
         {"name taken", 1, "10:02:00", RLIM_INFINITY, text(texts::NameTaken)},
     };
     const std::map<QString, QString> others{{"101", "East"}, {"102", "North"}};

@@ -19,7 +19,7 @@ protected:
     QString forwardFolder() const { return instrument::forwardDataFolder(dataRoot()); }
     QStringList forwardNames() const { return QDir(forwardFolder()).entryList(QDir::Files, QDir::Name); }
 
-    // As the transfer writes it; `name` or the record's own.
+    // As the transfer writes it, under `name` if given.
     QString writeReceived(MeasRecord record, const QString& name = {})
     {
         QDir().mkpath(forwardFolder());

@@ -19,7 +19,7 @@ protected:
         writeReceivedMeasurements(1);
         enterReceived("0001");
     }
-    // Commits `typed` over the selection; the editor's text.
+    // Commits `typed` over the selection.
     QString typeName(const QString& typed)
     {
         doubleClick(1, 5);
@@ -63,7 +63,7 @@ TEST_F(TypedNameTest, WhatNoFileHoldsAndACommaAreLeftOutAloneAndNamed)
     pressEnter();
     EXPECT_EQ(storedName(), "West B-1");
 
-    // A comma set by code is refused at Enter; the text stays.
+    // A comma set by code: refused at Enter, kept.
     doubleClick(1, 5);
     editor().setText("West, B-1");
     dialogs().answer(Answer::Ok, text(texts::NameCommaRefused));

@@ -29,7 +29,7 @@ protected:
         writeFile(dataRoot() + "/MODULE_DATA/Maker/M1.dat", "VER.8\r\n");
     }
     shell::FrmMain& mainWindow() { return program().windows.FrmMain.get(); }
-    // `answers` go to the messages after the folder choice.
+    // `answers` go to the messages after the folder.
     void backupInto(const QString& folder, std::initializer_list<Answer> answers)
     {
         dialogs().answerFolder(folder);
@@ -56,7 +56,7 @@ TEST_F(BackupImportTest, BackupCopiesTheFourFoldersIntoAStampedFolder)
     const QStringList made = QDir(path("backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(made.size(), 1);
     EXPECT_TRUE(QRegularExpression("^KVT\\d{8}_\\d{6}$").match(made[0]).hasMatch()) << made[0].toStdString();
-    // The completion names the folder the backup made.
+    // The completion names the backup's folder.
     EXPECT_EQ(lastMessage(), "The backup is complete.\n" + path("backups/" + made[0]));
     const QDir backup(path("backups/" + made[0]));
     EXPECT_EQ(backup.entryList(QDir::Dirs | QDir::NoDotAndDotDot),
@@ -170,7 +170,7 @@ TEST_F(BackupImportTest, BackupOntoAFullDiskSaysWhichFileAndWhy)
     }
     const QStringList made = QDir(path("backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(made.size(), 1);
-    // Its working name: it never looks like a whole one.
+    // The working name: never taken for a whole one.
     EXPECT_TRUE(QRegularExpression("^KVT\\d{8}_\\d{6}\\.unfinished$").match(made[0]).hasMatch()) << made[0].toStdString();
     const QString backup = path("backups/" + made[0]);
     const QString diskFull = "The disk is full. Free some space on it, then try again.";
@@ -372,7 +372,7 @@ TEST_F(BackupImportTest, CommandsIntoAVanishedDataFolderNameItAndMakeNothing)
 
 namespace {
 
-// The folder tree below `folder`; empty when there is none.
+// Empty when there is no folder.
 std::map<std::string, std::string> treeOrNothing(const QString& folder)
 {
     return QFileInfo(folder).isDir() ? folderSnapshot(folder) : std::map<std::string, std::string>{};
@@ -403,7 +403,7 @@ TEST_F(BackupImportTest, ImportOntoAFullDiskTakesBackWhatItMade)
         }
         EXPECT_EQ(lastMessage(), "ERROR No:61 Disk full: " + catalogue + "/NewMaker/N1.dat\n"
                                      + program().langText(texts::DiskFullCause));
-        // The reader makes a missing catalogue folder, empty.
+        // The reader makes a missing one, empty.
         EXPECT_EQ(treeOrNothing(catalogue), before);
         EXPECT_EQ(program().catalogue.ModuleCatalog.makerNames(), catalogueThere ? QStringList{"Maker"} : QStringList{});
     }

@@ -26,7 +26,7 @@ bool fits(const QWidget& widget, const QString& text, int room, bool wrap = fals
     return needed.width() <= room && needed.height() <= widget.height();
 }
 
-// A tab strip lying under the strip of a tab control around it.
+// Under the strip of a tab control around it.
 bool coveredByOuterStrip(const QTabBar& strip)
 {
     for (QWidget* outer = strip.parentWidget(); outer; outer = outer->parentWidget())

@@ -118,7 +118,7 @@ FakeDesktop::~FakeDesktop()
 
 bool FakeDesktop::running() const { return error_.isEmpty(); }
 
-// Everything sent on `connection` before this has reached the X server.
+// Until the X server has everything sent so far.
 void FakeDesktop::roundTrip(xcb_connection_t* connection)
 {
     xcb_->xcb_flush(connection);
@@ -155,7 +155,7 @@ void FakeDesktop::answerRequests()
         }
         case XCB_CONFIGURE_REQUEST: {
             const auto* request = reinterpret_cast<xcb_configure_request_event_t*>(event);
-            // In mask-bit order, as the request carries them.
+            // In mask-bit order, as the request has them.
             const std::pair<uint16_t, uint32_t> fields[] = {
                 {XCB_CONFIG_WINDOW_X, uint32_t(request->x)},
                 {XCB_CONFIG_WINDOW_Y, uint32_t(request->y)},

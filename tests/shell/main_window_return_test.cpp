@@ -24,7 +24,7 @@ namespace {
 
 constexpr char OnDesktop[] = "KVT_TEST_ON_VIRTUAL_DESKTOP";
 
-// "x,y widthxheight", for messages a reader can follow.
+// "x,y widthxheight", for readable messages.
 std::string placement(const QRect& rect)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()).toStdString();
@@ -126,7 +126,7 @@ TEST(MainWindowReturn, AfterEveryWindowInItsPlace)
     if (qEnvironmentVariableIsSet(OnDesktop))
         GTEST_SKIP() << "the child process runs only the roads";
     QProcess screen;
-    // Xvfb picks a free display, writes it once it listens.
+    // Xvfb picks a display, writes it once listening.
     screen.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1366x900x24", "-nolisten", "tcp"});
     ASSERT_TRUE(screen.waitForStarted()) << "Xvfb, a requirement of the tests, did not start";
     QByteArray display;
