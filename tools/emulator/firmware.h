@@ -43,7 +43,7 @@ struct FirmwareFaults {
 // falls silent at a chosen step.
 class FirmwareReceiver {
 public:
-    // nullopt when the message is no part of an update.
+    // nullopt when the message belongs to no update.
     std::optional<QList<QByteArray>> answer(const QByteArray& message, const FirmwareSettings& settings,
                                             const FirmwareFaults& faults);
     // How long to hold the last answer back, in ms.

@@ -82,7 +82,7 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    // Wait here for the end signal; the server has its own thread.
+    // The server runs on its own thread; wait for a signal.
     sigset_t ending;
     sigemptyset(&ending);
     sigaddset(&ending, SIGINT);
