@@ -1,5 +1,5 @@
-// A full refill of the array-layout window from a filled layout, with every handler it runs,
-// against filling the same 150 controls (50 model lists, 100 count boxes) with no handlers.
+// Refilling the array window with its handlers, against
+// filling its 150 controls bare.
 #include "bench_program.h"
 #include "bench_report.h"
 #include "catalogue/ui/array_window.h"
@@ -39,7 +39,7 @@ void fillCatalogue(catalogue::CatalogueState& state)
     }
 }
 
-// Every group and row in use, names stored in another letter case.
+// Every group and row in use, names in another case.
 void fillLayout(customers::ArrayLayout& layout)
 {
     for (int g = 0; g < customers::BlockCount; ++g) {
@@ -52,7 +52,7 @@ void fillLayout(customers::ArrayLayout& layout)
     layout.ExDataText = "Junction box, monitor";
 }
 
-// The same 150 controls on a plain window, filled with what the refill puts in them.
+// The same 150 controls, filled as the refill fills them.
 class PlainControls : public platform::ui::Form {
 public:
     explicit PlainControls(platform::Runtime& runtime) : Form(runtime)

@@ -1,6 +1,5 @@
-// A full backup of a data folder of 5,000 and of 20,000 files in histories of 400 measurements,
-// against `cp -a` of the same folders followed by `sync`, timed the same way, side by side. Each
-// timing starts from a settled disk: the earlier copies are removed and synced away outside it.
+// Backups of 5,000 and 20,000 files against `cp -a` and
+// `sync`; each timing starts on a settled disk.
 #include "bench_program.h"
 #include "bench_report.h"
 #include "instrument/core/measurement_file.h"
@@ -39,8 +38,8 @@ QByteArray measurementBytes(const QString& scratch)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A data root of `files` measurement files in histories of FilesPerHistory, ten histories to a
-// customer, and a small catalogue.
+// `files` measurements, FilesPerHistory per history, ten
+// histories a customer, and a small catalogue.
 bool writeDataRoot(const QString& root, int files, const QByteArray& measurement)
 {
     for (int file = 0; file < files; ++file) {
@@ -71,7 +70,7 @@ int filesUnder(const QString& folder)
     return files;
 }
 
-// Removes what the last timing made and lets the disk settle before the next one.
+// Removes the last timing's files, lets the disk settle.
 bool settle(const QString& folder)
 {
     const bool removed = QDir(folder).removeRecursively() && QDir().mkpath(folder);
@@ -86,7 +85,7 @@ bool run(const QString& program, const QStringList& arguments)
     return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-// Seconds of the backup and of its baseline, best of Rounds each; nothing when either misbehaved.
+// Best of Rounds each; nullopt if either misbehaved.
 std::optional<std::pair<double, double>> timeBackup(Program& program, const QString& scratch, int files)
 {
     const QString root = program.shell.SaveFolder;
@@ -156,7 +155,7 @@ int main(int argc, char** argv)
         bench::report(name.constData(), seconds->first, seconds->second, 5.0);
         QDir(program.shell.SaveFolder).removeRecursively();
     }
-    // Time per file at the larger size over that at the smaller: 1 when the cost grows linearly.
+    // Per-file time, larger over smaller: 1 when linear.
     bench::reportWithoutTarget("backup_growth", perFile[1], perFile[0]);
     return 0;
 }

@@ -1,5 +1,5 @@
-// Re-reading a full module catalogue against reading the same files' bytes plainly, as `cat`
-// of every model file would.
+// Rereading the module catalogue against `cat` of every
+// model file.
 #include "bench_report.h"
 #include "catalogue/core/catalogue_files.h"
 

@@ -1,7 +1,6 @@
-// The data-view chart of 800 measurements of 2,049 points with the P-V curves: charting them
-// and the first paint, against reading the same point texts and drawing one polyline per curve
-// on an image of the chart's size; and a repaint with nothing changed, against blitting a
-// pixmap of the same size.
+// Charting 800 measurements of 2,049 points and the first
+// paint, against bare polylines on an image; a repaint
+// with nothing changed against a pixmap blit.
 #include "bench_curves.h"
 #include "bench_program.h"
 #include "bench_report.h"
@@ -61,7 +60,7 @@ int main(int argc, char** argv)
 
     const int replaysBefore = picture.drawingReplays();
     const int paintsBefore = counter.paints;
-    // Cleared and shown empty first: a chart drawn again alike would only be compared, not painted.
+    // Cleared first: an identical redraw is not painted.
     const double chart = bench::bestSeconds(
         [&] {
             page.CmdDataView_Click(history::DataViewPage::ClearCurves);

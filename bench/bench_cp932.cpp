@@ -1,5 +1,5 @@
-// Whether a text reads back as typed, as the text boxes ask on every keystroke and a save asks of
-// every text: the round trip against encoding alone, as a file writer does.
+// The round trip every keystroke and save asks for,
+// against encoding alone, as a file writer does.
 #include "bench_report.h"
 #include "platform/files/cp932.h"
 
@@ -8,7 +8,7 @@
 
 int main()
 {
-    // A customer's texts: short names and addresses, and a memo that grows as it is typed.
+    // Short names and addresses; a memo growing as typed.
     const QString name = QString::fromUtf8("\u682A\u5F0F\u4F1A\u793E\u30AA\u30EB\u30D0\u30F3\u30BF\u96FB\u6C17");
     const QString memoLine = QString::fromUtf8("\u5C4B\u6839\u306E\u30D1\u30CD\u30EB\u3092\u70B9\u691C\u3002 String 3, 12 modules\r\n");
     std::vector<QString> texts;

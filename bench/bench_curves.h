@@ -1,7 +1,5 @@
 #pragma once
-// What the chart benchmarks share: measurements of 2,049 points shaped like a real string's
-// curve, the plain baseline that reads their points and draws one polyline per curve, and a
-// counter of the paints a chart gets.
+// What the chart benchmarks share.
 #include "history/core/meas_set.h"
 #include "instrument/core/meas_record.h"
 #include "platform/numbers/number_text.h"
@@ -25,7 +23,7 @@ namespace bench {
 inline constexpr int CurvePoints = instrument::MeasRecord::MaxPoints;
 inline constexpr int CurvePen = 2;
 
-// A string of about 400 V and 9 A, a little different each time, voltages ascending from 0 to Voc.
+// About 400 V and 9 A, varying; voltages rise 0 to Voc.
 inline instrument::MeasRecord curveMeasurement(int n)
 {
     using instrument::MeasRecord;
@@ -67,7 +65,7 @@ inline instrument::MeasRecord curveMeasurement(int n)
     return record;
 }
 
-// `count` such measurements as the shown set, every one marked, the combined record not.
+// `count` marked measurements, the combined record not.
 inline void markAllCurves(history::MeasSet& set, int count)
 {
     set.measurements.resize(std::size_t(count));
@@ -88,8 +86,8 @@ inline double pointNumber(const instrument::MeasRecord& record, int row, int k)
     return platform::numbers::val(std::string_view(text, std::size_t(size)));
 }
 
-// Reads every point once, then draws each curve's I-V and P-V polylines scaled to `image`, in
-// the pens `penOf(measurement, pvCurve)` gives, over `background`.
+// Reads every point once, then draws I-V and P-V
+// polylines scaled to `image`.
 inline void plainChart(const std::vector<history::Measurement>& set, QImage& image, QColor background,
                        const std::function<QPen(std::size_t measurement, bool pvCurve)>& penOf)
 {

@@ -1,5 +1,5 @@
-// The customer page over 5,000 customers: rebuilding the list, and one save (which rebuilds it
-// once), each against plainly reading the same customer files.
+// Rebuilding the list of 5,000 customers and one save,
+// against plainly reading their files.
 #include "bench_program.h"
 #include "bench_report.h"
 #include "customers/ui/customer_page.h"

@@ -1,4 +1,4 @@
-// Listing and reading 5,000 customers' "UserData.csv" against plainly reading the same bytes.
+// Reading 5,000 "UserData.csv" against their bare bytes.
 #include "bench_report.h"
 #include "customers/customer_files.h"
 #include "platform/files/listing.h"

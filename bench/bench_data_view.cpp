@@ -1,6 +1,6 @@
-// The data-view page over a history of 800 measurements: filling its list with texts and
-// colours, against filling a bare item model with the same texts; and one tick of a row's box
-// with 20 selected, against writing the two files the tick rewrites.
+// Filling the data view's list of 800 against a bare item
+// model; one tick with 20 selected against writing the
+// two files it rewrites.
 #include "bench_program.h"
 #include "bench_report.h"
 #include "customers/customer_files.h"
@@ -48,7 +48,7 @@ bool writeHistory(const QString& folder, const text::TextTable& texts)
     return file.open(QIODevice::WriteOnly) && file.write(memory) == memory.size();
 }
 
-// The cell texts of the list as the page writes them, combined row first.
+// Cell texts as the page writes them, combined row first.
 std::vector<history::RowCells> listTexts(const history::MeasSet& set, const history::RowTexts& texts)
 {
     std::vector<history::RowCells> rows;
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     program.lang.LangText.set(texts::CustomerDocumentsFolder, "Documents");
     program.lang.LangText.set(texts::CustomerDocumentsMarker, "About this folder.txt");
     const customers::CustomerPlace place{root, customers::TreeNames::fromTexts(program.lang)};
-    // A save makes a new customer's folder, never the data folder itself.
+    // A save never makes the data folder itself.
     QDir().mkpath(root);
     if (customers::UserDataSave(stored, place, {}, "0001_Bench"))
         return 1;

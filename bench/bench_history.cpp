@@ -1,8 +1,7 @@
-// A full construction history (800 files of 2,049 points; 40 in the quick run) loaded with both
-// corrected variants, against reading the same files and parsing every number in them with
-// std::from_chars, on the cores the run has and again on one of them; the memory the loaded set
-// takes against the files' size on disk; and the totals of all its measurements selected,
-// against 100 ms.
+// Loading 800 files of 2,049 points (40 quick) with both
+// corrected variants, against std::from_chars on every
+// number, on all cores and on one; its memory against
+// the files' size; the totals of all against 100 ms.
 #include "bench_program.h"
 #include "bench_report.h"
 #include "customers/core/customer_model.h"
@@ -32,7 +31,7 @@ constexpr int Points = 2049;
 
 using instrument::MeasRecord;
 
-// A string of 16 modules at about 850 W/m2: a smooth curve from Isc to Voc.
+// 16 modules at about 850 W/m2: smooth from Isc to Voc.
 MeasRecord measurement(int file)
 {
     using platform::numbers::fixed;
@@ -94,7 +93,7 @@ customers::ArrayLayout layout()
     return array;
 }
 
-// Every number of every line, as a plain reader of the files would parse them.
+// Every number of every line, as a plain reader would.
 double parseAll(const std::filesystem::path& folder)
 {
     double sum = 0;
@@ -126,8 +125,8 @@ double parseAll(const std::filesystem::path& folder)
 
 std::size_t heapInUse() { return mallinfo2().uordblks; }
 
-// `work` with this thread on the first of its cores: the load's parallel parts take the cores
-// the calling thread may run on.
+// The load's parallel parts use the calling thread's
+// cores, so pinning it pins them.
 void onOneCore(const std::function<void()>& work)
 {
     cpu_set_t all;

@@ -1,12 +1,8 @@
-// Committing a corrected identity: rewriting a full 2,049-point measurement under its new name
-// and deleting the old one, against one plain write of the same bytes into a new file. The
-// rewrite syncs its file to the disk before the rename, as every data file of the program is
-// written, so the figures with a target set it against the plain write followed by the same
-// sync; the figure against the unsynced write is shown without one. They take turns in the
-// same folder, each on a settled disk; each figure is the median of its iterations. The folder holds the measurement
-// alone, then as many others besides as a history takes, and the selection memory, as a history
-// folder in use does: there the rewrite keeps each tick on its own measurement, placed among the
-// files the data view loaded.
+// Rewriting a 2,049-point measurement under a new name
+// against one plain write of its bytes. The rewrite syncs
+// before the rename, so targeted figures add that sync to
+// the plain write. Medians, each step on a settled disk;
+// alone, then in a full history keeping its ticks.
 #include "bench_program.h"
 #include "bench_report.h"
 #include "history/core/history_folder.h"
@@ -37,7 +33,8 @@ const int OtherFiles = bench::sized(history::MaxHistoryFiles - 1, 99);
 
 using instrument::MeasRecord;
 
-// A full curve as the newest instruments send it: voltage falling from Voc, current rising to Isc.
+// As the newest instruments send it: V falls from Voc,
+// I rises to Isc.
 MeasRecord fullCurve(const QString& code)
 {
     using platform::numbers::fixed;
@@ -58,8 +55,8 @@ MeasRecord fullCurve(const QString& code)
     return record;
 }
 
-// The disk's pending work of the step before (a deleted file's blocks, above all) is done
-// first, so that no step pays for another's.
+// Settles the last step's disk work (a deleted file's
+// blocks above all) so no step pays for another's.
 double secondsOf(const QString& folder, const std::function<bool()>& work, bool& ok)
 {
     ok = platform::files::syncFileSystem(folder) == 0 && ok;
@@ -79,9 +76,9 @@ struct Medians {
     double rewrite = 0, plainWrite = 0, syncedWrite = 0;
 };
 
-// Moves the measurement between two names in `folder`, taking turns with the plain writes; nullopt
-// when a step misbehaved. `loaded`: the folder's files as the data view holds them, the moving
-// one first, kept up to date as it is.
+// Turns with the plain writes; nullopt if a step fails.
+// `loaded`: the data view's file list, mover first, kept
+// up to date.
 std::optional<Medians> measure(const QString& folder, const text::TextTable& texts, QStringList* loaded = nullptr)
 {
     const QDir dir(folder);
@@ -131,8 +128,8 @@ std::optional<Medians> measure(const QString& folder, const text::TextTable& tex
     return Medians{median(rewrites), median(plainWrites), median(syncedWrites)};
 }
 
-// The measurements besides the one that moves, every third ticked, and the memory of the ticks;
-// `files` their paths.
+// The other measurements, every third ticked, and the
+// tick memory; `files` gets their paths.
 bool fillHistory(const QString& folder, const text::TextTable& texts, std::vector<bool>& ticks, QStringList& files)
 {
     const instrument::MeasWriteOptions options{instrument::MeasVariant::History};
@@ -164,12 +161,13 @@ int main(int argc, char** argv)
     const std::optional<Medians> inHistory = measure(history.path(), texts, &loaded);
     if (!bare || !inHistory)
         return 1;
-    // The moving measurement stays first by name, so the memory reads back as it was written.
+    // The mover stays first by name, so the memory reads
+    // back as written.
     if (history::listMeasurementFiles(history.path()).paths.size() != OtherFiles + 1
         || history::readSelectionMemory(history.path(), OtherFiles + 1) != ticks)
         return 1;
 
-    // The plain write does not sync, so this ratio measures the disk's sync more than the rewrite.
+    // Unsynced baseline: this mostly measures the disk's sync.
     bench::reportWithoutTarget("meas_rewrite_unsynced", bare->rewrite, bare->plainWrite);
     bench::report("meas_rewrite_synced", bare->rewrite, bare->syncedWrite, 3.0);
     bench::report("meas_rewrite_history", inHistory->rewrite, inHistory->syncedWrite, 3.0);

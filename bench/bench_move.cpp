@@ -1,7 +1,7 @@
-// Moving 200 and 800 ticked received measurements, each with a measuring-point name, into a
-// construction history that already holds 100 measurements and their selection memory, against
-// copying each file with a sync and deleting it. The program's cost per file should not grow
-// with the files moved or held. Every round starts from fresh files, made outside the timing.
+// Moving 200 and 800 named measurements into a history
+// of 100, against copy, sync and delete per file. The
+// cost per file should not grow; files are made fresh
+// outside the timing.
 #include "bench_program.h"
 #include "bench_report.h"
 #include "history/core/history_folder.h"
@@ -30,9 +30,8 @@ const int HeldBefore = bench::sized(100, 10);
 
 using instrument::MeasRecord;
 
-// Fills `folder` by `fill` in a folder of another name, then renames it into place: a run lists
-// a folder once, at its first write, so the move then pays for the listings of its folders as
-// the first move of a run does.
+// Filled aside and renamed in, so the move pays for the
+// folder listings as a run's first move does.
 bool placeFilled(const QString& folder, const std::function<bool(const QString&)>& fill)
 {
     const QString staged = folder + QStringLiteral("-staged");
@@ -40,7 +39,7 @@ bool placeFilled(const QString& folder, const std::function<bool(const QString&)
            && QDir().rename(staged, folder);
 }
 
-// The received folder as the transfer leaves it, each file with a measuring-point name typed in.
+// As the transfer leaves it, each with a point name.
 bool writeReceived(const QString& folder, int files, const text::TextTable& texts)
 {
     return placeFilled(folder, [&](const QString& staged) {
@@ -56,8 +55,8 @@ bool writeReceived(const QString& folder, int files, const text::TextTable& text
     });
 }
 
-// A history of HeldBefore measurements, a day older than the received ones, all ticked in its
-// selection memory, the totals row not.
+// HeldBefore measurements a day older, all ticked but the
+// totals row.
 bool writeHistory(const QString& folder, const text::TextTable& texts)
 {
     return placeFilled(folder, [&](const QString& staged) {
@@ -76,8 +75,8 @@ bool writeHistory(const QString& folder, const text::TextTable& texts)
     });
 }
 
-// What the move must leave: every file in the history, the received folder holding its emptied
-// point names only, and the selection memory keeping the held files' ticks.
+// Every file in the history, only emptied point names
+// received, and the held files' ticks kept.
 bool movedWhole(const received::MoveOutcome& outcome, int files, const QString& forward, const QString& folder)
 {
     const int held = HeldBefore + files;
@@ -88,8 +87,7 @@ bool movedWhole(const received::MoveOutcome& outcome, int files, const QString& 
            && std::count(ticks->begin(), ticks->end(), true) == HeldBefore;
 }
 
-// The baseline for one file: its bytes copied into a new file, synced to the disk, and the source
-// deleted.
+// Per file: copy, sync, delete the source.
 bool copySyncedAndDelete(const QString& source, const QString& target)
 {
     QFile in(source);
@@ -105,8 +103,7 @@ bool copySyncedAndDelete(const QString& source, const QString& target)
     return written && out.error() == QFileDevice::NoError && QFile::remove(source);
 }
 
-// The program's move of `files` ticked measurements against the baseline; false when either did
-// not do its work.
+// False when either did not do its work.
 bool measure(int files, const QString& root, const text::TextTable& texts, double& move, double& copy)
 {
     move = copy = 1e300;

@@ -1,5 +1,5 @@
-// Parse and format per curve-point value: the numbers module against std::from_chars and
-// std::to_chars on the same values.
+// Parsing and formatting curve values against
+// std::from_chars and std::to_chars.
 #include "bench_report.h"
 #include "platform/numbers/number_text.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-// Voltages, currents and the small and E-form values measurement files hold.
+// Volts, amps, and the small and E-form values files hold.
 std::vector<double> sampleValues(std::size_t count)
 {
     std::mt19937_64 random(2700);

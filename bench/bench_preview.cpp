@@ -1,8 +1,7 @@
-// The report preview of 20 marked measurements of 2,049 points with the P-V curves and a
-// construction history of four 640 x 480 site pictures: opening it from the make-report button
-// up to its first paint, against decoding the four pictures at their shown size, reading the
-// same point texts and drawing one polyline per curve on an image of the chart's size; and one
-// step of its scroll bar with the chart's repaint, against the same reading and drawing alone.
+// Opening the report preview (20 curves of 2,049 points,
+// four 640 x 480 pictures) to its first paint, against
+// decoding the pictures and drawing bare polylines; one
+// scroll step with its repaint against the drawing alone.
 #include "bench_curves.h"
 #include "bench_program.h"
 #include "bench_report.h"
@@ -46,7 +45,7 @@ QPen defaultPen(std::size_t measurement, bool)
     return QPen(platform::ui::toQColor(plot::defaultCurveColour(int(measurement) + 1)), bench::CurvePen);
 }
 
-// A 640 x 480 site photograph with fine detail, so that its JPEG is no trivial decode.
+// Fine detail, so its JPEG is no trivial decode.
 bool writeSitePicture(const QString& path, int n)
 {
     QImage image(PictureSize, QImage::Format_RGB32);
@@ -72,7 +71,7 @@ bool decodeShown(const std::vector<QString>& paths)
     return all;
 }
 
-// Distinct I-V and P-V colours for the curve numbers, so that the chart's drawing tells them apart.
+// Distinct per curve, so the drawing tells them apart.
 void setCurveColours(plot::WaveColorTable& colours)
 {
     for (int k = 0; k <= plot::CurveCount; ++k) {
@@ -81,8 +80,8 @@ void setCurveColours(plot::WaveColorTable& colours)
     }
 }
 
-// The chosen history, with the site pictures, listed at `History` on the data-view page; the
-// combo's own load of the history's folder is kept out of the way.
+// The combo's own load of the history's folder is kept
+// out of the way.
 void chooseHistory(Program& program, history::DataViewPage& page, const std::vector<QString>& pictures)
 {
     customers::WorkHistory& work = program.customers.WorkHistoryList[History];
@@ -114,7 +113,7 @@ CurveLines countLines(const platform::draw::Drawing& drawing, const plot::WaveCo
     return lines;
 }
 
-// What an open preview must show: every curve, the pictures at their shown size, a painted chart.
+// Every curve, the pictures at their size, a painted chart.
 bool previewComplete(report::FrmReport& preview, const plot::WaveColorTable& colours)
 {
     const CurveLines lines = countLines(preview.PicWave.drawing(), colours);
@@ -157,7 +156,7 @@ int main(int argc, char** argv)
     bench::markAllCurves(set, Measurements);
     page.ChkPV_VIEW.setValue(platform::ui::CheckBox::Checked);
 
-    // Each opening is a fresh preview; closing it by its back button shows the main window again.
+    // Fresh each time; Back shows the main window again.
     const auto closePreview = [&] {
         if (report::FrmReport* open = program.windows.FrmReport.loaded())
             open->CmdBack_Click();
@@ -200,7 +199,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the preview does not scroll\n");
         return 1;
     }
-    // Each step must draw the chart anew (a new revision of its drawing) and paint it.
+    // Each step must redraw (a new revision) and paint.
     bench::PaintCounter counter;
     canvas->installEventFilter(&counter);
     int steps = 0, redrawn = 0;

@@ -1,5 +1,5 @@
-// Report page 2 printed into a PDF file, from loading its window to the file in place, against a
-// bare QPainter drawing the same texts and cell rectangles into a QPdfWriter.
+// Printing report page 2 to PDF, window load to file,
+// against bare QPainter drawing into a QPdfWriter.
 #include "bench_program.h"
 #include "bench_report.h"
 #include "platform/ui/fonts.h"
@@ -21,7 +21,7 @@ struct Cell {
     QString text;
 };
 
-// Every caption and value of the filled page, where it stands on the window.
+// Every caption and value, where it stands on the window.
 std::vector<Cell> cellsOf(report::print::FrmPrintReportPage2& page)
 {
     std::vector<Cell> cells;

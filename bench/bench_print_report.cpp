@@ -1,7 +1,6 @@
-// Report page 1 and the curve sheet of 21 marked records of 2,049 points (the combined record
-// and 20 measurements) with the P-V curves, each printed into a PDF file from loading its window
-// to the file in place, against a bare QPainter drawing the same texts and curves into a
-// QPdfWriter; and the files' sizes.
+// Report page 1 and the curve sheet of 21 records of
+// 2,049 points printed to PDF, against bare QPainter
+// drawing; and the files' sizes.
 #include "bench_curves.h"
 #include "bench_program.h"
 #include "bench_report.h"
@@ -48,8 +47,8 @@ struct PrintedPage {
     QRectF chart; // twips of the client area
 };
 
-// One print of a sheet, its window read as the print left it: the slot destroys the unloaded
-// window only when the event loop runs again.
+// The slot destroys the unloaded window only when the
+// event loop runs again.
 template <class Sheet>
 PrintedPage printAndRead(platform::ui::WindowSlot<Sheet>& slot)
 {
@@ -60,8 +59,8 @@ PrintedPage printAndRead(platform::ui::WindowSlot<Sheet>& slot)
     return {bench::sheetTexts(sheet), QRectF(chart.Left(), chart.Top(), chart.Width(), chart.Height())};
 }
 
-// The sheet printed `Rounds` times after one print read back, against the bare drawing of what
-// that print showed; the figures are reported under `name`.
+// `Rounds` prints against a bare drawing of what one
+// print showed; reported under `name`.
 template <class Sheet>
 bool benchSheet(const char* name, bench::BenchProgram& bench, platform::ui::WindowSlot<Sheet>& slot,
                 QPageLayout::Orientation orientation, const QString& folder)

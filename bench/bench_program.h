@@ -1,7 +1,5 @@
 #pragma once
-// What the benchmarks share: an offscreen application and the program over a temporary folder,
-// with the measurement-file captions loaded, a plain measurement to fill folders with, and the
-// data-view page on show.
+// What the benchmarks share.
 #include "instrument/core/meas_record.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/numbers/number_text.h"
@@ -24,7 +22,7 @@
 
 namespace bench {
 
-// The captions of the measurement-file lines, 600 to 750, as "Caption N".
+// Measurement-file captions 600 to 750 as "Caption N".
 inline text::TextTable measCaptions()
 {
     text::TextTable texts;
@@ -34,10 +32,9 @@ inline text::TextTable measCaptions()
     return texts;
 }
 
-// What a benchmark of the program starts with: an offscreen application, a temporary folder, and
-// the program with its home, program, runtime and settings in that folder, the measurement-file
-// captions loaded; dialogs are scripted (none is expected). Without its folder a benchmark has
-// nothing to measure: it ends at once, failing.
+// Home, program, runtime and settings in a temp folder;
+// dialogs scripted, none expected. Without the folder a
+// benchmark fails at once.
 class BenchProgram {
 public:
     BenchProgram(int& argc, char** argv)
@@ -76,8 +73,8 @@ private:
     }
 };
 
-// String 1 at 800 W/m2 and 40 C with a straight-line curve of 120 points, a second after the
-// measurement before it.
+// String 1, 800 W/m2, 40 C, a straight 120-point curve,
+// a second after the one before.
 inline instrument::MeasRecord plainMeasurement(int file)
 {
     using instrument::MeasRecord;
@@ -107,8 +104,7 @@ inline instrument::MeasRecord plainMeasurement(int file)
     return record;
 }
 
-// The main window shown on its data-view page, without the page switch, which wants an open
-// customer.
+// Without the page switch, which wants an open customer.
 inline history::DataViewPage& showDataViewPage(Program& program)
 {
     shell::FrmMain& main = program.windows.FrmMain.get();
@@ -121,8 +117,7 @@ inline history::DataViewPage& showDataViewPage(Program& program)
     return main.dataViewPage();
 }
 
-// Histories 1 to `index` + 1 listed on the data-view page and the last chosen, without the
-// combo's own load of the history's folder.
+// Without the combo's own load of the history's folder.
 inline void chooseListedHistory(history::DataViewPage& page, int index)
 {
     platform::ui::ComboBox& histories = page.CmbHistorySel[0];
@@ -135,7 +130,7 @@ inline void chooseListedHistory(history::DataViewPage& page, int index)
     histories.Click = click;
 }
 
-// The program's printer writes each sheet as a PDF file into `folder`.
+// Each sheet printed as a PDF file into `folder`.
 inline void printIntoFolder(Program& program, const QString& folder)
 {
     program.runtime.printer->setTarget(std::make_unique<platform::print::PdfFolderTarget>(

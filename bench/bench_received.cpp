@@ -1,5 +1,5 @@
-// The received-data list over a full received-data folder (1,199 files of 120-point curves):
-// reading every file and filling the list, against `cat` reading the same files.
+// Listing a full received folder (1,199 files) against
+// `cat` of the same files.
 #include "bench_program.h"
 #include "bench_report.h"
 #include "instrument/core/meas_file_name.h"

@@ -1,6 +1,5 @@
 #pragma once
-// Shared timing for the benchmarks: each figure is the program's time (or file size) over its
-// baseline's, measured side by side in one run.
+// Shared timing: program against baseline, side by side.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -8,18 +7,18 @@
 
 namespace bench {
 
-// The test run starts every benchmark once with KVT_BENCH_QUICK set, so one that fails shows
-// there: small sizes, and no target, since its figures mean nothing.
+// The test run starts each benchmark once quick, so a
+// failing one shows; small sizes, no target.
 inline bool quick()
 {
     static const bool set = std::getenv("KVT_BENCH_QUICK") != nullptr;
     return set;
 }
 
-// `full` as `make bench` measures it, `small` in the quick run.
+// `full` for `make bench`, `small` in the quick run.
 template <typename T> T sized(T full, T small) { return quick() ? small : full; }
 
-// Best of `rounds` wall-clock timings of `work`, in seconds.
+// Best wall-clock time of `rounds` runs, in seconds.
 inline double bestSeconds(const std::function<void()>& work, int rounds = 5)
 {
     double best = 1e300;
@@ -41,7 +40,7 @@ inline void report(const char* name, double measured, double baseline, double ta
         std::printf("BENCH %s ratio=%.2f target=%.2f\n", name, measured / baseline, target);
 }
 
-// A figure shown for reading only: its baseline is not a fair match, so it has no target.
+// Baseline not a fair match, so no target.
 inline void reportWithoutTarget(const char* name, double measured, double baseline)
 {
     std::printf("BENCH %s ratio=%.2f\n", name, measured / baseline);

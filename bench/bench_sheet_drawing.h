@@ -1,6 +1,5 @@
 #pragma once
-// The baseline of the printed-sheet benchmarks: a sheet's texts and its chart's curves drawn
-// straight into an A4 PDF with a bare QPainter, nothing of the program's own rendering.
+// Bare QPainter baseline for the printed-sheet benchmarks.
 #include "bench_curves.h"
 #include "history/core/meas_set.h"
 #include "platform/ui/colour.h"
@@ -64,7 +63,7 @@ inline void collectTexts(platform::ui::Form& form, platform::ui::Container& cont
 
 } // namespace detail
 
-// Every label the window would print, shown or empty, where it stands on the client area.
+// Every label the window would print, shown or empty.
 inline std::vector<SheetText> sheetTexts(platform::ui::Form& form)
 {
     std::vector<SheetText> texts;
@@ -72,8 +71,8 @@ inline std::vector<SheetText> sheetTexts(platform::ui::Form& form)
     return texts;
 }
 
-// The I-V and P-V curves of the marked records, as on display, in colour pairs 0, 1, ... and
-// scaled to `chart` (twips). Every point is read anew.
+// Marked records' curves in colour pairs 0, 1, ...,
+// scaled to `chart` (twips); every point read anew.
 inline std::vector<SheetCurve> markedCurves(const history::MeasSet& set, const plot::WaveColorTable& colours,
                                             const QRectF& chart)
 {
@@ -111,8 +110,8 @@ inline std::vector<SheetCurve> markedCurves(const history::MeasSet& set, const p
     return curves;
 }
 
-// An A4 PDF at `path` holding the texts, with a single-line box where the label has one, and
-// the curves, in twips from the page's corner.
+// A4 PDF: texts, boxed where the label has a border, and
+// curves, in twips from the page's corner.
 inline void drawBareSheet(const QString& path, QPageLayout::Orientation orientation,
                           const std::vector<SheetText>& texts, const std::vector<SheetCurve>& curves)
 {

@@ -1,7 +1,6 @@
-// The transfer of a full instrument (1199 records of 1184 characters): receiving it from the
-// emulated instrument against the same packets over a bare socket, and filing it against
-// writing the same file bytes by plain stream writes made as durable as the program makes its
-// files.
+// A full instrument's transfer (1199 records of 1184):
+// receiving against a bare socket, filing against plain
+// writes made as durable as the program's.
 #include "bench_program.h"
 #include "bench_report.h"
 #include "emulator_server.h"
@@ -35,9 +34,9 @@ emulator::Setup fullInstrument()
     return setup;
 }
 
-// The same emulated instrument asked over a bare socket: "#E2P_READ", then plain receives
-// until "#END". Both sides share the emulator's own cost of sending, so the figure is the
-// program's cost alone.
+// "#E2P_READ", then plain receives until "#END". Both
+// share the emulator's sending cost, so the figure is the
+// program's alone.
 QByteArray bareRoundTrip(const QString& socketPath)
 {
     const QByteArray path = socketPath.toLocal8Bit();
@@ -64,8 +63,8 @@ QByteArray bareRoundTrip(const QString& socketPath)
     return text;
 }
 
-// Each file written under a temporary name, closed and renamed over its own, so none is seen
-// half written; then the folder's disk flushed once, as the program files them. False when the
+// Temporary name, close, rename, then one flush of the
+// folder's disk, as the program files them. False if the
 // flush failed.
 bool writePlainly(const QString& folder, const QStringList& names, const QList<QByteArray>& contents)
 {
@@ -114,7 +113,7 @@ int main(int argc, char* argv[])
     }
     bench::report("transfer", viaLink, viaSocket, 1.5);
 
-    // Filing: decoding and writing every file and its backup, each round in a new data folder.
+    // Filing every file and its backup, each round afresh.
     int round = 0;
     const double filing = bench::bestSeconds([&] {
         program.shell.SaveFolder = bench.dir.path() + QStringLiteral("/filed%1").arg(round++);

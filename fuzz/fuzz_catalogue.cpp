@@ -1,5 +1,4 @@
-// Catalogue model files: any bytes must parse without a fault, and what the store would write of
-// the parsed model must read back as the same model.
+// Any bytes parse; stored models read back alike.
 #include "catalogue/core/model_file_format.h"
 #include "platform/files/text_file.h"
 

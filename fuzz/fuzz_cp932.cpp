@@ -1,5 +1,4 @@
-// Code page 932 decoding of arbitrary bytes: never crashes, and text read from valid bytes is
-// written back in a form that reads as the same text.
+// Any bytes decode; valid text round-trips.
 #include "platform/files/cp932.h"
 #include "platform/files/text_file.h"
 
@@ -17,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray written = platform::files::encodeCp932(text, &fits);
     if (!valid)
         return 0;
-    // Some characters have two byte forms, so the bytes may differ; the text must not.
+    // Some have two byte forms: compare the text.
     bool readBack = false;
     if (!fits || platform::files::decodeCp932(written, &readBack) != text || !readBack)
         __builtin_trap();

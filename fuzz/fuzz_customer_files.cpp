@@ -1,5 +1,4 @@
-// The customer-file readers on arbitrary bytes: no crash, and what they read writes back to the
-// same records.
+// No crash; what is read writes back alike.
 #include "customers/core/customer_formats.h"
 #include "platform/files/cp932.h"
 #include "platform/files/text_file.h"

@@ -1,8 +1,7 @@
-// The instrument's replies to the start-up firmware check and then during a firmware rewrite, as
-// any packets. The check asks for the board only of the family that has one, and leaves the
-// link open only for an update. The rewrite always ends, either with every record written after
-// a confirmed erase, or with the program ended after a message; nothing is sent out of turn, and
-// the progress only climbs to 100.
+// The check asks for the board only where one exists
+// and keeps the link only for an update. The rewrite
+// ends written after a confirmed erase, or with a
+// message; nothing out of turn; progress only climbs.
 #include "fuzz_support.h"
 
 #include "instrument/core/firmware_transfer.h"
@@ -20,7 +19,7 @@ const QByteArrayList ImageRecords{"S00600004844521B", "S113100000070E151C232A313
                                   "S113101010171E252C333A41484F565D646B727984",
                                   "S113102020272E353C434A51585F666D747B828974", "S9030000FC"};
 
-// Everything the program sends for the image when every reply is the right one.
+// What the program sends when every reply is right.
 QByteArrayList fullExchange()
 {
     QByteArrayList sent{"#FLASH", "#ERASE"};
@@ -33,7 +32,7 @@ QByteArrayList fullExchange()
     return sent;
 }
 
-// The image where the check looks for it, dated 2025-01-01 12:00 on the instrument's clock.
+// Dated 2025-01-01 12:00 on the instrument's clock.
 QString imageFile(Program& program)
 {
     const QString path = platform::files::PathMap(program.system()).toNative(QStringLiteral("C:\\QTA.MOT"));
@@ -45,8 +44,8 @@ QString imageFile(Program& program)
     return path;
 }
 
-// Each query goes out again while the instrument is busy: only repeats of "#DATE", then of
-// "#INFORMATION_READ" for family 1.
+// Busy repeats only: "#DATE", then for family 1
+// "#INFORMATION_READ".
 void checkStartUp(Program& program, UsbLink& link, const platform::usb::FakeTransport& instrument)
 {
     std::optional<FirmwareDecision> decision;
@@ -74,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const QByteArrayList everything = fullExchange();
     fuzzing.dialogs().clear();
 
-    // The first file of the input is the check's replies, the second the rewrite's.
+    // File 1: the check's replies; 2: the rewrite's.
     const QByteArrayList files = fuzz::inputFiles(fuzz::inputBytes(data, size), 2);
     platform::usb::FakeTransport instrument;
     UsbLink link(instrument, [](int) {});

@@ -1,7 +1,5 @@
-// Folder names as found on the disk, one a line: a history number and title read from a name make
-// the same name again; a name the user may give is one the disk can hold; and a customer folder
-// holding such folders lists its histories by their numbers, finds one by number and title, and
-// numbers them 1, 2, 3, ... keeping their titles.
+// Number and title remake a name; user names fit the
+// disk; histories list, are found, renumber 1, 2, ...
 #include "fuzz_support.h"
 
 #include "customers/core/customer_folders.h"
@@ -21,7 +19,7 @@ const TreeNames Names{{QStringLiteral("Documents")}, {}, {QStringLiteral("Pictur
 
 void checkName(const QString& name, int k)
 {
-    // Folders are made under the name a Windows disk gives them: trailing periods and blanks go.
+    // As on a Windows disk: trailing periods, blanks go.
     const int number = historyNumber(name);
     if (number < 0 || number > HistorySlots
         || (number != 0 && historyFolderName(number, titleOfFolder(name)) != text::windowsFolderName(name)))
@@ -36,7 +34,7 @@ void checkName(const QString& name, int k)
         std::abort();
 }
 
-// The titles of the history folders, in number order.
+// History titles in number order.
 QStringList titlesByNumber(const QString& folder)
 {
     std::vector<HistoryFolder> folders = historyFolders(folder, Names);
@@ -71,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QString title = titles[position % titles.size()];
         const std::optional<QString> found = history::findHistoryFolder(folder, position, title);
         const QString name = found ? found->section(u'/', -1) : QString();
-        // Found under either spelling: as typed, or as a Windows disk holds it.
+        // As typed, or as a Windows disk holds it.
         const bool sameTitle = text::windowsFolderName(titleOfFolder(name)) == text::windowsFolderName(title);
         if (title.isEmpty() ? found.has_value() : (!found || !sameTitle || historyNumber(name) == 0))
             std::abort();

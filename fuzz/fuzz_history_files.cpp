@@ -1,6 +1,5 @@
-// The history folder's own files on arbitrary bytes: the selection memory reads without a crash
-// and never gives a wrong count; the totals rewrite and the move-date rewrite keep every line but
-// their own, byte for byte, and write those as asked.
+// The selection memory never miscounts; rewrites
+// keep every other line.
 #include "history/core/history_folder.h"
 #include "history/core/history_totals_file.h"
 #include "history/core/selection_memory.h"
@@ -21,8 +20,8 @@ void put(const QString& path, QByteArrayView bytes)
         std::abort();
 }
 
-// The file after a rewrite that reported Written: the lines from `from` on are `expected`, every
-// other line is as it was, and the head is padded to nine lines.
+// Lines from `from` are `expected`, the rest as
+// they were, the head padded to nine lines.
 void checkRewrite(const QString& folder, QByteArrayView before, qsizetype from, const QList<QByteArray>& expected)
 {
     QFile file(history::totalsFilePath(folder));

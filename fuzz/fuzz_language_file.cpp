@@ -1,4 +1,4 @@
-// Language files come from anyone's editor: reading them must never crash, whatever the bytes.
+// From anyone's editor: must never crash.
 #include "text/language_files.h"
 
 #include <cstddef>

@@ -1,7 +1,6 @@
-// The LANGUAGE folder as anyone may have filled it: the list is built and each listed language
-// loaded without a crash; the list shows each usable file's first two lines, a loaded text N is
-// line N + 1 of its file or, for a name the disk cannot take, a usable name in its place, and
-// only a file with more lines than texts or with such a name is reported.
+// The list shows usable files' first two lines; text
+// N is line N + 1, or a safe name where the disk can't
+// take it; only too many lines or such a name is told.
 #include "fuzz_support.h"
 
 #include "text/core/name_texts.h"
@@ -9,7 +8,7 @@
 
 namespace {
 
-// The listing order of these names is their order here.
+// Listed in this order.
 const QStringList FileNames{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")};
 
 bool isNameText(int number)
@@ -64,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (fuzzing.dialogs().log().empty() == (tooLong || nameReplaced))
             std::abort();
     }
-    // A first run always finds a number to store, unless the first file's number line is empty.
+    // A first run finds a number unless the first
+    // file's number line is empty.
     if (!lang.LangList.empty() && text::firstRunLanguage(lang.LangList, QStringLiteral("Japan")).isEmpty()
         && !lang.LangList.front().numberLine.isEmpty())
         std::abort();

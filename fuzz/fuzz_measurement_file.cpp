@@ -1,5 +1,5 @@
-// Measurement-file reading on arbitrary bytes in both readers (history and received), and
-// writing back what was read: the received writer never adds the name line.
+// Both readers on any bytes, then write back; the
+// received writer never adds the name line.
 #include "instrument/core/measurement_file.h"
 #include "platform/numbers/number_text.h"
 
@@ -38,20 +38,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (auto variant : {instrument::MeasVariant::Received, instrument::MeasVariant::History}) {
         const bool history = variant == instrument::MeasVariant::History;
         instrument::MeasFileContent content = instrument::parseMeasFile(bytes, variant);
-        // A failed read, or no layout, leaves nothing half filled.
+        // Failed or no layout: nothing half filled.
         if ((content.error != instrument::MeasReadError::None || content.layout == instrument::MeasLayout::None)
             && (!isEmpty(content.record) || content.needsLayoutB))
             __builtin_trap();
         if (content.layout == instrument::MeasLayout::None || content.error != instrument::MeasReadError::None)
             continue;
         const MeasRecord first = content.record;
-        // What any file gives must be writable and read back as a key/value file, with the same
-        // point count and ASCII point texts byte for byte.
+        // Writes and reads back as key/value: same count,
+        // ASCII point texts byte for byte.
         const QByteArray written = instrument::measFileBytes(content.record, {variant}, texts);
         const instrument::MeasFileContent back = instrument::parseMeasFile(written, variant);
         if (back.layout != instrument::MeasLayout::Ver || back.error != instrument::MeasReadError::None)
             __builtin_trap();
-        // A received file keeps the transfer's layout: a name read from a file never goes back in.
+        // The transfer's layout: no name goes back in.
         if (!history && (back.nameLine || !back.record[MeasRecord::Position].isEmpty()))
             __builtin_trap();
         const int count = back.record.pointCount();
@@ -59,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
         for (int k = 0; k < count; ++k)
             for (int row : {MeasRecord::RowVoltage, MeasRecord::RowCurrent}) {
-                // A value of a one-value-per-line file may hold commas, written as blanks, which
-                // can make a current of the history reader another number.
+                // Commas in line-layout values become blanks,
+                // which can change a history current.
                 QString text = first.point(row, k).replace(u',', u' ');
                 const double value = platform::numbers::val(text);
                 if (history && row == MeasRecord::RowCurrent && (value >= 60 || value < 0))

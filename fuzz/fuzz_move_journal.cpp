@@ -1,5 +1,4 @@
-// A move's journal and pointer on arbitrary bytes: no crash, and nothing they name lies outside
-// the data folder that holds them.
+// Nothing named lies outside the data folder.
 #include "history/core/move_journal.h"
 
 #include <QDir>
@@ -30,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!made)
         std::abort();
 
-    // The journal, then the pointer after a separator line.
+    // The journal, then the pointer after a separator.
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     const qsizetype separator = input.indexOf("\n=====\n");
     put(history::moveJournalPath(history), separator < 0 ? input : input.left(separator));

@@ -1,6 +1,6 @@
-// A file of any bytes chosen as a picture: the looks before the system's readers (a PNG chunk
-// stated past the file's end, a JPEG frame stating a huge size, a JPEG cut before its end
-// mark) and the small decode that decides whether it may be kept. A file taken passed the looks.
+// The looks before the system's readers (PNG chunk
+// past the end, huge JPEG frame, cut JPEG) and the
+// small decode; a file taken passed the looks.
 #include "fuzz_support.h"
 
 #include "platform/ui/picture_file_check.h"

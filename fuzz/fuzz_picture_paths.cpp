@@ -1,8 +1,7 @@
-// A history's "MeasData.csv" naming its site pictures by path (lines 6 to 9), beside a
-// "PictureData.csv" naming them in the picture folder, and a picture file of any bytes: reading the
-// history gives each slot the picture-folder file listed, else the path as read, else the copy
-// it took over (then recorded in "PictureData.csv" and no longer in the head); and the report
-// fits each picture into its box or shows none.
+// Pictures by path (MeasData.csv lines 6-9) and in
+// PictureData.csv: a slot gets the listed file, else
+// the path, else the copy taken over (then listed);
+// the report fits each in its box or shows none.
 #include "fuzz_support.h"
 
 #include "customers/core/customer_formats.h"
@@ -19,8 +18,8 @@ const TreeNames Names{{QStringLiteral("Documents")}, {}, {QStringLiteral("Pictur
 const QSize PictureBox(3600, 2700); // twips
 const QString HistoryName = QStringLiteral("1_site");
 
-// Seeds name the pictures under this placeholder, which stands for the temporary folder the
-// pictures are in. Other paths would read the fuzzing machine's own files: such inputs are left.
+// Seeds' stand-in for the picture folder; inputs with
+// other paths would read the machine's files: left.
 constexpr char SandboxMark[] = "%SANDBOX%";
 
 bool staysInside(const QString& path, const QString& sandbox)

@@ -1,7 +1,6 @@
-// The received folder's point names on arbitrary bytes: every entry names a measurement file and
-// holds a name on one line, and the lines written for them read back as the same entries. Read
-// as the folder's file, sound bytes give those entries; damaged ones give none, and carry over
-// only files their lines name.
+// Each entry names a file and holds one line; written
+// lines read back alike. Damaged bytes give no entries,
+// carrying only files their lines name.
 #include "instrument/core/meas_file_name.h"
 #include "platform/files/cp932.h"
 #include "platform/files/listing.h"

@@ -1,4 +1,4 @@
-// Stored-record decoding on arbitrary received text: it must never crash or read out of range.
+// Any text: no crash, no out-of-range read.
 #include "instrument/core/record_layouts.h"
 
 #include <cstddef>
@@ -12,7 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     instrument::decodeShortRecord(bytes, state, clock);
     instrument::decodeLongRecord(bytes, state, clock);
 
-    // The whole-text path needs a length that one of the record sizes divides: pad with blanks.
+    // The whole-text path needs a length a record
+    // size divides: pad with blanks.
+    // pad with blanks.
     const qsizetype size1120 = (bytes.size() + instrument::ShortRecordSize - 1) / instrument::ShortRecordSize
         * instrument::ShortRecordSize;
     QByteArray text = bytes.toByteArray();

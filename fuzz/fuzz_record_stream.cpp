@@ -1,7 +1,6 @@
-// The instrument's reply to "#E2P_READ" as any packets: gathering ends on every input (at "#END",
-// a failed read, an instrument that only idles, or too much text), the text gathered is the data
-// packets before "#END" without their zero bytes, and it splits into whole records, each given a
-// file name of its own that stays inside the folder.
+// Gathering always ends; the text is the data before
+// "#END" minus zero bytes, split into records each
+// named inside the folder.
 #include "fuzz_support.h"
 
 #include "instrument/core/meas_file_name.h"
@@ -29,7 +28,7 @@ bool isBusy(const QByteArray& reply)
     return reply.startsWith("#FREE") || reply.startsWith("#BUSY") || reply.startsWith("#READY");
 }
 
-// What the packets before the first "#END" carry, and how many carry it.
+// Data before the first "#END", and how many packets.
 struct DataBeforeEnd {
     bool ended = false;
     QByteArray text;
@@ -89,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Reception reception = receiveStoredRecords(link, progress);
     link.IV_TRACER_DEVICE_CLOSE();
 
-    // One read more than there are packets at most: the one that found none left.
+    // At most one read past the packets: the empty one.
     if (instrument.reads > packets.size() + 1 || instrument.writes != QByteArrayList{"#E2P_READ"})
         std::abort();
     const DataBeforeEnd expected = dataBeforeEnd(packets);

@@ -1,6 +1,5 @@
-// The settings file as anyone may have left it: every value the program reads from it (language
-// number, data root, logo, sort choice, curve colours) reads without a crash and within its
-// range, and a value written reads back as written.
+// Each value read stays in range; written values
+// read back.
 #include "fuzz_support.h"
 
 #include "platform/numbers/number_text.h"
@@ -35,16 +34,16 @@ void checkLanguage(const QString& stored)
 
 } // namespace
 
-// A stored "@Variant(...)" value states its own length, and the settings library asks for that
-// much memory, coping when it is refused, as the system refuses tens of gigabytes. The sanitizer
-// is to refuse the same way rather than stop the run.
+// "@Variant(...)" states a length that the settings
+// library allocates, coping with refusal; the
+// sanitizer must refuse too, not stop the run.
 extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static QTemporaryDir dir;
     static int round = 0;
-    // A new file each time: settings are cached by file name and modification time.
+    // New file each time: settings cache by name and mtime.
     const QString file = dir.path() + QStringLiteral("/settings%1.conf").arg(round++);
     const QByteArrayList parts = fuzz::inputFiles(fuzz::inputBytes(data, size), 2);
     fuzz::writeBytes(file, parts[0]);
@@ -59,16 +58,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (settings.RegNumGet(SystemKeyPath, name)
             != platform::numbers::parseInt32(settings.RegStrGet(SystemKeyPath, name)).value_or(0))
             std::abort();
-    // Without a first P-V colour the defaults are written, not read: that costs forty writes.
+    // Without a first P-V colour defaults are written:
+    // forty writes.
     if (!settings.RegStrGet(services::PvColourKeyPath, QStringLiteral("1")).isEmpty())
         for (const auto& colours : plot::loadCurveColours(settings))
             for (const std::uint32_t colour : colours)
                 if (colour > 0xFFFFFF)
                     std::abort();
 
-    // The second file of the input is a data root the user chose, then a logo. A file the
-    // settings wrote themselves keeps the other values through the second write (a hand-made
-    // one may be read differently once rewritten).
+    // File 2: a data root, then a logo. A file the
+    // settings wrote keeps other values through a rewrite;
+    // a hand-made one may not.
     if (parts.size() > 1) {
         const QString chosen = QString::fromUtf8(parts[1]);
         if (settings.RegStrSet(SystemKeyPath, SaveFolder, chosen)) {

@@ -1,6 +1,5 @@
-// The firmware image reader on arbitrary files: it must never crash, and what it accepts must be
-// safe to send: records that fit the instrument's buffer, at least one of them data, and no record
-// after a termination record.
+// Accepted images are safe: records fit the buffer,
+// one at least is data, none follows the termination.
 #include "instrument/core/srecord_image.h"
 
 #include <algorithm>

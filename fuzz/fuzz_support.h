@@ -1,6 +1,5 @@
 #pragma once
-// What several fuzz targets share: the input cut into files or reply packets, and a program in a
-// temporary home whose dialogs are logged, never shown.
+// What several fuzz targets share.
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/runtime.h"
 #include "program.h"
@@ -21,7 +20,7 @@ inline QByteArrayView inputBytes(const std::uint8_t* data, std::size_t size)
     return {reinterpret_cast<const char*>(data), qsizetype(size)};
 }
 
-// The files of one input are separated by this line, so seeds stay readable text.
+// A separator line, so seeds stay readable text.
 inline constexpr char FileSeparator[] = "\n=====\n";
 
 inline QByteArrayList inputFiles(QByteArrayView bytes, int most)
@@ -40,8 +39,8 @@ inline QByteArrayList inputFiles(QByteArrayView bytes, int most)
     return files;
 }
 
-// Reply packets as an instrument sends them: each a length byte (taken modulo 65, the most a
-// packet holds plus one) and that many bytes; a cut-off last packet keeps what there is.
+// A length byte mod 65 (a packet's most plus one),
+// then that many bytes; a cut last packet is kept.
 inline QByteArrayList inputPackets(QByteArrayView bytes)
 {
     QByteArrayList packets;
@@ -67,7 +66,7 @@ inline QByteArray readBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Pictures and event pumping need an application; the windowing system is none.
+// Pictures and event pumping need an application.
 inline void makeApplication()
 {
     static int argc = 1;

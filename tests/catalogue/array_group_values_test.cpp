@@ -24,7 +24,7 @@ catalogue::ModuleTable sampleCatalogue()
     return modules;
 }
 
-// Values a refill must replace, so that none can pass for a refilled one.
+// Stale values, so none can pass for a refilled one.
 ArrayLayout withStaleGroupValues(ArrayLayout layout)
 {
     for (auto* values : {&layout.StringTotalPm, &layout.PmTempCoef, &layout.Alpha, &layout.Beta, &layout.Rs,
@@ -53,8 +53,9 @@ struct LayoutCase {
     int refusedCounts = 0; // each makes the window warn once
 };
 
-// Names in other letter case; a first row the catalogue lacks; a maker it lacks; parallel counts
-// empty, whole, fractional and too large; a series count that is no number; empty groups.
+// Other letter case, unknown first row and maker,
+// parallel counts empty/whole/fractional/too large,
+// a series count no number, empty groups.
 LayoutCase mixedLayout()
 {
     ArrayLayout l;
@@ -77,7 +78,6 @@ LayoutCase mixedLayout()
     return {"mixed", withStaleGroupValues(l), 1};
 }
 
-// No row names anything the catalogue holds.
 LayoutCase nothingFoundLayout()
 {
     ArrayLayout l;
@@ -104,8 +104,7 @@ protected:
         window.customerPage.setModulePmMax = [](Program&, const QString&) {};
     }
 
-    // The layout as the customer page leaves it after choosing a customer: the window emptied,
-    // refilled from the layout, and its group totals taken back.
+    // Empty, refill, totals back: as the customer page.
     ArrayLayout refilledByWindow(const LayoutCase& c)
     {
         for (int k = 0; k < c.refusedCounts; ++k)
@@ -127,7 +126,7 @@ protected:
 
 TEST_F(ArrayGroupValuesTest, GivesWhatTheWindowsRefillGives)
 {
-    // One window for all cases, in turn, as the customer page uses it.
+    // One window reused, as the customer page does.
     for (const LayoutCase& c : {mixedLayout(), nothingFoundLayout(), mixedLayout()}) {
         const ArrayLayout byWindow = refilledByWindow(c);
         const ArrayLayout byFunction = computed(c.layout);

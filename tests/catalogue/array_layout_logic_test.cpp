@@ -16,11 +16,10 @@ struct TotalsCase {
 
 } // namespace
 
-// Group 1 holds one row, group 0 a fixed 250 x 4 x 1 = 1000 W. The overall total takes the
-// parallel count as entered, a group total takes it rounded half to even: 200 x 10 x 2.5 = 5000
-// overall, 200 x 10 x 2 = 4000 for the group. Only a Pm or count that is no number ("1O", read
-// as a leading number, would count as 1 where 10 was meant) leaves its group and the layout
-// without a total.
+// Group 0: a fixed 250 x 4 x 1 = 1000 W.
+// Overall takes parallel counts as typed, a group
+// rounds half to even (2.5: 5000 and 4000).
+// "1O" has no total: as 1 it would pass for 10.
 TEST(ArrayLayoutTotals, EveryCountThatIsANumberIsTotalled)
 {
     const TotalsCase cases[] = {

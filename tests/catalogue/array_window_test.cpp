@@ -36,12 +36,11 @@ catalogue::PowConMaker powConMaker(const QString& name, const QStringList& model
 
 class ArrayWindowTest : public ProgramFixture {
 protected:
-    // Makers "Sunrise" (SR-200, SR-250, and Legacy-1 read from a file without the Pm temperature
-    // coefficient) and "Blue Panel"; power conditioners "Inverto" (IV-4, IV-5) and "Grid Co".
+    // Legacy-1: a file without a Pm coefficient.
     FrmArraySet& window()
     {
         if (!window_) {
-            // The main window lives for the whole run and is loaded before the array window.
+            // Loaded first and kept, as in the program.
             program().shell.SaveFolder = dataRoot();
             QDir().mkpath(dataRoot());
             program().windows.FrmMain.get();
@@ -56,8 +55,7 @@ protected:
             program().lang.LangText.set(texts::ParallelCountTooLarge, "Too many strings in parallel.");
             window_ = &program().windows.FrmArraySet.get();
             fillMakerLists();
-            // As the customer save: it writes the layout, then chooses the customer again, which
-            // refills the window.
+            // As the customer save: write, then reselect.
             window_->customerPage.saveCustomer = [this](Program& p, bool showMessage) {
                 EXPECT_FALSE(showMessage);
                 ++customerSaves;
@@ -78,7 +76,7 @@ protected:
     {
         asHandler([this] { catalogue::ArraySetDisplay(program()); });
     }
-    // Maker, then the model in each listed row of group 0, counts after.
+    // Maker, then each listed row's model, counts after.
     void chooseInGroup0(int maker, std::initializer_list<int> models)
     {
         asHandler([&] {
@@ -108,7 +106,7 @@ protected:
         window().TxtCnt[0].SetFocus();
         QTest::keyClick(window().TxtCnt[0].widget(), key, modifiers);
     }
-    // A stored layout for group 0 with a maker and model spelt in another case.
+    // Names in another case than the catalogue's.
     void storeGroup0()
     {
         stored().Maker[0] = "sunrise";
@@ -141,8 +139,7 @@ TEST_F(ArrayWindowTest, ParallelCountsInTheTotals)
         EXPECT_EQ(window().LblTotalPm.Caption(), c.total);
     }
     asHandler([&] { window().TxtCnt[0].setText("10"); });
-    // The overall total takes the count as entered, the group's rounds it half to even; only a
-    // count that is no number shows none.
+    // Overall as typed; group rounded half to even.
     for (const Case& c : {Case{"", "2000", "2000"}, Case{"0", "2000", "2000"}, Case{"2.5", "5000", "4000"},
                           Case{"3.5", "7000", "8000"}, Case{"0.5", "1000", "0"}, Case{"1O", "", ""},
                           Case{"3", "6000", "6000"}}) {
@@ -151,7 +148,7 @@ TEST_F(ArrayWindowTest, ParallelCountsInTheTotals)
         EXPECT_EQ(window().LblStringTotalPm[0].Caption(), c.group) << c.parallel;
         EXPECT_EQ(window().LblStringTotalPm[1].Caption(), "0");
     }
-    // A count too large to round is refused with a message, not an error box.
+    // Too large to round: a message, not an error box.
     dialogs().answer(Answer::Ok, "Too many strings");
     asHandler([&] { window().TxtCntH[0].setText("1e12"); });
     EXPECT_EQ(window().TxtCntH[0].Text(), "3");
@@ -159,8 +156,7 @@ TEST_F(ArrayWindowTest, ParallelCountsInTheTotals)
     EXPECT_EQ(window().LblStringTotalPm[0].Caption(), "6000");
 }
 
-// Read as a leading number, "1O" (a letter O) counted as one module: 250 x 1 x 2 = 500 W for the
-// group where ten SR-250 in two strings, 250 x 10 x 2 = 5000 W, were meant.
+// Read as 1, "1O" gave 500 W where 5000 was meant.
 TEST_F(ArrayWindowTest, ASeriesCountThatIsNoNumberShowsNoTotal)
 {
     chooseInGroup0(0, {1}); // SR-250
@@ -180,9 +176,7 @@ TEST_F(ArrayWindowTest, ASeriesCountThatIsNoNumberShowsNoTotal)
     EXPECT_EQ(window().LblStringTotalPm[1].Caption(), "300");
 }
 
-// A count that is no number is refused at the save, naming its group and column; the window stays
-// open with the typed text and nothing reaches the layout; a count as stored stays. Read as 1, "1O"
-// made ten SR-250 modules in two strings 250 x 1 x 2 = 500 W instead of 250 x 10 x 2 = 5000 W.
+// Read as 1, "1O" gave 500 W where 5000 W was meant.
 TEST_F(ArrayWindowTest, ACountThatIsNoNumberIsRefusedAtTheSave)
 {
     window().Show();
@@ -212,7 +206,7 @@ TEST_F(ArrayWindowTest, ACountThatIsNoNumberIsRefusedAtTheSave)
         EXPECT_EQ(stored().Row[0], customers::ModuleRow{});
     }
 
-    // Counts as the customer's files hold them are saved again as they are.
+    // Stored counts go back as stored: "10 pcs".
     stored().Maker[0] = "Sunrise";
     stored().Row[0].Model = "SR-250";
     stored().Row[0].Series = "10 pcs";
@@ -226,8 +220,8 @@ TEST_F(ArrayWindowTest, ACountThatIsNoNumberIsRefusedAtTheSave)
     EXPECT_EQ(stored().Row[0].Parallel, "2");
 }
 
-// A count that reads as a number is saved as typed, as the Windows program saves it, with the
-// totals the window showed for it: the overall total takes 2.5 strings as 2.5, the group's as 2.
+// As the Windows program does; the overall total takes 2.5
+// strings as 2.5, the group's as 2.
 TEST_F(ArrayWindowTest, ACountThatIsANumberIsSavedAsTyped)
 {
     window().Show();
@@ -253,7 +247,7 @@ TEST_F(ArrayWindowTest, ACountThatIsANumberIsSavedAsTyped)
     EXPECT_EQ(customerSaves, int(std::size(cases)));
 }
 
-// An input method types the counts full-width; they arrive as the digits the totals read.
+// Japanese input methods type digits full-width.
 TEST_F(ArrayWindowTest, CountsTypedFullWidthArriveAsDigits)
 {
     window().Show();
@@ -315,7 +309,7 @@ TEST_F(ArrayWindowTest, MakerChoiceRefillsTheGroupsModelListsAndBlanksItsRows)
     }
     EXPECT_EQ(entries(window().CmbModSel[5]), (QStringList{"SR-200", "SR-250", "Legacy-1"}));
     EXPECT_EQ(window().LblTotalPm.Caption(), "0");
-    // The coefficients wait for a model in the first row.
+    // Coefficients wait for a model in the first row.
     EXPECT_EQ(window().LblAlpha[0].Caption(), "SR-200-alpha");
     EXPECT_EQ(stored().Alpha[0], "SR-200-alpha");
 }
@@ -396,10 +390,9 @@ TEST_F(ArrayWindowTest, RefillChoosesStoredNamesIgnoringCaseAndShowsTheStoredRow
     EXPECT_EQ(customerSaves, 0);
 }
 
-// A model whose name holds a comma would split in the customer's file, so choosing it is refused
-// with its name: the row stays without a model, as Delete leaves it, and the group keeps the
-// coefficients it had. A row an older build stored with such a model is the customer's own: it
-// is shown and kept as stored, without a word.
+// A comma would split the customer's file. The row
+// is left as Delete leaves it. Older builds' rows
+// holding one stay, unasked.
 TEST_F(ArrayWindowTest, AModelNameWithACommaIsRefusedWithItsName)
 {
     window();
@@ -523,8 +516,7 @@ TEST_F(ArrayWindowTest, CloseBoxHidesAndAsksOnlyAfterEdits)
     EXPECT_EQ(customerSaves, 0);
 }
 
-// An input method delivers what it types as commits, not as keys: text it puts into a count or
-// the other-equipment box is an edit all the same, so leaving asks about it.
+// An input method commits text without key presses.
 TEST_F(ArrayWindowTest, TextAnInputMethodCommitsIsAnEdit)
 {
     window().Show();
@@ -586,7 +578,7 @@ TEST_F(ArrayWindowTest, PasteOfPositionsTheListsNoLongerHoldPastesNone)
         window().CmbPowConSerial[0].setListIndex(0);
         window().MnuCopyPaste.Click(FrmArraySet::Copy);
     });
-    // The catalogue was read again: one maker of each kind is left.
+    // The catalogue reread: one maker of each kind.
     auto& catalogue = program().catalogue;
     catalogue.ModuleCatalog = {};
     catalogue.ModuleCatalog.addMaker({"Sunrise", {module("SR-200", "200", "")}});

@@ -155,7 +155,7 @@ TEST_F(CatalogueFilesTest, ReadWithoutMakersEmptiesTheMakerLists)
     EXPECT_TRUE(makerNames(state, Kind::PowCon).isEmpty());
 }
 
-// A comma in a model's name is kept on reading: only choosing the model into a layout refuses it.
+// Only choosing it into a layout refuses the comma.
 TEST_F(CatalogueFilesTest, AModelNameWithACommaIsReadWhole)
 {
     writeFile(modules() + "/KJ Solar/KJ,250.dat", lines({"VER.8", "1", "250"}));
@@ -165,8 +165,8 @@ TEST_F(CatalogueFilesTest, AModelNameWithACommaIsReadWhole)
     EXPECT_EQ(read.table.model(0, 0).Pm, "250");
 }
 
-// A maker name leads to a folder of exactly that name when there is one (older builds made
-// "ABC Co." so), else to the name a Windows disk gives it, which is the one a new folder takes.
+// An exact folder wins (older builds made "ABC Co.");
+// else the Windows spelling a new folder takes.
 TEST_F(CatalogueFilesTest, AMakerNameFindsItsFolderUnderEitherSpelling)
 {
     struct Case {

@@ -1,5 +1,4 @@
-// Names typed for new makers and models as the customer files and the Windows program need them:
-// a maker folder as a Windows disk keeps it, a module model without a comma.
+// Names the Windows program can use.
 #include "catalogue_page_support.h"
 
 #include "services/main_frame.h"
@@ -33,8 +32,8 @@ protected:
 
 } // namespace
 
-// The folder drops trailing periods and blanks as a Windows disk does, so the Windows program
-// finds it; a folder under either spelling is the maker's, and nothing else is made or renamed.
+// Trailing periods and blanks go, as on a Windows
+// disk, so the Windows program finds the folder.
 TEST_F(CatalogueNamesTest, ANewMakerFolderIsMadeTheWindowsWayAndFoundUnderEitherSpelling)
 {
     struct Case {
@@ -60,7 +59,7 @@ TEST_F(CatalogueNamesTest, ANewMakerFolderIsMadeTheWindowsWayAndFoundUnderEither
             EXPECT_EQ(entries(root, QDir::Dirs), c.after);
             EXPECT_EQ(chosenMaker(kind), c.chosen);
         }
-        // A name that is nothing but periods and blanks on a Windows disk is refused.
+        // Only periods and blanks: nothing left.
         dialogs().answerInput(". .").answer(Answer::Ok, text(texts::BadName));
         click(button);
         EXPECT_EQ(entries(root, QDir::Dirs), cases[2].after);
@@ -68,9 +67,8 @@ TEST_F(CatalogueNamesTest, ANewMakerFolderIsMadeTheWindowsWayAndFoundUnderEither
     }
 }
 
-// The comma of a module model's name would split it in a customer's array-layout file, so the
-// name box takes it out as it is typed and says why; a power conditioner's model has a line of
-// its own there and keeps it.
+// A comma would split a module name in a layout file;
+// a power conditioner's model has a line of its own.
 TEST_F(CatalogueNamesTest, AModuleModelNameTakesNoCommaAsItIsTyped)
 {
     ASSERT_TRUE(QDir().mkpath(modules() + "/KJ Solar"));

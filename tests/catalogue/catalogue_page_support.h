@@ -1,13 +1,11 @@
 #pragma once
-// The main window's catalogue page over a temporary data folder, with English texts and distinct
-// captions "text N" for the page's own texts, and the page's grid clicks and store as handlers.
+// The catalogue page over a temporary data folder.
 #include "catalogue/ui/catalogue_page.h"
 #include "shell/ui/main_window.h"
 #include "support/program_fixture.h"
 #include "text/language_files.h"
 
-// A module file in the current layout: cell type, Pm and the rest empty, the Pm coefficient,
-// the photo and a memo.
+// A current-layout module file; Pm 180, the rest empty.
 inline QByteArray moduleBytes(const QByteArray& cellType, const QByteArray& photo = {},
                               const QByteArray& pmTempCoef = "-0.4", const QByteArray& versionLine = "VER.8")
 {
@@ -23,7 +21,7 @@ protected:
         program().lang.LangDir = programFolder() + "/LANGUAGE/";
         text::buildLanguageList(program().lang);
         text::LanguageRead(program(), 0);
-        // Distinct captions, so each can be told from the others.
+        // Captions "text N", so each can be told apart.
         for (int number = 181; number <= 265; ++number)
             program().lang.LangText.set(number, QStringLiteral("text %1").arg(number));
         program().shell.SaveFolder = dataRoot();

@@ -52,8 +52,7 @@ TEST_F(CataloguePageTest, AGridThatNamesNoMakerSelectsNothing)
     EXPECT_EQ(program().catalogue.ModuleMakerCur, -1);
     EXPECT_EQ(page().MfgSerialNoList[0].Rows(), 1);
 
-    // Whatever the maker and model buttons do, they get no maker to act on; a new maker asks
-    // for its name, which is cancelled here, and a new model says a maker must be chosen.
+    // Name box cancelled; New model asks for a maker.
     dialogs().answerInput(std::nullopt).answer(platform::dialogs::Answer::Ok,
                                                program().langText(texts::ChooseMakerFirst));
     for (int button : {4, 6, 7, 9, 17})
@@ -229,8 +228,7 @@ TEST_F(CataloguePageStoreTest, StoringWithoutAChosenModelIsRefused)
     EXPECT_EQ(program().windows.FrmMessWindow.loaded(), nullptr);
 }
 
-// The box names the file and why it could not be written; the file and the model in memory stay
-// as they were, and the typed values stay to be stored again.
+// The typed values stay, to be stored again.
 TEST_F(CataloguePageStoreTest, AFailedWriteIsReportedWithItsCauseAndNothingChanges)
 {
     chooseModel();
@@ -270,8 +268,7 @@ TEST_F(CataloguePageStoreTest, AFailedWriteIsReportedWithItsCauseAndNothingChang
     }
 }
 
-// The save question comes only while the sheet concerned has a chosen model; No reads the
-// catalogue again, dropping what was changed in memory only.
+// No rereads the catalogue, dropping in-memory edits.
 TEST_F(CataloguePageStoreTest, TheSaveQuestionComesOnlyWithAChosenModel)
 {
     chooseModel();
@@ -291,7 +288,7 @@ TEST_F(CataloguePageStoreTest, TheSaveQuestionComesOnlyWithAChosenModel)
         EXPECT_EQ(program().catalogue.ModuleCatalog.model(0, 0).PhotoFile, "pic.jpg") << a.action;
         EXPECT_FALSE(edited()) << a.action;
 
-        // Without a chosen model the mark is just dropped.
+        // Without a chosen model the mark just goes.
         clickMaker(0, 1);
         edited() = true;
         dialogs().clear();
@@ -313,7 +310,7 @@ TEST_F(CataloguePageStoreTest, LeavingASheetWithEditsAsksAboutItsModel)
     EXPECT_EQ(program().catalogue.ModuleCatalog.model(0, 0).Pm, "300");
     EXPECT_EQ(dialogs().texts(), QStringList{program().langText(texts::SaveQuestion)});
 
-    // No model chosen on the power-conditioner sheet: no question.
+    // No model on the power-conditioner sheet.
     edited() = true;
     dialogs().clear();
     asHandler([&] { page().SSTab2.setTab(0); });
@@ -347,7 +344,7 @@ TEST_F(CataloguePageTest, CaptionsComeFromTheTextTable)
     EXPECT_EQ(page().CmbCel.List(5), program().langText(catalogue::CellTypeTexts[5]));
 }
 
-// The name boxes are the program's own: titled with its name, never with the executable's.
+// Titled with the program's name, not the executable's.
 TEST_F(CataloguePageTest, NewNamesAreAskedUnderTheProgramsTitle)
 {
     writeFile(modules() + "/Sun Works/A-1.dat", moduleBytes("1"));

@@ -25,7 +25,7 @@ protected:
     QString root() const { return dir_.path() + "/data"; }
     QString modelFile() const { return root() + "/MODULE_DATA/Sun Works/L-1.dat"; }
 
-    // Every editable field of the model changed, as the page would hand it over.
+    // Every editable field changed, as the page would.
     ModuleModel edited() const
     {
         ModuleModel m = modules.model(0, 0);
@@ -136,8 +136,7 @@ TEST_F(CatalogueStoreTest, PmTempCoefWarningForZeroOrMore)
         EXPECT_EQ(pmTempCoefWarning(QString(c.text)), c.notice) << c.text;
 }
 
-// A model file read, then a link put under its name: the store is refused naming the file, and
-// nothing the link leads to is written.
+// The link is planted after the catalogue was read.
 TEST_F(CatalogueStoreTest, AStoreNeverWritesThroughALink)
 {
     const QString powConFile = root() + "/POWER_CONDITIONER_DATA/Grid Co/P-1.dat";

@@ -1,7 +1,4 @@
-// What the user changed on the catalogue page and has not stored yet: every command that reads
-// the catalogue again asks about it first, a cell type chosen in the list counts as a change,
-// photos are removed through the popup menu, and text the catalogue files cannot hold is refused
-// before anything is written.
+// Catalogue page edits not yet stored.
 #include "catalogue/core/catalogue_files.h"
 #include "catalogue_page_support.h"
 #include "support/input_method.h"
@@ -26,7 +23,7 @@ protected:
     QString powConFile() const { return powCons() + "/Grid Co/P-1.dat"; }
     QString text(int number) { return program().langText(number); }
 
-    // The catalogue page with module L-1 (cell type 0, Pm 180, no photo) of Sun Works chosen.
+    // Sun Works' L-1: cell type 0, Pm 180, no photo.
     void showModule(const QByteArray& bytes = moduleBytes("0"))
     {
         writeFile(modelFile(), bytes);
@@ -61,7 +58,7 @@ protected:
         const int button = sheet == 0 ? PictureButton::ModulePhoto : PictureButton::PowConPhoto;
         asHandler([&] { page().CmdPicReg[button].Click(); });
     }
-    // As the user does it: keys into a box, a choice from the list, a press on the photo.
+    // As the user does: keys, a list choice, a press.
     void type(int box, const QString& keys)
     {
         page().TxtIn[box].setText({});
@@ -76,7 +73,7 @@ protected:
     bool popupShown() { return mainWindow().MnuPicDel.menu()->isVisible(); }
 };
 
-// The commands that read the catalogue again, each with the answers that end it without a change.
+// Each with answers that end it unchanged.
 struct Command {
     const char* name;
     int button; // the main window's button; -1 for the import menu
@@ -162,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, EditBeforeACommandTest,
 
 class EditBeforeACancelledCommandTest : public CommandTest, public testing::WithParamInterface<Command> {};
 
-// No stores nothing, and a command that then changes nothing leaves the typed value where it was.
+// No stores nothing; the command changes nothing.
 TEST_P(EditBeforeACancelledCommandTest, StaysOnScreenAfterNo)
 {
     showModule();
@@ -176,8 +173,7 @@ TEST_P(EditBeforeACancelledCommandTest, StaysOnScreenAfterNo)
     EXPECT_EQ(readFile(modelFile()), before);
 }
 
-// A store that is refused keeps the command from going on: it asks nothing of its own, and the
-// edits stay on screen, still marked as not stored.
+// The command asks nothing; the edits stay marked.
 TEST_P(EditBeforeACancelledCommandTest, ThatCannotBeStoredStopsTheCommand)
 {
     showModule();
@@ -196,11 +192,10 @@ TEST_P(EditBeforeACancelledCommandTest, ThatCannotBeStoredStopsTheCommand)
 INSTANTIATE_TEST_SUITE_P(Commands, EditBeforeACancelledCommandTest, testing::ValuesIn(commands),
                          [](const testing::TestParamInfo<Command>& info) { return std::string(info.param.name); });
 
-// A list set-up chooses no model, so neither the photo nor the cell type of the model shown
-// before may stay.
+// Listing chooses no model: old photo and cell type go.
 TEST_F(CommandTest, NoModelLooksChosenAfterTheCatalogueIsListedAgain)
 {
-    // The imported maker is listed after Sun Works, which the next case deletes.
+    // Listed after Sun Works, which is deleted next.
     const QString source = path("elsewhere/MODULE_DATA");
     writeFile(source + "/Zed Maker/X-1.dat", moduleBytes("2"));
     QDir().mkpath(makerFolder() + "/Photos");
@@ -267,8 +262,8 @@ TEST_F(CatalogueEditsTest, APowerConditionerMakerLeavesTheModuleSheetsCellType)
 
 class PhotoRemovalTest : public CatalogueEditsTest, public testing::WithParamInterface<int> {};
 
-// Only the reference goes; the copy stays in the photo folder. A photo registered but not yet
-// stored is removed alike.
+// Only the reference goes, not the photo's copy;
+// an unstored photo goes alike.
 TEST_P(PhotoRemovalTest, TheRightButtonOnAPhotoOffersToRemoveIt)
 {
     const int sheet = GetParam();
@@ -312,8 +307,8 @@ INSTANTIATE_TEST_SUITE_P(Sheets, PhotoRemovalTest, testing::Values(0, 1),
 
 // Text the files cannot hold
 
-// Typing such text is refused by the boxes; text that reaches a box otherwise is refused by the
-// store, which names the entry, writes nothing and leaves the edits marked.
+// Refused as typed by the box; set otherwise, by the
+// store, which names the entry and writes nothing.
 TEST_F(CatalogueEditsTest, AnEntryWithTextCodePage932CannotHoldIsNotStored)
 {
     showModule();
@@ -347,7 +342,7 @@ TEST_F(CatalogueEditsTest, AnEntryWithTextCodePage932CannotHoldIsNotStored)
     }
     EXPECT_NE(program().shell.MessText, "Save OK");
 
-    // Japanese text, circled digits and the wave dash are code page 932's own.
+    // Kana, circled digits, wave dash: code page 932.
     showSheet(0);
     page().TxtIn[33].setText(QStringLiteral("メモ①～"));
     store(0);
@@ -356,9 +351,8 @@ TEST_F(CatalogueEditsTest, AnEntryWithTextCodePage932CannotHoldIsNotStored)
 
 // Number entries
 
-// An entry the program computes with that holds no number of its form is refused at the store,
-// naming the entry; the typed text stays for correction and nothing is written. What the file
-// holds is taken as it is, and an entry may stay empty.
+// Typed text stays; file values are taken as they
+// are; an entry may stay empty.
 TEST_F(CatalogueEditsTest, ANumberEntryThatHoldsNoNumberIsNotStored)
 {
     showModule(moduleBytes("0", {}, "-0.4 per degree"));
@@ -414,10 +408,9 @@ TEST_F(CatalogueEditsTest, ANumberEntryThatHoldsNoNumberIsNotStored)
     EXPECT_EQ(storedModule().PmTempCoef, "-0.4 per degree");
 }
 
-// Typed by an input method, digits, point and signs in the entries the program computes with
-// become ASCII at once; the other entries keep what was typed. Nothing computes with the sizes,
-// mass, cell counts, Voc or a power conditioner's entries: they are stored as typed, as the
-// Windows program stores them, even when they hold no number.
+// Nothing computes with sizes, mass, cell counts, Voc
+// or power-conditioner entries: stored as typed, as
+// the Windows program does.
 TEST_F(CatalogueEditsTest, OnlyEntriesTheProgramComputesWithTakeDigitsHalfWidth)
 {
     showModule();
@@ -463,7 +456,6 @@ TEST_F(CatalogueEditsTest, OnlyEntriesTheProgramComputesWithTakeDigitsHalfWidth)
     }
 }
 
-// The refusal asks for the number in single-byte characters, in either language.
 TEST_F(CatalogueEditsTest, ARefusedNumberIsAskedForInSingleByteCharacters)
 {
     showModule();

@@ -1,6 +1,5 @@
-// A count typed into the array window and the values shown beside it are drawn in one Latin face,
-// in each shipped language, and that face draws O and 0, l and 1, and the point and the comma
-// as different glyphs, so "12O" is not drawn as "120".
+// One Latin face, with O/0, l/1 and point/comma
+// distinct, so "12O" never looks like "120".
 #include "catalogue/ui/array_window.h"
 #include "shell/ui/main_window.h"
 #include "support/program_fixture.h"
@@ -25,7 +24,7 @@ void PrintTo(const Language& language, std::ostream* out) { *out << language.nam
 
 const Language languages[] = {{"English", "English.txt"}, {"Japanese", "Japanese.txt"}};
 
-// The glyph the font draws for the character at `at` of `text`: its face and its image at 96 dpi.
+// Its face, and its image at 96 dpi.
 struct Glyph {
     QString face;
     QImage image;

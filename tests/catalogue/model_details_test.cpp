@@ -67,7 +67,7 @@ TEST(ModelDetails, GridRowStandsForItsSlotOnlyWhileTheNamesAgree)
         {0, "Makers", -1},            // the header row
         {2, "Maker 5", -1},           // the grid no longer matches the catalogue
         {257, "Maker 256", -1},
-        {3, "maker 2", -1},           // names differing only in case are different makers
+        {3, "maker 2", -1},           // case differs: another maker
     };
     for (const Case& c : cases)
         EXPECT_EQ(slotOfGridRow(names, c.row, c.text), c.slot) << c.row;

@@ -26,7 +26,7 @@ TEST(ModelFileFormat, FirstLineChoosesTheModuleLayout)
         QStringList lines = QStringList{c.firstLine} + numbered("v", 30);
         const ModuleModel m = parseModuleLines(lines);
         SCOPED_TRACE(c.firstLine);
-        // The current layout skips the version line and has a Pm temperature coefficient.
+        // Version line, Pm coefficient: current only.
         EXPECT_EQ(m.CellType, c.current ? "v1" : QString(c.firstLine));
         EXPECT_EQ(m.PmTempCoef, c.current ? "v20" : "");
         EXPECT_EQ(m.PhotoFile, c.current ? "v25" : "v19");

@@ -1,6 +1,5 @@
 #pragma once
-// A catalogue module whose every text names the module and the field ("SR-200-alpha"), so a test
-// can tell where a value came from.
+// Every text names module and field: "SR-200-alpha".
 #include "catalogue/core/catalogue_model.h"
 
 inline catalogue::ModuleModel namedModule(const QString& name, const QString& pm, const QString& pmTempCoef)

@@ -1,6 +1,5 @@
-// Makers and model files whose names are not UTF-8 (copied from a Windows PC in code page 932)
-// cannot be opened: the catalogue leaves them out, says so once per catalogue with how to
-// convert, and renames nothing.
+// Code page 932 names from a Windows PC: left out,
+// told once with how to convert, never renamed.
 #include "catalogue_page_support.h"
 
 #include "support/names_by_bytes.h"

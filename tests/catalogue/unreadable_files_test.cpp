@@ -1,6 +1,4 @@
-// A model file that is a pipe, a link to one or a link leading nowhere cannot be read: the
-// catalogue never waits on it, names it with its folder and why once per catalogue, and changes
-// nothing on disk; a link to a model file elsewhere is read as any file.
+// Pipes and dead links: never waited on.
 #include "catalogue_page_support.h"
 
 #include "support/folder_snapshot.h"

@@ -20,8 +20,7 @@ void writeModule(const QString& path, const QString& pm)
     writeFile(path, catalogue::moduleFileLines(model).join("\r\n").toLatin1() + "\r\n");
 }
 
-// Two module makers of two models each and two power-conditioner makers, on disk before the main
-// window reads the catalogue.
+// On disk before the main window reads the catalogue.
 class ArrayLayoutRoundTripTest : public CustomerPageTest {
 protected:
     void SetUp() override
@@ -41,7 +40,7 @@ protected:
     }
     FrmArraySet& window() { return program().windows.FrmArraySet.get(); }
 
-    // Every control of group g as a user would choose it: the choices differ from group to group.
+    // Choices differ per group, so a mix-up shows.
     void enterGroup(int g)
     {
         FrmArraySet& w = window();
@@ -57,7 +56,7 @@ protected:
         w.CmbPowConSerial[g].setListIndex(g % 2);
     }
 
-    // The texts of every control the layout is stored from, one line each.
+    // One line per control the layout is stored from.
     QString controls()
     {
         FrmArraySet& w = window();
@@ -96,7 +95,7 @@ TEST_F(ArrayLayoutRoundTripTest, EveryControlOfEveryGroupComesBackAfterARestart)
     asHandler([&] { window().CmdBtn_Click(FrmArraySet::Save); });
     EXPECT_EQ(page().LblModulePmMax.Caption(), "326900");
 
-    // The program's state thrown away; the customer read again from its files.
+    // State dropped; read again from the files.
     program().customers = customers::CustomerState{};
     asHandler([&] { catalogue::ArraySetDisplay(program()); });
     ASSERT_TRUE(window().CmbMaker[0].Text().isEmpty());
@@ -106,16 +105,14 @@ TEST_F(ArrayLayoutRoundTripTest, EveryControlOfEveryGroupComesBackAfterARestart)
     openArrayWindow();
     EXPECT_EQ(controls(), entered);
 
-    // Nobody changed anything since the save: leaving asks nothing (an unexpected question fails
-    // the test) and keeps the file as saved.
+    // Unchanged: an unexpected question fails the test.
     const QByteArray saved = readFile(users() + "/1_Tanaka/MakerData.csv");
     asHandler([&] { window().CmdBtn_Click(FrmArraySet::Cancel); });
     EXPECT_EQ(readFile(users() + "/1_Tanaka/MakerData.csv"), saved);
     EXPECT_EQ(controls(), entered);
 }
 
-// The Windows program reads a row of "MakerData.csv" by position, so a model whose name holds a
-// comma is refused when chosen and its row never reaches the file.
+// The Windows program reads its rows by position.
 TEST_F(ArrayLayoutRoundTripTest, AModelNameWithACommaNeverReachesTheFile)
 {
     writeModule(dataRoot() + "/MODULE_DATA/Alpha Solar/KJ,250.dat", "250");

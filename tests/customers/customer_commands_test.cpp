@@ -105,7 +105,7 @@ TEST_F(CustomerCommandsTest, DeleteRemovesOnlyTheOpenCustomerWhateverTheBoxesSay
     EXPECT_FALSE(page().TxtIn[0].Enabled());
 }
 
-// A new maker is chosen at once, so New model adds to it; with no maker chosen, New model says so.
+// A new maker is chosen at once: New model adds to it.
 TEST_F(CustomerCommandsTest, NewMakersAndModelsAreCheckedMadeEmptyAndChosen)
 {
     mainWindow();
@@ -197,7 +197,7 @@ TEST_F(CustomerCommandsTest, ACustomerMadeSavedRenamedAndLaidOutIsTheSameAfterAR
     ASSERT_EQ(folders(users()), QStringList{"7_Suzuki"});
     page().TxtIn[1].setText("Sato");
     click(MainButton::SaveCustomer);
-    // What the array window's save does: its layout into CurArray, then the quiet save.
+    // As the array window's save does.
     state().CurArray.PmMaxText = "5000";
     state().CurArray.Maker[0] = "Maker";
     state().CurArray.Row[0].Series = "10";
@@ -217,7 +217,6 @@ TEST_F(CustomerCommandsTest, ACustomerMadeSavedRenamedAndLaidOutIsTheSameAfterAR
     EXPECT_EQ(folders(users()), QStringList{"7_Sato"});
 }
 
-// A data folder nothing can be written into: each command that would write says so, and why.
 TEST_F(CustomerCommandsTest, OnAReadOnlyDataFolderNewMakerAndNewCustomerSayWhyTheyFailed)
 {
     mainWindow();

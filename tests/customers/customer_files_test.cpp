@@ -72,7 +72,7 @@ TEST_F(CustomerTree, MemosReadBackExactly)
         UserDataRead(read, place, "0001_Yamada");
         EXPECT_EQ(read.CurUser.Memo, memo) << memo.toStdString();
     }
-    // A memo typed with bare line feeds is stored with CR LF.
+    // Bare line feeds are stored as CR LF.
     state.CurUser = sampleUser("a\nb");
     ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", "0001_Yamada"));
     EXPECT_TRUE(readFile(customer() + "/UserData.csv").endsWith("a\r\nb\r\n"));
@@ -108,7 +108,7 @@ TEST(CustomerFormats, RowLines)
 
 TEST(CustomerFormats, ShortMakerDataKeepsRowsInTheirBlocks)
 {
-    // Block 0 with a short third row, block 1 cut off after its maker.
+    // Block 0's third row short, block 1 cut short.
     const QStringList lines{"9.9", "Mk0", "a,1,2,3,4,5", "b,1,2,3,4,5", "short", "d,1,2,3,4,5", "e,1,2,3,4,5",
                             "g", "pm", "pc", "Mk1"};
     ArrayLayout layout;
@@ -253,7 +253,7 @@ TEST_F(CustomerTree, TitleChangeRenamesTheFolderWithItsPictures)
     EXPECT_EQ(readFile(customer() + "/1_new/PictureData.csv"), crlf({"p.jpg", "", "", ""}));
     EXPECT_EQ(state.HistoryFolderNames[0], "1_new");
 
-    // A folder that already holds the new name is never replaced.
+    // A folder under the new name is never replaced.
     QDir().mkpath(customer() + "/2_taken");
     state.WorkHistoryList[1].Title = "taken";
     const auto refusal = UserDataSave(state, place, "0001_Yamada", "0001_Yamada");
@@ -281,8 +281,8 @@ TEST_F(CustomerTree, SlotHundredIsSavedAndClearStartsAfresh)
     EXPECT_EQ(state.CurArray.Alpha[0], "0.05");
 }
 
-// The marker is written only with a documents folder the save makes. One in place is the user's:
-// a save writes nothing into it, so a deleted marker stays deleted and a read-only one stops nothing.
+// Only a folder the save makes gets the marker;
+// the user's own, even read-only, stops nothing.
 TEST_F(CustomerTree, ADocumentsFolderInPlaceIsLeftAsItIs)
 {
     state.CurUser = sampleUser("");

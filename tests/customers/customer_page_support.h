@@ -1,6 +1,5 @@
 #pragma once
-// The main window's customer page over a temporary data folder. Every empty text of the language
-// reads "#N", so a test can tell which message came.
+// The customer page; every empty text reads "#N".
 #include "catalogue/ui/catalogue_page.h"
 #include "customers/customer_files.h"
 #include "customers/ui/customer_page.h"

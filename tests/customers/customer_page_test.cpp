@@ -92,7 +92,7 @@ TEST_F(CustomerPageTest, RowClickHighlightsAndShowsTheCustomerWithItsFirstHistor
     EXPECT_TRUE(asked()[0].contains(users() + "/2_Yamada/1_roof/Pictures/gone.jpg]"));
 }
 
-// The page label counts the page on which a new history is named, stepped onto or the only one.
+// New page named, stepped onto or the only one.
 TEST_F(CustomerPageTest, ThePageLabelCountsTheNewHistoryPage)
 {
     struct Road {
@@ -292,7 +292,6 @@ TEST_F(CustomerPageTest, DeletingAHistoryRenumbersTheRestAfterTwoQuestions)
     EXPECT_EQ(dialogs().log()[0].buttons, platform::dialogs::Buttons::YesNo);
 }
 
-// A customer folder that refuses changes keeps the history; the box says why and names it.
 TEST_F(CustomerPageTest, AHistoryTheDiskWillNotDeleteStaysAndTheBoxSaysWhy)
 {
     storeCustomer("1", "a", {"h1", "h2"});

@@ -13,7 +13,7 @@ protected:
     customers::CustomerState state;
 
     QString customer(const QString& folderName = "0001_Yamada") const { return place.customer(folderName); }
-    // Lines joined with CR LF after each, as bytes (ASCII and raw code page 932 bytes).
+    // CR LF after each line; bytes, for code page 932.
     static QByteArray crlf(std::initializer_list<QByteArray> lines)
     {
         QByteArray bytes;

@@ -1,7 +1,6 @@
-// Text typed and then turned down at a save question never waits on screen, unmarked, for a later
-// click to drop it without a word: after No the box shows what is stored, and the click that
-// used to drop the typed text finds nothing to ask about. Typed as keys or through an input
-// method, which delivers no keys.
+// Declined edits must not wait unmarked, to be
+// dropped silently by a later click.
+// An input method delivers no keys.
 #include "customer_page_support.h"
 
 #include "catalogue/ui/array_window.h"
@@ -15,7 +14,7 @@ using platform::ui::CloseReason;
 
 namespace {
 
-// A module model file with Pm 180 and a power-conditioner model file with empty entries.
+// Module Pm 180; the power conditioner's entries empty.
 const QByteArray ModuleFile =
     "VER.8\r\n0\r\n180\r\n" + QByteArray("\r\n").repeated(17) + "-0.4\r\n" + QByteArray("\r\n").repeated(5) + "memo\r\n";
 const QByteArray PowConFile = QByteArray("\r\n").repeated(25);
@@ -131,7 +130,7 @@ TEST_P(DeclinedEditsTest, AfterNoTheBoxShowsWhatIsStored)
     EXPECT_EQ(asked(), QStringList{text(texts::SaveQuestion)});
     EXPECT_EQ(box.Text(), place.stored);
 
-    // Nothing typed waits any more: the click asks nothing, and nothing was stored.
+    // The click asks nothing, and nothing was stored.
     place.drop();
     EXPECT_EQ(asked(), QStringList{text(texts::SaveQuestion)});
     EXPECT_EQ(place.file(), before);

@@ -1,5 +1,4 @@
-// A new customer whose save fails leaves the data folder as it was, keeps what was typed on the
-// page, and saves once the cause is gone; a history name the disk would refuse is refused first.
+// A failed new-customer save leaves the disk as it was.
 #include "customer_page_support.h"
 
 #include "support/file_size_limit.h"
@@ -27,7 +26,7 @@ void setMode(const QString& path, mode_t mode) { ::chmod(QFile::encodeName(path)
 
 class FailedNewCustomerTest : public CustomerPageTest {
 protected:
-    // A new customer typed on the page: number, name, a history with a memo and a contractor.
+    // Number, name, a history with memo and contractor.
     void typeNewCustomer(const QString& historyName)
     {
         mainWindow();
@@ -67,11 +66,11 @@ TEST_F(FailedNewCustomerTest, AFailedSaveLeavesNothingAndTheNextSaveListsTheCust
     };
     std::optional<FileSizeLimit> fullDisk;
     const Case cases[] = {
-        // The first customer of a fresh data folder: the save would make USER_DATA too. The limit
-        // lets the history's small files through and stops the array file.
+        // A fresh data folder: USER_DATA is made too. The
+        // limit passes the history, stops the array file.
         {"disk full at the array file, no customer folder yet", [this] { QDir(users()).removeRecursively(); },
          [&] { fullDisk.emplace(200); }, [&] { fullDisk.reset(); }},
-        // The documents button made the customer's folder before the first save.
+        // The documents button made the folder first.
         {"customer folder made earlier, now read-only",
          [this] {
              click(MainButton::CustomerDocuments);
@@ -105,8 +104,7 @@ TEST_F(FailedNewCustomerTest, AFailedSaveLeavesNothingAndTheNextSaveListsTheCust
 
 TEST_F(FailedNewCustomerTest, AHistoryNameTheDiskWouldRefuseIsRefusedBeforeAnyFolderIsMade)
 {
-    // 84 three-byte characters and "ab": a title of 254 bytes, its folder "1_" + title 256 bytes,
-    // one more than a folder name may have.
+    // 254 bytes; "1_" + title is 256, one too many.
     const QString title = QString(84, QChar(0x3042)) + "ab";
     ASSERT_EQ(title.toUtf8().size(), 254);
     QDir(users()).removeRecursively();

@@ -1,7 +1,5 @@
-// The data folder is shared with the Windows program and the user's file manager, so a customer
-// folder may carry any name. Each row of the list is the folder it was read from: listing and
-// opening change nothing on disk, a save renames a folder only to the name its file asks for and
-// only while that name is free, and a deletion removes the row's own folder, named in its questions.
+// Shared with the Windows program and file managers,
+// a customer folder may carry any name.
 #include "customer_page_support.h"
 
 #include "platform/files/cp932.h"
@@ -13,13 +11,12 @@ using platform::dialogs::Answer;
 namespace {
 
 struct StoredFolder {
-    QString folder, number, name; // the folder, and the number and name its "UserData.csv" holds
+    QString folder, number, name; // number and name as its "UserData.csv" holds them
 };
 
 class FoldersMadeElsewhereTest : public CustomerPageTest {
 protected:
-    // A customer written into a folder of any name; its memo is the folder's name, so that what
-    // the page shows tells which folder was read.
+    // Memo = folder name: shows which folder was read.
     void store(const StoredFolder& stored)
     {
         customers::CustomerState customer;
@@ -28,7 +25,7 @@ protected:
         customer.CurUser.Memo = stored.folder;
         customer.WorkHistoryList[0].Title = "roof";
         ASSERT_FALSE(customers::UserDataSave(customer, place(), {}, stored.folder));
-        // Whole as the Windows program leaves a history, so that opening it has nothing to add.
+        // Whole as the Windows program leaves it.
         const QString history = users() + '/' + stored.folder + "/1_roof";
         QDir().mkpath(history + '/' + place().names.PictureFolders.value(0));
         writeFile(history + "/PictureData.csv", "\r\n\r\n\r\n\r\n");
@@ -49,7 +46,7 @@ protected:
     std::map<std::string, std::string> folderTree(const QString& folder) { return folderSnapshot(users() + '/' + folder); }
 };
 
-// The entries of `snapshot` below `folder`, by their paths inside it.
+// Entries below `folder`, keyed by their path inside it.
 std::map<std::string, std::string> subtree(const std::map<std::string, std::string>& snapshot, const QString& folder)
 {
     std::map<std::string, std::string> inside;
@@ -139,9 +136,8 @@ TEST_F(FoldersMadeElsewhereTest, EachRowIsItsOwnFolderThroughListOpenSaveAndDele
     }
 }
 
-// A name ending in periods or blanks is what the Windows program takes: it is kept as typed in the
-// files, and its folder is named as Windows names it, so each program opens the other's folder.
-// Windows drops trailing periods and ASCII blanks there, and keeps an ideographic space.
+// Windows drops trailing periods and ASCII blanks, not an
+// ideographic space; so each program opens the other's.
 TEST_F(FoldersMadeElsewhereTest, NamesEndingInAPeriodOrBlankAreKeptInFoldersNamedTheWindowsWay)
 {
     struct Case {
@@ -171,7 +167,7 @@ TEST_F(FoldersMadeElsewhereTest, NamesEndingInAPeriodOrBlankAreKeptInFoldersName
         EXPECT_EQ(page().TxtIn[1].Text(), c.name);
         EXPECT_EQ(page().TxtIn[11].Text(), c.history);
 
-        // Saved again, and with a history name that differs only at its end: the folders stay.
+        // Names differing only at the end: folders stay.
         page().TxtIn[11].setText(c.historyAgain);
         asHandler([&] { saved = page().CmdBtn0_Click(false); });
         ASSERT_TRUE(saved);

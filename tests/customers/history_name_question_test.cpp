@@ -1,5 +1,4 @@
-// The rename question comes only for a history name the user changed, whatever other pages
-// read into memory meanwhile.
+// Reads by other pages must not raise the question.
 #include "customer_page_support.h"
 
 #include "history/ui/data_view_page.h"
@@ -44,7 +43,7 @@ TEST_F(HistoryNameQuestionTest, OnlyAChangedNameIsAskedAbout)
             page().TxtIn[11].setText(c.typed);
         if (c.asked)
             dialogs().answer(Answer::No, text(texts::RenameHistory));
-        // Away to the data view, another customer chosen there, and back.
+        // To the data view, another customer, and back.
         asHandler([&] { mainWindow().SSTab.setTab(PageDataView); });
         chooseOnTheDataView("2");
         asHandler([&] { mainWindow().SSTab.setTab(PageCustomers); });

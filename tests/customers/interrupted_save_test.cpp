@@ -1,6 +1,4 @@
-// A customer save stopped after any one of its steps, as a kill leaves the disk: started again,
-// the program lists the customer once, opens it with every history and its data, and the next
-// save leaves one customer folder whose name agrees with its "UserData.csv".
+// A save stopped after each step, as a kill leaves it.
 #include "customer_page_support.h"
 
 #include "customers/core/customer_formats.h"
@@ -11,12 +9,12 @@
 
 namespace {
 
-// Measurement files by history, as the instrument's transfers leave them.
+// Named as the instrument's transfers leave them.
 const QStringList Measurements = {"1_roof/000001_000001_2026-05-01.csv", "2_wall/000002_000001_2026-05-02.csv"};
 
 class InterruptedSaveTest : public CustomerPageTest {
 protected:
-    // Customer 1 "Alpha" with the histories roof and wall, each holding a measurement.
+    // Each history holds a measurement.
     void storeAlpha()
     {
         storeCustomer("1", "Alpha", {"roof", "wall"}, "arufa");
@@ -24,8 +22,8 @@ protected:
             writeFile(users() + "/1_Alpha/" + file, "measured\r\n");
     }
 
-    // The customer folders after every step of one save of Alpha, in order, each in a folder of
-    // its own; `edit` changes the records read from disk before they are saved.
+    // The folders after each step, each copied aside;
+    // `edit` changes the records before the save.
     QStringList disksAfterEachStep(const QString& newFolder, const std::function<void(customers::CustomerState&)>& edit)
     {
         customers::CustomerState saved;
@@ -46,7 +44,7 @@ protected:
         platform::files::copyFolderTree(disk, users(), platform::files::ExistingFiles::Refuse);
     }
 
-    // Where each measurement file now lies below the customer folders.
+    // Where each measurement file now lies.
     QStringList measurementsOnDisk()
     {
         QStringList found;
@@ -88,7 +86,7 @@ TEST_F(InterruptedSaveTest, EveryStopOfASaveOpensWholeAndTheNextSaveLeavesOneFol
         QStringList disks = disksAfterEachStep(c.newFolder, c.edit);
         ASSERT_GE(disks.size(), 5);
         if (c.newFolder != "1_Alpha") {
-            // An earlier version moved the folder first: its name then ran ahead of the file.
+            // Older versions renamed the folder first.
             QDir(users()).removeRecursively();
             storeAlpha();
             QDir(users()).rename("1_Alpha", c.newFolder);

@@ -11,8 +11,7 @@ using platform::dialogs::Answer;
 
 namespace {
 
-// Folders named by the language keep working after the language changes: the shipped English
-// file is row 0 of the list, the Japanese file row 1.
+// Shipped English is list row 0, Japanese row 1.
 class LanguageFoldersTest : public CustomerPageTest {
 protected:
     void switchLanguage(int row)
@@ -65,7 +64,7 @@ TEST_F(LanguageFoldersTest, AFolderOfAnotherLanguageWithADifferentCaseIsTakenAsI
     mainWindow();
     mainWindow().cataloguePage().ModuleDataRead();
     program().catalogue.ModuleMakerCur = 0;
-    // The loaded language's own name wins when both exist; letter case is as on disk.
+    // The loaded language's name wins; case as found.
     click(MainButton::ModuleDocuments);
     switchLanguage(1);
     click(MainButton::ModuleDocuments);
@@ -74,7 +73,7 @@ TEST_F(LanguageFoldersTest, AFolderOfAnotherLanguageWithADifferentCaseIsTakenAsI
 
 namespace {
 
-// A language file whose texts 520, 521 and 540 would lead out of their folders.
+// Texts 520, 521, 540 lead out of their folders.
 struct UnusableNamesCase {
     bool japaneseListed;
     QString documents, marker, pictures; // the names used instead
@@ -82,8 +81,7 @@ struct UnusableNamesCase {
 
 class UnusableNamesTest : public LanguageFoldersTest, public ::testing::WithParamInterface<UnusableNamesCase> {
 protected:
-    // Writes the shipped English file with those texts replaced, lists the languages and gives
-    // the English file's row.
+    // Returns the English file's row.
     int listEnglishWithUnusableNames()
     {
         const QString languages = programFolder() + "/LANGUAGE/";
@@ -99,7 +97,7 @@ protected:
                 return row;
         return -1;
     }
-    // Every entry named "x" in the whole temporary folder.
+    // Every entry named "x" in the temporary folder.
     QStringList escaped()
     {
         QStringList found;

@@ -1,6 +1,4 @@
-// Links under the names of a customer's files: a save is refused naming the file, opening the
-// customer tells an unreadable picture record instead of replacing it, and nothing a link leads
-// to is ever written.
+// Nothing a link leads to is ever written.
 #include "customer_page_support.h"
 
 #include "platform/errors.h"
@@ -44,7 +42,7 @@ TEST_F(LinkedCustomerFilesTest, ASaveNeverWritesThroughALink)
     }
 }
 
-// The record of a history's pictures is written on opening only where none stands.
+// A picture record is written only where none stands.
 TEST_F(LinkedCustomerFilesTest, OpeningTellsAPictureRecordItCannotRead)
 {
     storeCustomer("0001", "Alpha", {"roof"});

@@ -1,5 +1,4 @@
-// The customer list takes the focus when the mouse really moves over it while the main window is
-// in front, as the two measurement lists do, so that the wheel scrolls it.
+// So the wheel scrolls it, as in the measurement lists.
 #include "customer_page_support.h"
 
 #include <QAbstractScrollArea>
@@ -43,7 +42,7 @@ TEST_F(CustomerPageTest, TheListTakesTheFocusWhenTheMouseMovesOverIt)
         if (!road.windowInFront)
             QApplication::setActiveWindow(nullptr);
         moveMouseOver(*area->viewport(), road.to);
-        // The window's focus child: it keeps its focus while another window is in front.
+        // Kept while another window is in front.
         EXPECT_EQ(mainWindow().widget()->focusWidget() == page().MfgUserList.widget(), road.focusTaken) << road.name;
     }
 }

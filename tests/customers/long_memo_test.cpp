@@ -1,6 +1,4 @@
-// A memo of megabytes in a customer's or a history's file, as only a damaged or foreign file
-// holds one: the customer opens with the memo boxes showing its beginning, the user is told which
-// files, and a save keeps the whole memo unless the user changed it.
+// Huge memos come only from damaged or foreign files.
 #include "customer_page_support.h"
 
 #include "customers/core/memo_box.h"
@@ -59,7 +57,7 @@ TEST_F(LongMemoTest, TheMemoBoxesShowTheBeginningTheUserIsToldAndASaveKeepsWhatW
         for (int box : {10, 12})
             if (!c.typed.isEmpty())
                 page().TxtIn[box].setText(c.typed);
-        // The save opens the customer again: still long memos are told again.
+        // The save reopens: long memos are told again.
         if (c.typed.isEmpty())
             dialogs().answer(Answer::Ok, text(texts::MemosCut));
         asHandler([&] { EXPECT_TRUE(page().CmdBtn0_Click(true)); });

@@ -1,6 +1,5 @@
-// A data folder copied from a Windows PC keeps code page 932 names, which are not UTF-8 and
-// cannot be opened: the customer list and a customer's histories leave them out, say so once per
-// listing with how to convert them, and rename nothing.
+// Code page 932 names from a Windows PC: left out,
+// told once with how to convert, never renamed.
 #include "customer_page_support.h"
 
 #include "support/names_by_bytes.h"
@@ -15,8 +14,7 @@ const QByteArray Roof("2_\x89\xAE\x8D\xAA");    // 2_屋根
 
 class NamesNotUtf8Test : public CustomerPageTest {
 protected:
-    // Customer 1 "Alpha" with history "east", a history folder 2_屋根 beside it, and a customer
-    // folder 2_山田 holding a whole customer's files.
+    // Whole files inside: only the names are at fault.
     void SetUp() override
     {
         CustomerPageTest::SetUp();
@@ -54,7 +52,7 @@ TEST_F(NamesNotUtf8Test, TheListsLeaveThemOutAndTellThemOncePerListing)
     EXPECT_EQ(page().TxtIn[11].Text(), "east");
     EXPECT_EQ(page().LblTotalPage.Caption(), "1");
 
-    // A save opens the customer again without repeating either message; a refresh tells again.
+    // A save reopens silently; a refresh tells again.
     page().TxtIn[12].setText("memo");
     asHandler([&] { EXPECT_TRUE(page().CmdBtn0_Click(false)); });
     dialogs().answer(Answer::Ok, customerMessage);

@@ -1,6 +1,4 @@
-// A file chosen as a history picture or a catalogue photo that is no picture this program can
-// read, or whose name the code page 932 files cannot hold: the user is told so, naming the file,
-// and what was stored stays as it was.
+// Refused pictures are named, and what was stored stays.
 #include "customer_page_support.h"
 
 #include "services/core/program_identity.h"
@@ -39,11 +37,11 @@ QByteArray pictureBytes(const char* format)
 
 const Refusal refusals[] = {
     {"TextNamedAsJpeg", "notes.jpg", [] { return QByteArray("not a picture\r\n"); }, texts::NotAPicture},
-    // Cut in the middle of its picture data: the system's reader would fill the rest with grey.
+    // Cut mid-data: the reader would pad it with grey.
     {"CutJpeg", "cut.jpg", [] { return pictureBytes("JPEG").chopped(pictureBytes("JPEG").size() / 3); }, texts::NotAPicture},
-    // A good picture: only its name is at fault, and the files would keep it as "Dachfl?che.jpg".
+    // Only the name is at fault: "Dachfl?che.jpg".
     {"NameWithUmlaut", "Dachfl\u00E4che.png", [] { return pictureBytes("PNG"); }, texts::UnstorablePictureName},
-    // Written as the bytes of the full-width pound sign, it would come back as another name.
+    // Full-width pound sign bytes read back as another.
     {"NameWithPoundSign", "\u00A3100.jpg", [] { return pictureBytes("JPEG"); }, texts::UnstorablePictureName},
 };
 
@@ -63,7 +61,7 @@ protected:
         writeFile(path, GetParam().bytes());
         return path;
     }
-    // Chooses the refused file for `button` and checks the one notice that follows.
+    // Chooses the refused file; expects one notice.
     void chooseRefused(int button)
     {
         const QString file = refused();
@@ -76,7 +74,7 @@ protected:
         EXPECT_TRUE(dialogs().unexpected().isEmpty());
     }
     QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
-    // Every file below the data root whose name or code page 932 text holds a "?".
+    // Files under the data root with a "?" in name or text.
     QStringList questionMarks()
     {
         QStringList found;
@@ -108,7 +106,7 @@ TEST_P(NotAPictureTest, AsAHistoryPictureItIsRefusedAndTheSlotKeepsItsPicture)
     EXPECT_EQ(filesIn(history + "/Pictures"), copies);
     EXPECT_TRUE(program().customers.WorkHistoryList[0].Picture[0].endsWith("/roof.jpg"));
 
-    // The customer saves as before, with the picture it had.
+    // Saves as before, with the picture it had.
     bool saved = false;
     asHandler([&] { saved = page().CmdBtn0_Click(true); });
     EXPECT_TRUE(saved);

@@ -1,5 +1,4 @@
-// What is typed on the new history page and kept after No to the save question stays in sight:
-// the page label counts that page, and every refusal that comes from a history names its page.
+// Typed on the new page, kept after No: in sight.
 #include "customer_page_support.h"
 
 #include "text/core/text_numbers.h"
@@ -10,7 +9,7 @@ using platform::dialogs::Answer;
 
 namespace {
 
-// The shipped English file is row 0 of the language list, the Japanese file row 1.
+// Shipped English is list row 0, Japanese row 1.
 struct Language {
     int row;
     const char* page; // the word before the page number
@@ -20,7 +19,7 @@ const Language languages[] = {{0, "Page", "of"}, {1, "\u30DA\u30FC\u30B8", "/"}}
 
 class PendingHistoryPageTest : public CustomerPageTest {
 protected:
-    // Customer 1 "a" with histories "h1" and "h2", open on its first page in the language.
+    // Open on page 1 in `language`.
     void openCustomer(const Language& language)
     {
         QDir(users()).removeRecursively();
@@ -35,7 +34,7 @@ protected:
         dialogs().clear();
     }
     void step(int index) { asHandler([&] { page().CmdScl_Click(index); }); }
-    // Types on the new page (page 3) and pages back to page 2, answering No to the save question.
+    // Types on new page 3, pages back to 2, answers No.
     void typeOnTheNewPageAndTurnItDown(const std::function<void()>& type)
     {
         step(customers::CustomerPage::NextPage);
@@ -83,7 +82,7 @@ TEST_F(PendingHistoryPageTest, ThePageLabelCountsTheNewPageWhileSomethingTypedTh
             EXPECT_EQ(label(), QString::fromUtf8("%1 2 %2 %3").arg(QString::fromUtf8(language.page),
                                                                    QString::fromUtf8(language.of))
                                    .arg(road.total));
-            // Back on the new page, it is the last of three.
+            // Back on the new page: the last of three.
             step(customers::CustomerPage::NextPage);
             EXPECT_EQ(page().LblPage.Caption() + '/' + page().LblTotalPage.Caption(), "3/3");
         }

@@ -90,7 +90,7 @@ TEST_F(Pictures, SourceInTheDestinationIsKeptUnderAnUnderscore)
     EXPECT_EQ(storePictureCopy(dest() + "/x.jpg", dest())->fileName, "x.jpg");
     EXPECT_EQ(QImage(dest() + "/_x.jpg").size(), QSize(800, 600));
     EXPECT_EQ(QImage(dest() + "/x.jpg").size(), QSize(640, 480));
-    // Again, with "_x.jpg" present: the copy replaces its own source, no third file.
+    // Again, with "_x.jpg" there: no third file.
     EXPECT_EQ(storePictureCopy(dest() + "/x.jpg", dest())->fileName, "x.jpg");
     EXPECT_EQ(QDir(dest()).entryList(QDir::Files).size(), 2);
 }

@@ -49,7 +49,7 @@ TEST_F(CustomerTree, OldPictureLinesAreTakenOverOnce)
     EXPECT_EQ(state.WorkHistoryList[0].Picture[2], pictures + "/IMG_0001_2.jpg");
     EXPECT_EQ(QImage(pictures + "/IMG_0001_2.jpg").size(), QSize(40, 30));
     EXPECT_EQ(readFile(history + "/PictureData.csv"), crlf({"IMG_0001.jpg", "", "IMG_0001_2.jpg", ""}));
-    // Only the lines whose pictures were taken over are emptied.
+    // Only the taken-over pictures' lines are emptied.
     EXPECT_EQ(readFile(history + "/MeasData.csv"), crlf({"roof", "24/01/02", "", "", "", "", gone, "", "", "memo"}));
 
     QStringList files;

@@ -1,5 +1,4 @@
-// A customer save either writes everything or leaves the customer's folders and files exactly as
-// they were: a refusal comes before anything moves, and a disk that fails half-way is undone.
+// A save writes all or leaves every file as it was.
 #include "customer_page_support.h"
 
 #include "platform/files/cp932.h"
@@ -16,7 +15,7 @@ using platform::dialogs::Answer;
 
 namespace {
 
-// Every folder and file below `root`, with the bytes of each file.
+// Every entry below `root`, with each file's bytes.
 std::map<QString, QByteArray> treeOf(const QString& root)
 {
     std::map<QString, QByteArray> tree;
@@ -30,7 +29,7 @@ std::map<QString, QByteArray> treeOf(const QString& root)
 
 class SaveKeepsFilesTest : public CustomerPageTest {
 protected:
-    // Customer 1 "Alpha" with history "roof", open on its first page.
+    // Open on its first page.
     void openAlpha()
     {
         storeCustomer("1", "Alpha", {"roof"});
@@ -42,7 +41,7 @@ protected:
         asHandler([&] { saved = page().CmdBtn0_Click(true); });
         return saved;
     }
-    // The customer opens from its files as they were stored.
+    // Opens from its files as they were stored.
     void expectAlphaOpens()
     {
         asHandler([&] { page().UserListIni(true); });
@@ -114,7 +113,7 @@ TEST_F(SaveKeepsFilesTest, ARefusedSaveAfterARenameLeavesEveryFileAsItWas)
     }
 }
 
-// The registration date is free text to the Windows program, however it is written.
+// Free text to the Windows program, however written.
 TEST_F(SaveKeepsFilesTest, ARegistrationDateIsStoredAsTyped)
 {
     for (const char* date : {"2024\u5E744\u67081\u65E5", "\u4EE4\u548C6\u5E744\u67081\u65E5", "2024-04-01",
@@ -134,8 +133,7 @@ TEST_F(SaveKeepsFilesTest, ARegistrationDateIsStoredAsTyped)
 
 TEST_F(SaveKeepsFilesTest, AFullDiskPutsBackTheFolderAndEveryFileWritten)
 {
-    // Each file is its own write: a limit below the array file's size lets the history's files be
-    // written first, and the failure comes after them.
+    // The limit stops the array file, after the history.
     struct Case {
         const char* road;
         bool newCustomer;
@@ -172,8 +170,7 @@ TEST_F(SaveKeepsFilesTest, AFullDiskPutsBackTheFolderAndEveryFileWritten)
     }
 }
 
-// A customers folder the user may not change refuses the rename for that cause, naming the
-// folder, not as a folder in use; every file written for the save is put back.
+// Not told as in use; every file written goes back.
 TEST_F(SaveKeepsFilesTest, ARenameInAReadOnlyCustomersFolderSaysItIsReadOnly)
 {
     openAlpha();
@@ -194,13 +191,11 @@ TEST_F(SaveKeepsFilesTest, ARenameInAReadOnlyCustomersFolderSaysItIsReadOnly)
     expectAlphaOpens();
 }
 
-// Files a user keeps beside the customer's own, from before this run, stay byte for byte through
-// a save that writes the customer's files beside them, whatever their names; only a temporary of
-// the program's own that a killed run left is swept.
+// Only a temporary a killed run left is swept.
 TEST_F(SaveKeepsFilesTest, FilesTheUserPutBesideTheCustomersStayThroughASave)
 {
     const QString alpha = users() + "/1_Alpha/";
-    // Left by an earlier run, so there before this run lists the folder.
+    // From an earlier run, before this run lists it.
     const QString stale = alpha + ".UserData.csv.kvt2700-AbC123.tmp";
     writeOldFile(stale, "killed half-way");
     openAlpha();

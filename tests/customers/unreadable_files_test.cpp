@@ -1,6 +1,4 @@
-// A customer file or a history file that is a pipe, a link to one or a link leading nowhere
-// cannot be read: the lists never wait on it, name it with its folder and why, and change nothing
-// on disk; a link to a regular file elsewhere is read as any file.
+// Pipes and dead links: never waited on.
 #include "customer_page_support.h"
 
 #include "support/folder_snapshot.h"
@@ -16,7 +14,7 @@ constexpr Standing Standings[] = {Standing::Pipe, Standing::LinkToPipe, Standing
 class UnreadableFilesTest : public CustomerPageTest {
 protected:
     QString elsewhere() const { return path("elsewhere"); }
-    // Puts `standing` where `file` is; a link to a file keeps what the file held.
+    // A link to a file keeps what the file held.
     void replace(const QString& file, Standing standing)
     {
         const QByteArray bytes = readFile(file);
@@ -40,7 +38,6 @@ protected:
 
 TEST_F(UnreadableFilesTest, TheCustomerListNamesEachUnreadableCustomerFileAndListsTheRest)
 {
-    // Customer k's UserData.csv (k = 1 to 4) or MakerData.csv (k = 5 to 8) stands as Standings[(k-1) % 4].
     QStringList entries;
     for (int k = 1; k <= 8; ++k) {
         const QString number = QString::number(k);
@@ -52,13 +49,13 @@ TEST_F(UnreadableFilesTest, TheCustomerListNamesEachUnreadableCustomerFileAndLis
             entries << entry(file, standing);
     }
     storeCustomer("9", "Plain");
-    // The catalogue folders the main window makes when they are missing are there already.
+    // Made ahead, as the main window would make them.
     for (const char* catalogue : {"/MODULE_DATA", "/POWER_CONDITIONER_DATA"})
         QDir().mkpath(dataRoot() + catalogue);
     const auto before = disk();
     const QString told = message(entries);
 
-    // The list at start, a refresh, another refresh: each shows what it can and tells the rest.
+    // At start and on each refresh.
     dialogs().answer(Answer::Ok, told).answer(Answer::Ok, told).answer(Answer::Ok, told);
     mainWindow();
     for (int refresh = 0; refresh < 3; ++refresh) {
@@ -72,7 +69,7 @@ TEST_F(UnreadableFilesTest, TheCustomerListNamesEachUnreadableCustomerFileAndLis
         EXPECT_EQ(asked().value(refresh), told);
         EXPECT_EQ(disk(), before);
     }
-    // A customer whose files are links to files elsewhere opens as any other.
+    // Links to files elsewhere open as any other.
     open("4");
     EXPECT_EQ(page().TxtIn[1].Text(), "C4");
     open("8");
@@ -96,7 +93,7 @@ TEST_F(UnreadableFilesTest, AHistoryWithAnUnreadableHeadIsToldListedByItsFolderA
     const auto before = disk();
     const QString told = message(entries);
 
-    // Open, open again, then save: the save is refused naming the first unreadable head.
+    // Refused naming the first unreadable head.
     for (int road = 0; road < 2; ++road) {
         SCOPED_TRACE(road);
         dialogs().answer(Answer::Ok, told);

@@ -1,6 +1,4 @@
-// Every road that leaves the customer page or reads its customer again asks about unsaved edits
-// first: Yes saves what is on the screen, and a save that is refused keeps the edits, keeps them
-// marked and stops the road.
+// Every road off the page asks about unsaved edits.
 #include "customer_page_support.h"
 
 #include "catalogue/ui/array_window.h"
@@ -20,7 +18,7 @@ protected:
         std::vector<std::pair<Answer, int>> answersAfterTheSave; // the road's own questions
     };
 
-    // Every road, with the answers that let it run on after the save question.
+    // With the answers that let each go on.
     std::vector<Road> roads()
     {
         const auto choosePage = [this](int page) { asHandler([&] { mainWindow().SSTab.setTab(page); }); };
@@ -43,7 +41,7 @@ protected:
         };
     }
 
-    // Customer 1 open on the customer page with an edit typed, as the key handling marks it.
+    // The edit marked as the key handling marks it.
     void typeOnCustomerOne(int box, const QString& typed)
     {
         QDir(users()).removeRecursively();
@@ -86,7 +84,7 @@ TEST_F(UnsavedEditsTest, ARefusedSaveKeepsTheEditsMarkedAndStopsTheRoad)
         const QByteArray stored = readFile(users() + "/1_Alpha/UserData.csv");
         dialogs().answer(Answer::Yes, text(texts::SaveQuestion)).answer(Answer::Ok, text(texts::UnwritableText));
         road.take();
-        // Nothing after the refusal: no question of the road, no other customer, no other page.
+        // Nothing goes on after the refusal.
         ASSERT_EQ(asked().size(), 2);
         EXPECT_TRUE(asked()[1].startsWith(text(texts::UnwritableText)));
         EXPECT_EQ(mainWindow().SSTab.Tab(), PageCustomers);
@@ -129,7 +127,7 @@ TEST_F(UnsavedEditsTest, AChangedHistoryNameIsAskedAboutWhenTheBoxIsLeftAndBefor
     EXPECT_EQ(asked(), QStringList{text(texts::RenameHistory)});
     EXPECT_EQ(page().TxtIn[11].Text(), "roof");
 
-    // The menu takes no focus: the name is still in its box when the program is ended.
+    // The menu takes no focus: the name stays put.
     dialogs().clear();
     page().TxtIn[11].setText("roof2");
     dialogs().answer(Answer::Yes, text(texts::RenameHistory)).answer(Answer::No, text(texts::EndQuestion));

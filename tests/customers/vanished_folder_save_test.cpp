@@ -1,8 +1,6 @@
-// A save never makes the data folder, nor the folder of a customer that exists: when either went
-// away after the customer was opened (a drive unplugged, a share unmounted), the save stops with
-// error 76 naming the folder, keeps the edits marked and writes nothing. A new customer in a data
-// folder that is there still gets its folder. A history read from a folder that went away is
-// never made again empty; a history added on the page gets its folder.
+// A save never makes the data folder or an existing
+// customer's (a drive unplugged): error 76. A gone
+// history folder is never made again empty.
 #include "customer_page_support.h"
 
 #include "support/folder_snapshot.h"

@@ -1,6 +1,4 @@
-// A new history page kept for the next save (No to the save question on paging) is never dropped
-// without a question: every road that leaves the customer asks the save question again, with
-// Cancel staying on the customer.
+// A page kept after No is never dropped unasked.
 #include "customer_page_support.h"
 #include "support/file_size_limit.h"
 
@@ -40,7 +38,7 @@ protected:
 
     void step(int index) { asHandler([&] { page().CmdScl_Click(index); }); }
 
-    // Customer 1 with "h1" and "h2" on page 2, a name typed on the new page 3 kept after No.
+    // Page 2; a name on new page 3 kept after No.
     void leaveANewPageWaiting()
     {
         dialogs().clear();
@@ -97,7 +95,7 @@ TEST_F(WaitingHistoryPageTest, EveryRoadAwayAsksFirstAndCancelKeepsTheWaitingPag
         }
 }
 
-// Nothing waits once the customer is read or saved: no question is asked on the way out.
+// Nothing waits once the customer is read or saved.
 TEST_F(WaitingHistoryPageTest, NothingWaitingAsksNothing)
 {
     for (const Road& road : roads()) {
@@ -112,7 +110,7 @@ TEST_F(WaitingHistoryPageTest, NothingWaitingAsksNothing)
     }
 }
 
-// Another page of the main window and back: the waiting page is neither asked about nor read over.
+// Neither asked about nor read over.
 TEST_F(WaitingHistoryPageTest, TheCatalogueAndBackKeepsTheWaitingPage)
 {
     leaveANewPageWaiting();
@@ -124,8 +122,8 @@ TEST_F(WaitingHistoryPageTest, TheCatalogueAndBackKeepsTheWaitingPage)
     EXPECT_EQ(historiesOfAlpha(), (QStringList{"1_h1", "2_h2", "3_roof", "Documents"}));
 }
 
-// Yes on a full disk: the save fails, so no road goes on, and the waiting page is neither written
-// in part nor dropped; the next save, with room again, writes it.
+// Yes on a full disk: nothing goes on or is half
+// written; the next save, with room, writes the page.
 TEST_F(WaitingHistoryPageTest, AFailedSaveStaysOnTheCustomerWithTheWaitingPage)
 {
     const QStringList before{"1_h1", "2_h2", "Documents"};

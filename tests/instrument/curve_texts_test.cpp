@@ -1,5 +1,4 @@
-// Every raw curve value of four hexadecimal digits read as the point text a record gives it,
-// against the same texts worked out with whole numbers.
+// Every raw value, checked against integer arithmetic.
 #include "instrument/core/record_layouts.h"
 #include "record_builder.h"
 
@@ -20,7 +19,7 @@ MeasRecord decode(const InstrumentRecord& record)
                                         [] { return QDateTime(QDate(2025, 7, 1), QTime(9, 8, 7)); });
 }
 
-// `raw` / 10^decimals with exactly that many decimals, or the shortest form of it.
+// raw / 10^decimals: fixed decimals or shortest form.
 QString scaled(unsigned raw, int decimals, bool shortest)
 {
     unsigned unit = 1;
@@ -54,7 +53,7 @@ TEST(CurveTexts, ScaledCurvesFromVersion81GiveEveryValueItsFixedText)
     }
 }
 
-// Before 8 the curve is smoothed from its second point on: the first one shows the value as read.
+// Before 8, smoothing starts at the second point.
 TEST(CurveTexts, PlainCurvesBefore8GiveTheirFirstValueItsShortestText)
 {
     for (unsigned raw = 0; raw <= LargestRaw; raw += raw < 2000 ? 1 : 97) {

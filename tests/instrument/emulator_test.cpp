@@ -166,7 +166,7 @@ TEST(Instrument, AnswersTheCommandSet)
     EXPECT_EQ(device.hostLog().size(), 8);
 }
 
-// The emulator on its socket in a temporary runtime folder, and the program's link to it.
+// The emulator's socket in a temporary runtime folder.
 class EmulatorLinkTest : public ProgramFixture {
 protected:
     void serve(const QString& description)
@@ -187,7 +187,7 @@ protected:
         return *link_;
     }
 
-    // Reads a transfer as the host does: busy packets skipped, up to the end packet.
+    // As the host: skip busy packets, stop at the end.
     std::optional<QByteArray> receiveRecords()
     {
         QByteArray text;

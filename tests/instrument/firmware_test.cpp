@@ -27,7 +27,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A well-formed record of `type` over the address and data bytes.
+// With its count and checksum worked out.
 QByteArray srec(char type, const QByteArray& addressAndData)
 {
     QByteArray bytes(1, char(addressAndData.size() + 1));
@@ -51,7 +51,8 @@ QByteArray data(int address, int length)
 const QByteArray header = srec('0', QByteArray("\0\0HDR", 5));
 const QByteArray ending = srec('9', QByteArray(2, '\0'));
 
-// Header, `count` data records of 16 bytes, termination, then a line that must never be read.
+// `count` 16-byte data records; the line after the end
+// record must never be read.
 QByteArray goodImage(int count = 5)
 {
     QByteArrayList lines{header};
@@ -82,7 +83,7 @@ TEST(SRecordImage, SoundImagesEndAtTheFirstTermination)
         {srec('3', data(0, 4).prepend(QByteArray(2, '\0'))) + "\r" + srec('5', data(1, 0)) + "\r" +
              srec('7', QByteArray(4, '\0')) + "\r\njunk",
          {srec('3', data(0, 4).prepend(QByteArray(2, '\0'))), srec('5', data(1, 0)), srec('7', QByteArray(4, '\0'))}},
-        // Without a termination record the image ends with the file.
+        // No termination: the image ends with the file.
         {header + "\r\n" + longest + "\r\n" + srec('5', data(1, 0)) + "\r\n", {header, longest, srec('5', data(1, 0))}},
     };
     for (const Case& c : cases) {
@@ -117,7 +118,7 @@ TEST(SRecordImage, FaultsNameTheirLine)
         {withLine(2, " " + srec('1', data(0, 1))), Kind::RecordType, 2},
         {withLine(4, ""), Kind::RecordType, 4},
         {withLine(2, tooLong), Kind::LineLength, 2},
-        // Nothing to write: sending it would leave the instrument erased.
+        // Sending it would leave the instrument erased.
         {header + "\r\n" + srec('5', data(0, 0)) + "\r\n" + ending + "\r\n" + srec('1', data(0, 4)), Kind::NoData, 0},
         {header + "\r\n", Kind::NoData, 0},
         {QByteArray(), Kind::NoData, 0},
@@ -206,8 +207,7 @@ protected:
             program().lang.LangText.set(number, QString("T%1").arg(number));
     }
 
-    // The image as the instrument's family names it, in the home folder, last written at
-    // `written` when that is given.
+    // In the home folder; dated `written` if given.
     QString placeImage(const QString& name, const QByteArray& bytes, const QDateTime& written = {})
     {
         const QString path = home() + '/' + name;
@@ -220,8 +220,8 @@ protected:
         return path;
     }
 
-    // Runs the transfer as the progress screen does; the percentages it showed and the times it
-    // kept the screen alive are counted.
+    // As the progress screen runs it, counting percentages
+    // shown and pumps that kept the screen alive.
     std::optional<FirmwareTransfer::Outcome> transfer(UsbLink& link, const QString& imagePath,
                                                       instrument::FirmwareTimeouts timeouts = ShortTimeouts)
     {
@@ -243,7 +243,7 @@ QDateTime japan(int year, int month, int day, int hour, int minute, int second)
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second), QTimeZone(9 * 3600));
 }
 
-// The scripted instrument, for the reply rules byte by byte.
+// Scripted instrument, for the reply rules byte by byte.
 class FakeFirmwareTest : public FirmwareFixture {
 protected:
     UsbLink& openLink()
@@ -302,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionCase{{"2026/12/10 03:15:02,3", "T926"}, "QTC2000.MOT", false, {}, "T568\nT967\n\n[T926]"},
         DecisionCase{{"2026/12/10 03:15:02,3"}, "QTC2000.MOT", false, {}, "T568\nT967"})); // silence
 
-// Replies of an instrument that accepts everything, for an image of `records` data records.
+// An instrument that accepts all `records` records.
 void acceptAll(platform::usb::FakeTransport& fake, int records)
 {
     fake.reply("#READY").reply("INIT.SUCCESS");
@@ -368,13 +368,13 @@ TEST_F(FakeFirmwareTest, ProgressFollowsTheCharactersRead)
     acceptAll(fake, 2);
     const auto outcome = transfer(openLink(), image);
     EXPECT_EQ(outcome, FirmwareTransfer::Outcome::Written);
-    // 132 bytes: S0 of 16, two records of 42, S9 of 10, the unread line of 12 and line ends of 10.
+    // 132 bytes: 16 + 2 x 42 + 10 + unread 12 + CR LF 10.
     EXPECT_EQ(progress, (QList<int>{12, 44, 76, 83, 100}));
     EXPECT_EQ(fake.writes.mid(16), (QList<QByteArray>{"0", "#WRITE", srec('1', data(0x1000, 16)),
                                                       srec('1', data(0x1010, 16)), ending}));
 }
 
-// The emulator on its socket, and the program's link to it.
+// The emulator on its socket.
 class EmulatorFirmwareTest : public FirmwareFixture {
 protected:
     void serve(const QString& description)
@@ -490,7 +490,7 @@ TEST_P(RefusedStep, EndsTheProgramThere)
     EXPECT_EQ(server().hostLog(), exchangeUpTo(file).mid(0, c.messagesSent));
 }
 
-// From the first erase step on, the old firmware may be gone: the message says so (T950).
+// From the erase on, T950: the old firmware may be gone.
 INSTANTIATE_TEST_SUITE_P(Steps, RefusedStep,
                          ::testing::Values(StepCase{"refuse_at = flash", "T572", 1},
                                            StepCase{"refuse_at = erase", "T573", 2},
@@ -517,7 +517,7 @@ TEST_F(EmulatorFirmwareTest, SlowRepliesAfterTheEraseAreWaitedForWithTheScreenAl
         EXPECT_EQ(transfer(link(), image, timeouts), FirmwareTransfer::Outcome::Written);
         EXPECT_EQ(server().firmwareRecords(), emulator::expectedRecords(file));
         EXPECT_TRUE(server().firmwareComplete());
-        // One pump before the erase and one after each record; the slow answer added more.
+        // A pump before the erase, one a record, more.
         EXPECT_GE(pumps, 1 + 14 + 4);
         EXPECT_FALSE(ended());
     }
@@ -544,7 +544,7 @@ TEST_P(FailedWrite, AfterTheEraseSaysTheFirmwareIsIncomplete)
     EXPECT_EQ(fake.writes.size(), c.writesBeforeFailure);
 }
 
-// "#FLASH", "#ERASE", the fourteen steps, "0", "#WRITE", the record.
+// #FLASH, #ERASE, 14 steps, "0", #WRITE, the record.
 INSTANTIATE_TEST_SUITE_P(Writes, FailedWrite,
                          ::testing::Values(WriteFailureCase{1, "T567"}, WriteFailureCase{2, "T567\n\nT950"},
                                            WriteFailureCase{17, "T567\n\nT950"},
@@ -561,7 +561,7 @@ TEST_F(EmulatorFirmwareTest, AnInterruptedUpdateIsOfferedAgainAndThenCompletes)
     EXPECT_TRUE(ended());
     EXPECT_FALSE(server().firmwareComplete());
 
-    // The next start: the instrument still reports its old firmware date.
+    // Next start: the old firmware date still shows.
     link().IV_TRACER_DEVICE_CLOSE();
     server().setFaults({});
     const instrument::FirmwareDecision decision = instrument::checkFirmwareTelling(program(), link());
@@ -590,7 +590,7 @@ TEST_F(EmulatorFirmwareTest, ImageWithoutAnEndRecordIsSentToItsLastLine)
 
 TEST_F(EmulatorFirmwareTest, TheSameImageIsOfferedOrNotInEveryZone)
 {
-    // The instrument's date is Japan time: 03:15:02 there is 18:15:02 UTC the day before.
+    // Japan time: 03:15:02 is 18:15:02 UTC the day before.
     serve("[instrument]\ndate = 2026/12/10 03:15:02\n");
     const QDateTime older(QDate(2026, 12, 9), QTime(18, 10, 0), QTimeZone::utc());
     const QDateTime newer(QDate(2026, 12, 9), QTime(18, 17, 0), QTimeZone::utc());

@@ -25,7 +25,7 @@ using platform::ui::WindowSlot;
 
 namespace {
 
-// A sound image: header, four data records, termination, and a line that must never be sent.
+// Sound; the line after the end record is never sent.
 const QByteArray Image = "S00600004844521B\r\n"
                          "S1131000000102030405060708090A0B0C0D0E0F64\r\n"
                          "S11310100102030405060708090A0B0C0D0E0F1044\r\n"
@@ -34,7 +34,7 @@ const QByteArray Image = "S00600004844521B\r\n"
                          "S9030000FC\r\n"
                          "after\r\n";
 
-// One user action on a wizard screen, taken once that screen is up (and `when` holds).
+// Taken once its screen is up and `when` holds.
 struct Step {
     std::function<Form*(ProgramWindows&)> screen;
     std::function<void(ProgramWindows&)> act;
@@ -52,7 +52,7 @@ void startUpdate(WMenuS& screen) { screen.CmdBtn.Click(); }
 void next(WMenu1& screen) { screen.Command1.Click(); }
 void update(WMenu2& screen) { screen.Command1.Click(); }
 
-// The OK button of a closing screen that is up, else null.
+// A closing screen's OK button if it is up, else null.
 template <class Screen>
 platform::ui::CommandButton* closingButton(WindowSlot<Screen>& slot)
 {
@@ -66,8 +66,7 @@ void closeBox(Screen& screen)
     screen.requestClose(CloseReason::CloseBox);
 }
 
-// The program started against the emulated instrument, with the user's actions on the wizard
-// taken as its screens come up while start-up waits.
+// Steps run as screens come up while start-up waits.
 class WizardTest : public ProgramFixture {
 protected:
     void SetUp() override
@@ -82,7 +81,7 @@ protected:
         ProgramFixture::TearDown();
     }
 
-    // An instrument whose firmware is older than the image in the home folder.
+    // Firmware older than the home folder's image.
     void serve(const QString& faults = {}, const QByteArray& image = Image)
     {
         emulator::Setup setup;
@@ -95,7 +94,7 @@ protected:
     }
     emulator::EmulatorServer& server() { return *server_; }
 
-    // Runs start-up; each step is taken in turn from the event loop start-up pumps.
+    // Steps run from the event loop start-up pumps.
     bool runMain(QList<Step> steps)
     {
         QTimer driver;
@@ -221,8 +220,8 @@ void PrintTo(const UnsoundImage& c, std::ostream* out) { *out << c.name; }
 
 class UnsoundImages : public WizardTest, public ::testing::WithParamInterface<UnsoundImage> {};
 
-// An image the instrument cannot take is refused when start-up finds it, naming the file and
-// what to do: the update is never offered, nothing is sent, and start-up goes on.
+// The refusal names the file and what to do;
+// nothing is sent and start-up goes on.
 TEST_P(UnsoundImages, AreRefusedBeforeTheUpdateIsOffered)
 {
     const UnsoundImage& c = GetParam();
@@ -230,7 +229,7 @@ TEST_P(UnsoundImages, AreRefusedBeforeTheUpdateIsOffered)
     dialogs().answer(platform::dialogs::Answer::Ok, program().langText(c.text) + "\n\n[" + home() + "/QTA.MOT" + c.place);
     bool offered = false;
     QTimer watcher;
-    // An offer is noted and closed, so that start-up goes on.
+    // Note and close an offer, so start-up goes on.
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         if (WMenuS* start = program().windows.WMenuS.loaded(); start && start->Visible()) {
             offered = true;
@@ -248,7 +247,7 @@ TEST_P(UnsoundImages, AreRefusedBeforeTheUpdateIsOffered)
 INSTANTIATE_TEST_SUITE_P(
     Images, UnsoundImages,
     ::testing::Values(UnsoundImage{"NoImage", "S1 is not a record\r\n", texts::FileUnreadable, ": 1]"},
-                      // A sound record of 74 characters: longer than the 65 the instrument takes.
+                      // 74 characters; the instrument takes 65.
                       UnsoundImage{"RecordsTooLong", Image.left(18) + "S1230000" + QByteArray(64, '0') + "DC\r\n" + Image.mid(18),
                                    texts::RecordsTooLong, ": 2]"}),
     [](const ::testing::TestParamInfo<UnsoundImage>& info) { return std::string(info.param.name); });

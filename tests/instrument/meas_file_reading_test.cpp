@@ -1,5 +1,4 @@
-// Reading measurement files in both modes: the history loader's and the received
-// list's. Files are built here line by line from the layouts' tables, not by the writer.
+// Files built from the layouts' tables, not the writer.
 #include "meas_file_samples.h"
 
 #include <QRegularExpression>
@@ -36,8 +35,8 @@ std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b)
     return a;
 }
 
-// The key/value layout's line-to-field table, one column per version band: the field of lines 1, 2, ...
-// up to the last field line (history numbering; the received files lack field 3).
+// Field of each line 1, 2, ... for version v (history
+// numbering; received files lack field 3).
 std::vector<int> fieldLinesOf(double v)
 {
     const std::vector<int> head = fieldRange({0, 1, 2, 3, 5, 6, 7, 8}, 10, 17);
@@ -54,8 +53,8 @@ std::vector<int> fieldLinesOf(double v)
     return column + std::vector<int>{48, 49, 50};
 }
 
-// One measurement file's lines as the given reader's table lays them out: field f's line is
-// "K<f>,v<f>" unless `values` names it, then the points header and the sample curve.
+// Field f's line is "K<f>,v<f>" unless in `values`;
+// then the points header and the sample curve.
 QStringList keyValueFile(const QString& firstLine, double v, MeasVariant mode, const std::map<int, QString>& values,
     int points, bool blankLines = true)
 {
@@ -73,8 +72,8 @@ QStringList keyValueFile(const QString& firstLine, double v, MeasVariant mode, c
     return lines;
 }
 
-// A one-value-per-line file: header lines "h<f>,x" (the date and the given values aside), then
-// the sample curve's 120 voltages and 120 currents.
+// Lines "h<f>,x" (not the date or `values`), then the
+// curve's 120 voltages and 120 currents.
 QStringList lineLayoutFile(MeasLayout layout, MeasVariant mode, const std::map<int, QString>& values = {})
 {
     const int last = layout == MeasLayout::LineA ? R::Tilt : layout == MeasLayout::LineB ? R::JudgeType : R::ModelCode;
@@ -125,7 +124,7 @@ TEST(MeasFileReading, EveryLineIntoItsFieldByVersion)
         {"VER,10.0", 10.0, "", 120, 120, true, true}, // read like 8.6
         {"VER,99", 99, "300", 300, 300, true, true},
         {"VER,99.0", 99, "300", 300, 300, false, true},
-        // Line counts of the older layouts; the "VER" line decides before the count.
+        // Older layouts' line counts; "VER" decides first.
         {"VER,99", 99, "216", 216, 216, false, false},
         {"VER,99", 99, "217", 217, 217, false, false},
         {"VER,99", 99, "218", 218, 218, false, false},
@@ -178,9 +177,8 @@ TEST(MeasFileReading, EveryLineIntoItsFieldByVersion)
     }
 }
 
-// One earlier build added the name line to a received key/value file once a name was typed. The
-// received reader takes it where the file has exactly that one field line more before the points
-// header; every other file reads line by line as its band says.
+// An earlier build added it once a name was typed; only
+// exactly one extra field line marks it.
 TEST(MeasFileReading, TheReceivedReaderTakesTheNameLineWhereAFileHasIt)
 {
     enum class Shape { NoNameLine, NameLine, NameLineAndSecondCellTemp };
@@ -199,7 +197,7 @@ TEST(MeasFileReading, TheReceivedReaderTakesTheNameLineWhereAFileHasIt)
         {"VER,10.0", 10.0, Shape::NameLine},
         {"VER,99", 99, Shape::NoNameLine},
         {"VER,99", 99, Shape::NameLine},
-        // A history file of the in-place editor: a field line of three parts comes first.
+        // In-place editor: a three-part line first.
         {"VER,8.6", 8.6, Shape::NameLineAndSecondCellTemp},
     };
     for (const auto& c : cases) {
@@ -214,7 +212,7 @@ TEST(MeasFileReading, TheReceivedReaderTakesTheNameLineWhereAFileHasIt)
         ASSERT_EQ(back.layout, MeasLayout::Ver);
         EXPECT_EQ(back.nameLine, c.shape == Shape::NameLine);
 
-        // Line i of the field lines gives its value to field i of the table the reader chose.
+        // Line i feeds field i of the chosen table.
         std::vector<int> table = fieldLinesOf(c.v);
         if (c.shape != Shape::NameLine)
             std::erase(table, int(R::Position));
@@ -254,10 +252,10 @@ TEST(MeasFileReading, LineLayoutsByLineCountInBothModes)
                 EXPECT_EQ(r[R::Date], "25/06/30");
                 EXPECT_EQ(r[R::Position], history ? "h3,x" : "");
                 EXPECT_EQ(r[R::Aux4], "h4,x");
-                // The two-value rule of the history reader.
+                // The history reader's two-value rule.
                 EXPECT_EQ(r[R::CellTemp], history ? "h8" : "h8,x");
                 EXPECT_EQ(r[R::CellTemp2], history ? "x" : "");
-                // Vpm and Ipm from the curve's greatest power in the history reader only.
+                // Vpm, Ipm from the peak: history only.
                 EXPECT_EQ(r[R::Vpm], history ? "60.5" : "h5,x");
                 EXPECT_EQ(r[R::Ipm], history ? "6" : "h6,x");
                 EXPECT_EQ(r[l.lastBeforeTrailer], QStringLiteral("h%1,x").arg(l.lastBeforeTrailer));
@@ -274,14 +272,15 @@ TEST(MeasFileReading, LineLayoutsByLineCountInBothModes)
         }
     }
 
-    // A CellTemp line without a comma gives both temperatures in the history reader.
+    // No comma: the history reader fills both.
     const MeasFileContent one =
         readLines(lineLayoutFile(MeasLayout::LineC, MeasVariant::History, {{R::CellTemp, QStringLiteral("45.5")}}),
             MeasVariant::History);
     EXPECT_EQ(one.record[R::CellTemp], "45.5");
     EXPECT_EQ(one.record[R::CellTemp2], "45.5");
 
-    // Lines after the last current are not read; other line counts are no measurement file.
+    // Lines past the last current are ignored; other counts
+    // are no measurement file.
     QStringList longer = lineLayoutFile(MeasLayout::LineA, MeasVariant::History);
     longer << QStringLiteral("extra");
     EXPECT_EQ(readLines(longer, MeasVariant::History, false).layout, MeasLayout::LineA);
@@ -291,7 +290,7 @@ TEST(MeasFileReading, LineLayoutsByLineCountInBothModes)
         EXPECT_EQ(none.error, MeasReadError::None);
         expectEmpty(none.record);
     }
-    // A received file of layout A read by the history reader: one line short.
+    // Received layout A, read as history: one line short.
     EXPECT_EQ(readLines(lineLayoutFile(MeasLayout::LineA, MeasVariant::Received), MeasVariant::History, false).layout,
         MeasLayout::None);
 }
@@ -303,7 +302,7 @@ TEST(MeasFileReading, CurrentRuleOfTheHistoryReader)
     for (MeasVariant mode : Modes) {
         for (bool keyValue : {true, false}) {
             SCOPED_TRACE(modeName(mode) + (keyValue ? " key/value" : " layout C"));
-            // The currents are the last 120 lines of both layouts.
+            // Both layouts end with the 120 currents.
             QStringList lines = keyValue ? keyValueFile(QStringLiteral("VER,8.6"), 8.6, mode, {}, 120)
                                          : lineLayoutFile(MeasLayout::LineC, mode);
             const qsizetype first = lines.size() - 120;
@@ -338,7 +337,7 @@ TEST(MeasFileReading, TheFirstGreatestPowerGivesVpmAndIpm)
             {{R::PointTotal, QString::number(c.points.size())}}, 0);
         for (std::size_t k = 0; k < c.points.size(); ++k)
             lines << QStringLiteral("%1,%2,%3").arg(k).arg(c.points[k].first, c.points[k].second);
-        // A file below version 99 holds 120 points: the rest have no power.
+        // Below 99: 120 points, the rest without power.
         for (qsizetype k = qsizetype(c.points.size()); v < 99 && k < R::ClassicPoints; ++k)
             lines << QStringLiteral("%1,0,0").arg(k);
         const MeasRecord back = readLines(lines, MeasVariant::History).record;
@@ -391,7 +390,7 @@ TEST(MeasFileReading, FailedReadsLeaveTheRecordEmpty)
         EXPECT_EQ(empty.error, MeasReadError::Empty);
         EXPECT_EQ(empty.layout, MeasLayout::None);
 
-        // One curve line short, with the final line end: the count still says layout C.
+        // One line short, last line end kept: still C.
         QStringList shortC = lineLayoutFile(MeasLayout::LineC, mode, modelJ);
         shortC.removeLast();
         const MeasFileContent truncated = readLines(shortC, mode, true);
@@ -400,7 +399,7 @@ TEST(MeasFileReading, FailedReadsLeaveTheRecordEmpty)
         EXPECT_FALSE(truncated.needsLayoutB);
         expectEmpty(truncated.record);
 
-        // A key/value file one point line short of its 120.
+        // A key/value file one point line short.
         const MeasFileContent cut = readLines(keyValueFile(QStringLiteral("VER,8.6"), 8.6, mode, modelJ, 119), mode);
         EXPECT_EQ(cut.error, MeasReadError::Truncated);
         EXPECT_FALSE(cut.needsLayoutB);
@@ -442,7 +441,7 @@ TEST(MeasFileReading, LineEndsAndBadBytesDoNotMatter)
         }
     }
 
-    // Bytes that are no code page 932 are replaced, never fatal.
+    // Bytes outside code page 932: replaced, not fatal.
     for (MeasVariant mode : Modes) {
         QByteArray bytes = fileBytes(keyValueFile(QStringLiteral("VER,8.6"), 8.6, mode, {}, 120));
         bytes.replace("K49,v49", "K49,v\x81");

@@ -1,4 +1,4 @@
-// The measurement record's compact point store and its point count.
+// The record's compact point store and point count.
 #include "instrument/core/meas_record.h"
 #include "support/qstring_printer.h"
 
@@ -14,13 +14,13 @@ using R = MeasRecord;
 
 TEST(MeasRecordPoints, TextsComeBackAsStoredInAnyOrder)
 {
-    // Short ASCII texts are held inline, the others as QStrings; both read back alike.
+    // Short ASCII is held inline, the rest as QStrings.
     const QString texts[] = {QString(), QStringLiteral("0"), QStringLiteral("-12.5"), QStringLiteral("1234567"),
         QStringLiteral("12345678"), QStringLiteral("1.23456789012345"), QStringLiteral("東側"),
         QStringLiteral("a,b"), QStringLiteral(" 7 ")};
     const int n = int(std::size(texts));
     MeasRecord record;
-    // Currents first and backwards, as a decoder may; then the voltages.
+    // Currents first, backwards, as a decoder may.
     for (int k = R::MaxPoints - 1; k >= 0; --k)
         record.setPoint(R::RowCurrent, k, texts[(k + 1) % n]);
     for (int k = 0; k < R::MaxPoints; ++k)
@@ -32,7 +32,7 @@ TEST(MeasRecordPoints, TextsComeBackAsStoredInAnyOrder)
         ASSERT_EQ(record.point(R::RowCurrent, k), texts[(k + 1) % n]) << k;
     }
 
-    // Overwriting: long over inline, inline over long, long over long.
+    // Long over inline, inline over long, long over long.
     record.setPoint(R::RowVoltage, 1, QStringLiteral("東"));
     record.setPoint(R::RowVoltage, 4, QStringLiteral("9"));
     record.setPoint(R::RowVoltage, 5, QStringLiteral("0.000000001"));
@@ -95,7 +95,7 @@ TEST(MeasRecordPoints, BytesAndValues)
     }
 }
 
-// Inline texts are read where they are held: every short text reads as the full scan of it.
+// Inline texts read in place must match a full scan.
 TEST(MeasRecordPoints, InlineValuesReadAsTheirTexts)
 {
     std::mt19937_64 random(1506);

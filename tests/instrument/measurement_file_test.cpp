@@ -1,5 +1,4 @@
-// Measurement files: writing in the key/value and the one-value-per-line layout, golden history
-// files, round trips and the file on disk. Reading by the layouts' tables: meas_file_reading_test.cpp.
+// Writing; reading is in meas_file_reading_test.cpp.
 #include "instrument/core/measurement_file.h"
 #include "instrument/core/record_layouts.h"
 #include "meas_file_samples.h"
@@ -72,7 +71,7 @@ TEST(MeasFileWriting, KeyValueLayoutByVersionAndVariant)
             EXPECT_EQ(lines.last(), QStringLiteral("%1,%2,%3").arg(k).arg(voltageText(k), currentText(k)));
         }
         EXPECT_EQ(lines[4] == "C603,f3", c.variant == MeasVariant::History);
-        // A received file never carries the name: the lines are the transfer's, read by position.
+        // Received files lack the name: read by position.
         if (c.variant == MeasVariant::Received) {
             EXPECT_EQ(writeLines(unnamedRecord(c.version, c.pointTotal), {c.variant}), lines);
         }
@@ -122,8 +121,8 @@ TEST(MeasFileWriting, CaptionOfAux18AndTheSecondTemperature)
         EXPECT_EQ(readLines(lines, c.variant).record[R::Aux18], "f18");
     }
 
-    // The in-place editor's history files carry CellTemp2 on the CellTemp line; the history
-    // reader takes both.
+    // The in-place editor puts CellTemp2 on the CellTemp
+    // line; the history reader takes both.
     MeasWriteOptions editor{MeasVariant::History};
     editor.withCellTemp2 = true;
     QStringList lines = writeLines(sampleRecord("8.6"), editor);
@@ -169,8 +168,8 @@ TEST(MeasFileWriting, CommasAndLineBreaksCannotShiftLaterFields)
     EXPECT_EQ(lineLayout[39], "x,y z"); // a comma is harmless here
 }
 
-// The history layout's cases as golden files (tests/fixtures/instrument/history, written by
-// make_golden.py there, not by this writer): written byte for byte, read back field for field.
+// Golden files in tests/fixtures/instrument/history come
+// from make_golden.py there, not from this writer.
 TEST(MeasFileWriting, GoldenHistoryFiles)
 {
     const struct {
@@ -200,9 +199,8 @@ TEST(MeasFileWriting, GoldenHistoryFiles)
         EXPECT_EQ(written, golden);
         EXPECT_EQ(instrument::measFileLines(record, options, captions())[c.pointHeader], "C641,C642,C643");
 
-        // Back with the history reader: every line in the field it came from. Not carried:
-        // Aux4 and CellTemp2 (filled from CellTemp), Rs below 8.6, PointTotal below 99; a
-        // version below 8.3 comes back as 8.3.
+        // Not carried: Aux4 and CellTemp2 (CellTemp's), Rs
+        // below 8.6, PointTotal below 99; below 8.3 reads 8.3.
         const MeasFileContent back = instrument::parseMeasFile(golden, MeasVariant::History);
         ASSERT_EQ(back.error, MeasReadError::None);
         ASSERT_EQ(back.layout, MeasLayout::Ver);
@@ -233,8 +231,8 @@ TEST(MeasFileWriting, GoldenHistoryFiles)
 
 TEST(MeasFileWriting, HistoryRecordsAreWrittenBackByteForByte)
 {
-    // Point texts of any shape survive a read and a rewrite, inline and long ones alike.
-    // (Currents of 60 or more, or below 0, would read as "0".)
+    // Inline and long texts; no current is 60 or more, or
+    // below 0, as those would read "0".
     const char* texts[] = {"0012.50", "5E-1", "  7", "-0", "1.23456789012", "abc", "", "0.000", "東", "+5"};
     MeasRecord record = sampleRecord("99", "300");
     for (int k = 0; k < 300; ++k) {
@@ -328,7 +326,7 @@ TEST(MeasFile, WrittenAndReadOnDisk)
     EXPECT_FALSE(
         instrument::HistoryFileWrite(dir.filePath(QStringLiteral("no/such/folder.csv")), record, {}, captions()));
 
-    // Unreadable: missing, a folder, larger than any measurement file (never read into memory).
+    // Missing, a folder, or too large (never read in).
     const QString large = dir.filePath(QStringLiteral("large.csv"));
     QFile grown(large);
     ASSERT_TRUE(grown.open(QIODevice::WriteOnly));
@@ -348,7 +346,7 @@ TEST(MeasFile, WrittenAndReadOnDisk)
 
 TEST(MeasFile, GoldenKeyValueFile)
 {
-    // A decoded 8.6 record written by the transfer's rules, byte for byte.
+    // An 8.6 record as the transfer writes it.
     test_records::InstrumentRecord source;
     source.tail = test_records::tailFrom83("00123TRAIL6");
     source.model = "3";

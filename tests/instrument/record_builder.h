@@ -1,6 +1,5 @@
 #pragma once
-// Stored instrument records for tests, built from a readable description: every field is the
-// text the instrument would send, padded or cut to its width.
+// Instrument records from fields padded or cut to width.
 #include "support/qstring_printer.h"
 
 #include <QByteArray>
@@ -12,7 +11,8 @@ namespace test_records {
 
 struct InstrumentRecord {
     int size = 1184; // 1120 or 1184
-    // Seven-character maximum power in hundredths: every later field moves on by two, the curve stays.
+    // 7-digit Pmax in hundredths: later fields shift by
+    // two, the curve stays.
     bool longPmax = false;
 
     std::string code = "0012-03-45", date = "25/06/30", time = "10:11:12";
@@ -29,12 +29,11 @@ struct InstrumentRecord {
     std::string judgeResult = "1", aux38 = "3", aux39 = "00039", model = "0", aux41 = "4", version = " 8.6 ";
     std::string tail; // characters after the version up to the curve, laid out as the version has them
 
-    // Raw curve values as the instrument stores them (four hexadecimal digits each); points not
-    // given are 0.
+    // Raw, four hex digits each; missing points are 0.
     std::vector<unsigned> volts, amps;
 };
 
-// The version tail from 8.3 on: fill factor, Aux44 to Aux47, then what the version adds.
+// From 8.3 on: fill factor, Aux44-Aux47, then the rest.
 std::string tailFrom83(const std::string& rest, const std::string& fillFactor = "00078");
 
 std::string buildRecord(const InstrumentRecord& record);

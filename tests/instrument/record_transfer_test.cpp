@@ -1,5 +1,4 @@
-// Reading the instrument's stored records into measurement files, against the emulated
-// instrument on its socket and against a scripted transport.
+// Transfers against the emulator and a scripted transport.
 #include "emulator_server.h"
 #include "instrument.h"
 #include "record_builder.h"
@@ -55,8 +54,7 @@ emulator::Setup setupOf(const QString& description)
 
 class TransferTest : public ProgramFixture {
 protected:
-    // The program with its data folder, a fixed PC clock and texts that name their number
-    // ("T676"); the captions of the measurement files are "C601" and so on.
+    // Fixed PC clock; texts read "T676", captions "C601".
     Program& app()
     {
         Program& program = ProgramFixture::program();
@@ -95,7 +93,7 @@ protected:
         return fake;
     }
 
-    // Runs a transfer that is to show texts beginning so, in this order.
+    // `messages`: the texts' beginnings, in order.
     bool transfer(const QStringList& messages)
     {
         for (const QString& text : messages)
@@ -110,7 +108,7 @@ protected:
         return result;
     }
 
-    // Every file under the data folder, relative to it.
+    // Paths relative to the data folder.
     QStringList dataFiles() const
     {
         QStringList files;
@@ -155,7 +153,7 @@ TEST_F(TransferTest, RecordsOfEachVersionBecomeTheGoldenFilesAndTheirBackups)
     device.setStored(readFile(golden + "stored_records.bin"));
     ASSERT_EQ(device.stored().size(), 5 * 1184);
     serve(std::move(device));
-    // A user's file named as other programs name their partial files is no file of ours.
+    // Named like a partial file, but the user's own.
     const QString usersOwn = dataRoot() + "/FORWARD_DATA/.250701_090001_0001-01-01.csv.part";
     writeFile(usersOwn, "mine");
 
@@ -174,7 +172,6 @@ TEST_F(TransferTest, RecordsOfEachVersionBecomeTheGoldenFilesAndTheirBackups)
     EXPECT_EQ(server().hostLog(), QList<QByteArray>{"#E2P_READ"}); // none of these models asks for the clock
 }
 
-// A record read without its temperature sensor: the notice is one of the program's own boxes.
 TEST_F(TransferTest, AMissingSensorIsToldUnderTheProgramsTitle)
 {
     test_records::InstrumentRecord record;
@@ -189,7 +186,7 @@ TEST_F(TransferTest, AMissingSensorIsToldUnderTheProgramsTitle)
 
 TEST_F(TransferTest, ProgressCyclesOncePerDataPacket)
 {
-    // One record in 37 packets, with 3 empty packets, busy packets between and zeros to skip.
+    // 37 packets: 3 empty, busy ones, zeros to skip.
     const QByteArray record = emulator::encodeRecord({});
     platform::usb::FakeTransport& instrument = fake();
     instrument.reply("#BUSY");
@@ -250,7 +247,7 @@ TEST_F(TransferTest, ShortRecordsAreWrittenInTheOldLineLayoutSmoothed)
 
 TEST_F(TransferTest, ABadDateInTheSecondShortRecordReadsTheTextAsLongRecords)
 {
-    // 2 x 1120 characters hold one whole 1184-character record; the rest is reported, not written.
+    // 2 x 1120 holds one 1184 record; the rest is told.
     serve("[record]\nlength = 1120\n[record]\nlength = 1120\ndate = 25.06.30\n");
     EXPECT_TRUE(transfer({"T569", "T676"}));
     EXPECT_EQ(app().instrument.RecordSize, 1184);
@@ -264,8 +261,8 @@ TEST_F(TransferTest, ReceivedTextThatCannotBeFiledWritesNothing)
         int packets; // of 50 characters each
         QString message;
     };
-    // 1000 characters fit no record size; more than 1199 records of the longer size can never
-    // fit the received-data folder, and the transfer stops reading there.
+    // 1000 fits no record size; over 1199 long records never
+    // fit the received folder, so reading stops there.
     for (const Case& c : {Case{20, "T569"}, Case{1199 * 1184 / 50 + 1, "T705"}}) {
         SCOPED_TRACE(c.packets);
         platform::usb::FakeTransport& instrument = fake();
@@ -288,7 +285,7 @@ TEST_F(TransferTest, AFileThatCannotBeWrittenStopsTheTransfer)
     EXPECT_EQ(server().hostLog(), QList<QByteArray>{"#E2P_READ"}); // the clock is not set
 }
 
-// The box names the received file the disk refused and says why; nothing half written stays.
+// Nothing half written stays.
 TEST_F(TransferTest, AFileTheDiskRefusesIsNamedWithItsCause)
 {
     const QString forward = dataRoot() + "/FORWARD_DATA/";
@@ -317,8 +314,7 @@ TEST_F(TransferTest, AFileTheDiskRefusesIsNamedWithItsCause)
     }
 }
 
-// A link where the transfer would write a measurement file, in the received folder or in its
-// backup, stays a link: the box names the file, and nothing the link leads to is written.
+// In the received folder or its backup.
 TEST_F(TransferTest, ALinkUnderAReceivedFileNameIsNeverWrittenThrough)
 {
     const QString name = "250630_101112_0012-03-45.csv";
@@ -366,13 +362,13 @@ TEST_F(TransferTest, ModelsNameTheirFilesAndAskForTheClock)
     };
     const QList<Case> cases{
         {{"0012-03-45 C"}, {"260102_030405_0012----45.csv"}, {}, false},
-        // Same number part and the same PC second: the second file moves on by a second.
+        // Same number and PC second: the next gets +1 s.
         {{"0001-01-05 A", "0001-02-05 F"}, {"260102_030405_0001----05.csv", "260102_030406_0001----05.csv"}, {}, false},
         {{"0012-03-45 H", "0012-03-46 0"}, {"250630_101112_0012-03-45.csv", "250630_101112_0012-03-46.csv"}, {}, true},
         {{"0012-03-45 J"}, {"250630_101112_0012-03-45.csv"}, {}, true},
         {{"0012-03-45 0"}, {"250630_101112_0012-03-45.csv"}, {}, false},
         {{"0012-03-45 c"}, {"250630_101112_0012-03-45.csv"}, {}, false},
-        // A repeated number of a model that keeps its clock: the next error name.
+        // Repeated, clock kept: the next error name.
         {{"0012-03-45 1", "0012-03-45 1"}, {"250630_101112_0012-03-45.csv", "250630_101112_ERR0-01-01.csv"}, {"T783"}, false},
     };
     for (const Case& c : cases) {
@@ -403,7 +399,7 @@ TEST_F(TransferTest, FaultyRecordsAreKeptUnderSafeNamesAndReportedOnce)
         {"[record]\ncode = 12345-6-78\n[record]\ncode = 1-2-3\n[record]\ncode = 0001-01-01\n",
          {"250630_101112_0001-01-01.csv", "250630_101112_ERR0-01-01.csv", "250630_101112_ERR0-01-02.csv"},
          {"T783", "T676"}},
-        // Half-width katakana, path separators and control characters in the number.
+        // Half-width kana, separators, control bytes.
         {"[record]\ncode = 12\\xB1-03-45\n[record]\ncode = 0012-/3-45\n[record]\ncode = 0012-\\\\3-45\n"
          "[record]\ncode = 0012-\\x013-45\n",
          {"250630_101112_ERR0-01-01.csv", "250630_101112_ERR0-01-02.csv", "250630_101112_ERR0-01-03.csv",
@@ -412,8 +408,7 @@ TEST_F(TransferTest, FaultyRecordsAreKeptUnderSafeNamesAndReportedOnce)
         {"[record]\ndate = 25-06-30\ncode = 0001-01-01\n[record]\ndate = 25/\\x01./30\ncode = 0001-01-02\n",
          {"260102_030405_0001-01-01.csv", "260102_030405_0001-01-02.csv"},
          {"T782", "T676"}},
-        // Dates that cannot lead a visible, listed name: dots would hide the file, a ":" inside
-        // would leave five digits.
+        // Dots hide the file; a ":" leaves five digits.
         {"[record]\ndate = ../../..\ncode = 0001-01-01\n[record]\ndate = 25/0:/30\ncode = 0001-01-02\n",
          {"260102_030405_0001-01-01.csv", "260102_030405_0001-01-02.csv"},
          {"T782", "T676"}},
@@ -491,9 +486,9 @@ TEST_F(TransferTest, LinkFaultsEndTheTransferWithTheLinkClosed)
     }
 }
 
-// Clearing the instrument's memory, on the roads a user takes to it: the question warns while the
-// records are not saved, and "deleted" (T677) is said only when the instrument, asked again,
-// holds nothing (else T951).
+// The question warns while records are unsaved; T677
+// only when, asked again, the instrument holds nothing
+// (else T951).
 TEST_F(TransferTest, ClearingTheMemoryIsConfirmedByTheInstrument)
 {
     struct Case {
@@ -545,7 +540,7 @@ TEST_F(TransferTest, ClearingTheMemoryIsConfirmedByTheInstrument)
         EXPECT_EQ(server().hostLog().mid(logged), c.sent);
         EXPECT_EQ(server().stored().isEmpty(), c.emptied);
 
-        // Nothing of the clear is left on the link: the next read finds what the instrument holds.
+        // Nothing of the clear is left on the link.
         server().setFaults({});
         dialogs().clear();
         QDir(dataRoot()).removeRecursively();

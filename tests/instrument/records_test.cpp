@@ -1,4 +1,4 @@
-// Decoding the instrument's stored records of 1120 and 1184 characters.
+// Decoding stored records of 1120 and 1184 characters.
 #include "instrument/core/meas_file_name.h"
 #include "instrument/core/record_layouts.h"
 #include "record_builder.h"
@@ -119,16 +119,16 @@ TEST(LongRecord, ScalingAndSmoothingByVersion)
         const char *version, *storedVersion, *vpm, *rating;
         const char *volts0, *volts1, *volts119, *amps0, *amps1, *amps119;
     } cases[] = {
-        // Below 8: unscaled voltages, smoothed with whole volts.
+        // Below 8: raw volts, smoothed in whole volts.
         {" 7.5 ", "7.5", "3456", "12345", "100", "100", "33", "1", "1.000", "0.333"},
-        // Exactly 8: tenths of volts, smoothed with one decimal.
+        // 8: tenths of volts, smoothed to one decimal.
         {" 8.0 ", "8", "345.6", "12345", "10.0", "10.0", "3.3", "1.000", "1.000", "0.333"},
         // From 8.1 on: not smoothed.
         {" 8.1 ", "8.1", "345.6", "12345", "10.0", "10.0", "10.0", "1.000", "1.000", "1.000"},
         {" 8.5 ", "8.5", "345.6", "12345", "10.0", "10.0", "10.0", "1.000", "1.000", "1.000"},
         // From 8.6 on the rating is kept in thousands.
         {" 8.6 ", "8.6", "345.6", "12.34", "10.0", "10.0", "10.0", "1.000", "1.000", "1.000"},
-        // 99 and later: the point count comes from a field the instrument does not send.
+        // 99 on: the count is in a field never sent.
         {"99.00", "99", "345.6", "12.34", "", "", "", "", "", ""},
     };
     for (const auto& c : cases) {
@@ -241,7 +241,7 @@ TEST(DecodeState, ErrorNamesCountToNinetyNineThenCarry)
     EXPECT_EQ(state.takeErrorName(), "ERR0-02-01");
 }
 
-// Measurement numbers, dates and times become file names: malformed or unsafe ones are replaced.
+// These become file names, so bad ones are replaced.
 TEST(LongRecord, UnusableNumbersDatesAndTimes)
 {
     const struct {
@@ -295,7 +295,8 @@ TEST(DecodeRecords, MalformedNumbersAreNumberedInOrderAndToldOnce)
 
 TEST(DecodeRecords, SameNamesAreKeptApart)
 {
-    // Models that take the PC's clock move on by a second; others get the next error name.
+    // Models on the PC's clock move on a second; others
+    // get the next error name.
     std::vector<InstrumentRecord> records(5, long86());
     records[0].model = records[1].model = "A";
     records[0].code = "0001-01-05";

@@ -1,6 +1,5 @@
-// The outcomes of the link and the transfer, step by step as the received-data page takes them,
-// with no program and no dialog at all: each road says what happened, what was read and written,
-// and the instrument's memory is erased only after its records were saved.
+// Link and transfer outcomes with no program or dialog:
+// memory is erased only after every record is saved.
 #include "record_builder.h"
 
 #include "instrument/core/memory_clear.h"
@@ -86,8 +85,8 @@ TEST(TransferOutcome, EachRoadSaysWhatHappenedAndErasesOnlySavedRecords)
         QList<QByteArray> writes;
     };
     const auto saved = [&](FakeTransport& t) {
-        // After the erase, the drain of its answer ends at the first silence; the records asked for
-        // again are none.
+        // The erase's answer drains to the first silence;
+        // asked again, no records remain.
         t.reply(records.first(600)).reply(records.sliced(600)).reply("#END").failRead().reply("#END");
     };
     const QList<Case> cases{

@@ -1,6 +1,5 @@
-// A link under the name of the received folder's point names is no names file: the list sets the
-// link aside, as any damaged names file, and says so; the typed name then goes to a file of its
-// own, and nothing the link leads to is written.
+// A link under the point-names file's name is set aside
+// as damaged; nothing it leads to is written.
 #include "received_edit_support.h"
 
 #include "received/core/point_names.h"

@@ -1,7 +1,5 @@
-// A file that blocks a move of received measurements into a history, or its finish, is named
-// with its cause: a refused move in the error box of the move, an unfinished finish in one box
-// at the end of the move and, while a later load tries it again, in one box at each load. A
-// finish that no later load tries again is told no more.
+// A blocking file is named with its cause. A finish no
+// later load retries is told no more.
 #include "received_support.h"
 
 #include "history/core/history_folder.h"
@@ -34,7 +32,7 @@ protected:
     }
     QString roof() const { return historyFolder("0001", "Tanaka", 1, "Roof"); }
 
-    // The history holds no measurement and its title file; one received measurement, ticked.
+    // A history with its title file only; one file ticked.
     void freshMove()
     {
         for (const QString& folder : {roof(), forwardFolder()}) {
@@ -47,7 +45,7 @@ protected:
         asHandler([&] { receivedPage().CmbHistorySel[1].setListIndex(0); });
         tickReceived(0);
     }
-    // Moves the ticked measurement, the box that follows the question showing `shown`.
+    // `shown`: the box after the question.
     void move(const QString& shown)
     {
         dialogs().answer(Answer::Yes, text(texts::MoveQuestion)).answer(Answer::Ok, shown);
@@ -58,7 +56,6 @@ protected:
         history::MeasSet set;
         asHandler([&] { history::LoadHistory(program(), set, {}, roof()); });
     }
-    // The error box of a move that `path` refused, whose cause is text `cause`.
     QString refusedBox(const QString& error, const QString& path, int cause)
     {
         return error + ": " + path + '\n' + text(cause);
@@ -77,8 +74,8 @@ protected:
         dialogs().clear();
     }
 
-    // A pointer that names many other histories already: larger than the journal, so that a size
-    // limit between the two refuses the pointer alone, as a full received-data disk would.
+    // Larger than the journal, so a size limit between the
+    // two refuses the pointer alone, as a full disk would.
     void plantLongPointer()
     {
         QJsonArray histories;
@@ -112,7 +109,7 @@ TEST_F(MoveBlockedTest, EachBlockingFileIsNamedWithItsCauseAndNoLoadRetriesSilen
          refusedBox(linked, pointer, notRegular), false, false},
         {"the pointer on a full disk", pointer, std::nullopt,
          refusedBox("ERROR No:61 Disk full", pointer, texts::DiskFullCause), false, false},
-        // Its one line is a memory of the empty history, so the move has ticks to write.
+        // It holds a line, so the move has ticks to write.
         {"the selection memory, a link out of the folder", memory, Planted::LinkOutside,
          unfinishedBox(texts::MoveUnfinished, memory, notRegular), true, true},
         {"the date line, a link to a FIFO", dateFile, Planted::LinkToFifo,
@@ -146,7 +143,7 @@ TEST_F(MoveBlockedTest, EachBlockingFileIsNamedWithItsCauseAndNoLoadRetriesSilen
         if (link)
             link->expectUntouched();
         link.reset();
-        // Put right, the file lets the next load finish what is left, in silence.
+        // Put right: the next load finishes, silently.
         QFile::remove(c.path);
         reloadReceived();
         expectTold("the load after the file was put right");

@@ -1,9 +1,8 @@
-// A move of received measurements into a history stopped after each step, as a kill stops it;
-// the history and the received list loaded (in either order), a totals run, and both loaded
-// again show every measurement once, each tick on its own measurement. The history holds A, B,
-// C and E (0001-01-01, -02, -03, -05), A, B and E ticked with the totals row; the received
-// folder holds B' (B's name, another Pmax) and D (0001-01-04), both ticked. Moving them replaces
-// B and puts D between C and E: a memory read by position would move E's tick onto D.
+// A move stopped after each step, as a kill stops it.
+// History: A, B, C, E, with A, B, E and totals ticked.
+// Received: B' (B's name, new Pmax) and D, both ticked.
+// D sorts between C and E: a memory read by position
+// would move E's tick onto D.
 #include "../history/data_view_support.h"
 #include "history/core/history_folder.h"
 #include "history/core/history_load.h"
@@ -18,7 +17,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-// Named: the unity build puts this file beside others with names of their own.
+// Named: unity builds join it with other files.
 namespace move_stopped {
 
 using instrument::MeasRecord;
@@ -43,7 +42,7 @@ QString fileOf(const Measurement& m, instrument::MeasVariant variant, const QStr
     return path;
 }
 
-// The measurement files of a folder with their bytes.
+// A folder's measurement files and their bytes.
 std::map<QString, QByteArray> measurementFiles(const QString& folder)
 {
     std::map<QString, QByteArray> files;
@@ -93,7 +92,7 @@ protected:
         return loaded;
     }
 
-    // Each measurement once, in the history or received as `moved` says, every tick its own;
+    // Each once, where `*Moved` says, every tick its own;
     // the move's own files gone.
     void expectOnePlaceEach(const Loaded& loaded, bool bMoved, bool dMoved)
     {
@@ -128,7 +127,8 @@ protected:
 
 TEST_F(MoveStopped, EveryStepLeavesEachMeasurementInOnePlaceWithItsOwnTick)
 {
-    // 0 journal, 1 pointer, 2 write B', 3 delete B', 4 write D, 5 delete D, 6-9 the finish.
+    // 0 journal, 1 pointer, 2-3 write and delete B',
+    // 4-5 the same for D, 6-9 the finish.
     const int steps = received::MoveSteps(set_, history_, texts_).count();
     ASSERT_EQ(steps, 10);
     for (int stepsRun = 0; stepsRun <= steps; ++stepsRun) {
@@ -153,8 +153,8 @@ TEST_F(MoveStopped, EveryStepLeavesEachMeasurementInOnePlaceWithItsOwnTick)
     }
 }
 
-// A received file that will not go: its history write is taken back, byte for byte, and the
-// records after it stay received; nothing is in both places, and the failure names the file.
+// Later records stay received; nothing is in both
+// places; the failure names the file.
 TEST_F(MoveStopped, AReceivedFileThatWillNotGoTakesBackItsHistoryWrite)
 {
     const struct {
@@ -184,8 +184,8 @@ TEST_F(MoveStopped, AReceivedFileThatWillNotGoTakesBackItsHistoryWrite)
     }
 }
 
-// A move stopped with B' in both places, whose received file will not go: each load says so,
-// naming the file and why, until a load can finish the move.
+// B' in both places and stuck: each load names it and
+// why until one can finish.
 TEST_F(MoveStopped, ALoadThatCannotFinishAStoppedMoveSaysWhatStaysAndWhy)
 {
     {
@@ -218,8 +218,8 @@ TEST_F(MoveStopped, ALoadThatCannotFinishAStoppedMoveSaysWhatStaysAndWhy)
     EXPECT_FALSE(QFileInfo::exists(history::movePointerPath(received_)));
 }
 
-// A data folder copied by hand while a move stood stopped with B' in both places: each copy
-// finishes the move in itself, and loading the copy never deletes the original's received file.
+// Copied by hand with B' in both places: loading the copy
+// never deletes the original's received file.
 TEST_F(MoveStopped, ACopiedDataFolderFinishesTheMoveInItself)
 {
     {

@@ -1,4 +1,4 @@
-// Moving ticked received measurements into a history folder, and the history's file limit.
+// Moving ticked measurements into a history.
 #include "customers/core/customer_model.h"
 #include "history/core/history_load.h"
 #include "history/core/move_journal.h"
@@ -21,7 +21,7 @@ using instrument::MeasVariant;
 using received::moveTicked;
 using received::ReceivedSet;
 
-// A version 8.6 record with a 120-point curve; `points` above 120 makes it a version 99 record.
+// 8.6 with 120 points; more points make it version 99.
 MeasRecord measurement(const QString& code, const QString& date, int points = MeasRecord::ClassicPoints)
 {
     MeasRecord record;
@@ -62,7 +62,6 @@ protected:
     {
         ASSERT_TRUE(instrument::HistoryFileWrite(received() + '/' + name, record, {MeasVariant::Received}, texts_));
     }
-    // Loads the received folder and ticks the given rows.
     void loadAndTick(std::initializer_list<int> rows)
     {
         ASSERT_TRUE(received::loadReceived(set_, received()).isEmpty());
@@ -70,7 +69,7 @@ protected:
             set_.ForwardSel[std::size_t(row)] = 1;
     }
     received::MoveOutcome move() { return moveTicked(set_, history(), texts_); }
-    // The history file read back; fails the test when it is no history-layout measurement.
+    // Fails the test unless it is in the history layout.
     MeasRecord historyRecord(const QString& name)
     {
         const auto content = instrument::readMeasFile(history() + '/' + name, MeasVariant::History);
@@ -96,7 +95,7 @@ void expectSameMeasurement(const MeasRecord& actual, const MeasRecord& expected)
         if (f != MeasRecord::CellTemp2) {
             EXPECT_EQ(actual[f], expected[f]) << "field " << f;
         }
-    // A one-value CellTemp line gives the history reader CellTemp for both.
+    // One-value CellTemp line: both from it.
     EXPECT_EQ(actual[MeasRecord::CellTemp2], expected[MeasRecord::CellTemp]);
     for (int row : {MeasRecord::RowVoltage, MeasRecord::RowCurrent})
         for (int k = 0; k < expected.pointCount(); ++k)
@@ -128,7 +127,7 @@ TEST_F(MoveToHistory, TickedRecordsGoIntoTheHistoryLayoutAndLeaveTheReceivedFold
 
 TEST_F(MoveToHistory, AFileGoesUnderItsOwnNameWhateverItsRecordSays)
 {
-    // Renamed by hand: its fields would name it 250630_101112_0001-01-01.csv.
+    // Its fields would name it otherwise.
     const QString renamed = "240101_000000_0009-09-09.csv";
     const MeasRecord a = measurement("0001-01-01", "25/06/30");
     writeReceived(renamed, a);
@@ -153,8 +152,8 @@ TEST_F(MoveToHistory, AFileOfNoKnownLayoutMovesAsAnEmptyRecord)
     EXPECT_TRUE(readFile(totals()).startsWith("roof\r\n\r\n\r\n"));
 }
 
-// An empty or cut-short file reads as an empty record: moving it would put that in place of
-// what the file holds, so it stays.
+// It reads as an empty record; moving would write that
+// in place of what the file holds.
 TEST_F(MoveToHistory, AFileThatCouldNotBeReadStaysWhereItIs)
 {
     writeFile(received() + '/' + NameA, "");
@@ -221,8 +220,8 @@ TEST_F(MoveToHistory, AHistoryFileOfTheSameNameIsReplaced)
     expectSameMeasurement(historyRecord(NameA), a);
 }
 
-// The selection memory goes by position in name order: the files moved in must not shift the
-// ticks of the files the history held.
+// The selection memory is by position in name order, so
+// files moved in must not shift the history's ticks.
 TEST_F(MoveToHistory, TheHistoryKeepsItsTicksAndTheMovedFilesComeInUnticked)
 {
     const QString nameD = "250703_101112_0001-01-04.csv";
@@ -257,8 +256,8 @@ TEST_F(MoveToHistory, AFileMovedInPlaceOfATickedOneComesInUnticked)
 
 TEST_F(MoveToHistory, AnOlderOneValueALineFileIsWrittenAsVersion83)
 {
-    // The third older received layout: 40 header lines (code, date, time, 36 values, trailer),
-    // then 120 voltages and 120 currents.
+    // Third older layout: 40 header lines (code, date, time,
+    // 36 values, trailer), 120 voltages, 120 currents.
     QByteArray old = "0001-01-01\r\n25/06/30\r\n10:11:12\r\n";
     for (int line = 0; line < 36; ++line)
         old += "7\r\n";
@@ -293,7 +292,7 @@ TEST_F(MoveToHistory, AHistoryOf790FilesTakesTenMore)
 
 TEST_F(MoveToHistory, AFullDiskStopsTheMoveAtTheRecordItCannotWrite)
 {
-    // The first record fits the limit, the 2,049-point second one does not.
+    // The 2,049-point second record overfills.
     writeReceived(NameA, measurement("0001-01-01", "25/06/30"));
     writeReceived(NameB, measurement("0001-01-02", "25/07/01", MeasRecord::MaxPoints));
     writeReceived(NameC, measurement("0001-01-03", "25/07/02"));

@@ -1,6 +1,5 @@
-// A received file whose name is not UTF-8 (copied in from a Windows PC in code page 932) cannot be
-// opened: the received-data list leaves it out and says so once, with how to convert, renaming
-// nothing.
+// Code page 932 names from a Windows PC: left out, told
+// once with how to convert, never renamed.
 #include "received_support.h"
 
 #include "support/names_by_bytes.h"
@@ -16,7 +15,7 @@ TEST_F(ReceivedNamesNotUtf8Test, TheListLeavesThemOutAndTellsThemOnce)
 {
     storeCustomer("0001", "Tanaka", {"Roof"});
     const QString kept = writeReceived(measurement(1, 1, "100"));
-    // 屋根 in code page 932 where a date would stand: six characters, as the pattern asks.
+    // Code page 932 屋根 + "0630": six characters.
     const QByteArray copied("\x89\xAE\x8D\xAA" "0630_100300_0001-01-03.csv");
     writeFileBytes(pathBytes(forwardFolder(), copied), readFile(kept));
     QString folder = forwardFolder();

@@ -1,5 +1,4 @@
-// The received folder's point names: the lines they are read from, and each write keeping only
-// the names of files that are there.
+// Each write keeps only names of files still there.
 #include "received/core/point_names.h"
 #include "support/program_fixture.h"
 
@@ -79,7 +78,7 @@ TEST_F(PointNamesFolder, EveryWriteKeepsTheNamesOfTheFilesThere)
     EXPECT_EQ(stored(), A.toLatin1() + ",\x90\xbc\x91\xa4\r\n" + B.toLatin1() + ",East\r\n");
     EXPECT_EQ(received::readPointNames(folder()), (PointNames{{A, QString::fromUtf8("西側")}, {B, "East"}}));
 
-    // A about to be renamed C: both keep the name until A is gone.
+    // A about to become C: both keep it until A is gone.
     ASSERT_TRUE(received::storePointName(folder(), {A, C}, QString::fromUtf8("西側")));
     EXPECT_EQ(received::readPointNames(folder()),
               (PointNames{{A, QString::fromUtf8("西側")}, {B, "East"}, {C, QString::fromUtf8("西側")}}));
@@ -87,7 +86,7 @@ TEST_F(PointNamesFolder, EveryWriteKeepsTheNamesOfTheFilesThere)
     ASSERT_TRUE(received::dropVanishedPointNames(folder()));
     EXPECT_EQ(received::readPointNames(folder()), (PointNames{{B, "East"}, {C, QString::fromUtf8("西側")}}));
 
-    // C gone: dropped with the next write, and so is a name cleared.
+    // C gone: dropped at the next write, as cleared names.
     QFile::remove(path(C));
     ASSERT_TRUE(received::storePointName(folder(), {B}, ""));
     EXPECT_EQ(stored(), "");
@@ -98,9 +97,8 @@ TEST_F(PointNamesFolder, EveryWriteKeepsTheNamesOfTheFilesThere)
     EXPECT_EQ(stored(), "");
 }
 
-// What counts as damaged: set aside whole under a free name, never written over, and the names of
-// its lines that could be read carried into a fresh file; what is merely odd keeps its usable
-// lines where it is.
+// Readable lines are carried into a fresh file; a file
+// merely odd keeps its usable lines in place.
 TEST_F(PointNamesFolder, ADamagedFileIsSetAsideWholeAndNeverWrittenOver)
 {
     const QString file = received::pointNamesPath(folder());
@@ -121,7 +119,7 @@ TEST_F(PointNamesFolder, ADamagedFileIsSetAsideWholeAndNeverWrittenOver)
         {"a line not code page 932 among code page 932 ones",
          asFile(B.toLatin1() + ",\x82\r\n" + A.toLatin1() + ",\x90\xbc\x91\xa4\r\n"), true, {},
          {{A, QString::fromUtf8("西側")}}},
-        // 北 does not decode as code page 932; 東側 does, by chance, into other characters.
+        // 北 fails as code page 932; 東側 decodes wrongly.
         {"saved as UTF-8",
          asFile(good + B.toLatin1() + ",\xe5\x8c\x97\r\n" + C.toLatin1() + ",\xe6\x9d\xb1\xe5\x81\xb4\r\n"), true, {},
          {{A, "West"}}},
@@ -162,7 +160,7 @@ TEST_F(PointNamesFolder, ADamagedFileIsSetAsideWholeAndNeverWrittenOver)
             EXPECT_FALSE(received::setDamagedPointNamesAside(folder()));
             continue;
         }
-        // Never written over, even when a name is stored or a vanished one dropped before it is set aside.
+        // Nothing writes it before it is set aside.
         EXPECT_FALSE(received::storePointName(folder(), {B}, "East"));
         EXPECT_TRUE(received::dropVanishedPointNames(folder()));
         EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), before);
@@ -176,7 +174,7 @@ TEST_F(PointNamesFolder, ADamagedFileIsSetAsideWholeAndNeverWrittenOver)
         EXPECT_EQ(aside->namesCarried, !c.carried.empty());
         EXPECT_EQ(QFileInfo(file).isFile() && !QFileInfo(file).isSymLink(), !c.carried.empty());
         EXPECT_EQ(readBack(folder() + "/PointNames.damaged.csv"), "older");
-        // The names start anew, but for those carried; the damaged bytes stay as they were.
+        // Fresh names but those carried; bytes stay.
         EXPECT_EQ(received::readPointNames(folder()), c.carried);
         EXPECT_TRUE(received::storePointName(folder(), {B}, "East"));
         PointNames names = c.carried;

@@ -1,4 +1,4 @@
-// The received-data page's chart: the ticked records' curves and the empty frame of the current one.
+// The received-data chart: ticked curves, the empty frame.
 #include "received_support.h"
 
 #include "support/drawing_log.h"
@@ -57,7 +57,7 @@ TEST_F(ReceivedChartTest, ShowDrawsTheTickedRecordsWithTheirOwnScale)
     EXPECT_TRUE(dialogs().log().empty());
 }
 
-// The P-V box redraws the ticked records' curves on show, both ways, and leaves any other chart.
+// Both ways; any other chart is left alone.
 TEST_F(ReceivedChartTest, ThePvBoxRedrawsTheCurvesOnShowAtOnce)
 {
     struct Road {
@@ -135,7 +135,7 @@ TEST_F(ReceivedChartTest, ClearDrawsTheEmptyFrameOfTheCurrentRecordUnclipped)
     EXPECT_EQ(scale.VoltageDivisions, 10);
     EXPECT_EQ(scale.CurrentTop, 800);
 
-    // A current record no longer in the list counts as none.
+    // A current record past the list counts as none.
     received().ForwardCur = received().ForwardCount;
     press(ReceivedPage::ClearCurves);
     EXPECT_TRUE(chart().commands().empty());

@@ -1,4 +1,4 @@
-// Moving ticked received measurements into a construction history, and deleting them.
+// Moving ticked measurements into a history; deleting them.
 #include "received_support.h"
 
 #include "history/core/move_journal.h"
@@ -28,8 +28,8 @@ protected:
     {
         return QDir(folder).entryList({"??????_??????_*.csv"}, QDir::Files, QDir::Name);
     }
-    // The received page of customer 0001 with `count` received measurements, the customer page
-    // having shown its second history page, and "Roof" chosen as the destination.
+    // Customer 0001, the customer page on its second history
+    // page, "Roof" chosen as the destination.
     void enterWithReceived(int count)
     {
         writeReceivedMeasurements(count);
@@ -67,7 +67,7 @@ TEST_F(ReceivedCommandsTest, AMoveFilesTheTickedMeasurementsAndShowsTheCustomerA
     EXPECT_EQ(received().ForwardCount, 1); // the list was rebuilt
 }
 
-// The destination is the page's own choice; the customer page comes back on the customer it had.
+// The destination is this page's own choice.
 TEST_F(ReceivedCommandsTest, AMoveIntoAnotherCustomerLeavesTheCustomerPageOnItsOwn)
 {
     storeCustomer("0002", "Sato", {"Yard"});
@@ -85,8 +85,8 @@ TEST_F(ReceivedCommandsTest, AMoveIntoAnotherCustomerLeavesTheCustomerPageOnItsO
     EXPECT_EQ(program().customers.CurUser.ManageNo, "0001");
 }
 
-// A customer folder copied by hand lists as a second customer of the same number and name: the
-// received page chooses each as itself, so a move reaches the folder of the entry chosen.
+// A hand-made copy lists as a second customer of the same
+// number and name.
 TEST_F(ReceivedCommandsTest, ACopiedCustomerFolderIsAMoveTargetOfItsOwn)
 {
     const QString copy = customerFolder("0001", "Tanaka") + " (copy)";
@@ -147,8 +147,7 @@ TEST_F(ReceivedCommandsTest, AMoveThatCannotGoAheadMovesNothing)
     }
 }
 
-// A folder on the way to the history gone since it was listed: the move names it, makes nothing
-// again and moves nothing.
+// A folder on the way, gone since it was listed.
 TEST_F(ReceivedCommandsTest, AMoveIntoAVanishedFolderNamesItAndMakesNothing)
 {
     const struct {
@@ -178,8 +177,8 @@ TEST_F(ReceivedCommandsTest, AMoveIntoAVanishedFolderNamesItAndMakesNothing)
     }
 }
 
-// Files gone behind the program's back are not moved and are named; with none moved, the
-// history's date and totals stay.
+// Gone files are named; with none moved, the history's
+// date and totals stay.
 TEST_F(ReceivedCommandsTest, AMoveOfVanishedFilesLeavesTheHistoryAsItWas)
 {
     enterWithReceived(2);
@@ -188,7 +187,7 @@ TEST_F(ReceivedCommandsTest, AMoveOfVanishedFilesLeavesTheHistoryAsItWas)
     const QByteArray totals = readFile(roof() + "/MeasData.csv");
     dialogs().answer(Answer::Yes, text(texts::MoveQuestion)).answer(Answer::Ok, "250630_100200_0001-01-02.csv");
     command(ReceivedPage::MoveToHistory);
-    // The notice speaks of a move, not of the deletion's "not deleted".
+    // Of a move, not the deletion's "not deleted".
     EXPECT_EQ(dialogs().texts().back(), "These selected measurements had no file any more and were not moved:\n"
                                         "250630_100200_0001-01-02.csv");
     EXPECT_EQ(readFile(roof() + "/MeasData.csv"), totals);
@@ -196,7 +195,7 @@ TEST_F(ReceivedCommandsTest, AMoveOfVanishedFilesLeavesTheHistoryAsItWas)
     EXPECT_EQ(received().ForwardCount, 1);
 }
 
-// A folder in the history where the file would go: the move stops, and the page shows the list.
+// A folder stands where the file would go.
 TEST_F(ReceivedCommandsTest, AMoveThatFailsShowsTheListAsTheFolderNowIs)
 {
     enterWithReceived(2);
@@ -215,7 +214,7 @@ TEST_F(ReceivedCommandsTest, AMoveThatFailsShowsTheListAsTheFolderNowIs)
     EXPECT_EQ(mainWindow().SSTab.Tab(), shell::PageReceived);
 }
 
-// A move the disk refuses says why and names the file; what was not moved stays on the page.
+// What was not moved stays on the page.
 TEST_F(ReceivedCommandsTest, AMoveTheDiskRefusesSaysWhyAndNamesTheFile)
 {
     enterWithReceived(2);
@@ -232,10 +231,10 @@ TEST_F(ReceivedCommandsTest, AMoveTheDiskRefusesSaysWhyAndNamesTheFile)
         // The move's journal cannot go into the history.
         {"read-only history", {roof()}, RLIM_INFINITY,
          "ERROR No:70 Permission denied: " + history::moveJournalPath(roof()), {}},
-        // The journal and the pointer fit, the measurement file does not.
+        // Journal and pointer fit, the file does not.
         {"full disk", {}, 1024, "ERROR No:61 Disk full: " + inHistory, {}},
-        // The move's pointer cannot go into the received folder: nothing is written into the
-        // history either.
+        // No pointer in the received folder: nothing
+        // goes into the history either.
         {"read-only received folder", {forwardFolder()}, RLIM_INFINITY,
          "ERROR No:70 Permission denied: " + history::movePointerPath(forwardFolder()), {}},
     };
@@ -254,7 +253,6 @@ TEST_F(ReceivedCommandsTest, AMoveTheDiskRefusesSaysWhyAndNamesTheFile)
     }
 }
 
-// A received folder that will not let a ticked file go: the box says why and names the file.
 TEST_F(ReceivedCommandsTest, ADeleteTheDiskRefusesSaysWhyAndNamesTheFile)
 {
     enterWithReceived(2);
@@ -271,11 +269,10 @@ TEST_F(ReceivedCommandsTest, ADeleteTheDiskRefusesSaysWhyAndNamesTheFile)
     EXPECT_EQ(forwardNames().size(), 2);
 }
 
-// Key/value files cut short at several places. A version 8.6 received file without a name has
-// 168 lines: line 0 "VER,8.6", 46 field lines, the points header on line 47 and the 120 point
-// lines 48 to 167; a version 99 file has one field line more (the point count), so its header
-// is line 48. Each is named as unreadable, listed empty, and passed over by a move, which
-// leaves its bytes where they are: it never reaches the history as a whole-looking curve.
+// An unnamed 8.6 file has 168 lines: "VER,8.6", 46 field
+// lines, the points header (line 47), points 48-167. 99
+// adds the point count, so its header is line 48. A cut
+// file must never reach the history as a whole curve.
 TEST_F(ReceivedCommandsTest, FilesCutShortAreNamedListedEmptyAndNotMoved)
 {
     struct Cut {
@@ -332,7 +329,7 @@ TEST_F(ReceivedCommandsTest, FilesCutShortAreNamedListedEmptyAndNotMoved)
     asHandler([&] { receivedPage().CmbHistorySel[1].setListIndex(0); });
     for (int box = 0; box <= int(std::size(cuts)); ++box)
         tickReceived(box);
-    // The list read again names them again, then the move says they stayed.
+    // The reread names them; the move says they stayed.
     dialogs()
         .answer(Answer::Yes, text(texts::MoveQuestion))
         .answer(Answer::Ok, text(texts::FilesUnreadable))
@@ -363,7 +360,8 @@ TEST_F(ReceivedCommandsTest, DeleteRemovesTheTickedFilesAndSaysWhatWasPassedOver
     EXPECT_EQ(receivedList().Rows(), 4);
     EXPECT_EQ(std::count(received().ForwardSel.begin(), received().ForwardSel.end(), 1), 0);
 
-    // One ticked file went meanwhile: it is named; with nothing deleted, no word of a deletion.
+    // A ticked file gone meanwhile is named; with
+    // nothing deleted, no word of a deletion.
     tickReceived(0);
     const QString gone = received().ForwardFile[0];
     QFile::remove(gone);
@@ -374,7 +372,7 @@ TEST_F(ReceivedCommandsTest, DeleteRemovesTheTickedFilesAndSaysWhatWasPassedOver
     EXPECT_EQ(receivedList().Rows(), 3);
 }
 
-// The customer page opens the customer read from that folder, or none.
+// The customer read from that folder, or none.
 TEST_F(ReceivedCommandsTest, ReopeningACustomerNoLongerListedOpensNone)
 {
     storeCustomer("0002", "Sato", {"Yard"});

@@ -1,6 +1,5 @@
 #pragma once
-// The received-data page with its in-place editor at hand: a customer with one history, a fixed
-// clock for the backup folders of the commits, and a cell edited as a user edits it.
+// Received-page editing; a fixed clock for backup folders.
 #include "received_support.h"
 
 #include "platform/ui/keys.h"

@@ -1,5 +1,4 @@
-// The in-place editor of the received-data list: the rewritten file, its backup copy of the
-// moment, the old file deleted, and the row under the editor as the one edited.
+// The received list's in-place editor.
 #include "received_edit_support.h"
 
 #include "text/core/text_numbers.h"
@@ -32,8 +31,8 @@ TEST_F(ReceivedEditTest, ARenameWritesTheNewFileAndItsBackupAndDeletesTheOld)
     EXPECT_EQ(receivedRow(1).mid(0, 5), (QStringList{"25/06/30", "10:01:00", "0001", "04", "01"}));
 }
 
-// The name is kept beside the received file: a reload and the move carry it into the history,
-// where the data view lists it; the rest of the record keeps its place.
+// Kept beside the received file; the rest of the record
+// keeps its place.
 TEST_F(ReceivedEditTest, ATypedNameOutlivesAReloadAndTravelsIntoTheHistory)
 {
     writeReceivedMeasurements(2);
@@ -64,8 +63,7 @@ TEST_F(ReceivedEditTest, ATypedNameOutlivesAReloadAndTravelsIntoTheHistory)
     EXPECT_FALSE(dialogs().pending());
 }
 
-// A name the file's code page cannot hold is refused before anything is written, and the warning
-// names the field.
+// Refused before any write; the warning names the field.
 TEST_F(ReceivedEditTest, ANameTheFileCannotHoldIsRefusedWithAWarning)
 {
     writeReceivedMeasurements(1);
@@ -89,8 +87,8 @@ TEST_F(ReceivedEditTest, ANameTheFileCannotHoldIsRefusedWithAWarning)
     EXPECT_TRUE(receivedList().Enabled());
 }
 
-// A number part or date the column does not take is told, naming the column, and stays in the
-// editor; nothing is written, not even a backup copy.
+// Told, naming the column; nothing is written, not even
+// a backup copy.
 TEST_F(ReceivedEditTest, ATextTheColumnDoesNotTakeStaysInTheEditor)
 {
     writeReceivedMeasurements(1);
@@ -124,7 +122,7 @@ TEST_F(ReceivedEditTest, ATextTheColumnDoesNotTakeStaysInTheEditor)
     EXPECT_EQ(forwardNames(), QStringList{"250630_100100_0077-01-01.csv"});
 }
 
-// The transfer's one-value-per-line layout comes back in the key/value layout.
+// The older layout: one value per line.
 TEST_F(ReceivedEditTest, AFileOfTheOlderLayoutIsRewrittenInTheKeyValueLayout)
 {
     MeasRecord record = measurement(1, 1, "50", {{MeasRecord::Version, ""}, {MeasRecord::Voc, "10"}, {MeasRecord::Isc, "1"}});
@@ -153,7 +151,7 @@ TEST_F(ReceivedEditTest, TheRowUnderTheEditorIsEditedAfterAPressWithCtrl)
     enterReceived("0001");
     doubleClick(1, 0);
     asHandler([&] { receivedPage().TxtPoinrIn_LostFocus(1); });
-    // A Ctrl press on row 3 keeps the current record on row 1; the editor opens over row 3.
+    // Ctrl on row 3 keeps row 1 current; editor on row 3.
     edit(3, 4, "9", platform::ui::shift::Ctrl);
     EXPECT_EQ(received().ForwardCur, 0);
     EXPECT_EQ(received().ForwardData[2][MeasRecord::Code], "0001-01-09");
@@ -175,8 +173,7 @@ TEST_F(ReceivedEditTest, ABackupThatCannotBeMadeIsToldAndTheEditStands)
     EXPECT_EQ(receivedList().TextMatrix(1, 4), "05");
 }
 
-// The new file goes again: the list, the record and the folder agree, and a reload lists the
-// measurement once.
+// The new file goes again; a reload lists it once.
 TEST_F(ReceivedEditTest, AnOldFileThatCannotBeDeletedUndoesTheRename)
 {
     writeReceivedMeasurements(1);

@@ -1,5 +1,4 @@
-// The received-data page's instrument buttons against the emulated instrument: whatever the
-// transfer meets, the buttons come back and the list shows what the folder then holds.
+// Whatever a transfer meets, the buttons come back.
 #include "received_support.h"
 
 #include "platform/usb/fake_transport.h"
@@ -42,7 +41,7 @@ TEST_F(ReceivedInstrumentTest, ReadRecordsAreListed)
     EXPECT_EQ(visibleBoxes(), 2);
 }
 
-// The list is rebuilt after every transfer, so files put in meanwhile show up too.
+// Files put in meanwhile show up too.
 TEST_F(ReceivedInstrumentTest, EveryWayATransferEndsRebuildsTheList)
 {
     struct Case {
@@ -75,8 +74,7 @@ TEST_F(ReceivedInstrumentTest, EveryWayATransferEndsRebuildsTheList)
     }
 }
 
-// The instrument opens for the transfer, then not again for its clock: the files are written,
-// the open failure is shown, and the list shows them.
+// It opens for the transfer, not again for the clock.
 TEST_F(ReceivedInstrumentTest, AClockStepThatCannotOpenStillListsTheNewFiles)
 {
     struct OpensTwice : platform::usb::FakeTransport {
@@ -92,7 +90,6 @@ TEST_F(ReceivedInstrumentTest, AClockStepThatCannotOpenStillListsTheNewFiles)
     EXPECT_EQ(forwardNames().size(), 1);
 }
 
-// A click on the window while packets arrive does nothing; after the transfer it works again.
 TEST_F(ReceivedInstrumentTest, TheWindowIgnoresTheUserDuringATransfer)
 {
     writeReceived(measurement(1, 1, "100"));
@@ -125,7 +122,7 @@ TEST_F(ReceivedInstrumentTest, TheWindowIgnoresTheUserDuringATransfer)
     EXPECT_TRUE(received().ticked(0));
 }
 
-// Read, then clear: the ordinary question, and "deleted" once the instrument holds nothing.
+// The ordinary question; "deleted" once it holds nothing.
 TEST_F(ReceivedInstrumentTest, ClearingAfterAReadEmptiesTheInstrumentAndKeepsTheFiles)
 {
     serve("[record]\ncode = 0001-01-01\n");

@@ -1,5 +1,4 @@
-// The received-data list: which files it takes and in what order, its column sets, its rows, and
-// a file it cannot read.
+// Which files the received list takes, and how.
 #include "received_support.h"
 
 #include "received/core/received_load.h"
@@ -31,8 +30,7 @@ TEST_F(ReceivedListTest, AnEmptyFolderShowsTheHeaderAlone)
     EXPECT_TRUE(received().ForwardLayoutA);
 }
 
-// The data folder gone since the page was shown: the list empties, the user is told which folder
-// is missing, and nothing is made again, however the list is shown.
+// However the list is shown, nothing is made again.
 TEST_F(ReceivedListTest, AVanishedDataFolderIsToldAndNotMadeAgain)
 {
     storeCustomer("0001", "Tanaka", {"Roof"});
@@ -60,7 +58,7 @@ TEST_F(ReceivedListTest, FilesAreTakenByPatternInNameOrder)
     writeReceived(record("25/06/01", "09:00:00", "0001-01-02"));
     writeReceived(record("25/06/01", "09:00:00", "0001-01-01"));
     writeReceived(record("25/05/31", "23:59:59", "0009-09-09"));
-    // Off the pattern, and a name holding a half-width katakana character.
+    // Off the pattern; one holds a half-width katakana.
     writeReceived(record("25/06/01", "09:00:00", "0001-01-03"), "x250601_090000_0001-01-03.csv");
     writeReceived(record("25/06/01", "09:00:00", "0001-01-04"), "250601_090000_0001-01-04.txt");
     writeReceived(record("25/06/01", "09:00:00", "0001-01-05"), QString::fromUtf8("250601_09000\uFF71_0001-01-05.csv"));
@@ -96,7 +94,7 @@ TEST_F(ReceivedListTest, OneRecordOfModelJTurnsTheWholeListToColumnSetB)
     EXPECT_EQ(receivedList().TextMatrix(0, 9), text(texts::ReceivedFillFactorHeader));
 }
 
-// The received list never cuts its values and always shows the judgement; position is empty.
+// Values never cut, judgement always shown, no position.
 TEST_F(ReceivedListTest, RowsFollowTheListRuleOfReceivedData)
 {
     storeCustomer("0001", "Tanaka", {"Roof"});

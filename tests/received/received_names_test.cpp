@@ -1,6 +1,5 @@
-// Measuring-point names typed in the received-data list: the received file keeps the layout the
-// transfer wrote, byte for byte, and the name stands in the folder's point names, from where a
-// reload, a rename and the move take it.
+// Typed point names: the received file keeps the transfer's
+// bytes; the name stands in the folder's point names.
 #include "received_edit_support.h"
 
 #include "platform/files/cp932.h"
@@ -29,8 +28,8 @@ protected:
     {
         return instrument::readMeasFile(roofFolder() + '/' + name, instrument::MeasVariant::History).record;
     }
-    // The received file as one earlier build wrote it after a typed name: the name line after the
-    // time line, where history files have it, moving every later line down by one.
+    // As an earlier build wrote it: a name line after the
+    // time line, as in history files, shifting the rest.
     QString writeWithNameLine(MeasRecord record, const QString& name)
     {
         QStringList lines = instrument::measFileLines(record, {instrument::MeasVariant::Received}, program().lang.LangText);
@@ -41,9 +40,8 @@ protected:
     }
 };
 
-// The instrument transfer writes the received file and an identical copy in its backup folder;
-// after a name is typed both are still the same bytes, and no commit copy is made. Both of the
-// transfer's layouts: key/value and, for the shorter records, one value per line.
+// The transfer's backup copy stays identical, and no
+// commit copy is made. Key/value (1184) and line (1120).
 TEST_F(ReceivedNamesTest, TypingANameLeavesTheTransferredFileByteForByte)
 {
     for (const char* length : {"1184", "1120"}) {
@@ -80,7 +78,7 @@ TEST_F(ReceivedNamesTest, TypingANameLeavesTheTransferredFileByteForByte)
     }
 }
 
-// Each road a typed name can take after it was typed on the first of two measurements.
+// Typed on the first of two measurements.
 TEST_F(ReceivedNamesTest, ATypedNameTakesEveryRoad)
 {
     const QString first = "250630_100100_0001-01-01.csv";
@@ -153,15 +151,15 @@ TEST_F(ReceivedNamesTest, ATypedNameTakesEveryRoad)
     }
 }
 
-// A file an earlier build wrote with the name line reads right, moves right, and a rewrite by the
-// list gives it the transfer's layout again, its name kept beside it.
+// A rewrite gives it the transfer's layout again, the
+// name kept beside it.
 TEST_F(ReceivedNamesTest, AFileWithTheNameLineOfAnEarlierBuild)
 {
     const MeasRecord record = measurement(1, 1, "100");
     const QString file = writeWithNameLine(record, "North");
     writeReceived(measurement(2, 1, "101"));
     enterReceived("0001");
-    // Read right: the name where it belongs, Vpm and every later field in their places.
+    // Name, Vpm and every later field in their places.
     EXPECT_EQ(receivedList().TextMatrix(1, 5), "North");
     EXPECT_EQ(received().ForwardData[0][MeasRecord::Vpm], "300.0");
     EXPECT_EQ(received().ForwardData[0][MeasRecord::Pmax], "100");
@@ -172,7 +170,7 @@ TEST_F(ReceivedNamesTest, AFileWithTheNameLineOfAnEarlierBuild)
     EXPECT_EQ(filed(QFileInfo(file).fileName())[MeasRecord::Position], "North");
     EXPECT_EQ(filed(QFileInfo(file).fileName())[MeasRecord::Vpm], "300.0");
 
-    // Rewritten by the list: by a name, then by a rename; the bytes are those of the transfer's layout.
+    // By a name, then a rename: the transfer's layout again.
     const struct {
         int column;
         const char* typed;
@@ -199,8 +197,7 @@ TEST_F(ReceivedNamesTest, AFileWithTheNameLineOfAnEarlierBuild)
     EXPECT_FALSE(dialogs().pending());
 }
 
-// A file deleted outside the program and transferred again comes back without the name typed
-// for the old one; a file the transfer replaces keeps its name.
+// A file the transfer replaces keeps its name.
 TEST_F(ReceivedNamesTest, ATransferDropsTheNameOfAFileThatWasGone)
 {
     serve("[record]\nlength = 1184\nrepeat = 2\n");
@@ -225,9 +222,8 @@ TEST_F(ReceivedNamesTest, ATransferDropsTheNameOfAFileThatWasGone)
     EXPECT_EQ(pointNames().size(), 1u);
 }
 
-// A damaged side file never stops the list: it is set aside whole under a free name, the user is
-// told once which file and where it went, and the names start anew but for those of the lines
-// that could be read; a later name edit keeps the damaged file as it was.
+// Told once which file and where it went; names start
+// anew but for readable lines; later edits leave it be.
 TEST_F(ReceivedNamesTest, ADamagedSideFileIsSetAsideAndToldOnce)
 {
     const QString aside = forwardFolder() + "PointNames.damaged.csv";
@@ -288,8 +284,7 @@ TEST_F(ReceivedNamesTest, ADamagedSideFileIsSetAsideAndToldOnce)
     }
 }
 
-// A name edit where the received-data folder has vanished is refused, naming the folder, and
-// makes nothing again; the list keeps what it showed.
+// Names the folder, makes nothing; the list stays.
 TEST_F(ReceivedNamesTest, ANameEditIntoAVanishedFolderIsRefused)
 {
     writeReceivedMeasurements(1);

@@ -1,4 +1,4 @@
-// The received-data page: its captions and its caption boxes.
+// The received-data page's captions and boxes.
 #include "../history/numbered_language.h"
 
 #include "received/ui/received_page.h"
@@ -23,7 +23,7 @@ struct CaptionCase {
     int text;
 };
 
-// The span of the pixels of `image` that differ from its corner pixel.
+// Bounds of the pixels unlike the corner pixel.
 QRect inkBounds(const QImage& image)
 {
     const QRgb paper = image.pixel(0, 0);

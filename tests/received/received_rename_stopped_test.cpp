@@ -1,8 +1,6 @@
-// A date or number edit in the received-data list stopped after each of its steps, as a kill
-// stops it: the measurement is listed once, with the name typed for it, at the next load, the
-// one after it, and after one more edit. The received folder holds 250630_100100_0001-01-01.csv
-// (Pmax 100, named "West") and 250630_100200_0001-01-02.csv (Pmax 101, no name). The steps are
-// those the page runs, received/core/edit_steps.h.
+// An edit stopped after each step, as a kill stops it.
+// The folder: 250630_100100_0001-01-01.csv (Pmax 100,
+// "West") and 250630_100200_0001-01-02.csv (Pmax 101).
 #include "received_edit_support.h"
 
 #include "received/core/edit_steps.h"
@@ -32,8 +30,8 @@ class ReceivedRenameStoppedTest : public ReceivedEditTest {
 protected:
     QString oldPath() const { return forwardFolder() + OldName; }
 
-    // The two measurements, the first in the transfer's key/value layout or in its line layout
-    // (1120-character records), which any rewrite turns into the key/value layout; "West" typed.
+    // The first in key/value or line layout (1120 records);
+    // any rewrite makes it key/value.
     void fill(bool lineLayout)
     {
         QDir(forwardFolder()).removeRecursively();
@@ -55,7 +53,7 @@ protected:
         int steps = 0;     // of the whole edit
         bool copy = false; // two files of the measurement stand
     };
-    // Runs the edit's first `stop` steps, as the page would run them for the row of OldName.
+    // The first `stop` steps, as the page runs them.
     Stopped runUntil(const Edit& edit, int stop)
     {
         const QString newPath = forwardFolder() + edit.newName;
@@ -70,8 +68,8 @@ protected:
         return {steps.count(), QFileInfo::exists(oldPath()) && QFileInfo::exists(newPath)};
     }
 
-    // The row of the measurement of Pmax 100, after checking that it is listed once, named, and
-    // each other measurement by the name `others` gives it.
+    // Row of Pmax 100, checked listed once and named; each
+    // of `others` by its name.
     int expectOnceNamed(const std::map<QString, QString>& others = {{"101", ""}})
     {
         EXPECT_EQ(received().ForwardCount, int(others.size()) + 1);
@@ -122,8 +120,7 @@ TEST_F(ReceivedRenameStoppedTest, EveryStepLeavesTheMeasurementOnceWithItsName)
     }
 }
 
-// The edit refused: the folder holds what it held, the list shows what it showed, and the name
-// stays with its measurement.
+// The name stays with its measurement.
 TEST_F(ReceivedRenameStoppedTest, ARefusedEditChangesNoFileAndNoName)
 {
     const auto contents = [&] {
@@ -139,11 +136,11 @@ TEST_F(ReceivedRenameStoppedTest, ARefusedEditChangesNoFileAndNoName)
         rlim_t writable; // bytes a write may reach
         QString told;    // part of the box shown
     } roads[] = {
-        // The names file is written first: nothing is renamed.
+        // Names file first: nothing renamed.
         {"full disk for the names", 0, "25/7/1", 20, "ERROR No:61"},
-        // The names file takes the name for both file names; the rewrite fails and they go back.
+        // Names for both; the rewrite fails, undone.
         {"full disk for the file", 0, "25/7/1", 200, "ERROR No:61"},
-        // The new name is a third measurement's: its name is not touched.
+        // A third measurement's name stays untouched.
         {"name taken", 1, "10:02:00", RLIM_INFINITY, text(texts::NameTaken)},
     };
     const std::map<QString, QString> others{{"101", "East"}, {"102", "North"}};

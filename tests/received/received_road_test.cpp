@@ -1,4 +1,4 @@
-// The road from the instrument to a construction history, through the handlers a user runs.
+// From the instrument to a history, as a user goes.
 #include "received_support.h"
 
 #include "text/core/text_numbers.h"

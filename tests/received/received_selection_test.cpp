@@ -1,5 +1,4 @@
-// Ticking received measurements: the boxes beside the rows, "All", scrolling, and the current
-// record of a mouse press.
+// Ticking received measurements and the current record.
 #include "received_support.h"
 
 namespace {
@@ -35,7 +34,7 @@ TEST_F(ReceivedSelectionTest, ABoxMarksAndPaintsTheRowBesideIt)
     EXPECT_EQ(received().ForwardCur, -1); // ticking is not choosing
 }
 
-// Every row takes its colour, also those out of view, so a row scrolled in later shows its mark.
+// Rows out of view too, so one scrolled in shows its mark.
 TEST_F(ReceivedSelectionTest, AllSelectsEveryRecordAndThenClears)
 {
     writeReceivedMeasurements(20);

@@ -1,7 +1,5 @@
 #pragma once
-// The received-data page over a temporary data folder: received measurement files on disk,
-// customers with construction histories, and, when a test asks, the emulated instrument behind
-// the page's instrument buttons.
+// The received-data page over a temporary data folder.
 #include "../history/data_view_support.h"
 
 #include "emulator_server.h"
@@ -21,8 +19,7 @@ protected:
     QString forwardFolder() const { return instrument::forwardDataFolder(dataRoot()); }
     QStringList forwardNames() const { return QDir(forwardFolder()).entryList(QDir::Files, QDir::Name); }
 
-    // Writes `record` into the received-data folder as the transfer does, under `name` or the
-    // name its identity gives.
+    // As the transfer writes it, under `name` if given.
     QString writeReceived(MeasRecord record, const QString& name = {})
     {
         QDir().mkpath(forwardFolder());
@@ -31,7 +28,7 @@ protected:
             instrument::HistoryFileWrite(path, record, {instrument::MeasVariant::Received}, program().lang.LangText));
         return path;
     }
-    // `count` received measurements of string 1, Pmax 100, 101, ...
+    // String 1, Pmax 100, 101, ...
     void writeReceivedMeasurements(int count)
     {
         for (int k = 1; k <= count; ++k)
@@ -58,7 +55,7 @@ protected:
         return shown;
     }
 
-    // The emulated instrument, holding what `description` says, behind the page's buttons.
+    // The emulator behind the page's buttons.
     void serve(const QString& description)
     {
         emulator::Setup setup;
@@ -69,7 +66,7 @@ protected:
         ASSERT_TRUE(server_->start(&error)) << error.toStdString();
         useEmulatorSocket();
     }
-    // The emulator's socket, whether or not anything listens there.
+    // Whether or not anything listens there.
     void useEmulatorSocket()
     {
         program().instrument.useTransport(std::make_unique<platform::usb::EmulatorTransport>(

@@ -1,6 +1,6 @@
-// Names typed into the received list's editor as an input method delivers them: each character
-// code page 932 stores as another is the file's at once and comes back after a reload; what no
-// file holds, and a comma, are left out alone and named.
+// Names from an input method: a character code page 932
+// stores as another shows as stored at once; one it
+// cannot hold, and a comma, are left out and named.
 #include "received_edit_support.h"
 
 #include "received/core/point_names.h"
@@ -19,7 +19,7 @@ protected:
         writeReceivedMeasurements(1);
         enterReceived("0001");
     }
-    // Opens the name cell, commits `typed` over its selected text and gives what the editor shows.
+    // Commits `typed` over the selection.
     QString typeName(const QString& typed)
     {
         doubleClick(1, 5);
@@ -63,7 +63,7 @@ TEST_F(TypedNameTest, WhatNoFileHoldsAndACommaAreLeftOutAloneAndNamed)
     pressEnter();
     EXPECT_EQ(storedName(), "West B-1");
 
-    // A comma stored into the editor by code is refused at Enter, and the text stays there.
+    // A comma set by code: refused at Enter, kept.
     doubleClick(1, 5);
     editor().setText("West, B-1");
     dialogs().answer(Answer::Ok, text(texts::NameCommaRefused));
@@ -73,7 +73,7 @@ TEST_F(TypedNameTest, WhatNoFileHoldsAndACommaAreLeftOutAloneAndNamed)
     EXPECT_EQ(editor().Text(), "West, B-1");
     EXPECT_EQ(storedName(), "West B-1");
 
-    // Other columns take a comma as typed, and judge it at Enter.
+    // Other columns take a comma and judge it at Enter.
     int escape = platform::ui::key::Escape;
     asHandler([&] { receivedPage().TxtPoinrIn_KeyPress(1, escape); });
     doubleClick(1, 0);

@@ -1,6 +1,4 @@
-// A received file that is a pipe, a link to one or a link leading nowhere cannot be read: the
-// received-data list never waits on it, names it with its folder and why at every listing, and
-// changes nothing on disk; a link to a measurement file elsewhere is listed as any file.
+// Pipes and dead links: never waited on, told each listing.
 #include "received_support.h"
 
 #include "support/folder_snapshot.h"

@@ -29,7 +29,7 @@ protected:
         writeFile(dataRoot() + "/MODULE_DATA/Maker/M1.dat", "VER.8\r\n");
     }
     shell::FrmMain& mainWindow() { return program().windows.FrmMain.get(); }
-    // The folder is chosen first; the messages that follow get `answers` in order.
+    // `answers` go to the messages after the folder.
     void backupInto(const QString& folder, std::initializer_list<Answer> answers)
     {
         dialogs().answerFolder(folder);
@@ -56,7 +56,7 @@ TEST_F(BackupImportTest, BackupCopiesTheFourFoldersIntoAStampedFolder)
     const QStringList made = QDir(path("backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(made.size(), 1);
     EXPECT_TRUE(QRegularExpression("^KVT\\d{8}_\\d{6}$").match(made[0]).hasMatch()) << made[0].toStdString();
-    // The completion names the folder the backup made.
+    // The completion names the backup's folder.
     EXPECT_EQ(lastMessage(), "The backup is complete.\n" + path("backups/" + made[0]));
     const QDir backup(path("backups/" + made[0]));
     EXPECT_EQ(backup.entryList(QDir::Dirs | QDir::NoDotAndDotDot),
@@ -65,10 +65,9 @@ TEST_F(BackupImportTest, BackupCopiesTheFourFoldersIntoAStampedFolder)
     EXPECT_TRUE(QDir(backup.filePath("USER_DATA/1_A")).exists());
 }
 
-// A copied folder the data folder lacks, or holds a file or a link that leads nowhere in place of,
-// is named in the copy's error box and in the closing message; the backup holds no folder of that
-// name and keeps its working name, and the other folders are copied. A link to a folder is that
-// folder.
+// Missing, a file, or a dead link: named in the error box
+// and the closing message; the others are copied. A link
+// to a folder counts as that folder.
 TEST_F(BackupImportTest, AMissingDataFolderIsNamedAndTheBackupIsNeverTakenForAWholeOne)
 {
     writeOldFile(dataRoot() + "/USER_DATA/1_A/UserData.csv", "name\r\n");
@@ -161,8 +160,7 @@ TEST_F(BackupImportTest, FailedBackupNeverSaysItIsComplete)
     EXPECT_NE(lastMessage(), program().langText(texts::BackupDone));
 }
 
-// A disk that fills up: no empty copies, a box naming the file and saying the disk is full, and
-// no word of a complete backup.
+// No empty copies, and no word of a complete backup.
 TEST_F(BackupImportTest, BackupOntoAFullDiskSaysWhichFileAndWhy)
 {
     QDir().mkpath(path("backups"));
@@ -172,7 +170,7 @@ TEST_F(BackupImportTest, BackupOntoAFullDiskSaysWhichFileAndWhy)
     }
     const QStringList made = QDir(path("backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(made.size(), 1);
-    // The backup keeps its working name: it never looks like a whole one.
+    // The working name: never taken for a whole one.
     EXPECT_TRUE(QRegularExpression("^KVT\\d{8}_\\d{6}\\.unfinished$").match(made[0]).hasMatch()) << made[0].toStdString();
     const QString backup = path("backups/" + made[0]);
     const QString diskFull = "The disk is full. Free some space on it, then try again.";
@@ -186,7 +184,7 @@ TEST_F(BackupImportTest, BackupOntoAFullDiskSaysWhichFileAndWhy)
               QStringList{});
 }
 
-// The failed backup's message names every folder left out, the backup folder and the cause.
+// The message gives the cause too.
 TEST_F(BackupImportTest, FailedBackupNamesTheFoldersLeftOutAndTheBackupFolder)
 {
     writeFile(dataRoot() + "/FORWARD_DATA/0001_1_01.csv", "1\r\n");
@@ -230,10 +228,9 @@ TEST_F(BackupImportTest, FailedBackupNamesTheFoldersLeftOutAndTheBackupFolder)
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
 }
 
-// The roads of a backup: the final name only on a backup that copied everything and is wholly on
-// the disk, a failed folder reported under the working name, a name taken meanwhile left to its
-// owner, and a run cut short before the name is given leaving only the working name. Every copied file carries its bytes and time,
-// every link where it leads.
+// A name taken meanwhile stays its owner's; a cut run
+// leaves the working name. Copies keep bytes and times,
+// links where they lead.
 TEST_F(BackupImportTest, BackupTakesItsNameOnlyWhenItIsOnTheDisk)
 {
     struct Cut {}; // the run stops, as a kill stops it
@@ -331,9 +328,8 @@ TEST_F(BackupImportTest, ImportOntoAFullDiskKeepsTheModelFileAndSaysWhy)
     EXPECT_EQ(QDir(dataRoot() + "/MODULE_DATA/Maker").entryList(QDir::Files | QDir::Hidden), QStringList{"M1.dat"});
 }
 
-// A data folder removed by hand (or a drive unplugged) is named and never made again: the backup
-// and the import of either catalogue stop before they make anything and never say they are done.
-// A data folder that is there but lacks the catalogue folder gets it from the import.
+// Removed by hand or unplugged. A data folder that lacks
+// only the catalogue folder gets it from the import.
 TEST_F(BackupImportTest, CommandsIntoAVanishedDataFolderNameItAndMakeNothing)
 {
     writeFile(path("other/MODULE_DATA/NewMaker/N1.dat"), "VER.8\r\n");
@@ -376,7 +372,7 @@ TEST_F(BackupImportTest, CommandsIntoAVanishedDataFolderNameItAndMakeNothing)
 
 namespace {
 
-// The folder tree below `folder`; empty when there is none.
+// Empty when there is no folder.
 std::map<std::string, std::string> treeOrNothing(const QString& folder)
 {
     return QFileInfo(folder).isDir() ? folderSnapshot(folder) : std::map<std::string, std::string>{};
@@ -384,8 +380,8 @@ std::map<std::string, std::string> treeOrNothing(const QString& folder)
 
 } // namespace
 
-// An import that a full disk stops part way takes back the folders and files it made, into the
-// existing catalogue or into one it made itself, and leaves what was there before as it was.
+// Into the existing catalogue or one it made itself;
+// what was there before stays.
 TEST_F(BackupImportTest, ImportOntoAFullDiskTakesBackWhatItMade)
 {
     writeFile(path("other/MODULE_DATA/Maker/M2.dat"), "ab");                // fits
@@ -407,7 +403,7 @@ TEST_F(BackupImportTest, ImportOntoAFullDiskTakesBackWhatItMade)
         }
         EXPECT_EQ(lastMessage(), "ERROR No:61 Disk full: " + catalogue + "/NewMaker/N1.dat\n"
                                      + program().langText(texts::DiskFullCause));
-        // The catalogue's reader makes a catalogue folder that is not there, empty.
+        // The reader makes a missing one, empty.
         EXPECT_EQ(treeOrNothing(catalogue), before);
         EXPECT_EQ(program().catalogue.ModuleCatalog.makerNames(), catalogueThere ? QStringList{"Maker"} : QStringList{});
     }
@@ -456,8 +452,7 @@ TEST_F(BackupImportTest, CancelledImportSaysNothingAndKeepsExistingFiles)
 
 namespace {
 
-// Files of the program beside files a user keeps next to them, named as a user may name them,
-// all from before this run.
+// All from before this run.
 const QStringList ProgramFiles{"USER_DATA/1_A/UserData.csv", "USER_DATA/1_A/MakerData.csv",
                                "USER_DATA/1_A/1_roof/MeasData.csv", "USER_DATA/1_A/1_roof/Pictures/photo1.jpg",
                                "MODULE_DATA/Maker/SR-250.csv"};
@@ -471,8 +466,7 @@ const QStringList UserFiles{"USER_DATA/1_A/UserData.csv.backup",
 
 } // namespace
 
-// A full backup holds every file a user put in the data folders, whatever its name, and leaves
-// out only the program's own temporaries that a killed run left.
+// Only temporaries a killed run left are left out.
 TEST_F(BackupImportTest, BackupHoldsEveryFileTheUserNamedAndNoTemporaryOfTheProgram)
 {
     for (const QString& name : ProgramFiles + UserFiles)
@@ -493,9 +487,8 @@ TEST_F(BackupImportTest, BackupHoldsEveryFileTheUserNamedAndNoTemporaryOfTheProg
                            "UserData.csv.backup"}));
 }
 
-// An import answered Yes to replacing takes every file of the chosen folder, whatever its name,
-// replaces the files of the same names and keeps the others; of the program's temporaries, the
-// chosen folder's stay out and the catalogue's own stale one is swept.
+// Yes to replacing. The chosen folder's temporaries stay
+// out; the catalogue's own stale one is swept.
 TEST_F(BackupImportTest, ImportTakesEveryFileTheUserNamedAndKeepsTheOthers)
 {
     const QString maker = dataRoot() + "/MODULE_DATA/Maker/";

@@ -1,6 +1,4 @@
-// Every caption of the customer page, the catalogue page, the array-layout window and the
-// data-folder window shows whole in each shipped language: the long texts sit in narrow
-// controls, and a few pixels decide.
+// Long texts sit in narrow controls; a few pixels decide.
 #include "catalogue/ui/array_window.h"
 #include "shell/ui/folder_window.h"
 #include "shell/ui/main_window.h"
@@ -17,7 +15,7 @@
 
 namespace {
 
-// Room a button's bevel and a combo's arrow take from the caption, in pixels.
+// Pixels a button's bevel and a combo's arrow take.
 constexpr int ButtonMargin = 8;
 constexpr int ComboArrow = 24;
 
@@ -28,7 +26,7 @@ bool fits(const QWidget& widget, const QString& text, int room, bool wrap = fals
     return needed.width() <= room && needed.height() <= widget.height();
 }
 
-// A tab strip lying under the strip of a tab control around it.
+// Under the strip of a tab control around it.
 bool coveredByOuterStrip(const QTabBar& strip)
 {
     for (QWidget* outer = strip.parentWidget(); outer; outer = outer->parentWidget())

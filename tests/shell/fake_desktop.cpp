@@ -12,8 +12,8 @@
 
 namespace desktop_test {
 
-// The X library is the one Qt's own X plugin loaded; it is looked up at run time, so the tests
-// link nothing more than the program does.
+// Qt's X plugin loaded it; looked up at run time so the
+// tests link nothing more than the program does.
 struct FakeDesktop::Xcb {
     void* library = dlopen("libxcb.so.1", RTLD_NOW);
     template <class F>
@@ -58,8 +58,8 @@ struct FakeDesktop::Xcb {
     }
 };
 
-// Counts the marks the application has handled: X delivers a client's events in order, so by
-// then it has handled every event the desktop caused before the mark.
+// X delivers a client's events in order: a handled mark
+// means all the desktop caused before it are handled.
 class FakeDesktop::MarkWatch : public QAbstractNativeEventFilter {
 public:
     explicit MarkWatch(xcb_atom_t mark) : mark_(mark) { qGuiApp->installNativeEventFilter(this); }
@@ -118,14 +118,14 @@ FakeDesktop::~FakeDesktop()
 
 bool FakeDesktop::running() const { return error_.isEmpty(); }
 
-// Everything sent on `connection` before this has reached the X server.
+// Until the X server has everything sent so far.
 void FakeDesktop::roundTrip(xcb_connection_t* connection)
 {
     xcb_->xcb_flush(connection);
     std::free(xcb_->xcb_get_input_focus_reply(connection, xcb_->xcb_get_input_focus(connection), nullptr));
 }
 
-// Whether the window's size hints carry a position given by the user or the program.
+// Whether size hints state a user or program position.
 bool FakeDesktop::statesPosition(unsigned window)
 {
     constexpr uint32_t UserPosition = 1, ProgramPosition = 4;
@@ -155,7 +155,7 @@ void FakeDesktop::answerRequests()
         }
         case XCB_CONFIGURE_REQUEST: {
             const auto* request = reinterpret_cast<xcb_configure_request_event_t*>(event);
-            // The values in the order of their mask bits, as the request carries them.
+            // In mask-bit order, as the request has them.
             const std::pair<uint16_t, uint32_t> fields[] = {
                 {XCB_CONFIG_WINDOW_X, uint32_t(request->x)},
                 {XCB_CONFIG_WINDOW_Y, uint32_t(request->y)},

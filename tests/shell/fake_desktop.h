@@ -1,9 +1,5 @@
 #pragma once
-// A stand-in window manager on a virtual X screen, for tests that need a desktop which places
-// windows. It maps what asks to be mapped, moves a window the way a user's drag does, and puts a
-// window that states no position of its own into the top left corner, as a real desktop puts
-// such a window wherever its own rule says. Driven step by step by the test: nothing runs behind
-// its back.
+// A stand-in window manager on a virtual X screen.
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -13,10 +9,13 @@ struct xcb_connection_t;
 
 namespace desktop_test {
 
+// A window stating no position goes top left, standing
+// in for a real desktop's own rule. Nothing runs unless
+// the test drives it.
 class FakeDesktop {
 public:
-    // Takes over the window management of the X display the application runs on; running() is
-    // false, and error() says why, when that fails.
+    // Takes over the app's display; on failure running() is
+    // false and error() says why.
     FakeDesktop();
     ~FakeDesktop();
     FakeDesktop(const FakeDesktop&) = delete;
@@ -25,11 +24,11 @@ public:
     bool running() const;
     QString error() const { return error_; }
 
-    // Answers every map and configure request the application has made so far, then lets the
-    // application handle all that came of it (`window`, one of its top-level windows, carries
-    // the mark that says so). False when the mark never came back.
+    // Answers pending map and configure requests, then waits
+    // until the app has handled the results (`window`, a
+    // top-level one, carries the mark). False if it never came.
     bool settle(unsigned window);
-    // Moves a top-level window as the user would: the desktop itself moves it.
+    // As a user's drag: the desktop itself moves it.
     bool drag(unsigned window, QPoint clientTopLeft);
 
 private:

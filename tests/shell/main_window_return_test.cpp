@@ -1,7 +1,6 @@
-// The windows that stand in the main window's place hide it and show it again when they close.
-// A desktop puts a window it maps again wherever its own rule says unless the window states its
-// position, so these roads run on a virtual X screen under a stand-in desktop: the parent test
-// starts the screen and runs the roads in a child process of this test program.
+// A desktop places a remapped window by its own rule
+// unless it states its position, so these roads run on a
+// virtual X screen under a stand-in desktop, in a child.
 #include "catalogue/ui/array_window.h"
 #include "customers/catalogue_link.h"
 #include "fake_desktop.h"
@@ -25,7 +24,7 @@ namespace {
 
 constexpr char OnDesktop[] = "KVT_TEST_ON_VIRTUAL_DESKTOP";
 
-// "x,y widthxheight", for messages a reader can follow.
+// "x,y widthxheight", for readable messages.
 std::string placement(const QRect& rect)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()).toStdString();
@@ -121,13 +120,13 @@ TEST_P(MainWindowRoad, LeavesTheMainWindowWhereTheUserPutIt)
 INSTANTIATE_TEST_SUITE_P(Roads, MainWindowRoad, testing::ValuesIn(roads),
                          [](const testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
 
-// Starts a virtual X screen and runs the roads above on it, each in the same child process.
+// All roads run in one child process on the screen.
 TEST(MainWindowReturn, AfterEveryWindowInItsPlace)
 {
     if (qEnvironmentVariableIsSet(OnDesktop))
         GTEST_SKIP() << "the child process runs only the roads";
     QProcess screen;
-    // The server picks a free display and writes its number once it takes connections.
+    // Xvfb picks a display, writes it once listening.
     screen.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1366x900x24", "-nolisten", "tcp"});
     ASSERT_TRUE(screen.waitForStarted()) << "Xvfb, a requirement of the tests, did not start";
     QByteArray display;

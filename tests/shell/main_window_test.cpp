@@ -33,7 +33,7 @@ TEST_F(MainWindowTest, DefaultCurveColoursAreWrittenWhenTheFirstIsMissing)
 {
     ASSERT_TRUE(program().settings.RegStrSet(services::IvColourKeyPath, "3", "123"));
     mainWindow();
-    // Blue, green, cyan, red, magenta in turn, the same for both curves of a number.
+    // Blue, green, cyan, red, magenta; pairs alike.
     const QString cycle[5] = {"16711680", "65280", "16776960", "255", "16711935"};
     for (int curve = 0; curve < plot::CurveCount; ++curve) {
         for (const QString* key : {&services::PvColourKeyPath, &services::IvColourKeyPath})

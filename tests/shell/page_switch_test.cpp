@@ -92,7 +92,7 @@ TEST_F(MainWindowPagesTest, LeavingTheCatalogueWithEditsAsksOnItsPageWhenAModelI
     };
     dialogs().answer(Answer::No, program().langText(texts::SaveQuestion));
     choosePage(PageCustomers);
-    // The catalogue is shown again for the question, then the customer page.
+    // The catalogue again for the question, then customers.
     EXPECT_EQ(pages, (std::vector<int>{PageCustomers, PageCatalogue, PageCustomers}));
     EXPECT_EQ(main.SSTab.Tab(), PageCustomers);
     EXPECT_FALSE(program().shell.EditFlags[PageCatalogue]);

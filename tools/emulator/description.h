@@ -1,21 +1,21 @@
 #pragma once
-// The emulated instrument described in readable text: INI-like sections of key = value lines.
+// The emulator's description: INI-like "key = value" sections.
 //
-//   [instrument]   date, family, clock (YYMMDDHHNNSS), information, free_before_date,
-//                  free_before_information (-1: busy for ever), before_ack (packets, "|" between),
-//                  delete_reply (packets answering "#DELETE" once the memory is cleared)
-//   [transfer]     packet_size, busy_first, busy_every, padding, empty_every, end_tail
-//   [faults]       silent, disconnect_after (packets), garbage, answer.<COMMAND> (packets),
-//                  refuse_at, silent_at, slow_at (a firmware step: flash, erase, erase_step N,
-//                  write, record N), slow_ms (how long a slow step keeps its answer back),
-//                  refusal (packets answering a refused step), keep_on_delete (takes "#DELETE"
-//                  but its records stay)
-//   [firmware]     flash_reply, erase_reply, erase_step_reply, write_reply, record_reply
-//                  (packets), image (the file the received image should match)
-//   [record]       one stored record; keys in record_encoder.h; repeat = N makes N of them
+//   [instrument] date, family, clock (YYMMDDHHNNSS), information,
+//                free_before_date, free_before_information (-1: busy
+//                for ever), before_ack, delete_reply (after a clear)
+//   [transfer]   packet_size, busy_first, busy_every, padding,
+//                empty_every, end_tail
+//   [faults]     silent, disconnect_after (packets), garbage,
+//                answer.<COMMAND>, refuse_at, silent_at, slow_at (flash,
+//                erase, erase_step N, write, record N), slow_ms, refusal,
+//                keep_on_delete (takes "#DELETE", keeps the records)
+//   [firmware]   flash_reply, erase_reply, erase_step_reply, write_reply,
+//                record_reply, image (the file the image should match)
+//   [record]     a stored record (keys: record_encoder.h); repeat = N
 //
-// Values may hold "\0", "\xNN" and "\\" escapes for raw bytes. Lines starting ";" or "#" are
-// comments.
+// Replies are packets with "|" between. Values take "\0", "\xNN" and
+// "\\" escapes. Lines starting ";" or "#" are comments.
 #include "firmware.h"
 
 #include <QByteArray>
@@ -70,9 +70,9 @@ struct DescriptionError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Adds the description to `setup`; throws DescriptionError naming the line.
+// Throws DescriptionError naming the line.
 void readDescription(const QString& text, Setup& setup);
-// One "section.key=value" setting, as from the command line.
+// One "section.key=value", as on the command line.
 void applySetting(const QString& setting, Setup& setup);
 // "key=value;key=value": one record.
 RecordDescription parseRecordDescription(const QString& text);

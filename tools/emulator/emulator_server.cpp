@@ -90,8 +90,8 @@ void EmulatorServer::closeListener()
 void EmulatorServer::markUnplugged()
 {
     unplugged_ = true;
-    // Gone from the runtime folder at once, so that no host can find it again before serve()
-    // closes the listener.
+    // Gone from the runtime folder at once, so no host finds
+    // it before serve() closes the listener.
     if (listener_ >= 0)
         ::unlink(socketPath_.toLocal8Bit().constData());
 }

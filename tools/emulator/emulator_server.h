@@ -1,6 +1,5 @@
 #pragma once
-// The emulated instrument on its socket, served on a thread of its own: one host at a time,
-// one message per command, one message per packet. Faults are applied to what goes out.
+// The emulator on its socket, on a thread of its own.
 #include "instrument.h"
 
 #include <chrono>
@@ -10,6 +9,8 @@
 
 namespace emulator {
 
+// One host at a time; a message per command and per
+// packet. Faults apply to what goes out.
 class EmulatorServer {
 public:
     EmulatorServer(Instrument instrument, QString socketPath);
@@ -17,29 +18,29 @@ public:
     EmulatorServer(const EmulatorServer&) = delete;
     EmulatorServer& operator=(const EmulatorServer&) = delete;
 
-    // Listens on the socket (replacing a stale one) and starts serving; false with `error` set
-    // when the socket cannot be made.
+    // Listens (replacing a stale socket) and serves; false
+    // with `error` set if the socket cannot be made.
     bool start(QString* error = nullptr);
     void stop();
-    // The instrument goes away: the host's connection and the socket are gone.
+    // Drops the host's connection and the socket.
     void unplug();
 
     // Safe from any thread.
     QList<QByteArray> hostLog() const;
     QByteArray stored() const;
     QDateTime clock() const;
-    // The firmware records received since the last "#WRITE", and whether they reached the end.
+    // Records since the last "#WRITE", and if they ended.
     QList<QByteArray> firmwareRecords() const;
     bool firmwareComplete() const;
     void setFaults(const Faults& faults);
-    // Waits until the host has written `count` messages; false when `limit` passed first.
+    // False when `limit` passed first.
     bool waitForHostMessages(qsizetype count, std::chrono::milliseconds limit) const;
 
 private:
     void serve();
     void serveConnection(int connection);
     bool sendPacket(int connection, QByteArray packet);
-    // Waits as a slow device does; false when the emulator is stopped or unplugged meanwhile.
+    // False if stopped or unplugged while waiting.
     bool holdBack(int milliseconds);
     bool stopRequested() const;
     void closeListener();

@@ -87,7 +87,7 @@ std::optional<QList<QByteArray>> FirmwareReceiver::answer(const QByteArray& mess
         ++erased_;
         return step(FirmwareStep::EraseStep, erased_, settings.eraseStepReply, faults);
     }
-    // A command in place of a record: the host gave up writing.
+    // A command instead of a record: the host gave up.
     if (state_ == State::Writing && !message.startsWith('S'))
         state_ = State::Idle;
     if (state_ == State::Writing) {

@@ -1,7 +1,5 @@
 #pragma once
-// The emulated instrument's side of a firmware update: flash, erase in fourteen steps, write the
-// image one record per message. It keeps the records it was sent, so that they can be checked
-// against the image file, and refuses or falls silent at a chosen step.
+// The emulator's side of a firmware update.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -16,19 +14,20 @@ struct FirmwareSettings {
     QList<QByteArray> eraseStepReply{"ERASE SUCCESS"};
     QList<QByteArray> writeReply{"INIT.SUCCESS"};
     QList<QByteArray> recordReply{"WRITE SUCCESS"};
-    QString image; // the file the received image should match (reported by the stand-alone program)
+    QString image; // the file the received image should match
 };
 
 enum class FirmwareStep { None, Flash, Erase, EraseStep, Write, Record };
 
-// One step of the exchange: the erase step (1 to 14) or the record (1 for the first one sent).
+// `index`: erase step 1-14, or record (1 = first sent).
 struct StepFault {
     FirmwareStep step = FirmwareStep::None;
     int index = 0;
     bool matches(FirmwareStep at, int number) const { return step == at && (index == 0 || index == number); }
 };
 
-// "flash", "erase", "erase_step N", "write", "record N" (without N: every erase step or record).
+// "flash", "erase", "erase_step N", "write", "record N"
+// (without N: every erase step or record).
 StepFault parseStepFault(const QString& text);
 
 struct FirmwareFaults {
@@ -39,17 +38,20 @@ struct FirmwareFaults {
     QList<QByteArray> refusal{"NG"};
 };
 
+// Flash, 14 erase steps, then a record per message. Keeps
+// the records sent, to check against the image; refuses or
+// falls silent at a chosen step.
 class FirmwareReceiver {
 public:
-    // The packets answering `message`, or nullopt when the message is no part of an update.
+    // nullopt when the message belongs to no update.
     std::optional<QList<QByteArray>> answer(const QByteArray& message, const FirmwareSettings& settings,
                                             const FirmwareFaults& faults);
-    // How long the last answer is to be held back, in milliseconds.
+    // How long to hold the last answer back, in ms.
     int delayMs() const { return delayMs_; }
 
-    // The records received since the last "#WRITE", as sent.
+    // Records since the last "#WRITE", as sent.
     const QList<QByteArray>& records() const { return records_; }
-    // Whether a termination record has arrived after them.
+    // Whether a termination record followed them.
     bool complete() const { return state_ == State::Written; }
 
 private:
@@ -63,8 +65,8 @@ private:
     QList<QByteArray> records_;
 };
 
-// The records an instrument should receive for an image file: every line after the header (S0)
-// records up to and including the first S7, S8 or S9 record.
+// Every line after the S0 header up to and including the
+// first S7, S8 or S9 record.
 QList<QByteArray> expectedRecords(const QByteArray& imageFile);
 
 } // namespace emulator

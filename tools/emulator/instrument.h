@@ -1,6 +1,5 @@
 #pragma once
-// The emulated curve tracer: its stored records, its clock and what the host wrote to it. It
-// turns each message from the host into the packets it answers with.
+// The emulated curve tracer: records, clock, host log.
 #include "description.h"
 
 namespace emulator {
@@ -10,7 +9,7 @@ public:
     explicit Instrument(Setup setup);
 
     QList<QByteArray> answer(const QByteArray& message);
-    // How long the answer to the last message is held back, in milliseconds.
+    // How long the last answer is held back, in ms.
     int answerDelayMs() const { return answerDelayMs_; }
 
     const QByteArray& stored() const { return stored_; }

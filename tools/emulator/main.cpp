@@ -1,9 +1,9 @@
-// The emulated instrument, for demonstrations and for running the program without hardware.
+// The emulator, for demos and running without hardware.
 //
 //   kvt2700-emulator [--socket PATH] [DESCRIPTION-FILE ...] [--set section.key=value ...]
 //                    [--record "key=value;key=value" ...] [--records N]
 //
-// Serves until interrupted; prints what the host wrote when it ends.
+// Serves until interrupted, then prints the host's writes.
 #include "emulator_server.h"
 #include "record_encoder.h"
 
@@ -25,7 +25,7 @@ int usage()
     return 2;
 }
 
-// What the host wrote as firmware, against the image file when one was named.
+// What the host wrote as firmware, against the named image.
 void reportFirmware(const emulator::EmulatorServer& server, const QString& imageFile)
 {
     const QList<QByteArray> received = server.firmwareRecords();
@@ -82,7 +82,7 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    // Wait for the end signal in this thread while the server runs in its own.
+    // The server runs on its own thread; wait for a signal.
     sigset_t ending;
     sigemptyset(&ending);
     sigaddset(&ending, SIGINT);

@@ -28,12 +28,12 @@ const RecordDescription& defaults()
     return values;
 }
 
-// A record being filled: positions are 1-based, as the layouts count them.
+// Positions are 1-based, as the layouts count them.
 class Writer {
 public:
     Writer(int length, int headEnd) : bytes_(length, ' '), headEnd_(headEnd) {}
 
-    // Writes into the head only; a shifted field that would reach the curve is cut there.
+    // Head only; a shifted field reaching the curve is cut.
     void put(int position, int width, QByteArray text)
     {
         text = text.left(width);
@@ -57,8 +57,8 @@ std::optional<double> number(const QString& text)
     return ok ? std::optional(value) : std::nullopt;
 }
 
-// A number times `scale`, zero-padded as the instrument pads whole numbers; a fraction that
-// stays is written with blanks in front; anything else as it stands.
+// Times `scale`, zero-padded as the instrument pads whole
+// numbers; a kept fraction is blank-padded; else as is.
 QByteArray numberField(const QString& text, double scale, int width)
 {
     const std::optional<double> value = number(text);
@@ -121,7 +121,7 @@ void putCurve(Writer& record, const Curve& curve, int start, double voltScale)
     record.putCurve(start + 4 * PointCount, amps);
 }
 
-// The five version characters: "8.6" is stored " 8.6 ", "99" as "99.0 ".
+// "8.6" is stored " 8.6 ", "99" as "99.0 ".
 QByteArray versionText(const RecordDescription& fields)
 {
     if (!fields["version_text"].isEmpty())
@@ -134,7 +134,7 @@ QByteArray versionText(const RecordDescription& fields)
     return text.leftJustified(5, ' ').toLatin1();
 }
 
-// Fields both layouts keep in the same place (positions 1 to 63).
+// Positions 1 to 63, alike in both layouts.
 void putHead(Writer& record, const RecordDescription& fields, double voltScale)
 {
     record.put(1, 10, unescape(fields["code"]));

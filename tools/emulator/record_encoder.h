@@ -1,5 +1,5 @@
 #pragma once
-// Stored records as the instrument keeps them: fixed-width text of 1120 or 1184 characters.
+// Stored records: fixed-width text of 1120 or 1184 chars.
 //
 // Record keys (physical units; defaults make a plausible measurement):
 //   length 1120|1184, version (1184 only: "7.5", "8", "8.1" ... "8.6", "99"), version_text
@@ -8,7 +8,7 @@
 //   irr_state, irradiance, pmax, voc, isc, soiling, tilt, judge_type, rating, judge_pct1,
 //   judge_pct2, judge_result, ff, rs ("none": blanks), trailer, aux13 ... aux47 (as stored),
 //   voltages, currents (comma lists, V and A; default: a curve drawn from voc and isc).
-// A value that is not a number is stored as it stands, cut or blank-padded to its width.
+// Non-numbers are stored as they stand, cut or blank-padded.
 #include "description.h"
 
 #include <QByteArray>
@@ -17,11 +17,11 @@
 namespace emulator {
 
 QByteArray encodeRecord(const RecordDescription& fields);
-// The records of a setup, joined as the instrument sends them.
+// Joined as the instrument sends them.
 QByteArray encodeRecords(const QList<RecordDescription>& records);
 
 const QStringList& recordKeys();
-// Copy `index` of a repeated record: its measurement number's first group counts up.
+// Copy `index`: the number's first group counts up.
 RecordDescription numbered(RecordDescription fields, int index);
 
 } // namespace emulator

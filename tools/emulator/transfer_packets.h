@@ -1,6 +1,5 @@
 #pragma once
-// The packets that carry the stored records to the host, shaped as the description asks:
-// split, padded with zero bytes, with busy and empty packets between, ended by "#END".
+// The record packets, shaped as the description asks.
 #include "description.h"
 
 namespace emulator {
