@@ -1,4 +1,4 @@
-// The data-view page's chart: the curves of the ticked measurements in the view shown.
+// Data-view chart: ticked curves in the view shown.
 #include "history/ui/data_view_page.h"
 
 #include "platform/draw/drawing.h"
@@ -33,7 +33,7 @@ void DataViewPage::CmdDataView_Click(int index)
         if (index == ClearCurves)
             return;
         const MeasSet& set = program_.history;
-        // The combined row alone charts nothing: it stands for the ticked measurements.
+        // The combined row alone combines nothing.
         if (set.MeasCount <= 0 || !anyMeasurementTicked(set))
             return;
         const int view = SSTab3.Tab();

@@ -1,4 +1,4 @@
-// The data-view page's reset, its customer and history choice, and the current measurement.
+// Data-view page: reset, customer and history choice.
 #include "history/ui/data_view_page.h"
 
 #include "history/history_commands.h"
@@ -24,8 +24,8 @@ void DataViewPage::DataViewDisplayInitial()
     });
 }
 
-// A new customer has none of the old customer's measurements: the list and the set are emptied,
-// so that no later tick, edit or delete reaches the old history.
+// Emptied: no later tick, edit or delete may reach the
+// old customer's history.
 void DataViewPage::customerChosen()
 {
     showArrayLayout();
@@ -61,18 +61,18 @@ void DataViewPage::CmbHistorySel_Click(int index)
             return;
         const customers::CustomerPlace place{program_.shell.SaveFolder, customers::TreeNames::fromTexts(program_.lang)};
         const QString customerFolder = place.customer(customerChoice_->folder());
-        // A history whose folder is gone shows nothing rather than the history shown before.
+        // Folder gone: an empty list, not the last one.
         loadHistoryFolder(findHistoryFolder(customerFolder, histories.ListIndex(), histories.Text()).value_or(QString()));
     });
 }
 
-// Loads the history of `folder` (empty: none) and shows it.
+// An empty `folder` loads none.
 void DataViewPage::loadHistoryFolder(const QString& folder)
 {
     LoadHistory(program_, program_.history, program_.customers.CurArray, folder);
     if (program_.history.MeasCount == 0) {
         MeasListIni();
-        // The curves of the history shown before go with its list.
+        // The old history's curves go with its list.
         CmdDataView_Click(ClearCurves);
         return;
     }

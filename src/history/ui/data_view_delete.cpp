@@ -1,4 +1,4 @@
-// Deleting the ticked measurement files of the history on view.
+// Deleting the ticked measurement files.
 #include "history/ui/data_view_page.h"
 
 #include "history/core/selection_memory.h"
@@ -32,7 +32,7 @@ void DataViewPage::CmdDataControl_Click(int index)
                                    services::ProgramTitle, platform::dialogs::Buttons::YesNo, Icon::Warning, 1)
             != platform::dialogs::Answer::Yes)
             return;
-        // The files the ticked rows were loaded from; never a name made up from the cells.
+        // Loaded paths, never names built from cells.
         QStringList ticked;
         for (int element = 1; element <= set.MeasCount; ++element)
             if (set.MeasSel[std::size_t(element)] == 1)
@@ -41,13 +41,12 @@ void DataViewPage::CmdDataControl_Click(int index)
         MfgMeasList.setVisible(false);
         const Deletion deletion = deleteFiles(ticked);
         MfgMeasList.setVisible(true);
-        // The memory goes by position: the files left keep their ticks only when it is written
-        // for them, also after a failure part of the way. Its loss only drops ticks.
-        (void)writeNamedSelection(folder, kept);
-        // The list shows what is left, also after a failure part of the way.
+        // Ticks are kept by position: always rewrite them.
+        (void)writeNamedSelection(folder, kept); // a loss only drops ticks
+        // Even after a partial failure.
         loadHistoryFolder(folder);
-        // A load that finds no file runs no totals: the stored ones of the measurements just
-        // deleted would stay for the customer page to show.
+        // An empty load runs no totals; stale ones would
+        // show on the customer page.
         if (program_.history.MeasCount == 0)
             DataViewTotalCalc();
         reportDeletion(program_, deletion, QStringLiteral("CmdDataControl_Click"));

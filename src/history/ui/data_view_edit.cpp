@@ -1,5 +1,4 @@
-// The in-place editor of the data-view page's list: the identity of one measurement corrected
-// in its cell, its file rewritten, and the view on display rebuilt.
+// Editing a measurement's identity in its cell.
 #include "history/ui/data_view_page.h"
 
 #include "history/identity_commit.h"
@@ -14,9 +13,9 @@ void DataViewPage::MfgMeasList_DblClick()
         const MeasSet& set = program_.history;
         if (MfgMeasList.Rows() <= 1 || set.MeasCur < 0)
             return;
-        // The row under the editor, whichever row was pressed last; never the combined row,
-        // which has no file of its own, nor an empty record (a file unread or of no measurement),
-        // which a commit would write over the file.
+        // Row(), not MeasCur: the row under the editor. Not the
+        // combined row (no file) nor an empty record, which a
+        // commit would write over the file.
         const int element = MfgMeasList.Row() - 1;
         if (element < 1 || element > set.MeasCount || set.measurements[std::size_t(element - 1)].record.isEmpty())
             return;
@@ -45,7 +44,7 @@ void DataViewPage::commitEdit(const QString& typed)
 {
     MeasSet& set = program_.history;
     const int element = editor_->record();
-    // The list was loaded again under the editor: the row holds another measurement, or none.
+    // The list was reloaded under the editor.
     if (MfgMeasList.Rows() < 2 || element < 1 || element > set.MeasCount
         || set.HistoryFileList[element - 1] != editor_->path())
         return;
@@ -69,7 +68,7 @@ void DataViewPage::commitEdit(const QString& typed)
     if (!result.committed)
         return;
     const CommittedEdit& committed = *result.committed;
-    // The file takes the raw values; every variant takes the new identity.
+    // The file keeps raw values; all variants get the identity.
     if (committed.edit.outcome == EditOutcome::NewValue)
         for (FieldTexts* fields : {&measurement.record.fields, &measurement.normalised.fields, &measurement.standard.fields})
             (*fields)[std::size_t(identityField(column))] = committed.edit.value;

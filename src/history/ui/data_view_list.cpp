@@ -1,5 +1,4 @@
-// The data-view page's measurement list: its set-up, its rows in the view shown, the end of a
-// history load and the totals row.
+// The data-view list, its loading and its totals row.
 #include "history/ui/data_view_page.h"
 
 #include "history/core/meas_list_colours.h"
@@ -48,7 +47,7 @@ RowTexts DataViewPage::rowTexts() const
 
 bool DataViewPage::judgementShown() const { return ChkJudgeOff.Value() == CheckBox::Unchecked; }
 
-// The list, the boxes and the totals of a history just loaded, shown as measured.
+// A history just loaded, shown as measured.
 void DataViewPage::endOfLoad()
 {
     MeasSet& set = program_.history;
@@ -64,7 +63,7 @@ void DataViewPage::endOfLoad()
         set.MeasCur = -1;
         CmdDspAll.setVisible(set.MeasCount > 0);
         placeBoxes();
-        // The restored marks tick their boxes and paint their rows; the totals run once after.
+        // Totals once, after all restored ticks.
         {
             const QScopedValueRollback<bool> hold(set.TotalCalcHold, true);
             for (int box = 0; box <= std::min(set.MeasCount, MeasListBoxes - 1); ++box)

@@ -15,34 +15,33 @@ namespace {
 
 constexpr int JudgementColumn = 15;
 
-// The left band (customer, array layout, other equipment) and the chart beside it.
+// Left band: customer, array layout, other equipment.
 constexpr int LeftBandWidth = 8440;
 constexpr int ChartLeft = 8800, ChartWidth = 4780;
 
-// A group's frame on its tab, in it the module rows on the left, power conditioner and
-// coefficients on the right, below the frame's caption.
+// Group frame: modules left, the rest on the right.
 constexpr int GroupTop = 390, GroupWidth = LeftBandWidth - 240, GroupHeight = 2140;
 constexpr int InnerTop = 200;
 constexpr int ModuleLeft = 60, ModuleWidth = 4600, ModuleHeight = 1900;
 constexpr int RightLeft = ModuleLeft + ModuleWidth + 60, RightWidth = GroupWidth - RightLeft - 60;
 constexpr int PowConHeight = 860, CoefficientTop = InnerTop + PowConHeight + 40, CoefficientHeight = 880;
 
-// The module table's columns: model, series, parallel, Pm, Voc, Isc. The captions of the five
-// number columns stand over the numbers' right edge, a blank apart in either language.
+// Model, series, parallel, Pm, Voc, Isc: widths keep the
+// captions a blank apart in either language.
 constexpr int ModuleColumnLeft[] = {100, 1090, 1720, 2560, 3190, 3910};
 constexpr int ModuleColumnWidth[] = {900, 540, 750, 540, 630, 630};
 constexpr int ModuleHeaderTop = 470, ModuleRowsTop = 680;
-// The coefficients: alpha and beta, then Rs and K, in two columns of caption and value, each
-// value (up to seven characters, sign included) a blank off its caption and the next caption.
+// Values take up to seven characters, sign included, a
+// blank off the captions either side.
 constexpr int CoefficientCaptionWidth = 830, CoefficientValueWidth = 735, CoefficientGap = 120;
 constexpr int CoefficientColumn = CoefficientCaptionWidth + CoefficientValueWidth + CoefficientGap;
 
-// The bottom band: the three views, with the list in them.
+// Bottom band: the three views around the list.
 constexpr int ViewsTop = 5700, ViewsHeight = 4440;
 constexpr int ListLeft = 420, ListTop = 6420, ListWidth = 14700;
 constexpr int BoxLeft = 150, BoxWidth = 225, BoxHeight = 195;
 
-// Lines inside a frame start below the frame's title.
+// Lines in a frame start below its title.
 constexpr int FrameRowTop = 250, RowStep = 200, LineHeight = 200;
 
 void placeCaption(Label& label, int left, int top, int width)
@@ -96,8 +95,8 @@ void DataViewPage::layoutIdentity(Container& page)
 
 void DataViewPage::wireHandlers()
 {
-    // Every change of a choice a report follows is published before its handler runs: the
-    // handler may open the report, and a cleared history list runs no handler at all.
+    // Published first: a handler may open the report,
+    // and clearing the history list runs none.
     CmbHistorySel[PageChoice].ListIndexChanged = [this] { publishState(); };
     CmbHistorySel[PageChoice].Click = {"CmbHistorySel_Click", [this] { CmbHistorySel_Click(PageChoice); }};
     MfgMeasList.MouseDown = {"MfgMeasList_MouseDown",
@@ -141,12 +140,12 @@ void DataViewPage::layoutStringGroup(int group)
     outer.Move(60, GroupTop, GroupWidth, GroupHeight);
     Frame& module = FraViewModule.add(group, outer);
     module.Move(ModuleLeft, InnerTop, ModuleWidth, ModuleHeight);
-    // The maker on the first line, then one line of column captions over the five module rows.
+    // The maker, then the column captions.
     placeCaption(LblViewMess.add(10 * group + 5, module), 100, FrameRowTop, 900);
     for (int column = 0; column < 6; ++column) {
         Label& caption = LblViewMess.add(10 * group + 6 + column, module);
         placeCaption(caption, ModuleColumnLeft[column], ModuleHeaderTop, ModuleColumnWidth[column]);
-        // Over the numbers' right edge, as the numbers stand.
+        // Right-aligned, as the numbers stand.
         if (column > 0)
             caption.setAlignment(Alignment::Right);
     }
@@ -214,14 +213,14 @@ void DataViewPage::layoutList(Container& page)
         check.setVisible(false);
     }
 
-    // The judgement caption spans the judgement columns, above them on every view.
+    // One judgement caption per view, over its columns.
     int judgementLeft = ListLeft + 30;
     for (int col = 0; col < JudgementColumn; ++col)
         judgementLeft += MfgMeasList.ColWidth(col);
     int judgementWidth = 0;
     for (int col = JudgementColumn; col < MfgMeasList.Cols(); ++col)
         judgementWidth += MfgMeasList.ColWidth(col);
-    // Over the part of those columns that the list shows before it is scrolled.
+    // Only the part shown before any scrolling.
     judgementWidth = std::min(judgementWidth, ListLeft + ListWidth - judgementLeft);
     for (int view = 0; view < 3; ++view) {
         Label& label = LblJudgeView.add(view, SSTab3.page(view));
@@ -271,7 +270,7 @@ void DataViewPage::applyCaptions()
     MfgMeasList.setCol(0);
     ChkPV_VIEW.setCaption(text(texts::PvCurves));
     CmdDspAll.setCaption(text(texts::SelectAll));
-    // Captions only: the view shown stays, so no view change (with its warnings) runs here.
+    // Captions only: no view change, so no warnings.
     for (int view = 0; view < 3; ++view)
         SSTab3.setTabCaption(view, text(texts::ViewTabs[view]));
     for (int view = 0; view < 3; ++view)

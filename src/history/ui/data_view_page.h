@@ -1,6 +1,5 @@
 #pragma once
-// The data-view page (page 1 of the main window): the measurements of one construction history,
-// their list in three views, the chart and the totals, beside the array layout of the site.
+// Page 1: the measurements of one history.
 #include "customers/array_layout_labels.h"
 #include "history/core/meas_list_row.h"
 #include "history/ui/data_view_page_identity.h"
@@ -27,18 +26,18 @@ class MainFrame;
 
 namespace history {
 
-// String groups of an array, one tab of SSTab1 each.
+// One tab of SSTab1 each.
 inline constexpr int StringGroups = 10;
-// Rows of the measurement list that have a check box beside them.
+// List rows with a check box beside them.
 inline constexpr int MeasListBoxes = 11;
 
 class DataViewPage {
 public:
     DataViewPage(Program& program, services::MainFrame& main, platform::ui::Container& page);
 
-    // Declared before what they hold: a control made later lies above one made earlier.
+    // Containers first: later controls lie on top.
     platform::ui::Frame FraViewArray;
-    platform::ui::TabControl SSTab1; // the string groups of the array, inside FraViewArray
+    platform::ui::TabControl SSTab1; // string groups, inside FraViewArray
     platform::ui::Frame FraViewExt;
     platform::ui::TabControl SSTab3; // the three views of the list
     platform::grid::ListGrid MfgMeasList;
@@ -46,17 +45,17 @@ public:
     platform::ui::CommandButton CmdReportMake;
     platform::ui::CheckBox ChkPV_VIEW;
     platform::ui::CheckBox ChkJudgeOff;
-    // This page's element of the customer-choice arrays (the received page holds element 1).
+    // Element 1 is the received page's.
     enum ChoiceElement : int { PageChoice = 0 };
     platform::ui::ControlArray<platform::ui::ComboBox> CmbCodeName;   // indexed by ChoiceElement
     platform::ui::ControlArray<platform::ui::ComboBox> CmbUserName;   // indexed by ChoiceElement
     platform::ui::ControlArray<platform::ui::ComboBox> CmbHistorySel; // indexed by ChoiceElement
     platform::ui::ControlArray<platform::ui::Label> LblCodeName;      // indexed by ChoiceElement
     platform::ui::ControlArray<platform::ui::Label> LblSiteName;      // indexed by ChoiceElement
-    // Captions 0 to 3 head the choice rows; 10g + 5 to 10g + 14 are string group g's.
+    // 0-3: choice rows; 10g+5 to 10g+14: group g.
     enum ViewCaption : int { RatedPmCaption = 4 };
     platform::ui::ControlArray<platform::ui::Label> LblViewMess; // indexed by ViewCaption
-    platform::ui::ControlArray<platform::ui::Frame> FraStringSel; // a string group's frame, around the next three
+    platform::ui::ControlArray<platform::ui::Frame> FraStringSel; // per group, around the next three
     platform::ui::ControlArray<platform::ui::Frame> FraViewModule;
     platform::ui::ControlArray<platform::ui::Frame> FraViewPowCon;
     platform::ui::ControlArray<platform::ui::Frame> FraViewPmCorrect;
@@ -79,8 +78,7 @@ public:
     enum EditorElement : int { ListEditor = 0 }; // the list's in-place editor
     platform::ui::ControlArray<platform::ui::TextBox> TxtPoinrIn; // indexed by EditorElement
 
-    // The chosen customer's array layout: the rated total and other equipment, and per string
-    // group g its maker, module rows 5g to 5g + 4, power conditioner, rated power and coefficients.
+    // Group g's module rows: 5g to 5g + 4.
     platform::ui::Label LblMeasModuleData;
     platform::ui::Label LblExtData;
     platform::ui::ControlArray<platform::ui::Label> LblModMaker, LblModCode, LblModCnt, LblModCntH, LblModPm, LblModVoc,
@@ -88,12 +86,12 @@ public:
     platform::ui::ControlArray<platform::ui::Label> LblPowConNo, LblPowConMaker, LblPowConSerial, LblStringTotalPm;
     platform::ui::ControlArray<platform::ui::Label> LblPmTemp, LblAlpha, LblBeta, LblRs, LblK;
 
-    // The page's captions from the loaded language, while the page is the selected tab.
+    // Call while this page is the selected tab.
     void applyCaptions();
-    // Refills the page's customer lists and clears the page.
+    // Refills the customer lists and clears the page.
     void DataViewDisplayInitial();
 
-    // The history choice (the customer's is customerChoice_'s).
+    // The customer combos are customerChoice_'s.
     void CmbHistorySel_Click(int index);
 
     // The list and its selection.
@@ -101,26 +99,26 @@ public:
     void MfgMeasList_MouseDown(int button, int shift, float x, float y);
     void MfgMeasList_MouseMove(int button, int shift, float x, float y);
     void MfgMeasList_Scroll();
-    // The in-place editor of the identity cells (columns 0 to 5) of a measurement row.
+    // In-place edit of identity columns 0 to 5.
     void MfgMeasList_DblClick();
     void TxtPoinrIn_KeyPress(int index, int& keyAscii);
     void TxtPoinrIn_LostFocus(int index);
     void ChkDspSel_Click(int index);
     void CmdDspAll_Click();
-    // The combined record and totals of the selection, then the totals row.
+    // Combines the selection; writes the totals row.
     void DataViewTotalCalc();
 
     // The three views and the judgement columns.
     void SSTab3_Click(int previousTab);
     void ChkJudgeOff_Click();
 
-    // DeleteTicked: deletes the ticked measurement files after one question.
+    // DeleteTicked, after one question.
     void CmdDataControl_Click(int index);
-    // The chart: ShowCurves for the selected curves of the view shown, ClearCurves for none.
+    // ShowCurves: ticked curves of the view shown.
     void CmdDataView_Click(int index);
     // The curves on show follow the P-V box at once.
     void ChkPV_VIEW_Click();
-    // Opens the report preview of the ticked measurements in place of the main window.
+    // The report preview replaces the main window.
     void CmdReportMake_Click();
 
 private:
@@ -131,7 +129,7 @@ private:
     void layoutChart(platform::ui::Container& page);
     void layoutList(platform::ui::Container& page);
     void wireHandlers();
-    // Copies the choices a report follows into the program's DataViewState.
+    // The choices a report follows, into DataViewState.
     void publishState();
 
     void customerChosen();
@@ -153,7 +151,7 @@ private:
     services::MainFrame& main_;
     std::optional<CustomerChoice> customerChoice_; // made once the combos are
 
-    bool boxesQuiet_ = false; // box values set by the page itself: the box handler does nothing
+    bool boxesQuiet_ = false; // set by the page itself: the box handler skips
     bool listColumnSetA_ = true; // the column set the list is laid out in
     bool curvesShown_ = false;   // the chart holds the ticked curves
     std::optional<MeasListEditor> editor_;

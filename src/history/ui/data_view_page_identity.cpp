@@ -73,7 +73,7 @@ void CustomerChoice::CmbUserName_Click()
 void CustomerChoice::CmbCodeName_Click()
 {
     if (codes_.ListIndex() < 0)
-        return; // no customer chosen: nothing to read
+        return;
     platform::guarded(program_.dialogs(), QStringLiteral("CmbCodeName_Click"), [&] {
         {
             const QScopedValueRollback<bool> pairing(pairing_, true);
@@ -91,8 +91,8 @@ void CustomerChoice::CmbCodeName_Click()
     });
 }
 
-// The array layout's group values are not stored with the customer: they are taken from the
-// catalogue by the array window's rule, so that the corrections use this customer's coefficients.
+// Not stored with the customer: the catalogue gives the
+// group values, as in the array window, for corrections.
 void CustomerChoice::readCustomer()
 {
     customers::CustomerState& state = program_.customers;

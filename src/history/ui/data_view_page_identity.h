@@ -1,6 +1,5 @@
 #pragma once
-// The customer and construction-history choice at the top of both measurement pages: four
-// captioned rows (management number, customer name, site name, construction history).
+// The customer choice atop both measurement pages.
 #include "customers/core/customer_model.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/control_array.h"
@@ -21,23 +20,22 @@ struct IdentityControls {
     platform::ui::ControlArray<platform::ui::Label>& codeShown; // holds the chosen number; not shown
 };
 
-// Loads element `index` of each array on `page`, the rows from `top` down, within x 120 to 7560.
+// Rows from `top` down, within x 120 to 7560.
 void addIdentityRows(const IdentityControls& controls, int index, platform::ui::Container& page, int top);
 
-// The pair of customer combos of a page, kept on one entry: choosing a customer by either reads
-// it (details, array layout, construction histories), shows its name and site and lists its
-// histories, then runs `chosen` for what the page adds. The customer is read once per choice.
+// The code and name combos, kept on one entry. Either
+// reads the customer once, then `chosen` runs.
 class CustomerChoice {
 public:
     CustomerChoice(Program& program, platform::ui::ComboBox& codes, platform::ui::ComboBox& names,
                    platform::ui::Label& userName, platform::ui::Label& siteName, platform::ui::ComboBox& histories);
 
-    // Both combos anew, in the customer list's order; each entry opens the folder it was read from.
+    // Each entry opens the folder it was read from.
     void fill(const std::vector<customers::UserListEntry>& list);
     void CmbCodeName_Click();
     void CmbUserName_Click();
     std::function<void()> chosen;
-    // The chosen customer's folder (its name in the customer folders); empty while none is chosen.
+    // Its folder name; empty if none.
     QString folder() const;
 
 private:

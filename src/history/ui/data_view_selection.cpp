@@ -1,5 +1,4 @@
-// Selection on the data-view page's list: a check box level with each row in view, "All", the
-// marks kept in step with scrolling, and the focus that follows the mouse.
+// Ticking rows on the data-view list.
 #include "history/ui/data_view_page.h"
 
 #include "history/core/meas_list_colours.h"
@@ -20,13 +19,13 @@ void DataViewPage::ChkDspSel_Click(int index)
     if (set.DspAllBusy || set.ViewTabBusy || boxesQuiet_)
         return;
     const int element = MfgMeasList.TopRow() + index - 1;
-    // A box beside no measurement (the list changed under it) marks nothing.
+    // A box beside no row (list changed) marks nothing.
     if (element < 0 || element > set.MeasCount)
         return;
     const bool selected = ChkDspSel[index].Value() == CheckBox::Checked;
     markElement(element, selected);
     if (element != 0 && MfgMeasList.Rows() >= 2) {
-        // Not hidden: a hidden list would drop the drag of its scroll bar that runs this.
+        // Hiding would drop a scroll-bar drag.
         MfgMeasList.setRedraw(false);
         paintRow(MfgMeasList, element + 1, selected ? SelectedRowBack : PlainRowBack);
         MfgMeasList.setRedraw(true);
@@ -54,7 +53,7 @@ void DataViewPage::CmdDspAll_Click()
     MfgMeasList.setVisible(true);
 }
 
-// Each box takes the mark of the row it now stands beside; nothing is recomputed or written.
+// Boxes take their new rows' marks; no totals run.
 void DataViewPage::MfgMeasList_Scroll()
 {
     MeasSet& set = program_.history;
@@ -67,7 +66,7 @@ void DataViewPage::MfgMeasList_Scroll()
             ChkDspSel[box].setValue(set.MeasSel[std::size_t(element)] == 1 ? CheckBox::Checked : CheckBox::Unchecked);
             ChkDspSel_Click(box);
         }
-        // Not when the page is being left: the focus would stay on a list no one sees.
+        // Not when leaving: focus would go unseen.
         if (MfgMeasList.widget()->isVisible())
             MfgMeasList.SetFocus();
     }

@@ -1,5 +1,4 @@
-// The data-view page's three views (as measured, normalised, standard conditions) and the
-// judgement columns shown or hidden.
+// The three views and the judgement columns.
 #include "history/ui/data_view_page.h"
 
 #include "history/core/history_load.h"
@@ -34,15 +33,14 @@ QString subjectOf(const UnreadArrayValue& value, const Program& program)
 
 } // namespace
 
-// The readiness tests of a view: a warning lets it be shown, a refusal returns to the values
-// as measured. True when refused.
+// A warning still shows the view; a refusal returns to
+// the measured view. True when refused.
 bool DataViewPage::refuseView(int view)
 {
     const MeasSet& set = program_.history;
-    // Says what is concerned and what to do about it.
     const auto refuseAbout = [&](int text, const QString& concerned, int nextStep) {
         services::showText(program_, text, Icon::Warning, concerned + "\n\n" + program_.langText(nextStep));
-        SSTab3.setTab(Measured); // shows the measured values
+        SSTab3.setTab(Measured);
         return true;
     };
     // Names the first measurement concerned.

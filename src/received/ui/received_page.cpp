@@ -17,7 +17,7 @@ namespace {
 constexpr int ListLeft = 420, ListTop = 2200, ListWidth = 14730;
 constexpr int BoxLeft = 150, BoxWidth = 225, BoxHeight = 195;
 constexpr int ChartTop = 6250;
-// The page's inside ends a little below; the chart keeps its border in view.
+// Just inside the page: the chart's border shows.
 constexpr int ChartBottom = 9600;
 
 } // namespace
@@ -66,7 +66,7 @@ void ReceivedPage::wireHandlers()
 
 void ReceivedPage::layoutButtons()
 {
-    // Two steps side by side, each a caption box over its button: read, then move.
+    // Read, then move: a caption over each button.
     Frame2.Move(7800, 480, 4700, 1600);
     for (int step = 0; step < 2; ++step) {
         PictureBox& caption = PicText.add(step, Frame2);

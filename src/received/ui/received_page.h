@@ -1,7 +1,5 @@
 #pragma once
-// The received-data page (page 2 of the main window): the measurement files read from the
-// instrument, filed into a construction history from here, and the buttons that read and clear
-// the instrument.
+// Page 2: the files read from the instrument.
 #include "history/ui/data_view_page_identity.h"
 #include "history/meas_list_editor.h"
 #include "instrument/ui/record_transfer_window.h"
@@ -26,21 +24,21 @@ class MainFrame;
 
 namespace received {
 
-// Rows of the received list that have a check box beside them.
+// List rows with a check box beside them.
 inline constexpr int ForwardListBoxes = 14;
 
 class ReceivedPage {
 public:
     ReceivedPage(Program& program, services::MainFrame& main, platform::ui::Container& page);
 
-    // Declared before what they hold: a control made later lies above one made earlier.
+    // Containers first: later controls lie on top.
     platform::ui::Frame Frame2; // reading and moving
     platform::ui::Frame Frame4; // clearing the instrument
     platform::grid::ListGrid MfgForwardList;
     platform::ui::CommandButton CmdDataForward;
     platform::ui::CommandButton CmdDataDelete;
     platform::ui::CheckBox ChkPV_VIEW_FWD;
-    // This page's element of the customer-choice arrays (the data-view page holds element 0).
+    // Element 0 is the data-view page's.
     enum ChoiceElement : int { PageChoice = 1 };
     platform::ui::ControlArray<platform::ui::ComboBox> CmbCodeName;   // indexed by ChoiceElement
     platform::ui::ControlArray<platform::ui::ComboBox> CmbUserName;   // indexed by ChoiceElement
@@ -63,16 +61,16 @@ public:
     enum EditorElement : int { ListEditor = 1 }; // the list's in-place editor
     platform::ui::ControlArray<platform::ui::TextBox> TxtPoinrIn; // indexed by EditorElement
 
-    // The page's captions from the loaded language, while the page is the selected tab.
+    // Call while this page is the selected tab.
     void applyCaptions();
-    // Refills the page's customer lists, clears its selection and lists the received files.
+    // Customer lists and received files anew.
     void ForwordDisplayInitial();
-    // Whether the list tells what moves out of the folder a kill stopped still leave undone; a
-    // move that has just told it does not hear it again from the list rebuilt after it.
+    // Moves a kill left undone are told, unless a move
+    // has just told them (ToldAlready).
     enum class UnfinishedMoves { Tell, ToldAlready };
-    // Rebuilds the received set and its list from the received-data folder.
+    // Reloads from the received-data folder.
     void ForwardDataView(UnfinishedMoves unfinishedMoves = UnfinishedMoves::Tell);
-    // The empty list with the header of the column set the set asks for.
+    // Empty, with the header of the set's column set.
     void ForwardListIni();
 
     // Selection.
@@ -82,19 +80,18 @@ public:
     void MfgForwardList_MouseMove(int button, int shift, float x, float y);
     void MfgForwardList_MouseDown(int button, int shift, float x, float y);
 
-    // The in-place editor of the identity cells (columns 0 to 5) of a received row.
+    // In-place edit of identity columns 0 to 5.
     void MfgForwardList_DblClick();
     void TxtPoinrIn_KeyPress(int index, int& keyAscii);
     void TxtPoinrIn_LostFocus(int index);
 
-    // Moves the ticked measurements into the chosen history, or deletes them.
     void CmdDataControl_Click(int index);
-    // The chart: ShowCurves for the ticked measurements, ClearCurves for the current one's frame.
+    // ClearCurves: the current record's empty frame.
     void CmdDataView_Click(int index);
     // The curves on show follow the P-V box at once.
     void ChkPV_VIEW_FWD_Click();
 
-    // Reads every stored record of the instrument into the received-data folder.
+    // Stored records into the received-data folder.
     void CmdDataForward_Click();
     // Clears the instrument's memory after asking.
     void CmdDataDelete_Click();
@@ -116,10 +113,10 @@ private:
     Program& program_;
     services::MainFrame& main_;
     instrument::ProgressWindowTransfer transferProgress_;
-    // The customer choice; it chooses the customer's first history as the destination.
+    // Chooses the first history as destination.
     std::optional<history::CustomerChoice> customerChoice_; // made once the combos are
-    bool boxesQuiet_ = false; // box values set by the page itself: the box handler does nothing
-    bool curvesShown_ = false; // the ticked records' curves were drawn last (a rebuilt list clears them)
+    bool boxesQuiet_ = false; // set by the page itself: the box handler skips
+    bool curvesShown_ = false; // ticked curves drawn last; a rebuilt list clears them
     std::optional<history::MeasListEditor> editor_;
 };
 

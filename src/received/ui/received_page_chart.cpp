@@ -1,5 +1,4 @@
-// The received-data page's chart: the curves of the ticked records, or the empty frame of the
-// current one.
+// The received page's chart.
 #include "received/ui/received_page.h"
 
 #include "platform/draw/drawing.h"
@@ -31,7 +30,7 @@ void ReceivedPage::CmdDataView_Click(int index)
                                 ChkPV_VIEW_FWD.Value() == platform::ui::CheckBox::Checked, title);
             curvesShown_ = true;
         } else {
-            // A current record no longer in the list counts as none.
+            // A record gone from the list is none.
             if (set.ForwardCur < 0 || set.ForwardCur >= set.ForwardCount)
                 return;
             plot::drawRecordFrame(picture, program_.plot.ForwardScale, program_.plot.frame,
@@ -43,7 +42,7 @@ void ReceivedPage::CmdDataView_Click(int index)
 
 void ReceivedPage::ChkPV_VIEW_FWD_Click()
 {
-    // An empty chart, or the frame of one record, has no P-V curves to show or hide.
+    // An empty chart or a lone frame has no P-V curves.
     if (curvesShown_ && !Pic[Chart].drawing().commands().empty())
         CmdDataView_Click(ShowCurves);
 }

@@ -1,5 +1,4 @@
-// The received-data page's two data commands: moving the ticked measurements into the chosen
-// construction history, and deleting them.
+// Moving or deleting the ticked received files.
 #include "received/ui/received_page.h"
 
 #include "customers/customer_files.h"
@@ -38,7 +37,7 @@ void showFileError(Program& program, int number, const QString& path)
                            platform::fileError(number, path));
 }
 
-// The first folder on the way to the history that is not there; empty when the history is.
+// The first missing folder on the way; else empty.
 QString vanishedFolder(const customers::CustomerPlace& place, const QString& customer,
                        const std::optional<QString>& history, const platform::ui::ComboBox& histories)
 {
@@ -84,7 +83,7 @@ void ReceivedPage::moveTicked()
     const customers::CustomerPlace place{program_.shell.SaveFolder, customers::TreeNames::fromTexts(program_.lang)};
     const QString customer = place.customer(customerChoice_->folder());
     const std::optional<QString> folder = history::findHistoryFolder(customer, histories.ListIndex(), histories.Text());
-    // A folder gone since it was listed is named, and never made again.
+    // A folder gone since listing is named, not remade.
     if (const QString gone = vanishedFolder(place, customer, folder, histories); !gone.isEmpty())
         return showFileError(program_, platform::error::PathNotFound, gone);
     if (moveWouldOverfill(*folder, ticked))
@@ -93,8 +92,8 @@ void ReceivedPage::moveTicked()
     MfgForwardList.setVisible(false);
     const MoveOutcome outcome = received::moveTicked(program_.received, *folder, program_.lang.LangText);
     MfgForwardList.setVisible(true);
-    // The list shows what is left, also after a failure part of the way. Rebuilding it tries the
-    // finish of this move again: what that still leaves undone is told here, once.
+    // Even after a partial failure. What the rebuild
+    // still leaves undone is told here, once.
     ForwardDataView(UnfinishedMoves::ToldAlready);
     const bool failed = !outcome.failed.path.isEmpty();
     if (failed)
@@ -108,7 +107,7 @@ void ReceivedPage::moveTicked()
         showCustomerPage();
 }
 
-// The customer page again, on the customer it has open and the history page it showed.
+// On the customer and history page it had open.
 void ReceivedPage::showCustomerPage()
 {
     customers::CustomerState& state = program_.customers;
@@ -127,14 +126,14 @@ void ReceivedPage::deleteTicked()
                                services::ProgramTitle, Buttons::YesNo, Icon::Warning, 1)
         != Answer::Yes)
         return;
-    // The files the ticked rows were loaded from; never a name made up from the cells.
+    // Loaded paths, never names built from cells.
     QStringList paths;
     for (int record = 0; record < set.ForwardCount; ++record)
         if (set.ticked(record))
             paths << set.ForwardFile[record];
     MfgForwardList.setVisible(false);
     const history::Deletion deletion = history::deleteFiles(paths);
-    // Silent, as after a move: an entry left behind names a file that is gone.
+    // Silent, as after a move: entries for gone files.
     (void)dropVanishedPointNames(instrument::forwardDataFolder(program_.shell.SaveFolder));
     MfgForwardList.setVisible(true);
     ForwardDataView();

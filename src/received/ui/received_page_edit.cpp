@@ -1,6 +1,6 @@
-// The in-place editor of the received-data list: the identity of one received measurement
-// corrected in its cell, its file rewritten in the received-data folder with a copy in a backup
-// folder of the moment. A name goes to the folder's point names and leaves the file as it is.
+// Editing a received row's identity in its cell. The
+// new file is also copied to a dated backup folder; a
+// name goes to the point names, not the file.
 #include "received/ui/received_page.h"
 
 #include "history/core/meas_file_rewrite.h"
@@ -18,14 +18,13 @@ namespace {
 
 const QString EditProcedure = QStringLiteral("TxtPoinrIn_KeyPress");
 
-// Stores a prepared edit by the steps of EditSteps; false when nothing was stored (the user was
-// told).
+// False when nothing was stored; the user was told.
 bool storeEdit(services::ProgramBasics& program, const history::IdentityEditTarget& target,
                history::CommittedEdit& committed)
 {
     const QFileInfo loaded(target.path);
     const QString folder = loaded.absolutePath();
-    // A folder or file gone since the list was loaded is not made again.
+    // Gone since loading: not made again.
     if (!QFileInfo(folder).isDir()) {
         history::showCommitFileError(program, platform::error::PathNotFound, folder);
         return false;
@@ -36,7 +35,7 @@ bool storeEdit(services::ProgramBasics& program, const history::IdentityEditTarg
         history::showCommitFileError(program, platform::error::FileNotFound, target.path);
         return false;
     }
-    // Refused there, and told, before the other file's name could change.
+    // Refused and told there, before the other file's name changes.
     if (committed.path != target.path && history::somethingAt(committed.path))
         return history::writeIdentityEdit(program, target, committed);
 
@@ -54,8 +53,8 @@ void ReceivedPage::MfgForwardList_DblClick()
         const ReceivedSet& set = program_.received;
         if (MfgForwardList.Rows() <= 1 || set.ForwardCur < 0)
             return;
-        // The row under the editor: a press with Ctrl leaves ForwardCur on an earlier row. An
-        // empty record (a file unread or of no measurement) would be written over the file.
+        // Not ForwardCur: a Ctrl press leaves it behind.
+        // An empty record would be written over the file.
         const int record = MfgForwardList.Row() - 1;
         if (record < 0 || record >= set.ForwardCount || set.ForwardData[std::size_t(record)].isEmpty())
             return;
@@ -83,7 +82,7 @@ void ReceivedPage::commitEdit(const QString& typed)
 {
     ReceivedSet& set = program_.received;
     const int record = editor_->record();
-    // The list was loaded again under the editor: the row holds another record, or none.
+    // The list was reloaded under the editor.
     if (record < 0 || record >= set.ForwardCount || set.ForwardFile[record] != editor_->path())
         return;
     instrument::MeasRecord& stored = set.ForwardData[std::size_t(record)];

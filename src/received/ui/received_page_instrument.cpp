@@ -1,4 +1,4 @@
-// The received-data page's two buttons that talk to the instrument.
+// The received page's instrument buttons.
 #include "received/ui/received_page_instrument.h"
 
 #include "instrument/core/usb_link.h"
@@ -27,7 +27,7 @@ using instrument::Reception;
 
 const QString TransferProcedure = QStringLiteral("QtaForwordData");
 
-// Instrument faults carry their own title; every other message the program's.
+// Faults get their own title; the rest the program's.
 void tell(Program& program, int text, Icon icon, bool faultTitle = false)
 {
     if (faultTitle)
@@ -36,7 +36,7 @@ void tell(Program& program, int text, Icon icon, bool faultTitle = false)
         services::showText(program, text, icon);
 }
 
-// The steps after receiving; run-time errors go to the caller.
+// After receiving; run-time errors go to the caller.
 bool fileText(Program& program, const QByteArray& text)
 {
     instrument::InstrumentState& state = program.instrument;
@@ -61,7 +61,7 @@ bool fileText(Program& program, const QByteArray& text)
     if (filing.partial)
         tell(program, texts::BadLength, Icon::Warning, true);
 
-    // A name typed for a file that is gone must not come back with a file of that name.
+    // A name typed for a gone file must not pass to a new one.
     const QString forward = instrument::forwardDataFolder(program.shell.SaveFolder);
     if (const platform::files::FileResult dropped = dropVanishedPointNames(forward); !dropped)
         platform::raiseFileError(dropped.number(), pointNamesPath(forward));
@@ -177,8 +177,7 @@ void ReceivedPage::setInstrumentButtons(bool enabled)
 void ReceivedPage::CmdDataForward_Click()
 {
     instrument::InstrumentState& state = program_.instrument;
-    // From the first look for the instrument to the rebuilt list the window waits, and both
-    // buttons come back on every way out, an error or the end of the program included.
+    // Buttons return on any way out, the end included.
     const platform::ui::InputBlock inert(main_);
     struct ButtonsBack {
         ReceivedPage& page;
@@ -192,8 +191,7 @@ void ReceivedPage::CmdDataForward_Click()
         if (!transferred && state.ForwardOpenFailed)
             services::showText(program_, texts::InstrumentNotOpened, Icon::Warning);
     });
-    // Whatever the transfer met, even an instrument that would not open again for its clock after
-    // the files were written, the list shows what the folder now holds.
+    // Always: files may be written before a failure.
     ForwardDataView();
 }
 

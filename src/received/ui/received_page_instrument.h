@@ -1,6 +1,5 @@
 #pragma once
-// The received-data page's talk with the user about the instrument: reading its records into
-// files and clearing its memory, each question and message in the order the user meets them.
+// Reading and clearing the instrument.
 #include "instrument/core/memory_clear.h"
 #include "instrument/core/record_transfer.h"
 
@@ -8,18 +7,16 @@ class Program;
 
 namespace received {
 
-// True when the transfer completed, also when the instrument held no record. False when it
-// stopped early: the reason has been shown, except for an instrument that could not be opened,
-// which sets ForwardOpenFailed instead. The link is closed whichever way it ends.
+// True also for no record. False: the reason was shown,
+// or ForwardOpenFailed set. The link always closes.
 bool forwardRecords(Program& program, instrument::TransferProgress& progress);
 
-// Turns received text into measurement files in the received-data folder and a new backup
-// folder, then sets the clock when a record asks for it; the messages of the transfer from
-// there on. The result is the transfer's.
+// Writes the files (received-data and a new backup folder),
+// sets the clock if asked; returns as forwardRecords.
 bool fileReceivedText(Program& program, const QByteArray& text);
 
-// Presence check, open, question, "#DELETE", then the stored records asked for again; the link
-// is closed on every way out.
+// Presence, open, question, "#DELETE", then the records
+// asked for again. The link is closed on every way out.
 instrument::ClearOutcome clearInstrumentMemory(Program& program);
 
 } // namespace received

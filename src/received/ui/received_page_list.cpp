@@ -1,4 +1,4 @@
-// The received-data list: loading the received files, the list's column set and its rows.
+// The received-data list: loading and rows.
 #include "received/ui/received_page.h"
 
 #include "history/core/meas_list_row.h"
@@ -43,7 +43,7 @@ void ReceivedPage::ForwardDataView(UnfinishedMoves unfinishedMoves)
         placeBoxes();
         CmdFwdAll.setVisible(set.ForwardCount > 0);
     });
-    // A list that stopped part of the way is shown all the same.
+    // Even when loading stopped part way.
     MfgForwardList.setVisible(true);
     if (!unreadable.isEmpty())
         services::showText(program_, texts::FilesUnreadable, platform::dialogs::Icon::Warning,
@@ -54,7 +54,7 @@ void ReceivedPage::ForwardDataView(UnfinishedMoves unfinishedMoves)
                            u'\n' + setAside.join(u'\n'));
     if (unfinishedMoves == UnfinishedMoves::Tell)
         history::tellUnfinishedMove(program_, unfinished);
-    // A missing received-data folder is an empty list; a missing data folder is told.
+    // Only a missing data folder is told.
     if (!QFileInfo(program_.shell.SaveFolder).isDir())
         services::showText(program_, texts::DataFolderMissing, platform::dialogs::Icon::Warning,
                            u'\n' + program_.shell.SaveFolder);

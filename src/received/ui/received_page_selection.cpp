@@ -1,5 +1,4 @@
-// Selection on the received-data list: a check box level with each row in view, "All", the
-// boxes kept in step with scrolling, the focus that follows the mouse and the current record.
+// Ticking rows on the received-data list.
 #include "received/ui/received_page.h"
 
 #include "history/core/meas_list_colours.h"
@@ -29,12 +28,12 @@ void ReceivedPage::ChkFwdSel_Click(int index)
         return;
     ReceivedSet& set = program_.received;
     const int record = MfgForwardList.TopRow() + index - 1;
-    // A box beside no record (the list changed under it) marks nothing.
+    // A box beside no row (list changed) marks nothing.
     if (record < 0 || record >= set.ForwardCount)
         return;
     const bool selected = ChkFwdSel[index].Value() == CheckBox::Checked;
     set.ForwardSel[std::size_t(record)] = selected ? 1 : 0;
-    // Not hidden: a hidden list would drop the drag of its scroll bar that runs this.
+    // Hiding would drop a scroll-bar drag.
     MfgForwardList.setRedraw(false);
     history::paintRow(MfgForwardList, record + 1, selected ? history::SelectedRowBack : history::PlainRowBack);
     MfgForwardList.setRedraw(true);
@@ -42,8 +41,7 @@ void ReceivedPage::ChkFwdSel_Click(int index)
         MfgForwardList.SetFocus();
 }
 
-// Every row is painted, not only those beside a box, so a row scrolled into view later shows
-// its mark.
+// All rows, so rows scrolled in later show it.
 void ReceivedPage::CmdFwdAll_Click()
 {
     ReceivedSet& set = program_.received;
@@ -58,7 +56,7 @@ void ReceivedPage::CmdFwdAll_Click()
     MfgForwardList.SetFocus();
 }
 
-// Each box takes the mark of the row it now stands beside.
+// Boxes take their new rows' marks.
 void ReceivedPage::MfgForwardList_Scroll()
 {
     const ReceivedSet& set = program_.received;
@@ -70,7 +68,7 @@ void ReceivedPage::MfgForwardList_Scroll()
         const bool ticked = record >= 0 && record < set.ForwardCount && set.ticked(record);
         ChkFwdSel[box].setValue(ticked ? CheckBox::Checked : CheckBox::Unchecked);
     }
-    // Not when the page is being left: the focus would stay on a list no one sees.
+    // Not when leaving: focus would go unseen.
     if (MfgForwardList.widget()->isVisible())
         MfgForwardList.SetFocus();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// FrmMessWindow: one short text in large letters that closes itself one second after it loads.
+// Large text that closes itself after a second.
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
 #include "platform/ui/timer.h"
@@ -8,7 +8,7 @@ namespace services {
 
 class ProgramBasics;
 
-// Shows `messText` as it stands when the window loads (the shell keeps the text).
+// Reads `messText` at load; the shell keeps the text.
 class FrmMessWindow : public platform::ui::Form {
 public:
     FrmMessWindow(ProgramBasics& program, const QString& messText);

@@ -1,5 +1,5 @@
 #pragma once
-// FrmLoading: one line of text and a progress bar, driven by a long job that runs meanwhile.
+// A line of text and a progress bar for a long job.
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
 #include "platform/ui/progress_bar.h"

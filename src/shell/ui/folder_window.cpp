@@ -25,7 +25,7 @@ FrmFolderList::FrmFolderList(Program& program) : Form(program.runtime), program_
     TxtDefaultFolder.setBackColor(rgb(255, 255, 192));
     TxtDefaultFolder.setLocked(true);
     LblFolder.add(NewFolderCaption, *this).Move(120, 900, 7395, 270);
-    // The buttons leave room around the widest caption of either language at 12 points.
+    // Fits either language's widest caption at 12 pt.
     TxtFolderIn.Move(120, 1200, 5895, 360);
     CmdFolChange.Move(6135, 1185, 1380, 390);
     cmdOK.Move(4440, 1695, 1500, 420);
@@ -63,12 +63,12 @@ void FrmFolderList::refuse(int text)
 void FrmFolderList::cmdOK_Click()
 {
     const QString entry = TxtFolderIn.Text();
-    // Every check comes before the folder is made, so a refused entry leaves nothing behind.
+    // All checks first: a refusal leaves nothing.
     if (const std::optional<int> refusal = dataFolderRefusal(entry))
         return refuse(*refusal);
     if (!services::MkFol(entry))
         return refuse(texts::CannotCreate);
-    // The program ends here: edits waiting on the main window are offered for saving first.
+    // The program ends: offer unsaved edits first.
     if (FrmMain* main = program_.windows.FrmMain.loaded(); main && !main->askClosingSaveQuestions())
         return;
     const QString folder = dataFolderToStore(entry);

@@ -1,6 +1,5 @@
 #pragma once
-// FrmFolderList: choosing another data root. Accepting stores it and ends the program, so the
-// next start works on the new root; cancelling goes back to the main window on the old one.
+// Another data root, used from the next start.
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"

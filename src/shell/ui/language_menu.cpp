@@ -1,4 +1,4 @@
-// The main window's language menu and the putting of a language on the main window.
+// The language menu and LanguageSetup.
 #include "catalogue/ui/catalogue_page.h"
 #include "customers/ui/customer_page.h"
 #include "history/ui/data_view_page.h"
@@ -42,7 +42,7 @@ void FrmMain::MnuChangeLanguage_Click(int index)
     const auto& list = program_.lang.LangList;
     if (index < 1 || index > int(list.size()))
         return;
-    // The program ends for the new language: edits waiting on the pages are offered first.
+    // The program ends: offer unsaved edits first.
     if (!askClosingSaveQuestions())
         return;
     if (!program_.settings.RegStrSet(services::SystemKeyPath, QStringLiteral("Language"), list[index - 1].numberLine)) {

@@ -26,7 +26,7 @@ using platform::dialogs::Icon;
 
 namespace {
 
-// The maker's download page, opened by the update menu.
+// Opened by the update menu.
 const QString DownloadPage = QStringLiteral("https://www.orvanta.example/support/kvt-2700/download");
 
 } // namespace
@@ -42,7 +42,7 @@ FrmMain::FrmMain(Program& program) : MainFrame(program.runtime), program_(progra
     receivedPage_ = std::make_unique<received::ReceivedPage>(program, *this, SSTab.page(PageReceived));
     cataloguePage_ = std::make_unique<catalogue::CataloguePage>(program, *this, SSTab.page(PageCatalogue));
     SSTab.Click = {"SSTab_Click", [this](int previous) { SSTab_Click(previous); }};
-    // Text that reaches a box without a key (an input method, pasting with the mouse) is an edit too.
+    // Input methods and mouse pastes edit too.
     UserEdited = [this] { program_.shell.EditFlags[SSTab.Tab()] = true; };
     CmdBtn.on(&CommandButton::Click, {"CmdBtn_Click", [this](int index) {
                   if (services::MainButton::onCustomerPage(index))

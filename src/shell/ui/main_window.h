@@ -1,8 +1,5 @@
 #pragma once
-// FrmMain: the program's main window, with its four pages in the tab control SSTab. The frame
-// lives here: load, initial state, menus, the page switch, the edit marking keys, the two ways
-// to end with their save questions, and the shell's menu commands. Each page is its
-// subsystem's own object.
+// The main window around the four pages.
 #include "services/main_frame.h"
 
 #include <memory>
@@ -24,18 +21,17 @@ public:
     customers::CatalogueLink& catalogueLink() override;
 
     void FormInitial();
-    // Puts the language of list row `row` on the window: every caption, then the first page.
+    // Every caption from list row `row`.
     void LanguageSetup(int row);
     void CmdInsertLanguage(const QString& cmdName);
     void MnuChangeLanguage_Click(int index);
-    // The page switch; runs whenever SSTab's page changes, nested when code changes it.
+    // Also runs nested when code changes the page.
     void SSTab_Click(int previousTab);
-    // The list grid of the current page takes the mouse wheel, one line per step.
+    // The current page's grid: a line per wheel step.
     void GridWheelHookSet();
     void GridWheelHookClear();
 
-    // The save questions of closing: customer edits, then catalogue edits. False when a save
-    // was tried and failed, so whatever was about to end must not.
+    // False when a save failed: nothing may end then.
     bool askClosingSaveQuestions();
     void MnuEnd_Click();
     void MnuUpdateInternet_Click();
@@ -52,7 +48,7 @@ private:
     void buildMenus();
     void loadLanguageMenu();
     bool confirmEnd();
-    // The customer and catalogue save questions of the page switch.
+    // For the page switch.
     bool askCustomerSave();
     bool askCatalogueSave();
     void switchToCustomers();

@@ -1,4 +1,4 @@
-// The main window's page switch and its unsaved-edit guards.
+// The page switch and its unsaved-edit guards.
 #include "catalogue/ui/catalogue_page.h"
 #include "customers/ui/customer_page.h"
 #include "history/ui/data_view_page.h"
@@ -17,7 +17,6 @@ using platform::dialogs::Icon;
 
 namespace {
 
-// Chooses `index` in a combo only when the combo holds it.
 void chooseIfListed(platform::ui::ComboBox& combo, int index)
 {
     if (index >= 0 && index < combo.ListCount())
@@ -26,7 +25,7 @@ void chooseIfListed(platform::ui::ComboBox& combo, int index)
 
 } // namespace
 
-// A failed save keeps its edited flag, so nothing that follows can lose the edits.
+// A failed save keeps its flag, so no edit is lost.
 bool FrmMain::askCustomerSave() { return customerPage().offerSave(); }
 
 bool FrmMain::askCatalogueSave()
@@ -40,7 +39,7 @@ void FrmMain::SSTab_Click(int previousTab)
     if (program_.lang.LanguageSetupBusy)
         return;
     platform::guarded(program_.dialogs(), QStringLiteral("SSTab_Click"), [&] {
-        // A changed history name is settled before the customer page is left, never later.
+        // Settle the history name now, never later.
         if (previousTab == PageCustomers && SSTab.Tab() != PageCustomers && !customerPage().settleHistoryName())
             return SSTab.setTab(PageCustomers);
         dataViewPage().SSTab3.setTab(0);
@@ -65,21 +64,20 @@ void FrmMain::switchToCustomers()
         SSTab.setTab(PageCustomers);
         GridWheelHookSet();
     }
-    // The customer is read again (another page may have changed its files), but never over
-    // edits still on the page or waiting in memory.
+    // Reread: another page may have changed its files.
     if (program_.customers.UserGridRow > 0 && !customerPage().holdsUnsavedWork())
         customerPage().MfgUserList_Click();
     GridWheelHookSet();
     showImportMenu(false);
 }
 
-// Pages 1 and 2 need an open customer with a named construction history, and pending customer
-// and catalogue edits are offered for saving on the way. False when the page is not opened.
+// Pages 1 and 2 need an open customer and a named
+// history; pending edits are offered first.
 bool FrmMain::passMeasurementPageGuards(int page)
 {
     if (refuseMeasurementPage())
         return false;
-    // Each offer stays on its page when refused, else comes back to `page`.
+    // Refused: stay on its page; else back to `page`.
     const auto offered = [&](int edited, const std::function<bool()>& offer) {
         GridWheelHookSet();
         if (!offer()) {
@@ -90,7 +88,7 @@ bool FrmMain::passMeasurementPageGuards(int page)
         GridWheelHookSet();
         return true;
     };
-    // The page reads the customer again: what waits in memory goes unless saved.
+    // The page rereads the customer: unsaved work would go.
     if (customerPage().holdsUnsavedWork()
         && !offered(PageCustomers, [&] { return customerPage().offerSaveBeforeLeaving(); }))
         return false;
@@ -157,7 +155,7 @@ void FrmMain::switchToCatalogue()
 {
     auto& flags = program_.shell.EditFlags;
     if (flags[PageCustomers]) {
-        // Shown again for the question with its edits: the flag is cleared only after that.
+        // The question is asked over its edits.
         SSTab.setTab(PageCustomers);
         GridWheelHookSet();
         flags[PageCustomers] = false;

@@ -1,6 +1,5 @@
 #pragma once
-// frmSplash: the program's name, version and a loading notice while the main window loads.
-// A key or a click on its frame closes it.
+// Shown while the main window loads.
 #include "platform/ui/form.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/image.h"
