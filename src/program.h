@@ -1,6 +1,6 @@
 #pragma once
-// One run of the program: the program-wide state of every subsystem and its windows. Windows
-// are made on first use ("load") and destroyed on "unload"; nothing lives outside this object.
+// One run of the program: every subsystem's state and windows.
+// A window is made on first use and destroyed on unload.
 #include "catalogue/core/catalogue_model.h"
 #include "customers/core/customer_model.h"
 #include "history/core/meas_set.h"
@@ -49,15 +49,14 @@ class FrmMain;
 class FrmSplash;
 } // namespace shell
 
-// One slot per window: `windows.FrmMessWindow.get()` loads the window when it is not loaded,
-// `.loaded()` gives it only when loaded, `.unload()` unloads it from code.
+// One slot per window: get() loads it, loaded() does not.
 struct ProgramWindows {
     explicit ProgramWindows(Program& program);
 
     // The windows the main window's caption set-up closes, when they are loaded.
     void unloadForLanguageSetup();
 
-    // The main window as pages and other windows reach it: they never include the shell.
+    // For pages and windows, which never include the shell.
     services::MainFrame& mainFrame();
     services::MainFrame* loadedMainFrame() const;
 
