@@ -12,7 +12,7 @@ using namespace platform::ui;
 
 namespace {
 
-// The save loads the main window as it must; the rated total goes only to a loaded one.
+// Only saving may load the main window.
 FrmArraySet::CustomerPageLink throughMainWindow()
 {
     return {[](Program& program, bool showMessage) {
@@ -50,7 +50,7 @@ void FrmArraySet::connectHandlers()
     CmbMaker.on(&ComboBox::Click, {"CmbMaker_Click", [this](int g) { CmbMaker_Click(g); }});
     CmbPowConMaker.on(&ComboBox::Click, {"CmbPowConMaker_Click", [this](int g) { CmbPowConMaker_Click(g); }});
     CmdBtn.on(&CommandButton::Click, {"CmdBtn_Click", [this](int index) { CmdBtn_Click(index); }});
-    // The layer reports keys as they go down; Delete clears as soon as it is pressed.
+    // Delete acts on key down, as soon as pressed.
     for (int i = 0; i < customers::RowCount; ++i)
         CmbModSel[i].KeyDown = {"CmbModSel_KeyDown", [this, i](int& keyCode, int) { CmbModSel_KeyDown(i, keyCode); }};
     for (int g = 0; g < customers::BlockCount; ++g) {
@@ -61,7 +61,7 @@ void FrmArraySet::connectHandlers()
     }
     MnuCopyPaste.Click = {"MnuCopyPaste_Click", [this](int index) { MnuCopyPaste_Click(index); }};
     SSTab1.MouseDown = {"SSTab1_MouseDown", [this](int button, int shift) { SSTab1_MouseDown(button, shift); }};
-    // Text that reaches a box without a key (an input method, pasting with the mouse) is an edit too.
+    // Input-method text and mouse pastes are edits.
     UserEdited = [this] { ArraySetEdited = true; };
 }
 

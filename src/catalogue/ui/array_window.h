@@ -1,10 +1,8 @@
 #pragma once
-// FrmArraySet: the array layout of the open customer's site. Ten string groups, one per tab,
-// each with a module maker, five module rows (model, series and parallel counts, the model's Pm,
-// Voc and Isc), the group's correction coefficients and a power conditioner; outside the tabs
-// the rated total and a free text on other equipment. The window holds the editing copy of
-// `CurArray`; choosing a model in a group's first row writes that group's coefficients into
-// `CurArray` at once. Loaded hidden for the whole run; leaving it hides it.
+// FrmArraySet: the open customer's array layout.
+// Edits a copy of CurArray; only a group's first-row model
+// writes its coefficients to CurArray at once.
+// Stays loaded, hidden, for the whole run.
 #include "catalogue/core/array_layout_logic.h"
 #include "catalogue/core/catalogue_model.h"
 #include "platform/ui/combo_box.h"
@@ -46,29 +44,26 @@ public:
     enum CopyPasteItem : int { Copy = 0, Paste = 1 }; // the group on show
     platform::ui::MenuArray MnuCopyPaste{MnuCopyPasteMenu, QString()}; // indexed by CopyPasteItem
 
-    // What the window asks of the customer page; the main window's customer link answers (tests
-    // listen here).
+    // Tests put their own here.
     struct CustomerPageLink {
         std::function<bool(Program&, bool showMessage)> saveCustomer;
         std::function<void(Program&, const QString&)> setModulePmMax;
     };
     CustomerPageLink customerPage;
 
-    // Unsaved edits: set by an edit key, by text the user puts into a box and by a paste,
-    // cleared only when the save question is asked.
+    // Set by edits and pastes; cleared by a save or by
+    // the save question.
     bool ArraySetEdited = false;
-    // Set while the window shows the customer's stored layout: a stored row is the customer's
-    // own and stays as it is, even where its model would be refused as a new choice.
+    // While the stored layout is filled in: a stored row stays,
+    // even with a model refused as a new choice.
     bool showingStored = false;
 
-    // The maker lists of every group offer these makers (the catalogue reader's refill); the
-    // choices are dropped.
+    // In every group; choices are dropped.
     void fillMakerLists(Kind kind, const QStringList& makers);
 
-    // The row's model to no choice, then its counts and values emptied.
+    // No model chosen; counts and values emptied.
     void emptyRow(int row);
     void setCoefficientLabels(int group, const ModuleModel& model);
-    // The group totals and the overall total from the rows as they stand.
     void recomputeTotals();
 
     void CmbMaker_Click(int group);
@@ -92,7 +87,7 @@ private:
     void connectHandlers();
 
     void CmbModSel_Click(int row);
-    // A model whose name the customer's file cannot hold is refused, naming it.
+    // For a name the customer's file cannot hold.
     void refuseModel(int row, const QString& name);
     void CmbModSel_KeyDown(int row, int keyCode);
     void TxtCnt_Change(int row);
@@ -102,15 +97,13 @@ private:
     void CmbNoSel_KeyDown(int group, int keyCode);
     void blankRowValues(int row);
 
-    // Asks whether to save when there are unsaved edits, clearing the mark; true for Yes.
+    // Only with edits; clears the mark. True for Yes.
     bool askSaveQuestion();
-    // A count that is no number is refused, naming its group and column, and keeps the focus for
-    // correction; true then.
+    // A count that is no number is named and focused.
     bool refuseNonNumericCount();
-    // False when a count or the customer save refused: the window stays with its edits.
+    // False when refused; edits stay.
     bool save();
-    // The save question: Yes saves (false when that save refused), No shows the stored layout
-    // again.
+    // Yes saves (false if refused), No restores.
     bool settleEdits();
     bool cancel();
     void closingSteps();
@@ -119,7 +112,7 @@ private:
 
     Program& program_;
     GroupCopy copied_;
-    // The last parallel count of each row that could be taken: a refused count goes back to it.
+    // Where a refused parallel count goes back to.
     std::array<QString, customers::RowCount> acceptedParallel_;
 };
 

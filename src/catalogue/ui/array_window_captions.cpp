@@ -1,4 +1,4 @@
-// The captions of the array-layout window in the loaded language.
+// The array-layout window's captions.
 #include "catalogue/ui/array_window.h"
 
 #include "platform/error_box.h"

@@ -1,4 +1,4 @@
-// Leaving the array-layout window (save, cancel, the close box) and copying a group to another.
+// Leaving the array-layout window; copying a group.
 #include "catalogue/ui/array_window.h"
 
 #include "catalogue/ui/array_window_display.h"
@@ -16,7 +16,7 @@ namespace catalogue {
 using namespace platform::ui;
 using platform::dialogs::Answer;
 
-// A refused customer save keeps the window open with its edits.
+// A refused save keeps the window and its edits.
 void FrmArraySet::CmdBtn_Click(int index)
 {
     platform::guarded(program_.dialogs(), QStringLiteral("CmdBtn_Click"), [&] {
@@ -74,9 +74,8 @@ bool FrmArraySet::save()
         layout.Tail[slot] = {CmbNoSel[g].Text(), CmbPowConMaker[g].Text(), CmbPowConSerial[g].Text()};
         layout.StringTotalPm[slot] = LblStringTotalPm[g].Caption();
     }
-    // What is saved is no longer an unsaved change; what the save refused still is.
     ArraySetEdited = false;
-    // The customer save reads the rated total from the customer page.
+    // The customer save reads the total there.
     customerPage.setModulePmMax(program_, LblTotalPm.Caption());
     if (!customerPage.saveCustomer(program_, false)) {
         ArraySetEdited = true;
@@ -86,9 +85,8 @@ bool FrmArraySet::save()
     return true;
 }
 
-// Leaving without saving shows the stored layout again in the whole window, so that nothing
-// unsaved (a maker, a group number, a power conditioner, or the coefficients of a model chosen
-// meanwhile) is left for the next customer save to store.
+// No restores the stored layout, so no unsaved choice or
+// coefficient reaches the next customer save.
 bool FrmArraySet::settleEdits()
 {
     if (askSaveQuestion())
@@ -117,8 +115,7 @@ void FrmArraySet::closingSteps()
     program_.windows.mainFrame().Show();
 }
 
-// The close box only hides the window; the program unloads it, and the end of the session
-// ends the program.
+// Close box: hide. Session end: end the program.
 void FrmArraySet::Form_QueryUnload(bool& cancelUnload, CloseReason reason)
 {
     if (reason == CloseReason::System)
@@ -126,8 +123,7 @@ void FrmArraySet::Form_QueryUnload(bool& cancelUnload, CloseReason reason)
     if (reason != CloseReason::CloseBox)
         return;
     cancelUnload = true;
-    // As the cancel does: what was declined is not left in the hidden window for the next
-    // customer choice to drop unasked, or for the next customer save to store.
+    // As Cancel, so no declined edit lingers to be saved.
     if (ArraySetEdited && !settleEdits())
         return;
     Hide();
@@ -172,8 +168,8 @@ void FrmArraySet::copyGroup()
     MnuCopyPaste[Paste].setEnabled(true);
 }
 
-// The buffer keeps list positions; one the lists no longer hold (the catalogue was read again
-// since the copy) pastes as no choice.
+// Positions the lists no longer hold (after a reread)
+// paste as no choice.
 void FrmArraySet::pasteGroup()
 {
     const auto choose = [](ComboBox& list, int position) {

@@ -18,8 +18,7 @@ QStringList entriesOf(const platform::ui::ComboBox& list)
     return entries;
 }
 
-// Chooses the entry named `name` (letter case ignored); true when it stays chosen (the choice's
-// handler may refuse it).
+// False when absent or the handler refused it.
 bool chooseByName(platform::ui::ComboBox& list, const QString& name)
 {
     const int found = findIgnoringCase(entriesOf(list), name);
@@ -53,7 +52,7 @@ void fillRow(FrmArraySet& window, const customers::ModuleRow& stored, int i)
         window.emptyRow(i);
         return;
     }
-    // The row shows what was stored, not the catalogue's present values.
+    // As stored, not as the catalogue now has it.
     window.LblVoc[i].setCaption(stored.Voc);
     window.LblIsc[i].setCaption(stored.Isc);
     window.TxtCntH[i].setText(stored.Parallel);

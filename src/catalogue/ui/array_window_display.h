@@ -1,5 +1,5 @@
 #pragma once
-// Refilling the array-layout window from the open customer's `CurArray`, emptying it and showing it.
+// Filling and showing the array-layout window.
 class Program;
 
 namespace services {
@@ -8,18 +8,16 @@ class MainFrame;
 
 namespace catalogue {
 
-// Empties the window and fills it from `CurArray`: stored makers and models are chosen again by
-// name (letter case ignored), which also takes each group's coefficients from the catalogue
-// afresh; a name the catalogue no longer holds shows as no choice. Stores run the window's
-// handlers as a user's choices would. Faults reach the caller.
+// Chooses CurArray's makers and models through the
+// handlers, so coefficients come afresh; unknown names
+// show none. Faults reach the caller.
 void ArraySetDisplay(Program& program);
 
-// The window on its first tab, refilled from CurArray; CurArray then takes the window's group
-// totals.
+// CurArray then takes the group totals.
 void refillArrayWindow(Program& program);
-// Empties the window's choices (and, for no customer, its free text and coefficients).
+// noCustomer: the free text and coefficients too.
 void clearArrayWindow(Program& program, bool noCustomer);
-// Recomputes the window's total, then shows it modeless with the main window hidden.
+// Modeless, with the main window hidden.
 void showArrayWindow(Program& program, services::MainFrame& main);
 
 } // namespace catalogue

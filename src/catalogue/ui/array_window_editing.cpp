@@ -1,5 +1,4 @@
-// Editing in the array-layout window: makers and models chosen from the catalogue, the totals,
-// the group coefficients, clearing with Delete.
+// Array-layout window: choices, totals, Delete.
 #include "catalogue/ui/array_window.h"
 
 #include "customers/core/customer_formats.h"
@@ -81,8 +80,7 @@ void FrmArraySet::CmbModSel_Click(int row)
     });
 }
 
-// The row is left without a model, as Delete leaves it, so that no row of the customer's file
-// holds the name.
+// Emptied, so no customer file row holds the name.
 void FrmArraySet::refuseModel(int row, const QString& name)
 {
     emptyRow(row);

@@ -1,4 +1,4 @@
-// Where the controls of the array-layout window stand, in twips of their container.
+// Positions in twips of each container.
 #include "catalogue/ui/array_window.h"
 
 #include "platform/numbers/number_text.h"
@@ -19,7 +19,6 @@ void countBox(TextBox& box, int left, int top, int width)
     box.setHalfWidthNumbers(true);
 }
 
-// A label that shows a value rather than a heading.
 Label& valueLabel(Label& label, int left, int top, int width)
 {
     label.Move(left, top, width, 285);

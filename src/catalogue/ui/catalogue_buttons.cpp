@@ -54,7 +54,7 @@ private:
     QString text(int number) const { return program_.langText(number); }
     void warn(int number) { services::showText(program_, number, Icon::Warning); }
 
-    // The chosen maker's name as the catalogue holds it; empty while none is chosen.
+    // Empty while none is chosen.
     QString chosenMaker(Kind kind) const
     {
         const auto& catalogue = program_.catalogue;
@@ -97,7 +97,7 @@ private:
         return answer;
     }
 
-    // Unsaved edits are offered for storing before a command reads the catalogue again.
+    // Offer to store edits before any reread.
     void newMaker(Kind kind)
     {
         if (!page().storeEditsFirst(kind))
@@ -105,7 +105,7 @@ private:
         const auto name = askName(texts::NewMakerPrompt);
         if (!name)
             return;
-        // The folder goes without the trailing periods and blanks: what is left must do as a name.
+        // The folder drops trailing periods and blanks.
         if (!text::isSafeFolderName(text::windowsFolderName(*name)))
             return warn(texts::BadName);
         const QString folder = typedMakerFolder(program_.shell.SaveFolder, kind, *name);
@@ -139,7 +139,7 @@ private:
             return warn(texts::ChooseMakerFirst);
         if (!isDirectChildName(maker))
             return;
-        // A module's name goes into the customer's array layout on one line with its counts.
+        // Layout rows are comma-separated.
         platform::dialogs::TypedRefusal refused;
         if (kind == Kind::Module)
             refused = {QString(QChar(customers::formats::RowSeparator)), text(texts::ModelNameCommaRefused)};

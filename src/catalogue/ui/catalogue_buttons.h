@@ -1,5 +1,5 @@
 #pragma once
-// The main window's buttons on the catalogue's sheets: makers, models and their documents.
+// The main window's buttons on the catalogue sheets.
 class Program;
 
 namespace services {

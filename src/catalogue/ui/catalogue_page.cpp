@@ -19,7 +19,7 @@ constexpr std::uint32_t LightCyan = rgb(192, 255, 255);
 constexpr std::uint32_t LightRed = rgb(255, 128, 128);
 constexpr std::uint32_t LightGreen = rgb(192, 255, 192);
 
-// The main window's button numbers of a sheet's commands.
+// A sheet's commands as main window buttons.
 struct SheetButtons {
     int newMaker, deleteMaker, newModel, deleteModel, documents;
 };
@@ -31,7 +31,7 @@ constexpr SheetButtons ButtonsOf[2] = {
 
 constexpr int DetailAreaIndex[2] = {CataloguePage::ModuleDetails, CataloguePage::PowConDetails};
 
-// One captioned entry: a label on the left, its box on the right.
+// Label left, box right; rows `step` apart.
 struct EntryColumn {
     int labelLeft, labelWidth, boxLeft, boxWidth, top, step, height;
     int topOf(int row) const { return top + row * step; }
@@ -59,7 +59,7 @@ CataloguePage::CataloguePage(Program& program, services::MainFrame& main, Contai
     MfgSerialNoList.on(&platform::grid::ListGrid::Click, {"MfgSerialNoList_Click",
                                                           [this](int sheet) { MfgSerialNoList_Click(sheet); }});
     CmdModuleReg.on(&CommandButton::Click, {"CmdModuleReg_Click", [this](int sheet) { CmdModuleReg_Click(sheet); }});
-    // Registering a photo is the customer page's command; the sheet then shows the copy.
+    // Registered by the customer page.
     CmdPicReg.on(&CommandButton::Click, {"CmdPicReg_Click", [this](int index) {
                      main_.customerLink().registerPhoto(index);
                      showRegisteredPhoto(index == PictureButton::ModulePhoto ? 0 : 1);
@@ -69,11 +69,11 @@ CataloguePage::CataloguePage(Program& program, services::MainFrame& main, Contai
                  }});
     ImgModule.on(&Image::MouseDown, {"ImgModule_MouseDown",
                                      [this](int sheet, int button, int shift) { ImgModule_MouseDown(sheet, button, shift); }});
-    // A cell type chosen with the mouse is an edit as much as a typed one.
+    // A cell type chosen by mouse is an edit too.
     CmbCel.UserChoice = [this] { program_.shell.EditFlags[shell::PageCatalogue] = true; };
 }
 
-// The main window's buttons placed on this page go with the page that holds them.
+// Main window buttons placed here go with the page.
 CataloguePage::~CataloguePage()
 {
     for (const SheetButtons& numbers : ButtonsOf)
@@ -107,7 +107,7 @@ void CataloguePage::placeGridsAndButtons(int sheet)
     detailArea(sheet).Move(4530, 330, 10395, 9045);
 }
 
-// The photo frame, the store button and the documents button sit alike on both sheets.
+// Both buttons sit alike on both sheets.
 void CataloguePage::placeStoreButtons(int sheet, Frame& area)
 {
     CommandButton& store = CmdModuleReg.add(sheet, area);

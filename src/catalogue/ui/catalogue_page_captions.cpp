@@ -1,4 +1,4 @@
-// The captions of the catalogue page: the module sheet, then the power-conditioner sheet.
+// The catalogue page's captions, sheet by sheet.
 #include "catalogue/ui/catalogue_page.h"
 #include "catalogue/core/model_details.h"
 #include "program.h"

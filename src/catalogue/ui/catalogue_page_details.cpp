@@ -1,4 +1,4 @@
-// The catalogue page's model details: choosing a model and its fields.
+// The catalogue page's model details.
 #include "catalogue/ui/catalogue_page.h"
 #include "catalogue/ui/catalogue_page_fields.h"
 #include "catalogue/core/catalogue_files.h"
@@ -19,8 +19,8 @@ constexpr int PhotoFolderText[2] = {texts::ModulePhotoFolder, texts::PowConPhoto
 
 } // namespace
 
-// A row names a model only while the maker still holds it in that slot. A model that cannot be
-// shown leaves no model chosen and no fields behind, so no store can write them under its name.
+// An outdated row chooses no model. One that cannot be shown
+// leaves no fields for a store to write under its name.
 void CataloguePage::MfgSerialNoList_Click(int sheet)
 {
     const QString procedure = QStringLiteral("MfgSerialNoList_Click");
@@ -66,7 +66,7 @@ void CataloguePage::showModel(int sheet, std::int32_t slot, const QString& proce
     const QString folder = makerFolder(program_.shell.SaveFolder, kindOf(sheet), makerName);
     const QString path =
         photoPath(folder, text::existingFolderName(program_.lang, PhotoFolderText[sheet], folder), photoFile);
-    // A picture that cannot be decoded is reported; the model stays shown without it.
+    // Reported; the model stays shown without it.
     try {
         showPhoto(sheet, path);
     } catch (const platform::RuntimeError& error) {
@@ -112,7 +112,7 @@ PowConModel CataloguePage::powConFields() const
     return model;
 }
 
-// The boxes' labels follow the field tables' order (see catalogue_page_fields.h).
+// Labels follow the field tables' order.
 QString CataloguePage::entryCaption(int sheet, int field) const
 {
     const auto rowOf = [field](const auto& boxes) {
@@ -135,7 +135,7 @@ void CataloguePage::showNoModel(int sheet)
     clearFields(kindOf(sheet));
 }
 
-// The cell type is left to the caller: the maker click clears it, a read chooses the first.
+// The cell type is left to the caller.
 void CataloguePage::clearFields(Kind kind)
 {
     if (kind == Kind::Module) {

@@ -1,6 +1,5 @@
 #pragma once
-// Which text box of the catalogue page holds which model field, top to bottom as the sheets show
-// them (the boxes keep the main window's TxtIn numbers), and what a sheet lists.
+// Which TxtIn box shows which model field.
 #include "catalogue/core/catalogue_model.h"
 
 #include <array>
@@ -12,7 +11,7 @@ struct FieldBox {
     int box;   // TxtIn index
 };
 
-// The module entries under the cell type (labels LblModuleMess 1 to 14), then the memo (label 15).
+// Labels LblModuleMess 1-14, then the memo (15).
 inline constexpr std::array<FieldBox, 15> ModuleEntryBoxes{{
     {ModuleModel::PmField, 17}, {ModuleModel::VpmField, 18}, {ModuleModel::IpmField, 19},
     {ModuleModel::VocField, 20}, {ModuleModel::IscField, 21}, {ModuleModel::CellEfficiencyField, 22},
@@ -20,14 +19,14 @@ inline constexpr std::array<FieldBox, 15> ModuleEntryBoxes{{
     {ModuleModel::HeightField, 58}, {ModuleModel::MassField, 59}, {ModuleModel::EffectiveAreaField, 26},
     {ModuleModel::CellsHField, 27}, {ModuleModel::CellsVField, 28}, {ModuleModel::MemoField, 33},
 }};
-// The correction coefficients (labels LblModuleMess 16 to 19).
+// Coefficients: LblModuleMess 16-19.
 inline constexpr std::array<FieldBox, 4> ModuleCoefficientBoxes{{
     {ModuleModel::AlphaField, 29}, {ModuleModel::BetaField, 30}, {ModuleModel::RsField, 31}, {ModuleModel::KField, 32},
 }};
 inline constexpr FieldBox ModulePmTempCoefBox{ModuleModel::PmTempCoefField, 13}; // label LblModuleMess 20
 inline constexpr int ModuleMemoBox = 33;
 
-// The power-conditioner entries (labels LblPowConMess 0 to 23), then the memo.
+// LblPowConMess 0-23.
 inline constexpr std::array<FieldBox, 24> PowConEntryBoxes{{
     {PowConModel::InputCircuitsField, 60}, {PowConModel::RatedInputVoltageField, 34},
     {PowConModel::InputVoltageRangeField, 35}, {PowConModel::MaxInputVoltageField, 36},
@@ -44,7 +43,6 @@ inline constexpr std::array<FieldBox, 24> PowConEntryBoxes{{
 }};
 inline constexpr FieldBox PowConMemoBox{PowConModel::MemoField, 57};
 
-// The catalogue kind shown on a sheet (0 modules, 1 power conditioners).
 inline Kind kindOf(int sheet) { return sheet == 0 ? Kind::Module : Kind::PowCon; }
 
 // The names a sheet's grids list, in slot order.

@@ -1,5 +1,4 @@
-// The catalogue page's answers to the customer page: the array-layout window and the maker and
-// model commands of the main window's buttons.
+// Answers to the customer page and buttons.
 #include "catalogue/ui/array_window_display.h"
 #include "catalogue/ui/catalogue_page.h"
 #include "program.h"

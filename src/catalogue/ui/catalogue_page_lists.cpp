@@ -1,5 +1,4 @@
-// The catalogue page's maker and model grids: building them, row colours, choosing a maker and
-// the sheet switch with its save question.
+// The maker and model grids, and the sheet switch.
 #include "catalogue/ui/array_window.h"
 #include "catalogue/ui/catalogue_page.h"
 #include "catalogue/ui/catalogue_page_fields.h"
@@ -31,8 +30,8 @@ const QString GridFormat = QString(20, QLatin1Char(' '));
 constexpr int MakersHeader[2] = {texts::ModuleMakersHeader, texts::PowConMakersHeader};
 constexpr int ModelsHeader[2] = {texts::ModuleModelsHeader, texts::PowConModelsHeader};
 
-// The array window is loaded for its maker lists only when there are makers to give it; a
-// loaded window always gets the new lists, empty ones included.
+// Loads the window only to give it makers; a loaded
+// one gets every new list, empty or not.
 void refillArrayMakerLists(Program& program, Kind kind)
 {
     const QStringList makers = makerNames(program.catalogue, kind);
@@ -101,7 +100,7 @@ void CataloguePage::listMakers(Kind kind)
     modelCur(sheet) = -1;
     setUpGrid(MfgSerialNoList[sheet], ModelsHeader[sheet], {});
     setUpGrid(MfgMakerList[sheet], MakersHeader[sheet], makerNamesOf(program_.catalogue, sheet));
-    // No model is chosen now, so none may seem to be shown.
+    // No model is chosen, so none may seem shown.
     resetPhoto(sheet);
     showNoModel(sheet);
 }
@@ -156,8 +155,8 @@ bool CataloguePage::storeOrForgetEdits(int sheet)
     return answer != SaveAnswer::StoreFailed;
 }
 
-// A row names a maker only while the catalogue still holds that maker in that slot; a header-only
-// or outdated grid chooses none, so no command can act on an empty maker.
+// A header-only or outdated grid chooses no maker, so no
+// command can act on an empty one.
 void CataloguePage::MfgMakerList_Click(int sheet)
 {
     platform::guarded(program_.dialogs(), QStringLiteral("MfgMakerList_Click"), [&] {
@@ -180,9 +179,9 @@ void CataloguePage::MfgMakerList_Click(int sheet)
     });
 }
 
-// The sheet left is shown again while its edits are offered for storing; a store that fails keeps
-// that sheet, with its edits, in front. On No the sheet shows its model as stored before it is
-// left: the one edited mark is gone, and nothing may stay there for a later click to drop unasked.
+// The sheet left is shown while its edits are offered,
+// and kept if the store fails. No restores its stored
+// model, as the page's one edit mark is gone.
 void CataloguePage::SSTab2_Click(int)
 {
     bool& edited = program_.shell.EditFlags[shell::PageCatalogue];
@@ -211,7 +210,7 @@ void CataloguePage::readCatalogue(Kind kind)
         PowConDataRead();
 }
 
-// Files that cannot be read are left out; the rest of the catalogue is still offered.
+// Unreadable files are left out, the rest offered.
 void CataloguePage::ModuleDataRead()
 {
     platform::guarded(program_.dialogs(), QStringLiteral("ModuleDataRead"), [&] {

@@ -29,7 +29,7 @@ FittedPhoto loadFittedPhoto(const QString& path, QSizeF boxTwips)
     const QSize stored = reader.size();
     if (!stored.isValid() || stored.isEmpty())
         invalidPicture();
-    // A picture stored on its side is shown turned upright.
+    // A picture stored on its side is shown upright.
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize upright = turned ? stored.transposed() : stored;
 

@@ -1,6 +1,5 @@
 #pragma once
-// A product photo as the catalogue page shows it: fitted into the photo box and decoded only at
-// the size shown, so a huge picture costs no more memory than a small one.
+// A catalogue photo fitted into its box.
 #include <QImage>
 #include <QSizeF>
 #include <QString>
@@ -12,7 +11,8 @@ struct FittedPhoto {
     QSizeF shownSize; // twips
 };
 
-// The photo at `path` fitted into a box of `boxTwips`. Error 481 when the file is no picture.
+// Decoded at the shown size: huge pictures cost no more
+// memory. Error 481 when it is no picture.
 FittedPhoto loadFittedPhoto(const QString& path, QSizeF boxTwips);
 
 } // namespace catalogue

@@ -1,5 +1,4 @@
-// The catalogue page's photo boxes: showing a model's photo, and removing it through the popup.
-// Only the reference changes; the copy stays in the photo folder.
+// Photo boxes; removal keeps the copy on disk.
 #include "catalogue/ui/catalogue_page.h"
 #include "catalogue/ui/catalogue_page_photo.h"
 #include "platform/ui/keys.h"
@@ -28,7 +27,7 @@ void CataloguePage::resetPhoto(int sheet)
     image.setVisible(true);
 }
 
-// A missing photo is no fault: the model is shown without one.
+// A missing photo is no fault.
 void CataloguePage::showPhoto(int sheet, const QString& path)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
@@ -43,7 +42,7 @@ void CataloguePage::showPhoto(int sheet, const QString& path)
     program_.catalogue.CatalogPhotoPath[std::size_t(sheet)] = path;
 }
 
-// A registration that found no picture leaves the box empty, not showing the photo before it.
+// A registration that found none leaves the box empty.
 void CataloguePage::showRegisteredPhoto(int sheet)
 {
     const QString registered = program_.catalogue.CatalogPhotoPath[std::size_t(sheet)];
@@ -51,7 +50,7 @@ void CataloguePage::showRegisteredPhoto(int sheet)
     showPhoto(sheet, registered);
 }
 
-// The photo in memory decides, so one registered but not yet stored can be removed too.
+// Memory decides, so unstored photos can go too.
 void CataloguePage::ImgModule_MouseDown(int sheet, int button, int)
 {
     if (button != platform::ui::mouse::Right)

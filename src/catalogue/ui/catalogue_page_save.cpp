@@ -20,8 +20,7 @@ const QString SaveOk = QStringLiteral("Save OK");
 
 } // namespace
 
-// Text that code page 932 cannot hold would come back from the file as "?": such an entry is
-// refused before anything is written, naming the first box that holds it.
+// Code page 932 would store such text as "?".
 bool CataloguePage::refuseUnwritableEntry(int sheet)
 {
     const std::optional<int> field =
@@ -32,9 +31,8 @@ bool CataloguePage::refuseUnwritableEntry(int sheet)
     return field.has_value();
 }
 
-// A field the program computes with, holding what is no number of its form, is refused the same
-// way, unless it still holds what the catalogue holds: stored entries stay storable as they are.
-// Nothing computes with a power conditioner's entries.
+// Fields computed with must be numbers, unless unchanged:
+// stored entries stay storable. Power conditioners have none.
 bool CataloguePage::refuseNonNumericEntry(int sheet)
 {
     if (sheet != 0)
@@ -46,8 +44,8 @@ bool CataloguePage::refuseNonNumericEntry(int sheet)
     return refused.has_value();
 }
 
-// The file is written before memory changes; when it cannot be, the entry, the file and the
-// edited mark stay as they were, so the edits can be stored again.
+// The file goes first; a failed write leaves entry, file
+// and edit mark as they were, for a retry.
 bool CataloguePage::CmdModuleReg_Click(int sheet)
 {
     return platform::guarded(program_.dialogs(), QStringLiteral("CmdModuleReg_Click"), false, [&] {

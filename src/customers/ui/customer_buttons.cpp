@@ -52,8 +52,8 @@ private:
         services::showText(program_, number, Icon::Warning);
     }
 
-    // Only the open, saved customer is deleted: its folder as last read, a direct child of the
-    // customer folders.
+    // Only the saved customer's folder as read, and only
+    // a direct child of the customer folders.
     void deleteCustomer()
     {
         if (!page().settleHistoryName())
@@ -83,7 +83,7 @@ private:
         program_.windows.FrmCustomerSort->ShowModal(&main_);
     }
 
-    // The page of a customer not yet saved: no row of the list is the open customer's.
+    // No list row is the new customer's until saved.
     void newCustomer()
     {
         if (!page().settleHistoryName() || !page().offerSaveBeforeLeaving())
@@ -111,7 +111,7 @@ private:
         main_.catalogueLink().showArrayWindow();
     }
 
-    // The saved customer's own folder while one is open; for a new customer the boxes' name.
+    // A new customer's folder is named from the boxes.
     void customerDocuments()
     {
         if (!page().settleHistoryName() || !numberAndNameGiven())

@@ -1,5 +1,5 @@
 #pragma once
-// The main window's buttons on the customer page (services::MainButton::onCustomerPage).
+// The main window's buttons on the customer page.
 class Program;
 
 namespace services {

@@ -81,7 +81,7 @@ void CustomerPage::reopenChosenCustomer() { MfgUserList_Click(); }
 
 void CustomerPage::layOut()
 {
-    // The memo box shows three whole lines in either language's font.
+    // Memo box: three whole lines in either language's font.
     FraData.Move(120, 420, 7300, 4650);
     for (int i = 0; i <= 10; ++i) {
         LblUserMess[i].Move(120, 300 + 345 * i, 1800, 300);
@@ -210,7 +210,7 @@ QString CustomerPage::pageName(int slot) const
 
 QString CustomerPage::boxCaption(int box) const { return program_.langText(texts::FieldCaptions + box); }
 
-// Every text the save writes, named as the page shows it; a history's texts carry their page.
+// Named as shown; a history's carry its page.
 std::vector<NamedText> CustomerPage::textsToSave() const
 {
     const auto& state = program_.customers;
@@ -267,7 +267,7 @@ void CustomerPage::warn(const Refusal& refusal)
 QString CustomerPage::refusalPlaces(const std::vector<int>& historySlots, const QString& subject) const
 {
     QString places;
-    // A message box breaks lines at spaces: "[Page" and "3]" must not be split.
+    // Message boxes break at spaces; keep "[Page 3]" whole.
     for (const int slot : historySlots)
         places += QStringLiteral("   [") + pageName(slot).replace(u' ', QChar::Nbsp) + u']';
     if (!subject.isEmpty())

@@ -1,6 +1,5 @@
 #pragma once
-// The customer page (page 0 of the main window): the customer list, the open customer's details
-// and one construction history at a time with its contractors and pictures.
+// The customer page (main window page 0).
 #include "catalogue/customer_link.h"
 #include "platform/grid/list_grid.h"
 #include "platform/ui/command_button.h"
@@ -42,10 +41,10 @@ public:
 
     platform::ui::Frame FraData, FraList, FraSiteDate, FraWork, FraMakers;
     platform::grid::ListGrid MfgUserList;
-    // Boxes 0 to 9 are the customer's fields in UserRecord order, 10 its memo; 11 and 12 the history shown.
+    // 0-9: the customer's fields, UserRecord order.
     enum InputBox : int { ManageNoBox = 0, NameBox = 1, UserMemoBox = 10, HistoryNameBox = 11, HistoryMemoBox = 12 };
     platform::ui::ControlArray<platform::ui::TextBox> TxtIn; // indexed by InputBox
-    // Captions 0 to 10 stand beside customer boxes 0 to 10.
+    // 0 to 10 stand beside boxes 0 to 10.
     enum UserCaption : int {
         ArrayTotalCaption = 11, HistoryNameCaption = 12, TotalPmCaption = 13, TotalVocCaption = 14,
         TotalIscCaption = 15, HistoryMemoCaption = 16, CompanyCaption = 17, TelCaption = 18, ChargeCaption = 19,
@@ -64,18 +63,16 @@ public:
     platform::ui::ControlArray<platform::ui::OptionButton> OpPicSel; // indexed by PictureOption
     platform::ui::ControlArray<platform::ui::CommandButton> CmdPicReg; // indexed by catalogue::PictureButton
 
-    // Every caption of the page from the loaded language.
     void applyCaptions();
 
-    // The list. Customer folders whose names are not UTF-8 are left out and told in one message.
+    // The list; skipped folders are told in one message.
     void UserListIni(bool visible);
     void MfgUserList_Click();
     void MfgUserList_MouseMove(int button, int shift, float x, float y);
     void UserRawBackClear();
-    // Sorts the list by the stored column and direction; row 1 current and at the top.
+    // Row 1 ends current and on top.
     void sortList();
-    // Rebuilds the list and opens the customer read from `folder` (its name in the customer
-    // folders) on history page `historyPage`; no customer is open when the list no longer holds it.
+    // Relists; opens `folder` on `historyPage` if listed.
     void reopen(const QString& folder, int historyPage);
 
     // The details and the history pages.
@@ -86,28 +83,24 @@ public:
     void MnuCopyPaste_Click(int index);
     void contractorHeaderPressed(int button);
 
-    // The save: false when refused or failed (the page then keeps its edits).
+    // False when refused or failed; the edits stay.
     bool CmdBtn0_Click(bool OK_WINDOW);
-    // The save question; Yes saves. False when the save was refused or failed: the page stays
-    // marked as edited, and the command that asked stops.
+    // Yes saves. False if refused or failed: still marked,
+    // and the asking command stops.
     bool offerSave();
-    // The save question of the page's commands, asked while the page on show holds edits;
-    // `declined` runs on No.
+    // Only when shown with edits; `declined` runs on No.
     bool askSaveFirst(const std::function<void()>& declined = {});
-    // Edits on the page, or typed into histories and kept in memory for the next save.
+    // Also history edits waiting in memory.
     bool holdsUnsavedWork() const;
-    // Before the open customer is left (another customer, New, the sort, a measurement page, the
-    // end): unsaved work is offered for saving, Yes/No/Cancel. False when the customer stays:
-    // Cancel, or a save refused or failed.
+    // Before leaving the customer; false when it stays.
     bool offerSaveBeforeLeaving();
 
     // History pages, names and deletion.
     void CmdScl_Click(int index);
     void historyNameEntered(); // focus or a key in the history-name box
-    void historyNameLeft();    // the focus left the history-name box: a changed name is asked about
-    // Asks the rename question of a changed history name; every command of the page, the page
-    // switch and the end of the program run this before they act. False when the rename's save
-    // was refused or failed: the command stops.
+    void historyNameLeft();    // a changed name is asked about
+    // Run first by every page command, the page switch and
+    // the end; false when its save fails.
     bool settleHistoryName();
     void CmdDelete_Click();
 
@@ -127,7 +120,7 @@ private:
     void connectHandlers();
     void layOut();
     void showCustomerFields();
-    // The save after a Yes; a refused or failed one marks the page as edited again.
+    // A refused or failed save re-marks the page.
     bool saveAfterYes();
     void showHistoryTexts();
     void showPageNumbers(); // "Page 2 of 3"
@@ -148,18 +141,18 @@ private:
     void warn(int text, const QString& detail = {});
     void warn(const BoxRefusal& refusal);
     void warn(const Refusal& refusal);
-    // "   [Page 3]   [a:b]": the history pages a refusal comes from, then what it concerns.
+    // "   [Page 3]   [a:b]": pages, then subject.
     QString refusalPlaces(const std::vector<int>& historySlots, const QString& subject) const;
 
     Program& program_;
     services::MainFrame& main_;
     std::unique_ptr<PageMouse> mouse_;
     std::array<std::array<QString, 3>, 5> contractorClip_{};
-    // The name shown for a stored history: the rename question asks only when the box left it.
+    // Shown name of a stored history; changing it asks.
     QString renamableName_;
-    // While a save opens its customer again: names left out were told when first listed.
+    // While a save relists; skips were already told.
     bool listingAgain_ = false;
-    std::int32_t listMouseX_ = 0, listMouseY_ = 0; // the pointer's last position over the list, twips
+    std::int32_t listMouseX_ = 0, listMouseY_ = 0; // last pointer position, twips
 };
 
 } // namespace customers

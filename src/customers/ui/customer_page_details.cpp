@@ -1,5 +1,4 @@
-// The customer page's details: the customer's fields, one construction history at a time, the
-// contractor rows' Copy and Paste, and the two resets of the page.
+// Customer details, one history, contractor copy.
 #include "customers/catalogue_link.h"
 #include "customers/core/memo_box.h"
 #include "customers/core/picture_fit.h"
@@ -20,7 +19,7 @@ using services::MainButton;
 
 namespace {
 
-// The fields of boxes 0 to 9; the memo's box takes it by its own rule.
+// Boxes 0 to 9; the memo box has its own rule.
 std::array<QString*, CustomerPage::UserMemoBox> userFields(UserRecord& user)
 {
     return {&user.ManageNo, &user.Name, &user.Kana, &user.SiteName, &user.PostCode,
@@ -107,8 +106,7 @@ void CustomerPage::clearPictureBox()
     ImgPic[ChosenPicture].setHeight(main_.PicBoxHeight);
 }
 
-// Slot `slot` of the page shown, fitted into the picture area; a missing file leaves the box
-// empty, with a warning when asked.
+// A missing file leaves the box empty (warned if asked).
 void CustomerPage::showPicture(int slot, bool warnMissing)
 {
     const auto& state = program_.customers;

@@ -1,5 +1,4 @@
-// The construction-history commands of the customer page: paging, the rename question of a
-// changed history name, and deleting the history on show.
+// History commands: paging, renaming, deleting.
 #include "customers/customer_files.h"
 #include "customers/core/customer_folders.h"
 #include "customers/core/customer_names.h"
@@ -30,7 +29,6 @@ bool nextPageAllowed(const CustomerState& state)
     return next == state.WorkHistoryCount && state.newPageOffered();
 }
 
-// The error of a history deletion that did not go through.
 int deletionErrorNumber(const FolderOutcome& result)
 {
     switch (result.kind) {
@@ -53,9 +51,8 @@ void CustomerPage::CmdScl_Click(int index)
         auto& state = program_.customers;
         if (index == PreviousPage ? state.WorkHistoryCur <= 0 : !nextPageAllowed(state))
             return;
-        // Declined edits of the history pages wait in memory for the next save, where leaving the
-        // customer asks about them; the customer's own fields have no such place, so they show
-        // what is stored again rather than stay for a later click to drop unasked.
+        // History edits may wait in memory; customer fields
+        // cannot, so No restores them.
         if (!askSaveFirst([this] { showCustomerFields(); }))
             return;
         MeasDataMemoryMove();
@@ -69,8 +66,8 @@ void CustomerPage::showPageNumbers()
 {
     const auto& state = program_.customers;
     LblPage.setCaption(QString::number(state.WorkHistoryCur + 1));
-    // The page on which a new history is named is a page too, also when it is the only one, and
-    // while what was typed there waits for the save, seen from any page.
+    // A new history's page counts, even alone, and while
+    // its text awaits the save, seen from any page.
     LblTotalPage.setCaption(QString::number(std::max(state.pageCount(), state.WorkHistoryCur + 1)));
 }
 
@@ -88,8 +85,8 @@ void CustomerPage::historyNameLeft()
     });
 }
 
-// Compared with the name the page showed, not with the memory: another page may have read
-// another customer into it since.
+// Not against memory: another page may have read
+// another customer in since.
 bool CustomerPage::settleHistoryName()
 {
     auto& state = program_.customers;
@@ -110,7 +107,7 @@ bool CustomerPage::settleHistoryName()
     return true;
 }
 
-// The history on show, by the folder it was read from; empty when it has none (the new page).
+// By its folder as read; empty for the new page.
 QString CustomerPage::historyToDelete() const
 {
     const auto& state = program_.customers;
@@ -127,7 +124,7 @@ void CustomerPage::CmdDelete_Click()
     platform::guarded(program_.dialogs(), QStringLiteral("CmdDelete_Click"), [&] {
         if (!settleHistoryName() || historyToDelete().isEmpty())
             return;
-        // Unsaved work is offered for saving first: the deletion reads the customer again.
+        // Offered first: the deletion rereads the customer.
         if (!offerSaveBeforeLeaving())
             return;
         const QString listed = historyToDelete();
@@ -144,7 +141,7 @@ void CustomerPage::CmdDelete_Click()
         if (result != FolderResult::Done)
             platform::showErrorBox(program_.dialogs(), QStringLiteral("CmdDelete_Click"),
                                    platform::fileError(fault, folder + u'/' + listed));
-        // The folders as they now are, whatever part of the deletion was done.
+        // Relist, however much of the deletion was done.
         UserListIni(true);
         reselect(customer);
         if (result == FolderResult::Done)

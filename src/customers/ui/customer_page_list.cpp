@@ -1,5 +1,4 @@
-// The customer page's list: building it from the customer folders, sorting it, opening the
-// customer of a row, its highlight and the focus that follows the mouse.
+// The customer list: building, sorting, opening a row.
 #include "customers/catalogue_link.h"
 #include "customers/customer_files.h"
 #include "customers/customer_list.h"
@@ -90,7 +89,7 @@ void CustomerPage::UserListIni(bool visible)
         for (int i = 0; i < count; ++i) {
             const QStringList cells = cellsOf(state.UserList[std::size_t(i)]);
             MfgUserList.setRow(i + 1);
-            // The row's own entry, whatever the sort does: two folders may hold one number and name.
+            // Kept through sorts: two rows may read alike.
             MfgUserList.setRowData(i + 1, i);
             for (int col = 0; col < ListColumns; ++col) {
                 MfgUserList.setTextMatrix(i + 1, col, cells[col]);
@@ -126,7 +125,7 @@ void CustomerPage::sortList()
 void CustomerPage::MfgUserList_Click()
 {
     platform::guarded(program_.dialogs(), QStringLiteral("MfgUserList_Click"), [&] {
-        // Cancel or a refused save keeps the open customer, and its row as the list's current one.
+        // On Cancel or a refused save, its row stays current.
         if (!settleHistoryName() || !offerSaveBeforeLeaving()) {
             if (program_.customers.UserGridRow > 0 && program_.customers.UserGridRow < MfgUserList.Rows())
                 MfgUserList.setRow(program_.customers.UserGridRow);

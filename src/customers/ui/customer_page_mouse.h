@@ -1,7 +1,5 @@
 #pragma once
-// Mouse presses and focus changes of the customer page's controls that the control classes do
-// not report: a right press on a label or option (for the popup menus), and the history-name
-// box gaining the focus. Handlers run at the window's event boundary.
+// Presses and focus-ins the controls do not report.
 #include <QObject>
 #include <functional>
 #include <vector>
@@ -18,7 +16,8 @@ class PageMouse : public QObject {
 public:
     explicit PageMouse(platform::ui::Form& form) : form_(form) {}
 
-    // `handler(button)` with 1 left, 2 right, 4 middle. `handlerName` titles its error box.
+    // Button 1 left, 2 right, 4 middle. Handlers run at the
+    // window's event boundary; `handlerName` titles an error box.
     void onPress(QWidget* widget, const char* handlerName, std::function<void(int button)> handler);
     void onFocusIn(QWidget* widget, const char* handlerName, std::function<void()> gained);
 

@@ -1,6 +1,5 @@
-// Pictures of the customer page's construction histories, and the catalogue photos' references:
-// registering through the file dialog (a reduced copy is stored), showing a slot, and removing a
-// reference through the popup menu. No picture file is ever deleted.
+// History pictures and catalogue photo references.
+// Reduced copies are stored; none is ever deleted.
 #include "catalogue/core/catalogue_files.h"
 #include "customers/catalogue_link.h"
 #include "customers/customer_files.h"
@@ -28,14 +27,14 @@ using catalogue::PictureButton;
 
 namespace {
 
-// What a picture target takes from the file the user chose: its stored copy in `folder`, or an
-// empty name when no file of that name exists. None when the file is refused or cannot be
-// copied: the user has been told, and the target keeps what it had.
+// The chosen file's copy in `folder`; empty when no such file.
+// None when refused or not copied: the user was told, and the
+// target keeps what it had.
 std::optional<QString> storedCopyOf(Program& program, const QString& chosen, const QString& folder)
 {
     if (chosen.isEmpty() || services::FileCheck(chosen).isEmpty())
         return QString();
-    // Refused before anything is copied: the name would reach the files as "?" and be lost.
+    // Else it would reach the files as "?" and be lost.
     if (!copyNameFitsFiles(chosen)) {
         services::showTextAboutFile(program, texts::UnstorablePictureName, chosen);
         return std::nullopt;
@@ -58,8 +57,7 @@ int CustomerPage::selectedSlot() const
     return 0;
 }
 
-// The folder of the history on show as it stands on disk; empty while it has none (an unsaved
-// customer or history).
+// On disk; empty for an unsaved customer or history.
 QString CustomerPage::historyFolder() const
 {
     const auto& state = program_.customers;
@@ -72,9 +70,8 @@ QString CustomerPage::historyFolder() const
     return services::FolderCheck(folder).isEmpty() ? QString() : folder;
 }
 
-// Puts `reference` into `slot` of the history on show and writes its "PictureData.csv". The slot
-// changes only once the file is written: false when the file must stay as it is, and a failed
-// write throws, leaving memory and file as they were.
+// The file is written before the slot changes. False for a
+// damaged file; a failed write throws, changing nothing.
 bool CustomerPage::setPictureReference(int slot, const QString& reference)
 {
     auto& state = program_.customers;

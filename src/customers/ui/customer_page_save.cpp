@@ -1,5 +1,4 @@
-// The customer save: the checks, the customer folder following the number and name, the files
-// written, the list rebuilt and the customer opened again on the page it was saved from.
+// The customer save; the folder follows number and name.
 #include "customers/customer_files.h"
 #include "customers/core/customer_folders.h"
 #include "customers/ui/customer_page.h"
@@ -43,7 +42,7 @@ bool CustomerPage::offerSaveBeforeLeaving()
         return true;
     if (answer == platform::dialogs::Answer::Yes && CmdBtn0_Click(true))
         return true;
-    // Cancelled, or the save refused or failed: the customer stays with everything it held.
+    // Cancel or a refused save: nothing is lost.
     edited = wasEdited || answer == platform::dialogs::Answer::Yes;
     return false;
 }
@@ -61,8 +60,8 @@ bool CustomerPage::askSaveFirst(const std::function<void()>& declined)
     return true;
 }
 
-// Every check comes before anything on disk moves, so a refused or failed save leaves the files
-// and the page as they were, and keeps the page marked as edited.
+// All checks come first: a refused or failed save leaves
+// files and page as they were, still marked.
 bool CustomerPage::CmdBtn0_Click(bool OK_WINDOW)
 {
     return platform::guarded(program_.dialogs(), QStringLiteral("CmdBtn0_Click"), false, [&] {
@@ -91,7 +90,7 @@ bool CustomerPage::CmdBtn0_Click(bool OK_WINDOW)
         const UserRecord previous = std::exchange(state.CurUser, userOnPage());
         std::optional<Refusal> refusal;
         try {
-            // The folder the customer was read from, whatever its name says.
+            // The folder as read, whatever its name says.
             refusal = UserDataSave(state, place(), state.CurUserFolder, newName);
         } catch (...) {
             state.CurUser = previous;

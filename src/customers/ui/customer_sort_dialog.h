@@ -1,6 +1,5 @@
 #pragma once
-// FrmCustomerSort: the modal dialog that chooses the customer list's column and direction and
-// sorts the list.
+// FrmCustomerSort: the customer list's sort dialog.
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"

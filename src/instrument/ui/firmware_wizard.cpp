@@ -33,7 +33,7 @@ void leaveWizard(Program& program)
 
 void tellImageRefused(services::ProgramBasics& program, SRecordFault::Kind fault, const QString& place)
 {
-    // Records the instrument cannot take mean an image for another model, not a damaged file.
+    // Overlong records mean another model's image, not damage.
     showFault(program, fault == SRecordFault::Kind::LineLength ? texts::RecordsTooLong : texts::FileUnreadable, place);
 }
 

@@ -43,7 +43,7 @@ void WMenu3::Timer1_Timer()
     const FirmwareTransfer::Outcome outcome =
         runWizardTransfer(program_, [this](int percent) { ProgressBar1.setValue(float(percent)); });
     transferRunning_ = false;
-    // Nothing was sent: the closing screens would call the update complete.
+    // Nothing sent: closing screens would claim success.
     if (outcome == FirmwareTransfer::Outcome::ImageRefused) {
         leaveWizard(program_);
         Unload();

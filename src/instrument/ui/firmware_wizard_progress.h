@@ -1,7 +1,5 @@
 #pragma once
-// WMenu3, the wizard's progress screen: 300 ms after it loads it runs the firmware transfer once,
-// moving its bar, then shows WMenu4, closes the link and leaves. It cannot be closed while the
-// transfer runs, so the link is never closed under a half-written image.
+// WMenu3, the wizard's progress screen.
 #include "instrument/ui/firmware_wizard_screen.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/progress_bar.h"
@@ -23,6 +21,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // No close mid-transfer: the link must not close
+    // under a half-written image.
     void Form_QueryUnload(bool& cancel, platform::ui::CloseReason reason) override;
 
 private:

@@ -10,11 +10,11 @@ using namespace platform::ui;
 
 namespace {
 
-// Every screen is this wide; its buttons sit on its last row.
+// Every screen's width; buttons sit on the last row.
 constexpr int ScreenWidth = 6600, Margin = 120, ButtonWidth = 1680, ButtonHeight = 420;
 constexpr int InnerWidth = ScreenWidth - 2 * Margin;
 
-// Buttons from the right edge leftwards: the first given is the rightmost.
+// The first given is the rightmost.
 void placeButtons(int top, std::initializer_list<CommandButton*> rightToLeft, int width = ButtonWidth)
 {
     int left = ScreenWidth - Margin - width;
@@ -24,7 +24,6 @@ void placeButtons(int top, std::initializer_list<CommandButton*> rightToLeft, in
     }
 }
 
-// The two-part message of a screen: a short first line and a longer second part.
 void addTwoPartMessage(ControlArray<TextBox>& messages, Container& screen)
 {
     styleMessageBox(messages.add(WizardScreen::Headline, screen, TextLines::Multi), Margin, Margin, InnerWidth, 600);

@@ -1,7 +1,5 @@
 #pragma once
-// The question screens of the firmware update wizard, shown one after another: WMenuS offers the
-// update, WMenu1 asks whether to update, WMenu2 confirms it; after the transfer (WMenu3) WMenu4
-// reports its end and WMenu5 closes the wizard.
+// The firmware wizard's question screens, shown in turn.
 #include "instrument/ui/firmware_wizard_screen.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
@@ -10,6 +8,7 @@
 
 namespace instrument {
 
+// Offers the update.
 class WMenuS : public WizardScreen {
 public:
     explicit WMenuS(Program& program);
@@ -26,6 +25,7 @@ private:
     void CmdBtn_Click();
 };
 
+// Asks whether to update.
 class WMenu1 : public WizardScreen {
 public:
     explicit WMenu1(Program& program);
@@ -44,6 +44,7 @@ private:
     void Command2_Click();
 };
 
+// Confirms the update; WMenu3 then runs the transfer.
 class WMenu2 : public WizardScreen {
 public:
     explicit WMenu2(Program& program);
@@ -60,6 +61,7 @@ private:
     void Command2_Click();
 };
 
+// Reports the transfer's end.
 class WMenu4 : public WizardScreen {
 public:
     explicit WMenu4(Program& program);
@@ -74,6 +76,7 @@ private:
     void Command1_Click();
 };
 
+// Closes the wizard.
 class WMenu5 : public WizardScreen {
 public:
     explicit WMenu5(Program& program);

@@ -10,9 +10,9 @@ class ProgressWindowTransfer : public TransferProgress {
 public:
     explicit ProgressWindowTransfer(Program& program) : program_(program) {}
 
-    // A window left from earlier work goes first; the new one shows modeless.
+    // An earlier window goes first; shown modeless.
     void show(double maximum, const QString& label) override;
-    // Once the user has closed the window it stays closed: the transfer goes on without it.
+    // A closed window stays closed; the transfer goes on.
     void step(double value) override;
     void close() override;
 

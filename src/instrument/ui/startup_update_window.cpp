@@ -49,7 +49,7 @@ void runStartupFirmwareCheck(Program& program)
     program.windows.WMenuS->Show();
     while (state.UpdateRunning && !program.runtime.ending.ended())
         platform::sys::waitPumpingEvents(WizardPollMs);
-    // A fault of the transfer ended the program inside the wizard: start-up stops here too.
+    // A transfer fault ended the program: stop here too.
     if (program.runtime.ending.ended())
         program.end();
 }

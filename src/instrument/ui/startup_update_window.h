@@ -1,6 +1,5 @@
 #pragma once
-// The start-up look at a connected instrument: when its firmware image on this computer is newer
-// than the instrument's firmware, the update wizard runs to its end before start-up goes on.
+// The start-up firmware check.
 #include "instrument/firmware_check.h"
 
 class Program;
@@ -11,10 +10,11 @@ class ProgramBasics;
 
 namespace instrument {
 
-// The decision with its failures told: a failed send or an image that is not sound is reported
-// and start-up goes on without an update; a failed read is reported and ends the program.
+// A failed send or unsound image is told, with no update;
+// a failed read is told and ends the program.
 FirmwareDecision checkFirmwareTelling(services::ProgramBasics& program, UsbLink& link);
 
+// A newer image here runs the wizard to its end first.
 void runStartupFirmwareCheck(Program& program);
 
 } // namespace instrument
