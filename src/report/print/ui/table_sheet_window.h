@@ -3,7 +3,7 @@
 // and the curve sheet. The sheets differ in where these stand and in what else they carry.
 #include "platform/ui/label.h"
 #include "platform/ui/picture_box.h"
-#include "report/print/page_chart.h"
+#include "report/print/sheet_chart.h"
 #include "report/print/ui/page_window.h"
 #include "report/print/sheet_table.h"
 

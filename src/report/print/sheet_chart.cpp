@@ -1,4 +1,4 @@
-#include "report/print/page_chart.h"
+#include "report/print/sheet_chart.h"
 
 #include "platform/error_box.h"
 #include "services/core/program_identity.h"
