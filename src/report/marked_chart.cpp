@@ -2,19 +2,18 @@
 
 #include "platform/errors.h"
 #include "plot/report_chart.h"
-#include "report/core/report_sources.h"
 #include "text/core/text_numbers.h"
 
 namespace report {
 
-void MarkedChart::drawFrame(platform::draw::Drawing& picture)
+void MarkedChart::drawFrame(platform::draw::Drawing& picture, const std::vector<int>& listed)
 {
     const history::MeasSet& set = sources_.set;
     if (set.MeasCount <= 0)
         return;
     curves_.clear();
     elements_.clear();
-    for (int element : listedRecords(set)) {
+    for (int element : listed) {
         curves_.push_back(plot::chartCurve(history::RecordView(set, -1, element), plot::CurrentClip::None));
         elements_.push_back(element);
     }

@@ -28,8 +28,9 @@ class MarkedChart {
 public:
     explicit MarkedChart(const ChartSources& sources) : sources_(sources) {}
 
-    // Nothing at all without measurements. Raises the chart's run-time errors.
-    void drawFrame(platform::draw::Drawing& picture);
+    // The frame for the records `listed` (elements of the set, in the order of their curve
+    // numbers); nothing at all without measurements. Raises the chart's run-time errors.
+    void drawFrame(platform::draw::Drawing& picture, const std::vector<int>& listed);
     // The curves of record `recordIndex` as curve number `curveNo` of the last frame; error 9
     // when the frame holds no such curve.
     void drawCurve(platform::draw::Drawing& picture, int recordIndex, int curveNo);

@@ -1,6 +1,6 @@
 #pragma once
 // What the report keeps between its windows: how many measurements the open preview shows and
-// the totals its last fill wrote, which the printed first page reads.
+// the totals its last fill wrote, which its print commands hand the printed first page.
 #include "report/core/report_totals.h"
 
 #include <cstdint>

@@ -1,32 +1,30 @@
 #include "report/print/sheet_chart.h"
 
 #include "platform/error_box.h"
+#include "plot/chart_error.h"
+#include "report/marked_chart.h"
 #include "services/core/program_identity.h"
 
 namespace report::print {
 
-void PageChart::clear()
+void drawSheetChart(services::ProgramBasics& basics, const SheetInputs& inputs, platform::ui::PictureBox& picture,
+                    const SheetTable& table, int firstRowCurve)
 {
-    // The print fills the page a second time over the frozen first fill: that chart goes, or
-    // every curve would be drawn twice.
-    picture_.drawing().clearBackground();
-    chart_.drawFrame(picture_.drawing());
+    plot::PlotState look = inputs.plot;
+    MarkedChart chart({basics, inputs.records, look, inputs.view});
+    platform::draw::Drawing& drawing = picture.drawing();
+    plot::guardedChart(basics, QStringLiteral("WaveClear"), [&] { chart.drawFrame(drawing, inputs.marked); });
+    for (std::size_t curve = 0; curve < inputs.marked.size(); ++curve) {
+        const int curveNo = int(curve);
+        platform::guarded(basics.dialogs(), services::ProgramTitle, [&] {
+            if (const int row = curveNo - firstRowCurve; row >= 0 && row < SheetRows) {
+                table.PicIV[row].setBackColor(look.WaveColor[plot::IvCurve][curve]);
+                table.PicPV[row].setBackColor(look.WaveColor[plot::PvCurve][curve]);
+            }
+            chart.drawCurve(drawing, inputs.marked[curve], curveNo);
+        });
+    }
+    drawing.freezeAsBackground();
 }
-
-void PageChart::WaveDraw(int recordIndex, int curveNo)
-{
-    if (recordIndex < 0)
-        return;
-    platform::guarded(sources_.basics.dialogs(), services::ProgramTitle, [&] {
-        if (const int row = curveNo - firstRowCurve_; row >= 0 && row < SheetRows) {
-            const plot::WaveColorTable& colours = sources_.plot.WaveColor;
-            table_.PicIV[row].setBackColor(colours[plot::IvCurve][std::size_t(curveNo)]);
-            table_.PicPV[row].setBackColor(colours[plot::PvCurve][std::size_t(curveNo)]);
-        }
-        chart_.drawCurve(picture_.drawing(), recordIndex, curveNo);
-    });
-}
-
-void PageChart::freeze() { picture_.drawing().freezeAsBackground(); }
 
 } // namespace report::print

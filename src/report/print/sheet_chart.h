@@ -1,35 +1,18 @@
 #pragma once
-// The chart of a printed sheet: the report's chart drawn into the sheet's PicWave, each curve
-// also colouring the swatch pair beside its table row.
-#include "report/marked_chart.h"
+// The chart of a printed sheet: the report's chart of the marked records drawn into the sheet's
+// PicWave, each curve also colouring the swatch pair beside its table row.
+#include "platform/ui/picture_box.h"
+#include "report/print/sheet_inputs.h"
 #include "report/print/sheet_table.h"
+#include "services/program_basics.h"
 
 namespace report::print {
 
-class PageChart {
-public:
-    PageChart(const ChartSources& sources, platform::ui::PictureBox& picture, const SheetTable& table)
-        : sources_(sources), picture_(picture), table_(table), chart_(sources)
-    {
-    }
-
-    // Clears the chart, an earlier frozen drawing too, and draws the empty chart. Raises the
-    // chart's run-time errors: the sheet shows them in the chart's own box.
-    void clear();
-    // Curve `curveNo` of record `recordIndex`; nothing for a negative index. The swatch pair of
-    // the row listing it takes its colours; a curve the table does not list is drawn without.
-    void WaveDraw(int recordIndex, int curveNo);
-    // Table row 0 lists curve `curveNo` from now on (1 when the combined record gave way).
-    void listRowsFrom(int curveNo) { firstRowCurve_ = curveNo; }
-    // Makes what is drawn the picture's background, as a sheet keeps its chart.
-    void freeze();
-
-private:
-    ChartSources sources_;
-    platform::ui::PictureBox& picture_;
-    SheetTable table_;
-    MarkedChart chart_;
-    int firstRowCurve_ = 0;
-};
+// Draws the chart of `inputs`' marked records, table row 0 listing curve `firstRowCurve` (1 when
+// the combined record gave way); a curve the table does not list is drawn without swatches. The
+// drawing becomes the picture's background, as a sheet keeps its chart. A chart error shows the
+// chart's own box, a curve's error the program's; what was drawn stays.
+void drawSheetChart(services::ProgramBasics& basics, const SheetInputs& inputs, platform::ui::PictureBox& picture,
+                    const SheetTable& table, int firstRowCurve);
 
 } // namespace report::print

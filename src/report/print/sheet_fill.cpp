@@ -23,13 +23,6 @@ CellRoom paperRoom(const platform::ui::Label& cell)
 
 } // namespace
 
-void clearSheetRows(const SheetTable& table)
-{
-    for (int k = 0; k < SheetRows; ++k)
-        for (int c = 0; c < ReportColumns; ++c)
-            table.column(ReportColumn(c))[k].setCaption({});
-}
-
 void fillSheetRows(services::ProgramBasics& basics, const history::MeasSet& set, bool judgementShown,
                    const SheetTable& table, platform::ui::Label& judgementNote, platform::ui::Label& instruments,
                    const std::vector<int>& listed, const TableListing& shown)

@@ -11,9 +11,6 @@
 
 namespace report::print {
 
-// Every cell of the 20 rows, the columns the sheet hides included.
-void clearSheetRows(const SheetTable& table);
-
 // Row k shows listed record `shown.first + k` of `set`, for the `shown.rows` rows; the judgement
 // columns are shown when `judgementShown` (the data-view page's box clear). `instruments` names
 // the instruments of those rows.

@@ -19,6 +19,7 @@
 #include "report/core/report_row.h"
 #include "report/core/report_sources.h"
 #include "report/marked_chart.h"
+#include "report/print/sheet_inputs.h"
 
 #include <cstdint>
 
@@ -104,6 +105,9 @@ public:
     void PicIV_DblClick(int index);
     // True while a print command runs: the preview then takes no input.
     bool printing() const { return printing_; }
+    // What the print commands fill the sheets from: the program's state as the preview shows it,
+    // with the logo shown.
+    print::SheetInputs sheetInputs();
     void VScroll1_Change();
     void LanguageInitial();
     void DataView();
@@ -144,7 +148,7 @@ private:
     void fillRow(int row, const ReportCells& cells, int curveNo, bool judgementShown);
     void paintSwatches(int row, int curveNo);
     void drawCurves(const std::vector<int>& listed); // the chart of the listed records
-    void WaveClear();
+    void WaveClear(const std::vector<int>& listed);
     void WaveDraw(int recordIndex, int curveNo);
 
     Program& program_;

@@ -79,7 +79,7 @@ void FrmReport::paintSwatches(int row, int curveNo)
 
 void FrmReport::drawCurves(const std::vector<int>& listed)
 {
-    WaveClear();
+    WaveClear(listed);
     for (std::size_t curveNo = 0; curveNo < listed.size(); ++curveNo)
         WaveDraw(listed[curveNo], int(curveNo));
 }
@@ -100,9 +100,9 @@ void FrmReport::PicIV_DblClick(int /*index*/)
     drawCurves(listed);
 }
 
-void FrmReport::WaveClear()
+void FrmReport::WaveClear(const std::vector<int>& listed)
 {
-    plot::guardedChart(program_, QStringLiteral("WaveClear"), [&] { chart_.drawFrame(PicWave.drawing()); });
+    plot::guardedChart(program_, QStringLiteral("WaveClear"), [&] { chart_.drawFrame(PicWave.drawing(), listed); });
 }
 
 void FrmReport::WaveDraw(int recordIndex, int curveNo)

@@ -2,7 +2,6 @@
 #include "report/print/ui/frm_print_report.h"
 
 #include "platform/error_box.h"
-#include "program.h"
 #include "report/print/sheet_look.h"
 #include "services/core/program_identity.h"
 #include "text/core/text_numbers.h"
@@ -19,7 +18,7 @@ constexpr int ClearedFields = 12; // the totals and the memo are left to the fil
 void FrmPrintReport::Form_Load()
 {
     LanguageInitial();
-    platform::guarded(program_.dialogs(), services::ProgramTitle, [&] {
+    platform::guarded(basics_.dialogs(), services::ProgramTitle, [&] {
         PicBoxWidth = PictureWidth;
         PicBoxHeight = PictureHeight;
         for (int i = 0; i < ClearedFields; ++i)
@@ -29,14 +28,14 @@ void FrmPrintReport::Form_Load()
             ImgPic[i].setWidth(PicBoxWidth);
             ImgPic[i].setHeight(PicBoxHeight);
         }
-        loadChartAndTable();
+        loadChart();
     });
 }
 
 void FrmPrintReport::LanguageInitial()
 {
-    platform::guarded(program_.dialogs(), services::ProgramTitle, [&] {
-        const auto text = [this](int n) { return program_.langText(n); };
+    platform::guarded(basics_.dialogs(), services::ProgramTitle, [&] {
+        const auto text = [this](int n) { return basics_.langText(n); };
         FraData.setCaption(text(texts::PrintCustomerFrame));
         for (int k = 0; k < 10; ++k)
             LblRepoMess[k].setCaption(text(texts::PrintFirstCustomerField + k));
@@ -52,7 +51,7 @@ void FrmPrintReport::LanguageInitial()
 
 QString FrmPrintReport::sheetName() const
 {
-    return LblReportTitle.Caption() + u' ' + program_.langText(texts::Page1Word) + u'1';
+    return LblReportTitle.Caption() + u' ' + basics_.langText(texts::Page1Word) + u'1';
 }
 
 void FrmPrintReport::whitenFrames()

@@ -4,7 +4,6 @@
 
 #include "customers/core/memo_box.h"
 #include "platform/error_box.h"
-#include "program.h"
 #include "report/core/report_sources.h"
 #include "report/site_picture_box.h"
 #include "services/core/program_identity.h"
@@ -16,35 +15,31 @@ namespace {
 constexpr qreal PrintPixelRatio = 300.0 / 96;
 } // namespace
 
-void FrmPrintReport::DataView()
+void FrmPrintReport::fill(const SheetInputs& inputs)
 {
-    platform::guarded(program_.dialogs(), services::ProgramTitle, [&] {
-        const int history = program_.dataView.history;
-        // No history chosen, or one outside the list, leaves the history's fields empty.
-        const customers::WorkHistory& work = chosenHistory(program_.customers, history);
-        showCustomer();
-        LblData[10].setCaption(work.Date);
-        LblData[11].setCaption(work.Title);
-        showTotals();
-        LblData[15].setCaption(customers::memoShown(work.Memo));
-        showSitePictures(work);
-        fillTableAndChart();
+    platform::guarded(basics_.dialogs(), services::ProgramTitle, [&] {
+        showCustomer(inputs.customer);
+        showHistory(inputs.history, inputs.totals);
+        showSitePictures(inputs.history);
+        fillTableAndChart(inputs);
     });
 }
 
-void FrmPrintReport::showCustomer()
+void FrmPrintReport::showCustomer(const customers::UserRecord& customer)
 {
-    const auto customer = customerFields(program_.customers.CurUser);
+    const auto fields = customerFields(customer);
     for (int k = 0; k < CustomerFields; ++k)
-        LblData[k].setCaption(customer[std::size_t(k)]);
+        LblData[k].setCaption(fields[std::size_t(k)]);
 }
 
-void FrmPrintReport::showTotals()
+void FrmPrintReport::showHistory(const customers::WorkHistory& work, const TotalCaptions& totals)
 {
-    const TotalCaptions totals = totalCaptionsOf(program_.report.totals, program_.history);
+    LblData[10].setCaption(work.Date);
+    LblData[11].setCaption(work.Title);
     LblData[12].setCaption(totals.pm);
     LblData[13].setCaption(totals.voc);
     LblData[14].setCaption(totals.isc);
+    LblData[15].setCaption(customers::memoShown(work.Memo));
 }
 
 void FrmPrintReport::showSitePictures(const customers::WorkHistory& work)

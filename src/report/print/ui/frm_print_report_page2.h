@@ -9,13 +9,11 @@
 #include "platform/ui/line.h"
 #include "report/print/ui/page_window.h"
 
-class Program;
-
 namespace report::print {
 
 class FrmPrintReportPage2 : public PageWindow {
 public:
-    explicit FrmPrintReportPage2(Program& program);
+    explicit FrmPrintReportPage2(services::ProgramBasics& basics);
 
     platform::ui::Label LblReportTitle{*this};
     platform::ui::Frame FraArray{*this};
@@ -39,7 +37,7 @@ public:
     platform::ui::ControlArray<platform::ui::Label> LblRepoMess;
 
     void LanguageInitial();
-    void DataView() override;
+    void fill(const SheetInputs& inputs) override;
     QString sheetName() const override;
 
 protected:
