@@ -5,7 +5,7 @@
 #include "customers/core/memo_box.h"
 #include "platform/error_box.h"
 #include "program.h"
-#include "report/site_picture_box.h"
+#include "report/fitted_picture.h"
 
 #include <QWidget>
 

@@ -5,7 +5,6 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/picture_file_check.h"
 #include "program.h"
-#include "report/built_in_logo.h"
 #include "report/fitted_picture.h"
 #include "report/logo_room.h"
 #include "services/file_helpers.h"

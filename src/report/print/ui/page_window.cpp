@@ -5,8 +5,7 @@
 #include "platform/print/sheet_render.h"
 #include "platform/sys/event_pump.h"
 #include "platform/ui/fonts.h"
-#include "report/built_in_logo.h"
-#include "report/print/logo_place.h"
+#include "report/logo_room.h"
 #include "report/print/sheet_look.h"
 #include "services/core/program_identity.h"
 

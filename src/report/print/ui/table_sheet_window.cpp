@@ -6,7 +6,6 @@
 #include "report/core/report_sources.h"
 #include "report/core/sheet_columns.h"
 #include "report/print/sheet_chart.h"
-#include "report/print/sheet_fill.h"
 #include "report/print/sheet_look.h"
 #include "text/core/text_numbers.h"
 
