@@ -2,7 +2,7 @@
 
 #include "platform/error_box.h"
 #include "plot/chart_error.h"
-#include "report/marked_chart.h"
+#include "plot/report_chart.h"
 #include "services/core/program_identity.h"
 
 namespace report::print {
@@ -11,7 +11,7 @@ void drawSheetChart(services::ProgramBasics& basics, const SheetInputs& inputs, 
                     const SheetTable& table, int firstRowCurve)
 {
     plot::PlotState look = inputs.plot;
-    MarkedChart chart({basics, inputs.records, look, inputs.view});
+    plot::ReportChart chart({basics, inputs.records, look, inputs.view});
     platform::draw::Drawing& drawing = picture.drawing();
     plot::guardedChart(basics, QStringLiteral("WaveClear"), [&] { chart.drawFrame(drawing, inputs.marked); });
     for (std::size_t curve = 0; curve < inputs.marked.size(); ++curve) {

@@ -16,9 +16,9 @@
 #include "platform/ui/scaled_pictures.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/vscroll_bar.h"
+#include "plot/report_chart.h"
 #include "report/core/report_row.h"
 #include "report/core/report_sources.h"
-#include "report/marked_chart.h"
 #include "report/print/sheet_inputs.h"
 
 #include <cstdint>
@@ -153,7 +153,7 @@ private:
 
     Program& program_;
     platform::ui::ScaledPictures pictures_; // the site pictures and the logo, as shown
-    MarkedChart chart_;
+    plot::ReportChart chart_;
 
     class PrintRun;
     void announcePrint();

@@ -9,7 +9,6 @@
 #include "report/core/instrument_line.h"
 #include "report/core/preview_columns.h"
 #include "report/core/report_sources.h"
-#include "report/marked_chart.h"
 #include "report/table_cell.h"
 #include "text/core/text_numbers.h"
 
