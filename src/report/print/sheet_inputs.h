@@ -13,18 +13,18 @@
 namespace report::print {
 
 struct SheetInputs {
-    customers::UserRecord customer;
-    customers::WorkHistory history;   // the chosen construction history; empty when none is chosen
-    customers::ArrayLayout equipment; // the customer's installed equipment
+    customers::UserRecord customer{};
+    customers::WorkHistory history{};   // the chosen construction history; empty when none is chosen
+    customers::ArrayLayout equipment{}; // the customer's installed equipment
     // The loaded measurements, with the column set the table follows; the sheet only reads them
     // while it is filled.
     const history::MeasSet& records;
-    std::vector<int> marked; // the listed elements of `records`: entry n is curve number n
-    TotalCaptions totals;    // the combined record's totals as the report shows them
-    QPixmap logo;            // as the preview shows it
-    history::DataViewState view;
+    std::vector<int> marked{}; // the listed elements of `records`: entry n is curve number n
+    TotalCaptions totals{};    // the combined record's totals as the report shows them
+    QPixmap logo{};            // as the preview shows it
+    history::DataViewState view{};
     // The curves' colours; the chart rewrites a copy of the scale and frame as it draws.
-    plot::PlotState plot;
+    plot::PlotState plot{};
 };
 
 } // namespace report::print

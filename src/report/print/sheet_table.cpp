@@ -69,9 +69,10 @@ void designSheetTable(const SheetTable& table, Container& parent, int left, int 
     std::copy_if(sheetColumns(true).begin(), sheetColumns(true).end(), std::back_inserter(parked),
                  [&](const TableColumn& c) { return std::count(onlyInSetA.begin(), onlyInSetA.end(), c.column) != 0; });
     placeColumns(table, parked, parkLeft, parkTop);
-    for (int pv = 1; pv >= 0; --pv) {
-        const int x = legendLeft + SheetRowHeight * (1 - pv);
-        Label& heading = table.LblLineTitle.add(pv, parent);
+    for (const LegendHeading kind : {PvHeading, IvHeading}) {
+        const bool pv = kind == PvHeading;
+        const int x = legendLeft + (pv ? 0 : SheetRowHeight);
+        Label& heading = table.LblLineTitle.add(kind, parent);
         styleCell(heading, HeaderBack);
         heading.setCaption(pv ? QStringLiteral("PV") : QStringLiteral("IV"));
         heading.Move(x, top, SheetRowHeight, SheetRowHeight);

@@ -22,6 +22,8 @@ namespace report::print {
 
 inline constexpr int SheetRows = 20;
 inline constexpr int SheetRowHeight = 195;
+// The legend's headings over the swatch columns.
+enum LegendHeading : int { IvHeading = 0, PvHeading = 1 };
 
 struct SheetTable {
     using Labels = platform::ui::ControlArray<platform::ui::Label>;
@@ -30,7 +32,7 @@ struct SheetTable {
     std::array<Labels*, ReportColumns> cells; // by column
     Swatches& PicIV;
     Swatches& PicPV;
-    Labels& LblLineTitle; // 0 "IV", 1 "PV"
+    Labels& LblLineTitle; // indexed by LegendHeading
 
     Labels& column(ReportColumn c) const { return *cells[std::size_t(c)]; }
 };

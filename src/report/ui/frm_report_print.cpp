@@ -69,7 +69,7 @@ print::SheetInputs FrmReport::sheetInputs()
             .records = set,
             .marked = listedRecords(set),
             .totals = totalCaptionsOf(program_.report.totals, set),
-            .logo = Image1[0].Picture(),
+            .logo = Image1[Logo].Picture(),
             .view = program_.dataView,
             .plot = program_.plot};
 }

@@ -48,9 +48,9 @@ void FrmReport::showTable()
 
     program_.report.totals = combinedReportTotals(set);
     const TotalCaptions captions = totalCaptionsOf(program_.report.totals, set);
-    LblData[12].setCaption(captions.pm);
-    LblData[13].setCaption(captions.voc);
-    LblData[14].setCaption(captions.isc);
+    LblData[TotalPm].setCaption(captions.pm);
+    LblData[TotalVoc].setCaption(captions.voc);
+    LblData[TotalIsc].setCaption(captions.isc);
 
     drawCurves(listed);
 }

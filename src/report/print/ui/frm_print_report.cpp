@@ -86,12 +86,12 @@ void FrmPrintReport::showCustomer(const customers::UserRecord& customer)
 
 void FrmPrintReport::showHistory(const customers::WorkHistory& work, const TotalCaptions& totals)
 {
-    LblData[10].setCaption(work.Date);
-    LblData[11].setCaption(work.Title);
-    LblData[12].setCaption(totals.pm);
-    LblData[13].setCaption(totals.voc);
-    LblData[14].setCaption(totals.isc);
-    LblData[15].setCaption(customers::memoShown(work.Memo));
+    LblData[HistoryDate].setCaption(work.Date);
+    LblData[HistoryTitle].setCaption(work.Title);
+    LblData[TotalPm].setCaption(totals.pm);
+    LblData[TotalVoc].setCaption(totals.voc);
+    LblData[TotalIsc].setCaption(totals.isc);
+    LblData[HistoryMemo].setCaption(customers::memoShown(work.Memo));
 }
 
 void FrmPrintReport::showSitePictures(const customers::WorkHistory& work)

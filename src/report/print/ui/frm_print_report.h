@@ -17,7 +17,8 @@ class FrmPrintReport : public TableSheet {
 public:
     explicit FrmPrintReport(services::ProgramBasics& basics);
 
-    // LblRepoMess and LblData 0-9 the customer, 10-15 the construction history (12-14 the totals).
+    // LblRepoMess and LblData, indexed by ReportField: the customer from 0, then the construction
+    // history with the totals.
     platform::ui::Frame FraData{*this};
     platform::ui::Frame FraJob{*this};
     platform::ui::Line Line3{FraJob};

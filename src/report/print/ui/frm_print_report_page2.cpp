@@ -19,9 +19,9 @@ void FrmPrintReportPage2::LanguageInitial()
     platform::guarded(basics_.dialogs(), QStringLiteral("LanguageInitial"), [&] {
         const auto text = [this](int n) { return basics_.langText(n); };
         FraArray.setCaption(text(texts::PrintArrayFrame));
-        LblRepoMess[0].setCaption(text(texts::CombinedPm));
+        LblRepoMess[CombinedPmName].setCaption(text(texts::CombinedPm));
         FraRepoExt.setCaption(text(texts::PrintOtherEquipmentFrame));
-        // Group g's captions are LblRepoMess 10g + 1 to 10g + 10.
+        // Group g's captions are LblRepoMess 10g + FirstGroupName on.
         const int groupCaptions[] = {texts::PrintGroupMaker, texts::ModelColumn, texts::SeriesColumn, texts::InParallel,
                                      texts::PmColumn, texts::VocColumn, texts::IscColumn,
                                      texts::PrintPowerConditionerGroup, texts::PrintPowerConditionerMaker,
@@ -30,7 +30,7 @@ void FrmPrintReportPage2::LanguageInitial()
             FraGroup[g].setCaption(QStringLiteral("%1 ").arg(g + 1, 2, 10, QLatin1Char('0'))
                                    + text(texts::PrintGroupFrame));
             for (int k = 0; k < 10; ++k)
-                LblRepoMess[10 * g + 1 + k].setCaption(text(groupCaptions[k]));
+                LblRepoMess[10 * g + FirstGroupName + k].setCaption(text(groupCaptions[k]));
             FraPowCon[g].setCaption(text(texts::PrintPowerConditionerFrame));
             LblStringPm[g].setCaption(text(texts::PrintStringPm));
             FraPmCorrect[g].setCaption(text(texts::GroupCoefficientFrame));

@@ -33,8 +33,9 @@ public:
     // Element 5g + j: module row j of string group g.
     platform::ui::ControlArray<platform::ui::Label> LblModuleCode, LblModuleCnt, LblModuleCntH, LblModulePm,
         LblModuleVoc, LblModuleIsc;
-    // 0 the combined Pm, then ten per string group from 10g + 1.
-    platform::ui::ControlArray<platform::ui::Label> LblRepoMess;
+    // The combined Pm's, then ten per string group from 10g + FirstGroupName.
+    enum FieldName : int { CombinedPmName = 0, FirstGroupName = 1 };
+    platform::ui::ControlArray<platform::ui::Label> LblRepoMess; // indexed by FieldName
 
     void LanguageInitial();
     void fill(const SheetInputs& inputs) override;

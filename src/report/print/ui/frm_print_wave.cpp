@@ -23,8 +23,8 @@ FrmPrintWave::FrmPrintWave(services::ProgramBasics& basics)
 {
     setPageSize(13500 + PageFrameWidth, 10680 + PageFrameHeight);
     Command1.Move(2610, 540, 1455, 555);
-    Image1[0].Move(11160, 510, 2250, 450);
-    Image1[0].setPicture(builtInLogo());
+    Image1[Logo].Move(11160, 510, 2250, 450);
+    Image1[Logo].setPicture(builtInLogo());
     LblPrintDate.Move(11700, 1260, 1620, 180);
 }
 

@@ -32,7 +32,7 @@ PageWindow::PageWindow(services::ProgramBasics& basics, PageSetup setup)
     LblPrintDate.setTransparent(true);
     LblPrintDate.setForeColor(SheetBlack);
     LblPrintDate.setFont(fonts::Gothic, 9, false);
-    Image1.add(0, *this).setTop(LogoTop);
+    Image1.add(Logo, *this).setTop(LogoTop);
 }
 
 void PageWindow::setPageSize(int width, int height)
@@ -42,7 +42,7 @@ void PageWindow::setPageSize(int width, int height)
 
 void PageWindow::showLogo(const QPixmap& logo, const Label& title)
 {
-    Image& image = Image1[0];
+    Image& image = Image1[Logo];
     const int top = image.Top();
     image.setStretch(false);
     image.setPicture(logo);

@@ -46,14 +46,15 @@ public:
     // Made alike on every sheet; the sheet places them.
     platform::ui::CommandButton Command1{*this}; // "Print Start", hidden before printing
     platform::ui::Label LblPrintDate{*this};     // hidden until printing
-    platform::ui::ControlArray<platform::ui::Image> Image1; // element 0: the logo
+    enum ImageSlot : int { Logo = 0 };
+    platform::ui::ControlArray<platform::ui::Image> Image1; // indexed by ImageSlot
 
 protected:
     services::ProgramBasics& basics_;
 
     // Sets the window's client area so that the outer size is `width` x `height` twips.
     void setPageSize(int width, int height);
-    // Image1(0) takes `logo` at its own size, its right edge 150 twips inside the window's, its
+    // Image1(Logo) takes `logo` at its own size, its right edge 150 twips inside the window's, its
     // top where the design puts it; a logo too large for the room right of the title's text and
     // above the print date is scaled down just enough.
     void showLogo(const QPixmap& logo, const platform::ui::Label& title);

@@ -104,7 +104,7 @@ void TableSheet::showCombinedNote(const SheetInputs& inputs, bool leftOut)
 
 void TableSheet::showPvLegend(bool pvCurves)
 {
-    LblLineTitle[1].setVisible(pvCurves);
+    LblLineTitle[PvHeading].setVisible(pvCurves);
     for (int k = 0; k < SheetRows; ++k)
         PicPV[k].setVisible(pvCurves);
 }

@@ -37,7 +37,7 @@ public:
     Labels LblDate, LblTime, LblCode, LblPoint, LblPm, LblVoc, LblIsc, LblCellT, LblOutT, LblE, LblDust, LblDeg,
         LblCapa, LblDataMeas, LblDataJudge, LblFF, LblVpm, LblIpm, LblOhm;
     platform::ui::ControlArray<platform::ui::PictureBox> PicIV, PicPV;
-    Labels LblLineTitle;
+    Labels LblLineTitle; // indexed by LegendHeading
     // Shown when the combined record gives way to 20 measurements: its curve's swatch pair in the
     // legend's column, above the headings, and the note that its row is left out.
     platform::ui::PictureBox PicCombinedPV{*this}, PicCombinedIV{*this};
