@@ -40,10 +40,8 @@ struct TableListing {
 };
 TableListing tableListing(const std::vector<int>& listed, int rowLimit);
 
-// The totals of the combined record, as it holds them.
-ReportTotals combinedReportTotals(const history::MeasSet& set);
-
-// The totals in the patterns of the set's first measurement, marked or not.
-TotalCaptions totalCaptionsOf(const ReportTotals& totals, const history::MeasSet& set);
+// The totals of the combined record, in the patterns of the set's first measurement, marked or
+// not.
+TotalCaptions totalCaptionsOf(const history::MeasSet& set);
 
 } // namespace report

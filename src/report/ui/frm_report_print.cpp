@@ -68,7 +68,7 @@ print::SheetInputs FrmReport::sheetInputs()
             .equipment = program_.customers.CurArray,
             .records = set,
             .marked = listedRecords(set),
-            .totals = totalCaptionsOf(program_.report.totals, set),
+            .totals = totalCaptionsOf(set),
             .logo = Image1[Logo].Picture(),
             .view = program_.dataView,
             .plot = program_.plot};

@@ -46,8 +46,7 @@ void FrmReport::showTable()
     LblMeasMachine.setCaption(instruments.line(program_.langText(texts::InstrumentsHead)));
     LblMeasMachine.setVisible(true);
 
-    program_.report.totals = combinedReportTotals(set);
-    const TotalCaptions captions = totalCaptionsOf(program_.report.totals, set);
+    const TotalCaptions captions = totalCaptionsOf(set);
     LblData[TotalPm].setCaption(captions.pm);
     LblData[TotalVoc].setCaption(captions.voc);
     LblData[TotalIsc].setCaption(captions.isc);
