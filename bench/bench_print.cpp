@@ -3,6 +3,7 @@
 #include "bench_program.h"
 #include "bench_report.h"
 #include "platform/ui/fonts.h"
+#include "report/built_in_logo.h"
 #include "report/print/ui/frm_print_report_page2.h"
 
 #include <QDir>
@@ -70,10 +71,13 @@ int main(int argc, char* argv[])
     const QString folder = bench.dir.filePath(QStringLiteral("printed"));
     bench::printIntoFolder(program, folder);
     fillLayout(program.customers.CurArray);
+    // No preview is open: the page has the built-in logo.
+    const report::print::SheetInputs inputs{
+        .equipment = program.customers.CurArray, .records = program.history, .logo = report::builtInLogo()};
 
     const auto printPage = [&] {
         program.windows.FrmPrintReportPage2.unload();
-        program.windows.FrmPrintReportPage2->Command1_Click();
+        program.windows.FrmPrintReportPage2->print(inputs);
         bench.app.processEvents(); // the printed window goes
     };
     const double printed = bench::bestSeconds(printPage, Rounds);
@@ -83,7 +87,9 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    const std::vector<Cell> cells = cellsOf(program.windows.FrmPrintReportPage2.get());
+    report::print::FrmPrintReportPage2& filled = program.windows.FrmPrintReportPage2.get();
+    filled.fill(inputs);
+    const std::vector<Cell> cells = cellsOf(filled);
     const QFont font(QString::fromLatin1(platform::ui::fonts::Gothic), 9);
     const double bare = bench::bestSeconds(
         [&] {

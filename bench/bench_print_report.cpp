@@ -50,11 +50,11 @@ struct PrintedPage {
 // The slot destroys the unloaded window only when the
 // event loop runs again.
 template <class Sheet>
-PrintedPage printAndRead(platform::ui::WindowSlot<Sheet>& slot)
+PrintedPage printAndRead(platform::ui::WindowSlot<Sheet>& slot, const report::print::SheetInputs& inputs)
 {
     slot.unload();
     Sheet& sheet = slot.get();
-    sheet.Command1_Click();
+    sheet.print(inputs);
     const platform::ui::PictureBox& chart = sheet.PicWave;
     return {bench::sheetTexts(sheet), QRectF(chart.Left(), chart.Top(), chart.Width(), chart.Height())};
 }
@@ -67,13 +67,14 @@ bool benchSheet(const char* name, bench::BenchProgram& bench, platform::ui::Wind
 {
     Program& program = bench.program;
     bench::printIntoFolder(program, folder);
-    const PrintedPage read = printAndRead(slot);
+    const report::print::SheetInputs inputs = program.windows.FrmReport->sheetInputs();
+    const PrintedPage read = printAndRead(slot, inputs);
     bench.app.processEvents(); // the printed window goes
 
     const double printed = bench::bestSeconds(
         [&] {
             slot.unload();
-            slot->Command1_Click();
+            slot->print(inputs);
             bench.app.processEvents();
         },
         Rounds);

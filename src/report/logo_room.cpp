@@ -1,11 +1,13 @@
 #include "report/logo_room.h"
 
+#include "platform/print/caption_layout.h"
 #include "platform/ui/label.h"
-#include "report/built_in_logo.h"
 
 #include <algorithm>
 
 namespace report {
+
+int logoLeft(int windowOuterWidth, int logoWidth) { return windowOuterWidth - logoWidth - LogoInset; }
 
 double titleTextRight(const platform::ui::Label& title, double textWidth)
 {
@@ -22,6 +24,21 @@ QRectF logoRoomBesideTitle(double titleRight, double leftmost, double windowOute
 {
     const double left = std::max(titleRight + LogoTitleGap, leftmost);
     return {left, top, std::max(1.0, windowOuterWidth - LogoInset - left), std::max(1.0, bottom - top)};
+}
+
+double printedTitleRight(const platform::ui::Label& title)
+{
+    // Measured as the paper draws it, so that the logo keeps clear of the printed title.
+    return titleTextRight(title, platform::print::CaptionLayout(title.Caption(), platform::print::twipsFont(title)).width());
+}
+
+QRectF logoPlace(QSizeF logo, const QRectF& room)
+{
+    const double fit = std::clamp(std::min(room.width() / std::max(logo.width(), 1.0),
+                                           room.height() / std::max(logo.height(), 1.0)),
+                                  0.0, 1.0);
+    const QSizeF size = logo * fit;
+    return QRectF(QPointF(room.right() - size.width(), room.top()), size);
 }
 
 } // namespace report

@@ -3,6 +3,7 @@
 #include "platform/draw/cut_to_width.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/label.h"
+#include "report/core/preview_columns.h"
 
 namespace report {
 
@@ -45,6 +46,15 @@ void showRowCells(const std::function<Label&(ReportColumn)>& cellOf, const Repor
             cellOf(ReportColumn(c)).setCaption(cells[std::size_t(c)]);
     Label& point = cellOf(Point);
     showCut(point, cells[Point], roomOf(point));
+}
+
+void showJudgementColumns(platform::ui::Label& note, platform::ui::ControlArray<platform::ui::Label>& titles,
+                          bool shown)
+{
+    note.setVisible(shown);
+    if (!shown)
+        for (ReportColumn judgement : {Rating, JudgePercent, Verdict})
+            titles[tableTitle(judgement)].setCaption({});
 }
 
 } // namespace report

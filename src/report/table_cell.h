@@ -1,6 +1,7 @@
 #pragma once
-// How a heading or cell of a report's measurement table looks, on the preview and on the printed
-// sheets alike.
+// How a heading or cell of a report's measurement table looks and what a row shows, on the
+// preview and on the printed sheets alike; the judgement columns shown or hidden.
+#include "platform/ui/control_array.h"
 #include "report/core/report_row.h"
 
 #include <QFontMetricsF>
@@ -33,5 +34,10 @@ CellRoom screenRoom(const platform::ui::Label& cell);
 // it is cut; that cell is designed not to shrink.
 void showRowCells(const std::function<platform::ui::Label&(ReportColumn)>& cellOf, const ReportCells& cells,
                   CellRoom (*roomOf)(const platform::ui::Label&));
+
+// The judgement columns with the note that explains them: hidden columns lose their headers too;
+// the cells are the rows' own.
+void showJudgementColumns(platform::ui::Label& note, platform::ui::ControlArray<platform::ui::Label>& titles,
+                          bool shown);
 
 } // namespace report

@@ -191,7 +191,10 @@ TEST_P(FrmPrintReportTotalsTest, TheTotalsTakeThePatternsOfTheFirstMeasurement)
     const TotalsCase& c = GetParam();
     enterExactly({{{R::Version, c.version}}, {{R::Version, "9"}, {R::ModelCode, c.modelCode}}});
     openReport();
-    program().report.totals = c.totals;
+    history::FieldTexts& combined = set().shownCombined.fields;
+    combined[R::Pmax] = c.totals.Pm;
+    combined[R::Voc] = c.totals.Voc;
+    combined[R::Isc] = c.totals.Isc;
     FrmPrintReport& sheet = loadPage1();
     EXPECT_EQ((QStringList{sheet.LblData[12].Caption(), sheet.LblData[13].Caption(), sheet.LblData[14].Caption()}),
               c.captions);

@@ -1,6 +1,7 @@
-// The equipment sheet of the two-page report at load: the open customer's array layout as
-// stored, the captions from the language, and where the controls stand.
+// The equipment sheet of the two-page report as a print fills it: the open customer's array
+// layout as stored, the captions from the language, and where the controls stand.
 #include "platform/ui/fonts.h"
+#include "report/built_in_logo.h"
 #include "report/print/ui/frm_print_report_page2.h"
 #include "support/program_fixture.h"
 #include "text/core/text_numbers.h"
@@ -26,8 +27,15 @@ using GroupTexts = std::array<QString, BlockCount + 1>;
 class FrmPrintReportPage2Test : public ProgramFixture {
 protected:
     ArrayLayout& layout() { return program().customers.CurArray; }
-    // Loaded from the program's state on first use.
-    FrmPrintReportPage2& sheet() { return program().windows.FrmPrintReportPage2.get(); }
+    // Loaded and filled with the open customer's layout and the built-in logo on first use; no
+    // preview is open.
+    FrmPrintReportPage2& sheet()
+    {
+        auto& slot = program().windows.FrmPrintReportPage2;
+        if (!slot.loaded())
+            slot.get().fill({.equipment = layout(), .records = program().history, .logo = report::builtInLogo()});
+        return slot.get();
+    }
 
     // The texts of every label on the sheet, shown or not.
     QStringList labelTexts()

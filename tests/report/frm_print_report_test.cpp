@@ -1,4 +1,4 @@
-// Report page 1 as its load leaves it: its captions, its emptied labels and its chart routines.
+// Report page 1 as its load and fill leave it: its captions, its emptied labels and its chart.
 // What it shares with the curve sheet is tested on both sheets.
 #include "print_support.h"
 
@@ -61,18 +61,17 @@ TEST_F(FrmPrintReportTest, LabelsAreMadeEmpty)
     EXPECT_FALSE(sheet.LblPrintDate.Visible());
 }
 
-// The page's chart routines: each curve colours the swatch pair of its row; 21 marked
-// measurements (the preview refuses them, the selection allows them) make a 21st curve, drawn
-// in pair 20 with no row and no box.
+// The page's chart: each curve colours the swatch pair of its row; 21 marked measurements (the
+// preview refuses them, but the selection can grow under an open preview) make a 21st curve,
+// drawn in pair 20 with no row and no box.
 TEST_F(FrmPrintReportTest, EachCurveColoursItsRowsSwatchesAndTheTwentyFirstHasNone)
 {
     enterMarked(21);
+    set().MeasSel[21] = 0;
     asHandler([&] { page().ChkPV_VIEW.setValue(1); });
+    openReport();
+    set().MeasSel[21] = 1;
     FrmPrintReport& sheet = loadPage1();
-    sheet.WaveClear();
-    for (int element = 1; element <= 21; ++element)
-        sheet.WaveDraw(element, element - 1);
-    sheet.WaveDraw(-1, 5); // nothing
     EXPECT_TRUE(dialogs().log().empty());
     for (int n = 0; n < 20; ++n) {
         EXPECT_EQ(sheet.PicIV[n].BackColor(), ivColour(n)) << n;

@@ -174,7 +174,6 @@ TEST_P(FrmReportPictureTest, SitePicturesAreFittedIntoTheirBoxes)
     // The rest of the fill is done whatever the pictures were.
     EXPECT_EQ(w.LblData[11].Caption(), "yard");
     EXPECT_EQ(w.LblDate[1].Caption(), "25/06/30");
-    EXPECT_EQ(program().report.totals.Pm, "201.00");
     EXPECT_EQ(w.LblData[12].Caption(), "201");
     EXPECT_TRUE(w.LblMeasMachine.Visible());
     EXPECT_TRUE(dialogs().log().empty());

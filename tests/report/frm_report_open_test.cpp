@@ -30,7 +30,6 @@ TEST_P(FrmReportCountTest, OpensForUpTo20RowsWithTheMeasurementsCounted)
         marked.push_back(element);
     enter(measurements(c.measurements + 1), marked);
     mainWindow().Show();
-    program().report.totals = {"stale", "stale", "stale"};
     if (!c.opens)
         dialogs().answer(Answer::Ok, text(texts::TooManyForReport));
     openReport();
@@ -40,14 +39,14 @@ TEST_P(FrmReportCountTest, OpensForUpTo20RowsWithTheMeasurementsCounted)
         EXPECT_TRUE(preview().Visible());
         EXPECT_FALSE(mainWindow().Visible());
         EXPECT_EQ(program().report.ReportSelCount, c.measurements);
-        // Refilled by the preview's own fill: 100 + 101 + ... over the measurements only.
-        EXPECT_EQ(program().report.totals.Pm, QString::number(c.measurements * (199 + c.measurements) / 2) + ".00");
+        // The preview's own fill: 100 + 101 + ... over the measurements only.
+        EXPECT_EQ(preview().LblData[report::TotalPm].Caption(),
+                  QString::number(c.measurements * (199 + c.measurements) / 2));
         EXPECT_TRUE(dialogs().log().empty());
     } else {
         EXPECT_FALSE(loaded());
         EXPECT_TRUE(mainWindow().Visible());
         EXPECT_EQ(program().report.ReportSelCount, 0);
-        EXPECT_EQ(program().report.totals.Pm, "stale");
         ASSERT_EQ(dialogs().log().size(), 1u);
         EXPECT_EQ(dialogs().log()[0].text, text(texts::TooManyForReport));
         EXPECT_EQ(dialogs().log()[0].title, services::ProgramTitle);
@@ -129,19 +128,22 @@ TEST_F(FrmReportOpenTest, ReopeningAfterBackStartsAtTheFirstRowWithTheTotalsRefi
     scrollTo(4);
     ASSERT_EQ(preview().ReportTopRow, 4);
     ASSERT_EQ(cell(&report::FrmReport::LblCode, 0), set().measurements[4].record[MeasRecord::Code]);
-    const report::ReportTotals first = program().report.totals;
+    const auto totals = [this] {
+        QStringList shown;
+        for (int field : {report::TotalPm, report::TotalVoc, report::TotalIsc})
+            shown << preview().LblData[field].Caption();
+        return shown;
+    };
+    const QStringList first = totals();
     asHandler([&] { preview().CmdBack_Click(); });
-    program().report.totals = {"stale", "stale", "stale"};
 
     openReport();
     ASSERT_TRUE(loaded());
     EXPECT_EQ(preview().ReportTopRow, 0);
     EXPECT_EQ(preview().VScroll1.Value(), 0);
     EXPECT_EQ(cell(&report::FrmReport::LblCode, 0), set().measurements[0].record[MeasRecord::Code]);
-    EXPECT_EQ(program().report.totals.Pm, first.Pm);
-    EXPECT_EQ(program().report.totals.Pm, "1605.00"); // 100 + ... + 114
-    EXPECT_EQ(program().report.totals.Voc, first.Voc);
-    EXPECT_EQ(program().report.totals.Isc, first.Isc);
+    EXPECT_EQ(totals(), first);
+    EXPECT_EQ(first[0], "1605"); // 100 + ... + 114
 }
 
 } // namespace

@@ -239,7 +239,6 @@ TEST_F(FrmReportTableTest, AScrollStepShiftsTheRowsAndRebuildsTheInstrumentLine)
     openReport();
     FrmReport& w = preview();
     EXPECT_EQ(w.LblMeasMachine.Caption(), text(texts::InstrumentsHead) + "QTA-600 QTA-1000");
-    const report::ReportTotals totals = program().report.totals;
     const QStringList captions{w.LblData[12].Caption(), w.LblData[13].Caption(), w.LblData[14].Caption()};
     const std::vector<platform::draw::Command> drawn = chart().commands();
     ASSERT_FALSE(drawn.empty());
@@ -254,9 +253,6 @@ TEST_F(FrmReportTableTest, AScrollStepShiftsTheRowsAndRebuildsTheInstrumentLine)
         EXPECT_EQ(w.PicPV[r].BackColor(), pvColour(r + 1));
     }
     EXPECT_EQ(w.LblMeasMachine.Caption(), text(texts::InstrumentsHead) + "QTA-600");
-    EXPECT_EQ(program().report.totals.Pm, totals.Pm);
-    EXPECT_EQ(program().report.totals.Voc, totals.Voc);
-    EXPECT_EQ(program().report.totals.Isc, totals.Isc);
     EXPECT_EQ((QStringList{w.LblData[12].Caption(), w.LblData[13].Caption(), w.LblData[14].Caption()}), captions);
     EXPECT_TRUE(chart().commands() == drawn);
     EXPECT_TRUE(dialogs().log().empty());

@@ -46,16 +46,19 @@ protected:
         asHandler([&] { preview().CmdWavePrint_Click(); });
     }
 
-    // Page 1 loaded the way a print loads it, without printing.
-    report::print::FrmPrintReport& loadPage1()
-    {
-        program().windows.FrmPrintReport.unload();
-        return program().windows.FrmPrintReport.get();
-    }
+    // What the preview's print commands hand the sheets now.
+    report::print::SheetInputs sheetInputs() { return preview().sheetInputs(); }
 
-    report::print::FrmPrintWave& loadCurveSheet()
+    // A sheet loaded and filled the way a print does it, without printing.
+    template <class Sheet>
+    Sheet& loadSheet(platform::ui::WindowSlot<Sheet>& slot)
     {
-        program().windows.FrmPrintWave.unload();
-        return program().windows.FrmPrintWave.get();
+        slot.unload();
+        Sheet& sheet = slot.get();
+        sheet.fill(sheetInputs());
+        return sheet;
     }
+    report::print::FrmPrintReport& loadPage1() { return loadSheet(program().windows.FrmPrintReport); }
+    report::print::FrmPrintReportPage2& loadPage2() { return loadSheet(program().windows.FrmPrintReportPage2); }
+    report::print::FrmPrintWave& loadCurveSheet() { return loadSheet(program().windows.FrmPrintWave); }
 };

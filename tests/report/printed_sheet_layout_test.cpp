@@ -124,10 +124,7 @@ TEST_F(PrintedSheetLayoutTest, TheLogoKeepsClearOfTheTitle)
             preview().Image1[0].setPicture(picture);
 
             const auto logoOf = [](const PageWindow& sheet) { return inWindow(sheet.Image1[0], {}); };
-            program().windows.FrmPrintReport.unload();
-            program().windows.FrmPrintReportPage2.unload();
-            const QRectF logos[] = {logoOf(loadPage1()), logoOf(program().windows.FrmPrintReportPage2.get()),
-                                    logoOf(loadCurveSheet())};
+            const QRectF logos[] = {logoOf(loadPage1()), logoOf(loadPage2()), logoOf(loadCurveSheet())};
             QStringList files = printedBy([&] { print(report::FrmReport::DetailedPrint); });
             files << printedBy([&] { printCurveSheet(); });
             ASSERT_EQ(files.size(), 3);
@@ -193,8 +190,7 @@ TEST_F(PrintedSheetLayoutTest, PageTwoCaptionsStandApartFromTheirBoxes)
     for (const char* language : Languages) {
         SCOPED_TRACE(language);
         useShippedLanguage(QString::fromLatin1(language));
-        program().windows.FrmPrintReportPage2.unload();
-        const report::print::FrmPrintReportPage2& page = program().windows.FrmPrintReportPage2.get();
+        const report::print::FrmPrintReportPage2& page = loadPage2();
         const platform::ui::Control* group[] = {&page.FraArray, &page.FraGroup[0]};
         const platform::ui::Control* correction[] = {&page.FraArray, &page.FraPmCorrect[0]};
         const platform::ui::Control* conditioner[] = {&page.FraArray, &page.FraPowCon[0]};

@@ -1,6 +1,6 @@
 // What report page 1 and the curve sheet share, each on its own sheet: the table in either column
 // set from the sheet's corner, the P-V legend, the logo, the swatches beside the rows, the
-// print's second fill and the chart on paper.
+// print's one fill and the chart on paper.
 #include "print_support.h"
 
 #include "history/ui/data_view_page.h"
@@ -44,13 +44,8 @@ class TableSheetsTest : public PrintTest {
 protected:
     using Sheet = typename Where::Sheet;
 
-    // Loaded the way a print loads it, without printing.
-    Sheet& load()
-    {
-        auto& slot = program().windows.*Where::slot;
-        slot.unload();
-        return slot.get();
-    }
+    // Loaded and filled the way a print does it, without printing.
+    Sheet& load() { return this->loadSheet(program().windows.*Where::slot); }
 
     void printSheet()
     {
@@ -173,8 +168,8 @@ TYPED_TEST(TableSheetsTest, TheTickedPvBoxAloneShowsThePvLegend)
     }
 }
 
-// The logo keeps its size and proportions, its right edge 150 twips inside the window's at load
-// and its top where the sheet puts it; one wider than the room right of the title shrinks until
+// The logo keeps its size and proportions, its right edge 150 twips inside the window's and its
+// top where the sheet puts it; one wider than the room right of the title shrinks until
 // it fills that room's width (it never reaches the title's middle), one taller until it ends
 // above the print date.
 TYPED_TEST(TableSheetsTest, TheLogoEndsInsideTheRightEdge)
@@ -257,9 +252,9 @@ TYPED_TEST(TableSheetsTest, TheCombinedRecordGivesWayToTwentyMeasurements)
     EXPECT_TRUE(this->dialogs().log().empty());
 }
 
-// The print fills the sheet once more over the frozen first fill: the same cells, and on paper
-// the second fill's chart alone. A failing printer leaves the window loaded as it was sent.
-TYPED_TEST(TableSheetsTest, ThePrintsSecondFillGivesTheSameSheet)
+// The print fills the sheet once, as a fill from the preview's inputs does: the same cells, and the
+// chart drawn once and frozen. A failing printer leaves the window loaded as it was sent.
+TYPED_TEST(TableSheetsTest, ThePrintFillsTheSheetOnceAsTheInputsGiveIt)
 {
     this->openPreview(3);
     const auto cells = [this](const auto& sheet) {
@@ -269,13 +264,13 @@ TYPED_TEST(TableSheetsTest, ThePrintsSecondFillGivesTheSameSheet)
                 texts << this->cell(sheet, ReportColumn(c), row);
         return texts;
     };
-    const QStringList firstFill = cells(this->load());
+    const QStringList filled = cells(this->load());
     this->setPrintTarget(std::make_unique<FailingPrintTarget>());
     this->dialogs().answer(Answer::Ok, "ERROR No:482");
     this->printSheet();
     auto* sheet = (this->program().windows.*TypeParam::slot).loaded();
     ASSERT_TRUE(sheet);
-    EXPECT_EQ(cells(*sheet), firstFill);
+    EXPECT_EQ(cells(*sheet), filled);
     for (int n = 0; n < 3; ++n)
         EXPECT_EQ(this->curvesOn(*sheet, this->ivColour(n)), 1) << n;
     EXPECT_EQ(printedTexts(sheet->PicWave.drawing()).count(this->T(texts::ChartTitle)), 1);

@@ -31,7 +31,6 @@ void DataViewPage::CmdReportMake_Click()
             return tell(texts::NoneTickedForReport);
         main_.Hide();
         program_.report.ReportSelCount = measurements;
-        program_.report.totals = {};
         program_.windows.FrmReport.unload();
         program_.windows.FrmReport->Show();
     });

@@ -46,16 +46,11 @@ TableListing tableListing(const std::vector<int>& listed, int rowLimit)
     return {first, std::min(int(listed.size()) - first, rowLimit), combinedLeftOut};
 }
 
-ReportTotals combinedReportTotals(const history::MeasSet& set)
+TotalCaptions totalCaptionsOf(const history::MeasSet& set)
 {
     const std::array<QString, 3> totals = history::combinedTotals(set);
-    return {totals[0], totals[1], totals[2]};
-}
-
-TotalCaptions totalCaptionsOf(const ReportTotals& totals, const history::MeasSet& set)
-{
     const history::RecordView first(set, -1, 1);
-    return totalCaptions(totals, first.field(R::Version), first.field(R::ModelCode));
+    return totalCaptions({totals[0], totals[1], totals[2]}, first.field(R::Version), first.field(R::ModelCode));
 }
 
 } // namespace report

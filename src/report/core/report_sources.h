@@ -14,6 +14,9 @@
 namespace report {
 
 inline constexpr int CustomerFields = 10;
+// The fields of a report's customer and history block (LblData of the preview and of page 1): the
+// customer's, then the construction history's with the report's totals.
+enum ReportField : int { HistoryDate = CustomerFields, HistoryTitle, TotalPm, TotalVoc, TotalIsc, HistoryMemo };
 
 // ManageNo, Name, Kana, SiteName, PostCode, Address, Tel1, Tel2, Mail, RegDate, as stored.
 std::array<QString, CustomerFields> customerFields(const customers::UserRecord& user);
@@ -37,10 +40,8 @@ struct TableListing {
 };
 TableListing tableListing(const std::vector<int>& listed, int rowLimit);
 
-// The totals of the combined record, as it holds them.
-ReportTotals combinedReportTotals(const history::MeasSet& set);
-
-// The totals in the patterns of the set's first measurement, marked or not.
-TotalCaptions totalCaptionsOf(const ReportTotals& totals, const history::MeasSet& set);
+// The totals of the combined record, in the patterns of the set's first measurement, marked or
+// not.
+TotalCaptions totalCaptionsOf(const history::MeasSet& set);
 
 } // namespace report

@@ -1,8 +1,5 @@
 #pragma once
-// What the report keeps between its windows: how many measurements the open preview shows and
-// the totals its last fill wrote, which the printed first page reads.
-#include "report/core/report_totals.h"
-
+// What the report keeps between its windows: how many measurements the open preview shows.
 #include <cstdint>
 
 namespace report {
@@ -12,7 +9,6 @@ inline constexpr int ReportRowLimit = 20;
 
 struct ReportState {
     std::int32_t ReportSelCount = 0; // marked measurements, the combined record not counted
-    ReportTotals totals;
 };
 
 } // namespace report

@@ -1,10 +1,14 @@
 #include "report/print/sheet_table.h"
 
+#include "platform/print/caption_layout.h"
 #include "platform/ui/colour.h"
+#include "platform/ui/twips.h"
+#include "report/core/instrument_line.h"
 #include "report/core/preview_columns.h"
 #include "report/core/sheet_columns.h"
 #include "report/print/sheet_look.h"
 #include "report/table_cell.h"
+#include "text/core/text_numbers.h"
 
 #include <algorithm>
 #include <iterator>
@@ -41,6 +45,14 @@ void placeColumns(const SheetTable& table, const std::vector<TableColumn>& colum
     }
 }
 
+// A cell's room on paper, in twips: the sheet is drawn in its own unhinted font, not the screen's.
+CellRoom paperRoom(const platform::ui::Label& cell)
+{
+    using platform::ui::TwipsPerPixel;
+    constexpr int Gap = 2 * TwipsPerPixel; // kept clear of the frame at each end, as on screen
+    return {QFontMetricsF(platform::print::twipsFont(cell)), qreal(cell.Width() - 2 * (TwipsPerPixel + Gap))};
+}
+
 } // namespace
 
 void designSheetTable(const SheetTable& table, Container& parent, int left, int top, int parkLeft, int parkTop,
@@ -57,9 +69,10 @@ void designSheetTable(const SheetTable& table, Container& parent, int left, int 
     std::copy_if(sheetColumns(true).begin(), sheetColumns(true).end(), std::back_inserter(parked),
                  [&](const TableColumn& c) { return std::count(onlyInSetA.begin(), onlyInSetA.end(), c.column) != 0; });
     placeColumns(table, parked, parkLeft, parkTop);
-    for (int pv = 1; pv >= 0; --pv) {
-        const int x = legendLeft + SheetRowHeight * (1 - pv);
-        Label& heading = table.LblLineTitle.add(pv, parent);
+    for (const LegendHeading kind : {PvHeading, IvHeading}) {
+        const bool pv = kind == PvHeading;
+        const int x = legendLeft + (pv ? 0 : SheetRowHeight);
+        Label& heading = table.LblLineTitle.add(kind, parent);
         styleCell(heading, HeaderBack);
         heading.setCaption(pv ? QStringLiteral("PV") : QStringLiteral("IV"));
         heading.Move(x, top, SheetRowHeight, SheetRowHeight);
@@ -82,6 +95,24 @@ void layOutSheetTable(const SheetTable& table, bool columnSetA, int left, int to
         for (ReportColumn hidden : columnsLeftOut(columns))
             table.column(hidden)[k].setVisible(false);
     placeColumns(table, columns, left, top);
+}
+
+void fillSheetRows(services::ProgramBasics& basics, const history::MeasSet& set, bool judgementShown,
+                   const SheetTable& table, platform::ui::Label& judgementNote, platform::ui::Label& instruments,
+                   const std::vector<int>& listed, const TableListing& shown)
+{
+    const history::RowTexts rowTexts = history::rowTexts([&basics](int n) { return basics.langText(n); });
+    InstrumentTally tally;
+    for (int row = 0; row < shown.rows; ++row) {
+        const int element = listed[std::size_t(shown.first + row)];
+        const history::RecordView record(set, -1, element);
+        const ReportCells cells = reportRow(record.fields(), element == 0, judgementShown, rowTexts);
+        showRowCells([&](ReportColumn c) -> platform::ui::Label& { return table.column(c)[row]; }, cells, paperRoom);
+        showJudgementColumns(judgementNote, table.LblTitle, judgementShown);
+        tally.add(record.field(instrument::MeasRecord::ModelCode));
+    }
+    instruments.setCaption(tally.line(basics.langText(texts::InstrumentsHead)));
+    instruments.setVisible(true);
 }
 
 } // namespace report::print

@@ -1,13 +1,18 @@
 #pragma once
 // The measurement table of a printed sheet: the header row LblTitle (no element 12), one array of
 // 20 cells per column, and beside the rows the swatch pair of each curve under the legend headings
-// "IV" and "PV". The window holds the controls; this names them and lays them out.
+// "IV" and "PV". The window holds the controls; this names them, lays them out and fills the rows
+// of the listed records, with the line naming their instruments.
+#include "history/core/meas_set.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/label.h"
 #include "platform/ui/picture_box.h"
 #include "report/core/report_row.h"
+#include "report/core/report_sources.h"
+#include "services/program_basics.h"
 
 #include <array>
+#include <vector>
 
 namespace platform::ui {
 class Container;
@@ -17,6 +22,8 @@ namespace report::print {
 
 inline constexpr int SheetRows = 20;
 inline constexpr int SheetRowHeight = 195;
+// The legend's headings over the swatch columns.
+enum LegendHeading : int { IvHeading = 0, PvHeading = 1 };
 
 struct SheetTable {
     using Labels = platform::ui::ControlArray<platform::ui::Label>;
@@ -25,7 +32,7 @@ struct SheetTable {
     std::array<Labels*, ReportColumns> cells; // by column
     Swatches& PicIV;
     Swatches& PicPV;
-    Labels& LblLineTitle; // 0 "IV", 1 "PV"
+    Labels& LblLineTitle; // indexed by LegendHeading
 
     Labels& column(ReportColumn c) const { return *cells[std::size_t(c)]; }
 };
@@ -38,5 +45,12 @@ void designSheetTable(const SheetTable& table, platform::ui::Container& parent, 
 // Shows the set's sixteen columns side by side from (left, top), the rows under the headers, and
 // hides the other three. It never makes a label visible.
 void layOutSheetTable(const SheetTable& table, bool columnSetA, int left, int top);
+
+// Row k shows listed record `shown.first + k` of `set`, for the `shown.rows` rows; the judgement
+// columns are shown when `judgementShown` (the data-view page's box clear). `instruments` names
+// the instruments of those rows.
+void fillSheetRows(services::ProgramBasics& basics, const history::MeasSet& set, bool judgementShown,
+                   const SheetTable& table, platform::ui::Label& judgementNote, platform::ui::Label& instruments,
+                   const std::vector<int>& listed, const TableListing& shown);
 
 } // namespace report::print

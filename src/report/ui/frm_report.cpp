@@ -33,7 +33,7 @@ void FrmReport::Form_Load()
         Move(0, 0);
         setUpScrollBar();
         const bool pvColumn = program_.dataView.pvCurves;
-        LblWaveTitle[1].setVisible(pvColumn);
+        LblWaveTitle[PvTitle].setVisible(pvColumn);
         for (int i = 0; i < TableRows; ++i)
             PicPV[i].setVisible(pvColumn);
         SSTab1.setTab(1);

@@ -16,9 +16,10 @@
 #include "platform/ui/scaled_pictures.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/vscroll_bar.h"
+#include "plot/report_chart.h"
 #include "report/core/report_row.h"
 #include "report/core/report_sources.h"
-#include "report/marked_chart.h"
+#include "report/print/sheet_inputs.h"
 
 #include <cstdint>
 
@@ -29,7 +30,7 @@ namespace report {
 // Rows of the measurement table, site pictures, string groups.
 inline constexpr int TableRows = 10;
 // LblData: the customer's fields (CustomerFields), then the history's.
-inline constexpr int DataLabels = 16;
+inline constexpr int DataLabels = HistoryMemo + 1;
 inline constexpr int SitePictures = 4;
 inline constexpr int Groups = 10;
 
@@ -44,16 +45,17 @@ public:
     platform::ui::Label LblReportTitle{*this};
     platform::ui::Label LblMeasMachine{*this};
     platform::ui::Image Image2{*this}; // the built-in logo, never shown
-    platform::ui::ControlArray<platform::ui::Image> Image1; // element 0: the logo
+    enum ImageSlot : int { Logo = 0 };
+    platform::ui::ControlArray<platform::ui::Image> Image1; // indexed by ImageSlot
     platform::ui::TabControl SSTab1{*this, 3};
     platform::ui::MenuItem MnuPicDeleteMenu{*this, QStringLiteral("PicDelete")}; // popup only
     platform::ui::MenuItem MnuPicDelete{MnuPicDeleteMenu, QString()};
 
-    // Tab 0: LblData 0-9 the customer, 10-15 the construction history (12-14 the totals).
+    // Tab 0: the customer and the construction history with the totals.
     platform::ui::Frame FraData{SSTab1.page(0)};
     platform::ui::Frame FraJob{SSTab1.page(0)};
     platform::ui::Frame FraMakers{SSTab1.page(0)};
-    platform::ui::ControlArray<platform::ui::Label> LblData;
+    platform::ui::ControlArray<platform::ui::Label> LblData; // indexed by ReportField, the customer's from 0
     platform::ui::ControlArray<platform::ui::Label> LblCompanyName, LblCompanyTel, LblCompanyCharge;
     platform::ui::ControlArray<platform::ui::Image> ImgPic;
 
@@ -61,7 +63,8 @@ public:
     platform::ui::PictureBox PicWave{SSTab1.page(1)};
     platform::ui::Label LblMeasType{PicWave};
     platform::ui::Label LblJudgeView{SSTab1.page(1)};
-    platform::ui::ControlArray<platform::ui::Label> LblWaveTitle; // 0 I-V, 1 P-V
+    enum WaveTitle : int { IvTitle = 0, PvTitle = 1 };
+    platform::ui::ControlArray<platform::ui::Label> LblWaveTitle; // indexed by WaveTitle
     platform::ui::ControlArray<platform::ui::PictureBox> PicIV, PicPV;
     platform::ui::ControlArray<platform::ui::Label> LblTitle; // no element 12
     // The cells of the table, one array per column, rows 0 to 9.
@@ -83,8 +86,11 @@ public:
     platform::ui::ControlArray<platform::ui::Label> LblPmTempCorrectTitle, LblAlphaTitle, LblBetaTitle, LblRsTitle,
         LblKTitle;
 
-    // Field names and column names: 0-19 on tabs 0 and 2, then ten per string group from 20.
-    platform::ui::ControlArray<platform::ui::Label> LblRepoMess;
+    // Field names and column names on tabs 0 and 2: the customer's from 0, then from these; ten
+    // per string group from FirstGroupName.
+    enum FieldName : int { FirstHistoryName = CustomerFields, FirstContractorName = 16, ArrayPmMaxName = 19,
+                           FirstGroupName = 20 };
+    platform::ui::ControlArray<platform::ui::Label> LblRepoMess; // indexed by FieldName
 
     // Form variables, set by the load.
     std::int32_t PicBoxWidth = 0, PicBoxHeight = 0; // twips of a site-picture box
@@ -104,6 +110,9 @@ public:
     void PicIV_DblClick(int index);
     // True while a print command runs: the preview then takes no input.
     bool printing() const { return printing_; }
+    // What the print commands fill the sheets from: the program's state as the preview shows it,
+    // with the logo shown.
+    print::SheetInputs sheetInputs();
     void VScroll1_Change();
     void LanguageInitial();
     void DataView();
@@ -144,12 +153,12 @@ private:
     void fillRow(int row, const ReportCells& cells, int curveNo, bool judgementShown);
     void paintSwatches(int row, int curveNo);
     void drawCurves(const std::vector<int>& listed); // the chart of the listed records
-    void WaveClear();
+    void WaveClear(const std::vector<int>& listed);
     void WaveDraw(int recordIndex, int curveNo);
 
     Program& program_;
     platform::ui::ScaledPictures pictures_; // the site pictures and the logo, as shown
-    MarkedChart chart_;
+    plot::ReportChart chart_;
 
     class PrintRun;
     void announcePrint();

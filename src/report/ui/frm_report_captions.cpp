@@ -23,10 +23,10 @@ void FrmReport::LanguageInitial()
             LblRepoMess[k].setCaption(text(texts::ReportFirstCustomerField + k));
         FraJob.setCaption(text(texts::ReportHistoryFrame));
         for (int k = 0; k < 6; ++k)
-            LblRepoMess[10 + k].setCaption(text(texts::ReportFirstHistoryField + k));
+            LblRepoMess[FirstHistoryName + k].setCaption(text(texts::ReportFirstHistoryField + k));
         FraMakers.setCaption(text(texts::ContractorFrame));
         for (int k = 0; k < 3; ++k)
-            LblRepoMess[16 + k].setCaption(text(texts::FirstContractorColumn + k));
+            LblRepoMess[FirstContractorName + k].setCaption(text(texts::FirstContractorColumn + k));
 
         SSTab1.setTab(1);
         SSTab1.setTabCaption(SSTab1.Tab(), text(texts::TableTab));
@@ -36,26 +36,25 @@ void FrmReport::LanguageInitial()
         SSTab1.setTab(2);
         SSTab1.setTabCaption(SSTab1.Tab(), text(texts::EquipmentTab));
         FraArray.setCaption(text(texts::ReportArrayFrame));
-        LblRepoMess[19].setCaption(text(texts::ArrayPmMax));
+        LblRepoMess[ArrayPmMaxName].setCaption(text(texts::ArrayPmMax));
         FraRepoExt.setCaption(text(texts::ReportOtherEquipmentFrame));
         for (int g = 0; g < Groups; ++g) {
             // The group's number heads the whole group; its parts are named by what they hold.
             FraStringSel[g].setCaption(QStringLiteral("%1 ").arg(g + 1, 2, 10, QLatin1Char('0')) +
                                        text(texts::ReportGroupFrame));
             FraGroup[g].setCaption(text(texts::GroupModuleFrame));
-            LblRepoMess[20 + 10 * g].setCaption(text(texts::ReportGroupMaker));
+            const int names = FirstGroupName + 10 * g;
+            LblRepoMess[names].setCaption(text(texts::ReportGroupMaker));
             for (int c = 0; c < 6; ++c)
-                LblRepoMess[21 + 10 * g + c].setCaption(text(texts::ReportGroupColumns[c]));
+                LblRepoMess[names + 1 + c].setCaption(text(texts::ReportGroupColumns[c]));
             FraPowConGroup[g].setCaption(text(texts::ReportPowerConditionerFrame));
             for (int k = 0; k < 3; ++k)
-                LblRepoMess[27 + 10 * g + k].setCaption(text(texts::ReportPowerConditionerFields[k]));
+                LblRepoMess[names + 7 + k].setCaption(text(texts::ReportPowerConditionerFields[k]));
             LblStringPm[g].setCaption(text(texts::ReportStringPm));
             FraPmCorrect[g].setCaption(text(texts::GroupCoefficientFrame));
             LblPmTempCorrectTitle[g].setCaption(text(texts::ReportPmTempCoef));
-            LblAlphaTitle[g].setCaption(text(texts::Coefficients[0]));
-            LblBetaTitle[g].setCaption(text(texts::Coefficients[1]));
-            LblRsTitle[g].setCaption(text(texts::Coefficients[2]));
-            LblKTitle[g].setCaption(text(texts::Coefficients[3]));
+            for (int c = 0; auto* titles : {&LblAlphaTitle, &LblBetaTitle, &LblRsTitle, &LblKTitle})
+                (*titles)[g].setCaption(text(texts::Coefficients[c++]));
         }
 
         LblJudgeView.setCaption(text(texts::Judgement));
@@ -65,8 +64,8 @@ void FrmReport::LanguageInitial()
         for (int tab = 0; tab < 3; ++tab)
             if (view == tab)
                 LblMeasType.setCaption(text(texts::ViewNames[tab]));
-        LblWaveTitle[0].setCaption(text(texts::IvColumn));
-        LblWaveTitle[1].setCaption(text(texts::PvColumn));
+        LblWaveTitle[IvTitle].setCaption(text(texts::IvColumn));
+        LblWaveTitle[PvTitle].setCaption(text(texts::PvColumn));
         CmdBack.setCaption(text(texts::BackToMain));
         MnuPicDelete.setCaption(text(texts::MenuDelete));
         CmdWavePrint.setCaption(text(texts::CurveSheet));

@@ -5,7 +5,7 @@
 #include "customers/core/memo_box.h"
 #include "platform/error_box.h"
 #include "program.h"
-#include "report/site_picture_box.h"
+#include "report/fitted_picture.h"
 
 #include <QWidget>
 
@@ -39,9 +39,9 @@ void FrmReport::showHistory(int history)
     const customers::ContractorRec noContractors;
     const auto& contractors =
         historyChosen(history) ? program_.customers.ContractorList[std::size_t(history)] : noContractors;
-    LblData[10].setCaption(work.Date);
-    LblData[11].setCaption(work.Title);
-    LblData[15].setCaption(customers::memoShown(work.Memo));
+    LblData[HistoryDate].setCaption(work.Date);
+    LblData[HistoryTitle].setCaption(work.Title);
+    LblData[HistoryMemo].setCaption(customers::memoShown(work.Memo));
     for (int n = 0; n < customers::ContractorRows; ++n) {
         LblCompanyName[n].setCaption(contractors.CompanyName[std::size_t(n)]);
         LblCompanyTel[n].setCaption(contractors.Tel[std::size_t(n)]);

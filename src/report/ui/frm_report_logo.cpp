@@ -5,7 +5,6 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/picture_file_check.h"
 #include "program.h"
-#include "report/built_in_logo.h"
 #include "report/fitted_picture.h"
 #include "report/logo_room.h"
 #include "services/file_helpers.h"
@@ -33,17 +32,19 @@ QSize FrmReport::logoRoom() const
     const double titleRight =
         titleTextRight(LblReportTitle, pixelsToTwips(title.horizontalAdvance(LblReportTitle.Caption())));
     const int commandsRight = CmdBack.Left() + CmdBack.Width() + LogoInset;
-    return logoRoomBesideTitle(titleRight, commandsRight, Width(), Image1[0].Top(), LblMeasMachine.Top()).size().toSize();
+    return logoRoomBesideTitle(titleRight, commandsRight, Width(), Image1[Logo].Top(), LblMeasMachine.Top())
+        .size()
+        .toSize();
 }
 
 QPixmap FrmReport::logoPicture(const QString& path)
 {
-    return fitPicture(pictures_, path, logoRoom(), Image1[0].widget()->devicePixelRatioF()).picture;
+    return fitPicture(pictures_, path, logoRoom(), Image1[Logo].widget()->devicePixelRatioF()).picture;
 }
 
 void FrmReport::showLogo(const QPixmap& picture)
 {
-    Image1[0].setPicture(picture);
+    Image1[Logo].setPicture(picture);
     placeLogo();
 }
 
@@ -54,14 +55,14 @@ void FrmReport::showStoredLogo()
     if (path.isEmpty())
         return;
     if (const QPixmap picture = logoPicture(path); !picture.isNull())
-        Image1[0].setPicture(picture);
+        Image1[Logo].setPicture(picture);
 }
 
-void FrmReport::placeLogo() { Image1[0].setLeft(logoLeft(Width(), Image1[0].Width())); }
+void FrmReport::placeLogo() { Image1[Logo].setLeft(logoLeft(Width(), Image1[Logo].Width())); }
 
 void FrmReport::Image1_DblClick(int index)
 {
-    if (index != 0 || printing_)
+    if (index != Logo || printing_)
         return;
     const std::optional<QString> chosen = program_.dialogs().openFile(services::pictureRequest(program_));
     if (!chosen)
@@ -80,7 +81,7 @@ void FrmReport::Image1_DblClick(int index)
 
 void FrmReport::Image1_MouseDown(int index, int button, int /*shift*/)
 {
-    if (index != 0 || button != mouse::Right || printing_)
+    if (index != Logo || button != mouse::Right || printing_)
         return;
     // The stored setting decides, not the picture shown: a stored file since deleted can still
     // be removed.

@@ -1,11 +1,12 @@
-// The preview's print commands: each announces the print, then has the sheet windows load, fill,
-// print and unload themselves, page 1 before page 2.
+// The preview's print commands: each announces the print and gathers what the sheets show, then
+// has the sheet windows load, fill from it, print and unload themselves, page 1 before page 2.
 #include "report/ui/frm_report.h"
 
 #include "platform/error_box.h"
 #include "platform/sys/event_pump.h"
 #include "platform/ui/input_block.h"
 #include "program.h"
+#include "report/core/report_sources.h"
 #include "report/print/ui/frm_print_report.h"
 #include "report/print/ui/frm_print_report_page2.h"
 #include "report/print/ui/frm_print_wave.h"
@@ -28,11 +29,11 @@ Sheet& freshSheet(platform::ui::WindowSlot<Sheet>& slot)
 
 // A report page: labelled, then printed.
 template <class Page>
-void printPage(platform::ui::WindowSlot<Page>& slot, const QString& pageLabel)
+void printPage(platform::ui::WindowSlot<Page>& slot, const QString& pageLabel, const print::SheetInputs& inputs)
 {
     Page& page = freshSheet(slot);
     page.LblPage.setCaption(pageLabel);
-    page.Command1_Click();
+    page.print(inputs);
 }
 
 // Without a printer the sheets become PDF files: the user is told where, once per command.
@@ -59,6 +60,20 @@ private:
     platform::ui::InputBlock inert_;
 };
 
+print::SheetInputs FrmReport::sheetInputs()
+{
+    const history::MeasSet& set = program_.history;
+    return {.customer = program_.customers.CurUser,
+            .history = chosenHistory(program_.customers, program_.dataView.history),
+            .equipment = program_.customers.CurArray,
+            .records = set,
+            .marked = listedRecords(set),
+            .totals = totalCaptionsOf(set),
+            .logo = Image1[Logo].Picture(),
+            .view = program_.dataView,
+            .plot = program_.plot};
+}
+
 void FrmReport::announcePrint()
 {
     program_.shell.MessText = QStringLiteral("PRINT START");
@@ -80,11 +95,12 @@ void FrmReport::Command1_Click(int index)
             announcePrint();
             if (index != StandardPrint && index != DetailedPrint)
                 return;
+            const print::SheetInputs inputs = sheetInputs();
             const QString pages = index == StandardPrint ? QStringLiteral(":1/1") : QStringLiteral(":1/2");
-            printPage(program_.windows.FrmPrintReport, program_.langText(texts::Page1Word) + pages);
+            printPage(program_.windows.FrmPrintReport, program_.langText(texts::Page1Word) + pages, inputs);
             if (index == DetailedPrint)
                 printPage(program_.windows.FrmPrintReportPage2,
-                          program_.langText(texts::Page2Word) + QStringLiteral(":2/2"));
+                          program_.langText(texts::Page2Word) + QStringLiteral(":2/2"), inputs);
         });
     }
     tellPdfFiles(program_);
@@ -99,7 +115,7 @@ void FrmReport::CmdWavePrint_Click()
         const PrintRun run(*this);
         platform::guarded(program_.dialogs(), QStringLiteral("CmdWavePrint_Click"), [&] {
             announcePrint();
-            freshSheet(program_.windows.FrmPrintWave).Command1_Click();
+            freshSheet(program_.windows.FrmPrintWave).print(sheetInputs());
         });
     }
     tellPdfFiles(program_);

@@ -9,8 +9,6 @@
 #include "report/core/instrument_line.h"
 #include "report/core/preview_columns.h"
 #include "report/core/report_sources.h"
-#include "report/judgement_columns.h"
-#include "report/marked_chart.h"
 #include "report/table_cell.h"
 #include "text/core/text_numbers.h"
 
@@ -48,11 +46,10 @@ void FrmReport::showTable()
     LblMeasMachine.setCaption(instruments.line(program_.langText(texts::InstrumentsHead)));
     LblMeasMachine.setVisible(true);
 
-    program_.report.totals = combinedReportTotals(set);
-    const TotalCaptions captions = totalCaptionsOf(program_.report.totals, set);
-    LblData[12].setCaption(captions.pm);
-    LblData[13].setCaption(captions.voc);
-    LblData[14].setCaption(captions.isc);
+    const TotalCaptions captions = totalCaptionsOf(set);
+    LblData[TotalPm].setCaption(captions.pm);
+    LblData[TotalVoc].setCaption(captions.voc);
+    LblData[TotalIsc].setCaption(captions.isc);
 
     drawCurves(listed);
 }
@@ -79,7 +76,7 @@ void FrmReport::paintSwatches(int row, int curveNo)
 
 void FrmReport::drawCurves(const std::vector<int>& listed)
 {
-    WaveClear();
+    WaveClear(listed);
     for (std::size_t curveNo = 0; curveNo < listed.size(); ++curveNo)
         WaveDraw(listed[curveNo], int(curveNo));
 }
@@ -100,9 +97,9 @@ void FrmReport::PicIV_DblClick(int /*index*/)
     drawCurves(listed);
 }
 
-void FrmReport::WaveClear()
+void FrmReport::WaveClear(const std::vector<int>& listed)
 {
-    plot::guardedChart(program_, QStringLiteral("WaveClear"), [&] { chart_.drawFrame(PicWave.drawing()); });
+    plot::guardedChart(program_, QStringLiteral("WaveClear"), [&] { chart_.drawFrame(PicWave.drawing(), listed); });
 }
 
 void FrmReport::WaveDraw(int recordIndex, int curveNo)

@@ -1,8 +1,12 @@
-// Report page 1: its load and captions.
+// Report page 1: its load and captions, and its fill: the customer, the chosen construction
+// history with the report's totals and site pictures, the rows of the marked records with their
+// instruments, and their curves.
 #include "report/print/ui/frm_print_report.h"
 
+#include "customers/core/memo_box.h"
 #include "platform/error_box.h"
-#include "program.h"
+#include "report/core/report_sources.h"
+#include "report/fitted_picture.h"
 #include "report/print/sheet_look.h"
 #include "services/core/program_identity.h"
 #include "text/core/text_numbers.h"
@@ -14,12 +18,14 @@ using namespace platform::ui;
 namespace {
 constexpr int PictureWidth = 2560, PictureHeight = 1920;
 constexpr int ClearedFields = 12; // the totals and the memo are left to the fill
+// Site pictures are decoded for the printer's 300 dots an inch.
+constexpr qreal PrintPixelRatio = 300.0 / 96;
 } // namespace
 
 void FrmPrintReport::Form_Load()
 {
     LanguageInitial();
-    platform::guarded(program_.dialogs(), services::ProgramTitle, [&] {
+    platform::guarded(basics_.dialogs(), services::ProgramTitle, [&] {
         PicBoxWidth = PictureWidth;
         PicBoxHeight = PictureHeight;
         for (int i = 0; i < ClearedFields; ++i)
@@ -29,14 +35,14 @@ void FrmPrintReport::Form_Load()
             ImgPic[i].setWidth(PicBoxWidth);
             ImgPic[i].setHeight(PicBoxHeight);
         }
-        loadChartAndTable();
+        loadChart();
     });
 }
 
 void FrmPrintReport::LanguageInitial()
 {
-    platform::guarded(program_.dialogs(), services::ProgramTitle, [&] {
-        const auto text = [this](int n) { return program_.langText(n); };
+    platform::guarded(basics_.dialogs(), services::ProgramTitle, [&] {
+        const auto text = [this](int n) { return basics_.langText(n); };
         FraData.setCaption(text(texts::PrintCustomerFrame));
         for (int k = 0; k < 10; ++k)
             LblRepoMess[k].setCaption(text(texts::PrintFirstCustomerField + k));
@@ -52,13 +58,47 @@ void FrmPrintReport::LanguageInitial()
 
 QString FrmPrintReport::sheetName() const
 {
-    return LblReportTitle.Caption() + u' ' + program_.langText(texts::Page1Word) + u'1';
+    return LblReportTitle.Caption() + u' ' + basics_.langText(texts::Page1Word) + u'1';
 }
 
 void FrmPrintReport::whitenFrames()
 {
     FraData.setBackColor(SheetWhite);
     FraJob.setBackColor(SheetWhite);
+}
+
+void FrmPrintReport::fill(const SheetInputs& inputs)
+{
+    platform::guarded(basics_.dialogs(), services::ProgramTitle, [&] {
+        showCustomer(inputs.customer);
+        showHistory(inputs.history, inputs.totals);
+        showSitePictures(inputs.history);
+        fillTableAndChart(inputs);
+    });
+}
+
+void FrmPrintReport::showCustomer(const customers::UserRecord& customer)
+{
+    const auto fields = customerFields(customer);
+    for (int k = 0; k < CustomerFields; ++k)
+        LblData[k].setCaption(fields[std::size_t(k)]);
+}
+
+void FrmPrintReport::showHistory(const customers::WorkHistory& work, const TotalCaptions& totals)
+{
+    LblData[HistoryDate].setCaption(work.Date);
+    LblData[HistoryTitle].setCaption(work.Title);
+    LblData[TotalPm].setCaption(totals.pm);
+    LblData[TotalVoc].setCaption(totals.voc);
+    LblData[TotalIsc].setCaption(totals.isc);
+    LblData[HistoryMemo].setCaption(customers::memoShown(work.Memo));
+}
+
+void FrmPrintReport::showSitePictures(const customers::WorkHistory& work)
+{
+    for (int n = 0; n < customers::PictureSlots; ++n)
+        showSitePicture(ImgPic[n], sitePictures_, work.Picture[std::size_t(n)], {PicBoxWidth, PicBoxHeight},
+                        PrintPixelRatio);
 }
 
 } // namespace report::print

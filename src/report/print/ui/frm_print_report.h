@@ -15,9 +15,10 @@ namespace report::print {
 
 class FrmPrintReport : public TableSheet {
 public:
-    explicit FrmPrintReport(Program& program);
+    explicit FrmPrintReport(services::ProgramBasics& basics);
 
-    // LblRepoMess and LblData 0-9 the customer, 10-15 the construction history (12-14 the totals).
+    // LblRepoMess and LblData, indexed by ReportField: the customer from 0, then the construction
+    // history with the totals.
     platform::ui::Frame FraData{*this};
     platform::ui::Frame FraJob{*this};
     platform::ui::Line Line3{FraJob};
@@ -33,7 +34,7 @@ public:
     std::int32_t PicBoxWidth = 0, PicBoxHeight = 0;
 
     void LanguageInitial();
-    void DataView() override;
+    void fill(const SheetInputs& inputs) override;
     QString sheetName() const override;
 
 protected:
@@ -45,8 +46,8 @@ private:
     void designHeading();
     void designBlocks();
     // Steps of the fill.
-    void showCustomer();
-    void showTotals();
+    void showCustomer(const customers::UserRecord& customer);
+    void showHistory(const customers::WorkHistory& work, const TotalCaptions& totals);
     void showSitePictures(const customers::WorkHistory& work);
 
     platform::ui::ScaledPictures sitePictures_;

@@ -4,7 +4,6 @@
 
 #include "platform/print/printer.h"
 #include "platform/ui/fonts.h"
-#include "program.h"
 #include "report/built_in_logo.h"
 #include "report/print/sheet_look.h"
 
@@ -42,8 +41,8 @@ constexpr int FieldNameGap = 60; // a field's name ends this far before its box
 
 } // namespace
 
-FrmPrintReport::FrmPrintReport(Program& program)
-    : TableSheet(program, {11340, 16125, platform::print::Portrait, 340, QString()},
+FrmPrintReport::FrmPrintReport(services::ProgramBasics& basics)
+    : TableSheet(basics, {11340, 16125, platform::print::Portrait, 340, QString()},
                  {.title = {0, 480, 11265, 420},
                   .instruments = {150, 900, 5835, 225},
                   .chart = {180, 6600, 10995, 4635},

@@ -1,30 +1,27 @@
-// The equipment sheet's load, its captions and its fill from the open customer's array layout.
+// The equipment sheet's load, its captions and its fill from the customer's array layout.
 #include "report/print/ui/frm_print_report_page2.h"
 
 #include "platform/error_box.h"
-#include "program.h"
 #include "text/core/text_numbers.h"
 
 namespace report::print {
 
 void FrmPrintReportPage2::Form_Load()
 {
-    platform::guarded(program_.dialogs(), QStringLiteral("Form_Load"), [&] {
+    platform::guarded(basics_.dialogs(), QStringLiteral("Form_Load"), [&] {
         LanguageInitial();
         customers::clearArrayLayout(arrayLayoutLabels());
-        DataView();
-        copyLogo(LblReportTitle);
     });
 }
 
 void FrmPrintReportPage2::LanguageInitial()
 {
-    platform::guarded(program_.dialogs(), QStringLiteral("LanguageInitial"), [&] {
-        const auto text = [this](int n) { return program_.langText(n); };
+    platform::guarded(basics_.dialogs(), QStringLiteral("LanguageInitial"), [&] {
+        const auto text = [this](int n) { return basics_.langText(n); };
         FraArray.setCaption(text(texts::PrintArrayFrame));
-        LblRepoMess[0].setCaption(text(texts::CombinedPm));
+        LblRepoMess[CombinedPmName].setCaption(text(texts::CombinedPm));
         FraRepoExt.setCaption(text(texts::PrintOtherEquipmentFrame));
-        // Group g's captions are LblRepoMess 10g + 1 to 10g + 10.
+        // Group g's captions are LblRepoMess 10g + FirstGroupName on.
         const int groupCaptions[] = {texts::PrintGroupMaker, texts::ModelColumn, texts::SeriesColumn, texts::InParallel,
                                      texts::PmColumn, texts::VocColumn, texts::IscColumn,
                                      texts::PrintPowerConditionerGroup, texts::PrintPowerConditionerMaker,
@@ -33,7 +30,7 @@ void FrmPrintReportPage2::LanguageInitial()
             FraGroup[g].setCaption(QStringLiteral("%1 ").arg(g + 1, 2, 10, QLatin1Char('0'))
                                    + text(texts::PrintGroupFrame));
             for (int k = 0; k < 10; ++k)
-                LblRepoMess[10 * g + 1 + k].setCaption(text(groupCaptions[k]));
+                LblRepoMess[10 * g + FirstGroupName + k].setCaption(text(groupCaptions[k]));
             FraPowCon[g].setCaption(text(texts::PrintPowerConditionerFrame));
             LblStringPm[g].setCaption(text(texts::PrintStringPm));
             FraPmCorrect[g].setCaption(text(texts::GroupCoefficientFrame));
@@ -47,15 +44,17 @@ void FrmPrintReportPage2::LanguageInitial()
     });
 }
 
-void FrmPrintReportPage2::DataView()
+void FrmPrintReportPage2::fill(const SheetInputs& inputs)
 {
-    platform::guarded(program_.dialogs(), QStringLiteral("DataView"),
-                      [&] { customers::showArrayLayout(program_.customers.CurArray, arrayLayoutLabels()); });
+    platform::guarded(basics_.dialogs(), QStringLiteral("DataView"), [&] {
+        customers::showArrayLayout(inputs.equipment, arrayLayoutLabels());
+        showLogo(inputs.logo, LblReportTitle);
+    });
 }
 
 QString FrmPrintReportPage2::sheetName() const
 {
-    return LblReportTitle.Caption() + u' ' + program_.langText(texts::Page2Word) + u'2';
+    return LblReportTitle.Caption() + u' ' + basics_.langText(texts::Page2Word) + u'2';
 }
 
 customers::ArrayLayoutLabels FrmPrintReportPage2::arrayLayoutLabels()

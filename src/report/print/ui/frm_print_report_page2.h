@@ -9,13 +9,11 @@
 #include "platform/ui/line.h"
 #include "report/print/ui/page_window.h"
 
-class Program;
-
 namespace report::print {
 
 class FrmPrintReportPage2 : public PageWindow {
 public:
-    explicit FrmPrintReportPage2(Program& program);
+    explicit FrmPrintReportPage2(services::ProgramBasics& basics);
 
     platform::ui::Label LblReportTitle{*this};
     platform::ui::Frame FraArray{*this};
@@ -35,11 +33,12 @@ public:
     // Element 5g + j: module row j of string group g.
     platform::ui::ControlArray<platform::ui::Label> LblModuleCode, LblModuleCnt, LblModuleCntH, LblModulePm,
         LblModuleVoc, LblModuleIsc;
-    // 0 the combined Pm, then ten per string group from 10g + 1.
-    platform::ui::ControlArray<platform::ui::Label> LblRepoMess;
+    // The combined Pm's, then ten per string group from 10g + FirstGroupName.
+    enum FieldName : int { CombinedPmName = 0, FirstGroupName = 1 };
+    platform::ui::ControlArray<platform::ui::Label> LblRepoMess; // indexed by FieldName
 
     void LanguageInitial();
-    void DataView() override;
+    void fill(const SheetInputs& inputs) override;
     QString sheetName() const override;
 
 protected:

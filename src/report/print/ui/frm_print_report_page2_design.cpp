@@ -4,7 +4,6 @@
 
 #include "platform/print/printer.h"
 #include "platform/ui/fonts.h"
-#include "program.h"
 #include "report/print/sheet_look.h"
 
 namespace report::print {
@@ -48,8 +47,8 @@ void captionBefore(Label& caption, const Label& box, int width)
 
 } // namespace
 
-FrmPrintReportPage2::FrmPrintReportPage2(Program& program)
-    : PageWindow(program, {11340, 16125, platform::print::Portrait, 390,
+FrmPrintReportPage2::FrmPrintReportPage2(services::ProgramBasics& basics)
+    : PageWindow(basics, {11340, 16125, platform::print::Portrait, 390,
                            QStringLiteral("Command1_Click")})
 {
     designWindow();

@@ -4,7 +4,6 @@
 
 #include "platform/error_box.h"
 #include "platform/print/printer.h"
-#include "program.h"
 #include "report/built_in_logo.h"
 #include "report/core/preview_columns.h"
 #include "services/core/program_identity.h"
@@ -12,8 +11,8 @@
 
 namespace report::print {
 
-FrmPrintWave::FrmPrintWave(Program& program)
-    : TableSheet(program, {15990, 11010, platform::print::Landscape, 340, QString()},
+FrmPrintWave::FrmPrintWave(services::ProgramBasics& basics)
+    : TableSheet(basics, {15990, 11010, platform::print::Landscape, 340, QString()},
                  {.title = {2190, 900, 11265, 420},
                   .instruments = {2340, 1320, 5835, 225},
                   .chart = {2340, 1560, 11055, 4635},
@@ -24,20 +23,20 @@ FrmPrintWave::FrmPrintWave(Program& program)
 {
     setPageSize(13500 + PageFrameWidth, 10680 + PageFrameHeight);
     Command1.Move(2610, 540, 1455, 555);
-    Image1[0].Move(11160, 510, 2250, 450);
-    Image1[0].setPicture(builtInLogo());
+    Image1[Logo].Move(11160, 510, 2250, 450);
+    Image1[Logo].setPicture(builtInLogo());
     LblPrintDate.Move(11700, 1260, 1620, 180);
 }
 
 void FrmPrintWave::Form_Load()
 {
     LanguageInitial();
-    platform::guarded(program_.dialogs(), services::ProgramTitle, [&] { loadChartAndTable(); });
+    platform::guarded(basics_.dialogs(), services::ProgramTitle, [&] { loadChart(); });
 }
 
 void FrmPrintWave::LanguageInitial()
 {
-    platform::guarded(program_.dialogs(), services::ProgramTitle, [&] {
+    platform::guarded(basics_.dialogs(), services::ProgramTitle, [&] {
         captionTable();
         // The sheet's own headers, the same in every language.
         LblTitle[tableTitle(Vpm)].setCaption(QStringLiteral("Vpm(V)"));
@@ -46,11 +45,11 @@ void FrmPrintWave::LanguageInitial()
     });
 }
 
-QString FrmPrintWave::sheetName() const { return program_.langText(texts::SheetName); }
+QString FrmPrintWave::sheetName() const { return basics_.langText(texts::SheetName); }
 
-void FrmPrintWave::DataView()
+void FrmPrintWave::fill(const SheetInputs& inputs)
 {
-    platform::guarded(program_.dialogs(), services::ProgramTitle, [&] { fillTableAndChart(); });
+    platform::guarded(basics_.dialogs(), services::ProgramTitle, [&] { fillTableAndChart(inputs); });
 }
 
 } // namespace report::print

@@ -7,10 +7,10 @@ namespace report::print {
 
 class FrmPrintWave : public TableSheet {
 public:
-    explicit FrmPrintWave(Program& program);
+    explicit FrmPrintWave(services::ProgramBasics& basics);
 
     void LanguageInitial();
-    void DataView() override;
+    void fill(const SheetInputs& inputs) override;
     QString sheetName() const override;
 
 protected:

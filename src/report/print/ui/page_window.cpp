@@ -5,10 +5,7 @@
 #include "platform/print/sheet_render.h"
 #include "platform/sys/event_pump.h"
 #include "platform/ui/fonts.h"
-#include "program.h"
-#include "report/built_in_logo.h"
-#include "report/ui/frm_report.h"
-#include "report/print/logo_place.h"
+#include "report/logo_room.h"
 #include "report/print/sheet_look.h"
 #include "services/core/program_identity.h"
 
@@ -22,21 +19,20 @@ namespace {
 constexpr int LogoTop = 30; // unless the sheet's design puts the logo lower
 } // namespace
 
-PageWindow::PageWindow(Program& program, PageSetup setup)
-    : Form(program.runtime), program_(program), setup_(std::move(setup))
+PageWindow::PageWindow(services::ProgramBasics& basics, PageSetup setup)
+    : Form(basics.runtime), basics_(basics), setup_(std::move(setup))
 {
     setBackColor(SheetWhite);
     setFont(fonts::Gothic, 9);
     Command1.setCaption(QStringLiteral("Print Start"));
     Command1.setBackColor(rgb(0xC0, 0xFF, 0xC0));
-    Command1.Click = {"Command1_Click", [this] { Command1_Click(); }};
     LblPrintDate.setVisible(false);
     LblPrintDate.setAutoSize(true);
     LblPrintDate.setAlignment(Alignment::Right);
     LblPrintDate.setTransparent(true);
     LblPrintDate.setForeColor(SheetBlack);
     LblPrintDate.setFont(fonts::Gothic, 9, false);
-    Image1.add(0, *this).setTop(LogoTop);
+    Image1.add(Logo, *this).setTop(LogoTop);
 }
 
 void PageWindow::setPageSize(int width, int height)
@@ -44,11 +40,9 @@ void PageWindow::setPageSize(int width, int height)
     setClientSize(width - PageFrameWidth, height - PageFrameHeight);
 }
 
-void PageWindow::copyLogo(const Label& title)
+void PageWindow::showLogo(const QPixmap& logo, const Label& title)
 {
-    const FrmReport* preview = program_.windows.FrmReport.loaded();
-    const QPixmap logo = preview ? preview->Image1[0].Picture() : builtInLogo();
-    Image& image = Image1[0];
+    Image& image = Image1[Logo];
     const int top = image.Top();
     image.setStretch(false);
     image.setPicture(logo);
@@ -63,18 +57,18 @@ void PageWindow::copyLogo(const Label& title)
     image.Move(logoLeft(outerWidth(), image.Width()), top);
 }
 
-void PageWindow::Command1_Click()
+void PageWindow::print(const SheetInputs& inputs)
 {
     const QString title = setup_.errorTitle.isEmpty() ? services::ProgramTitle : setup_.errorTitle;
-    const bool printed = platform::guarded(program_.dialogs(), title, false, [&] {
+    const bool printed = platform::guarded(basics_.dialogs(), title, false, [&] {
         Hide();
         setBackColor(SheetWhite);
         whitenFrames();
-        LblPrintDate.setCaption(program_.langText(setup_.printDateText) + u':' +
-                                program_.runtime.now().date().toString(QStringLiteral("yyyy/MM/dd")));
+        LblPrintDate.setCaption(basics_.langText(setup_.printDateText) + u':' +
+                                basics_.runtime.now().date().toString(QStringLiteral("yyyy/MM/dd")));
         LblPrintDate.setVisible(true);
         Command1.setVisible(false);
-        DataView();
+        fill(inputs);
         if (Label* page = pageLabel())
             page->setVisible(true);
         // The limiter counts pixels; the page's twips are far beyond any page in pixels, which
@@ -85,7 +79,7 @@ void PageWindow::Command1_Click()
         limiter_->setMaxHeight(setup_.heightTwips);
         setPageSize(setup_.widthTwips, setup_.heightTwips);
         Refresh();
-        platform::print::Printer& printer = *program_.runtime.printer;
+        platform::print::Printer& printer = *basics_.runtime.printer;
         printer.setOrientation(setup_.orientation);
         printer.setPaperSize(platform::print::PaperA4);
         platform::sys::pumpEvents();
@@ -101,7 +95,7 @@ void PageWindow::Command1_Click()
 void PageWindow::Form_QueryUnload(bool&, CloseReason reason)
 {
     if (reason == CloseReason::System)
-        program_.end();
+        basics_.end();
 }
 
 } // namespace report::print

@@ -1,17 +1,17 @@
 #pragma once
 // A printed sheet laid out as a window at the sheet's scale in twips and never shown: loaded for
-// one print, filled from the program's state, printed as one sheet by Command1_Click and unloaded.
+// one print, filled once from the inputs the print command hands it, printed and unloaded.
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/size_limit.h"
+#include "report/print/sheet_inputs.h"
+#include "services/program_basics.h"
 
 #include <QString>
 #include <memory>
-
-class Program;
 
 namespace report::print {
 
@@ -30,13 +30,13 @@ inline constexpr int PageFrameHeight = 330;
 
 class PageWindow : public platform::ui::Form {
 public:
-    PageWindow(Program& program, PageSetup setup);
+    PageWindow(services::ProgramBasics& basics, PageSetup setup);
 
-    // Fills the page again, sizes it to the sheet and prints it on A4; the window then unloads.
-    // A failure shows the error box and leaves the window loaded and hidden.
-    void Command1_Click();
-    // The fill; it shows its own error box.
-    virtual void DataView() = 0;
+    // Fills the loaded sheet from `inputs`, sizes it to the sheet and prints it on A4; the window
+    // then unloads. A failure shows the error box and leaves the window loaded and hidden.
+    void print(const SheetInputs& inputs);
+    // The fill of a freshly loaded sheet, once; it shows its own error box.
+    virtual void fill(const SheetInputs& inputs) = 0;
     // Names the job, and the file when the sheet goes into a PDF: in the user's language.
     virtual QString sheetName() const = 0;
 
@@ -46,17 +46,18 @@ public:
     // Made alike on every sheet; the sheet places them.
     platform::ui::CommandButton Command1{*this}; // "Print Start", hidden before printing
     platform::ui::Label LblPrintDate{*this};     // hidden until printing
-    platform::ui::ControlArray<platform::ui::Image> Image1; // element 0: the logo
+    enum ImageSlot : int { Logo = 0 };
+    platform::ui::ControlArray<platform::ui::Image> Image1; // indexed by ImageSlot
 
 protected:
-    Program& program_;
+    services::ProgramBasics& basics_;
 
     // Sets the window's client area so that the outer size is `width` x `height` twips.
     void setPageSize(int width, int height);
-    // Image1(0) takes the preview's logo at its own size, its right edge 150 twips inside the
-    // window's, its top where the design puts it; a logo too large for the room right of the
-    // title's text and above the print date is scaled down just enough.
-    void copyLogo(const platform::ui::Label& title);
+    // Image1(Logo) takes `logo` at its own size, its right edge 150 twips inside the window's, its
+    // top where the design puts it; a logo too large for the room right of the title's text and
+    // above the print date is scaled down just enough.
+    void showLogo(const QPixmap& logo, const platform::ui::Label& title);
 
     // Steps of the print routine that only some sheets have.
     virtual void whitenFrames() {}

@@ -2,29 +2,26 @@
 
 #include "platform/sys/event_pump.h"
 #include "platform/ui/fonts.h"
-#include "plot/chart_error.h"
-#include "program.h"
+#include "report/core/preview_columns.h"
 #include "report/core/report_sources.h"
 #include "report/core/sheet_columns.h"
-#include "report/print/sheet_fill.h"
+#include "report/print/sheet_chart.h"
 #include "report/print/sheet_look.h"
-#include "report/core/preview_columns.h"
 #include "text/core/text_numbers.h"
 
 namespace report::print {
 
 using namespace platform::ui;
 
-TableSheet::TableSheet(Program& program, PageSetup setup, const TableSheetDesign& design)
-    : PageWindow(program, std::move(setup)),
+TableSheet::TableSheet(services::ProgramBasics& basics, PageSetup setup, const TableSheetDesign& design)
+    : PageWindow(basics, std::move(setup)),
       design_(design),
       table_{LblTitle,
              {&LblDate, &LblTime, &LblCode, &LblPoint, &LblPm, &LblVoc, &LblIsc, &LblCellT, &LblOutT, &LblE, &LblDust,
               &LblDeg, &LblCapa, &LblDataMeas, &LblDataJudge, &LblFF, &LblVpm, &LblIpm, &LblOhm},
              PicIV,
              PicPV,
-             LblLineTitle},
-      chart_({program, program.history, program.plot, program.dataView}, PicWave, table_)
+             LblLineTitle}
 {
     const QRect& title = design.title;
     sheetCaption(LblReportTitle, title.x(), title.y(), title.width(), title.height()).setAlignment(Alignment::Center);
@@ -68,61 +65,48 @@ void TableSheet::designCombinedNote()
 void TableSheet::captionTable()
 {
     for (int c = 0; c < ReportColumns; ++c)
-        LblTitle[tableTitle(ReportColumn(c))].setCaption(program_.langText(sheetTitleText(ReportColumn(c))));
-    LblJudgeView.setCaption(program_.langText(texts::Judgement));
-    LblReportTitle.setCaption(program_.langText(texts::ReportTitle));
-    const int view = program_.dataView.view;
-    if (view >= 0 && view < int(std::size(texts::ViewNames)))
-        LblMeasType.setCaption(program_.langText(texts::ViewNames[view]));
+        LblTitle[tableTitle(ReportColumn(c))].setCaption(basics_.langText(sheetTitleText(ReportColumn(c))));
+    LblJudgeView.setCaption(basics_.langText(texts::Judgement));
+    LblReportTitle.setCaption(basics_.langText(texts::ReportTitle));
 }
 
-void TableSheet::loadChartAndTable()
+void TableSheet::loadChart()
 {
     PicWave.drawing().Cls();
-    layOutSheetTable(table_, program_.history.MeasLayoutA, design_.table.x(), design_.table.y());
-    DataView();
-    showPvLegend();
-    copyLogo(LblReportTitle);
     platform::sys::pumpEvents();
 }
 
-void TableSheet::fillTableAndChart()
+void TableSheet::fillTableAndChart(const SheetInputs& inputs)
 {
-    clearSheetRows(table_);
-    const std::vector<int> listed = listedRecords(program_.history);
-    const TableListing shown = tableListing(listed, SheetRows);
-    fillSheetRows(program_, program_.history, program_.dataView.judgementShown, table_, LblJudgeView, LblMeasMachine,
-                  listed, shown);
-    chart_.listRowsFrom(shown.first);
-    WaveClear();
-    for (std::size_t curveNo = 0; curveNo < listed.size(); ++curveNo)
-        WaveDraw(listed[curveNo], int(curveNo));
-    chart_.freeze();
-    showCombinedNote(shown.combinedLeftOut);
+    layOutSheetTable(table_, inputs.records.MeasLayoutA, design_.table.x(), design_.table.y());
+    const int view = inputs.view.view;
+    if (view >= 0 && view < int(std::size(texts::ViewNames)))
+        LblMeasType.setCaption(basics_.langText(texts::ViewNames[view]));
+    const TableListing shown = tableListing(inputs.marked, SheetRows);
+    fillSheetRows(basics_, inputs.records, inputs.view.judgementShown, table_, LblJudgeView, LblMeasMachine,
+                  inputs.marked, shown);
+    drawSheetChart(basics_, inputs, PicWave, table_, shown.first);
+    showCombinedNote(inputs, shown.combinedLeftOut);
+    showPvLegend(inputs.view.pvCurves);
+    showLogo(inputs.logo, LblReportTitle);
 }
 
-void TableSheet::showCombinedNote(bool leftOut)
+void TableSheet::showCombinedNote(const SheetInputs& inputs, bool leftOut)
 {
-    const plot::WaveColorTable& colours = program_.plot.WaveColor;
+    const plot::WaveColorTable& colours = inputs.plot.WaveColor;
     PicCombinedIV.setBackColor(colours[plot::IvCurve][0]);
     PicCombinedPV.setBackColor(colours[plot::PvCurve][0]);
     PicCombinedIV.setVisible(leftOut);
-    PicCombinedPV.setVisible(leftOut && program_.dataView.pvCurves);
-    LblCombinedNote.setCaption(leftOut ? program_.langText(texts::SumRowLeftOut) : QString());
+    PicCombinedPV.setVisible(leftOut && inputs.view.pvCurves);
+    LblCombinedNote.setCaption(leftOut ? basics_.langText(texts::SumRowLeftOut) : QString());
     LblCombinedNote.setVisible(leftOut);
 }
 
-void TableSheet::WaveClear()
+void TableSheet::showPvLegend(bool pvCurves)
 {
-    plot::guardedChart(program_, QStringLiteral("WaveClear"), [&] { chart_.clear(); });
-}
-
-void TableSheet::showPvLegend()
-{
-    const bool pv = program_.dataView.pvCurves;
-    LblLineTitle[1].setVisible(pv);
+    LblLineTitle[PvHeading].setVisible(pvCurves);
     for (int k = 0; k < SheetRows; ++k)
-        PicPV[k].setVisible(pv);
+        PicPV[k].setVisible(pvCurves);
 }
 
 } // namespace report::print

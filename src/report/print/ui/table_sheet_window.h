@@ -3,7 +3,6 @@
 // and the curve sheet. The sheets differ in where these stand and in what else they carry.
 #include "platform/ui/label.h"
 #include "platform/ui/picture_box.h"
-#include "report/print/page_chart.h"
 #include "report/print/ui/page_window.h"
 #include "report/print/sheet_table.h"
 
@@ -38,39 +37,34 @@ public:
     Labels LblDate, LblTime, LblCode, LblPoint, LblPm, LblVoc, LblIsc, LblCellT, LblOutT, LblE, LblDust, LblDeg,
         LblCapa, LblDataMeas, LblDataJudge, LblFF, LblVpm, LblIpm, LblOhm;
     platform::ui::ControlArray<platform::ui::PictureBox> PicIV, PicPV;
-    Labels LblLineTitle;
+    Labels LblLineTitle; // indexed by LegendHeading
     // Shown when the combined record gives way to 20 measurements: its curve's swatch pair in the
     // legend's column, above the headings, and the note that its row is left out.
     platform::ui::PictureBox PicCombinedPV{*this}, PicCombinedIV{*this};
     platform::ui::Label LblCombinedNote{*this};
 
     const SheetTable& table() const { return table_; }
-    // The empty chart; a chart error shows its box and leaves the chart as drawn.
-    void WaveClear();
-    void WaveDraw(int recordIndex, int curveNo) { chart_.WaveDraw(recordIndex, curveNo); }
 
 protected:
-    TableSheet(Program& program, PageSetup setup, const TableSheetDesign& design);
+    TableSheet(services::ProgramBasics& basics, PageSetup setup, const TableSheetDesign& design);
 
-    // The headers, the judgement note and the title from the language; the name of the view the
-    // curves show.
+    // The headers, the judgement note and the title from the language.
     void captionTable();
-    // The end of both sheets' load: the chart cleared, the table laid out in the history's column
-    // set, the fill, the P-V legend, the logo and one pump of events.
-    void loadChartAndTable();
-    // The table emptied, then the rows and the instrument line of the first 20 listed records;
-    // the curves of them all.
-    void fillTableAndChart();
+    // The end of both sheets' load: the chart cleared and one pump of events.
+    void loadChart();
+    // The table laid out in the records' column set, the rows and the instrument line of the
+    // first 20 marked records, the curves of them all, the name of the view they show, the P-V
+    // legend and the logo.
+    void fillTableAndChart(const SheetInputs& inputs);
 
 private:
-    // The P-V swatches and their heading only while the data view shows P-V curves.
-    void showPvLegend();
+    // The P-V swatches and their heading only when the data view shows P-V curves.
+    void showPvLegend(bool pvCurves);
     void designCombinedNote();
-    void showCombinedNote(bool leftOut);
+    void showCombinedNote(const SheetInputs& inputs, bool leftOut);
 
     TableSheetDesign design_;
     SheetTable table_;
-    PageChart chart_;
 };
 
 } // namespace report::print
