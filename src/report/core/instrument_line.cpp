@@ -6,8 +6,7 @@ namespace report {
 
 namespace {
 
-// The code page 932 code of a character that is one byte there: ASCII and the half-width
-// katakana. -1 for anything else.
+// Code page 932 one-byte code (ASCII, half-width kana), else -1.
 int singleByteCode(QChar c)
 {
     const char16_t u = c.unicode();
@@ -18,7 +17,6 @@ int singleByteCode(QChar c)
     return -1;
 }
 
-// The name by the code of the model character.
 QString nameOf(int code)
 {
     struct Model {
@@ -51,7 +49,7 @@ QString InstrumentTally::line(const QString& head) const
     QStringList names;
     for (int code = 0; code <= SingleByteCodes; ++code) {
         if (counts_[code] > 0)
-            names.append(nameOf(code)); // the last counter's code names no model
+            names.append(nameOf(code)); // the catch-all counter names "--"
     }
     QString line = head + names.join(u' ');
     if (line.endsWith(u' '))

@@ -14,8 +14,8 @@ namespace {
 namespace num = platform::numbers;
 using R = instrument::MeasRecord;
 
-// Only a text that is one number takes the pattern: dashes and blanks stay as the instrument
-// wrote them, and so does a number beyond the range of a double, which the parse caps.
+// Dashes, blanks and numbers past double range (the parse
+// caps them) stay as the instrument wrote them.
 QString formatted(const QString& text, int decimals)
 {
     const std::optional<double> value = num::parseNumber(text);
@@ -33,7 +33,7 @@ ReportCells reportRow(const history::FieldTexts& f, bool combinedRow, bool judge
     const bool groupS = history::isModel6or7(f[R::ModelCode]);
     const bool groupL = isGroupL(f[R::ModelCode]);
     const double version = num::val(f[R::Version]);
-    // The totals give a sum above 99 A one decimal only: reformatted, the row would read otherwise.
+    // Totals write sums over 99 A with one decimal: keep them.
     const auto inPattern = [combinedRow](const QString& text, int decimals) {
         return combinedRow ? text : formatted(text, decimals);
     };
@@ -55,7 +55,7 @@ ReportCells reportRow(const history::FieldTexts& f, bool combinedRow, bool judge
     cells[CellTemp] = f[R::CellTemp];
     cells[Irradiance] = f[R::Irradiance];
 
-    // These instruments record no air temperature, soiling or tilt.
+    // These models record no air temp, soiling or tilt.
     const bool withoutSiteConditions = groupS || groupL;
     cells[AirTemp] = withoutSiteConditions ? history::dashes() : f[R::AirTemp];
     const QString* soiling = withoutSiteConditions ? nullptr : history::soilingText(f[R::Soiling], texts);

@@ -1,5 +1,5 @@
 #pragma once
-// One measurement as a row of the report's measurement table: the cell texts of its 19 columns.
+// One measurement as the cell texts of a report table row.
 #include "history/core/meas_list_row.h"
 
 #include <QString>
@@ -31,14 +31,13 @@ enum ReportColumn {
 };
 using ReportCells = std::array<QString, ReportColumns>;
 
-// Model codes "A" to "J" (either case) and "z": no air temperature, soiling or tilt, one judgement
-// percentage from version 8.31 on.
+// Codes "A"-"J" (any case) and "z": no air temp, soiling or tilt;
+// one judgement percentage from version 8.31 on.
 bool isGroupL(const QString& modelCode);
 
-// Numbers in the patterns of the record's version and model; a cell that holds no number ("--",
-// "") shows its text as stored. The combined record (`combinedRow`) shows its voltages and
-// currents as the totals wrote them, as the measurement list does. The judgement cells are
-// empty unless `judgementShown`.
+// Numbers in the record's version and model patterns; "--" and ""
+// as stored. A combined row keeps voltages and currents as the
+// totals wrote them, like the measurement list.
 ReportCells reportRow(const history::FieldTexts& fields, bool combinedRow, bool judgementShown,
                       const history::RowTexts& texts);
 

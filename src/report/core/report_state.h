@@ -1,14 +1,14 @@
 #pragma once
-// What the report keeps between its windows: how many measurements the open preview shows.
+// What the report keeps between its windows.
 #include <cstdint>
 
 namespace report {
 
-// A report lists at most this many measurements; a marked combined record is listed besides them.
+// Measurements listed at most; a marked combined record is extra.
 inline constexpr int ReportRowLimit = 20;
 
 struct ReportState {
-    std::int32_t ReportSelCount = 0; // marked measurements, the combined record not counted
+    std::int32_t ReportSelCount = 0; // combined record not counted
 };
 
 } // namespace report

@@ -1,6 +1,5 @@
 #pragma once
-// The measurement table of the printed sheets: the sixteen columns of each column set, left to
-// right, with their widths in twips. Page 1 and the curve sheet lay it out from different corners.
+// The printed measurement table columns, widths in twips.
 #include "report/core/preview_columns.h"
 
 #include <vector>
@@ -9,7 +8,6 @@ namespace report::print {
 
 const std::vector<TableColumn>& sheetColumns(bool columnSetA);
 
-// The text number of a column's header on paper.
 int sheetTitleText(ReportColumn column);
 
 } // namespace report::print
