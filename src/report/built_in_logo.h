@@ -1,5 +1,5 @@
 #pragma once
-// The report's logo: the picture shown until the user chooses one of their own (150 x 30 pixels).
+// The default report logo, 150 x 30 pixels.
 #include <QPixmap>
 
 namespace report {

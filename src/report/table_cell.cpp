@@ -26,14 +26,14 @@ Label& tableCell(Label& label, double points, std::uint32_t back)
     label.setBackColor(back);
     label.setBorder(true);
     label.setAlignment(Alignment::Center);
-    label.setVerticallyCentred(true); // a shrunk text stays level with its neighbours
+    label.setVerticallyCentred(true); // a shrunk text stays level
     label.setShrinkToFit(true);
     return label;
 }
 
 CellRoom screenRoom(const Label& cell)
 {
-    constexpr int Gap = 2; // pixels kept clear of the frame at each end
+    constexpr int Gap = 2; // pixels clear of the frame each end
     const QWidget& widget = *cell.widget();
     return {QFontMetricsF(widget.font()), qreal(widget.contentsRect().width() - 2 * Gap)};
 }
