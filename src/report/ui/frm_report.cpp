@@ -79,10 +79,10 @@ void FrmReport::layOutTable(bool columnSetA)
     }
 }
 
-// Placed again once on show: only then does the desktop's frame count in the outer width.
+// Again on show: only then does the frame count in the width.
 void FrmReport::Form_Activate() { placeLogo(); }
 
-// A listed combined row stands above the measurements, so it takes one of the scrolled positions.
+// A listed combined row takes a scroll position too.
 void FrmReport::setUpScrollBar()
 {
     const int rowsListed = int(listedRecords(program_.history).size());
@@ -114,7 +114,7 @@ void FrmReport::CmdBack_Click()
 
 void FrmReport::Form_QueryUnload(bool& cancel, CloseReason reason)
 {
-    // A print in progress reads the preview to its end: it stays until the print is done.
+    // A running print reads the preview: it stays until done.
     if (printing_ && (reason == CloseReason::CloseBox || reason == CloseReason::Code)) {
         cancel = true;
         return;

@@ -1,9 +1,5 @@
 #pragma once
-// FrmReport: the report preview of the measurements marked on the data-view page. Tab 0 shows the
-// customer, the construction history with its contractors and site pictures; tab 1 a ten-row
-// measurement table scrolled by VScroll1, the instruments of the rows shown, the totals and the
-// curves; tab 2 the installed equipment. It stands in for the hidden main window until it closes,
-// and fills itself again from the program's state at every scroll step.
+// FrmReport: the report preview of the marked measurements.
 #include "customers/array_layout_labels.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
@@ -27,9 +23,7 @@ class Program;
 
 namespace report {
 
-// Rows of the measurement table, site pictures, string groups.
 inline constexpr int TableRows = 10;
-// LblData: the customer's fields (CustomerFields), then the history's.
 inline constexpr int DataLabels = HistoryMemo + 1;
 inline constexpr int SitePictures = 4;
 inline constexpr int Groups = 10;
@@ -51,7 +45,7 @@ public:
     platform::ui::MenuItem MnuPicDeleteMenu{*this, QStringLiteral("PicDelete")}; // popup only
     platform::ui::MenuItem MnuPicDelete{MnuPicDeleteMenu, QString()};
 
-    // Tab 0: the customer and the construction history with the totals.
+    // Tab 0: customer, history and totals.
     platform::ui::Frame FraData{SSTab1.page(0)};
     platform::ui::Frame FraJob{SSTab1.page(0)};
     platform::ui::Frame FraMakers{SSTab1.page(0)};
@@ -59,7 +53,7 @@ public:
     platform::ui::ControlArray<platform::ui::Label> LblCompanyName, LblCompanyTel, LblCompanyCharge;
     platform::ui::ControlArray<platform::ui::Image> ImgPic;
 
-    // Tab 1.
+    // Tab 1: table and curves.
     platform::ui::PictureBox PicWave{SSTab1.page(1)};
     platform::ui::Label LblMeasType{PicWave};
     platform::ui::Label LblJudgeView{SSTab1.page(1)};
@@ -67,12 +61,12 @@ public:
     platform::ui::ControlArray<platform::ui::Label> LblWaveTitle; // indexed by WaveTitle
     platform::ui::ControlArray<platform::ui::PictureBox> PicIV, PicPV;
     platform::ui::ControlArray<platform::ui::Label> LblTitle; // no element 12
-    // The cells of the table, one array per column, rows 0 to 9.
+    // One array per column, rows 0 to 9.
     platform::ui::ControlArray<platform::ui::Label> LblDate, LblTime, LblCode, LblPoint, LblPm, LblVoc, LblIsc,
         LblCellT, LblOutT, LblE, LblDust, LblDeg, LblCapa, LblDataMeas, LblDataJudge, LblFF, LblVpm, LblIpm, LblOhm;
     platform::ui::VScrollBar VScroll1{SSTab1.page(1)};
 
-    // Tab 2.
+    // Tab 2: installed equipment.
     platform::ui::Frame FraArray{SSTab1.page(2)};
     platform::ui::Label LblMeasPmMax{FraArray};
     platform::ui::Frame FraRepoExt{static_cast<platform::ui::Container&>(FraArray)};
@@ -86,17 +80,16 @@ public:
     platform::ui::ControlArray<platform::ui::Label> LblPmTempCorrectTitle, LblAlphaTitle, LblBetaTitle, LblRsTitle,
         LblKTitle;
 
-    // Field names and column names on tabs 0 and 2: the customer's from 0, then from these; ten
-    // per string group from FirstGroupName.
+    // Field names, tabs 0 and 2: customer's from 0, then these;
+    // ten per string group from FirstGroupName.
     enum FieldName : int { FirstHistoryName = CustomerFields, FirstContractorName = 16, ArrayPmMaxName = 19,
                            FirstGroupName = 20 };
     platform::ui::ControlArray<platform::ui::Label> LblRepoMess; // indexed by FieldName
 
-    // Form variables, set by the load.
+    // Set by the load.
     std::int32_t PicBoxWidth = 0, PicBoxHeight = 0; // twips of a site-picture box
-    std::int32_t ReportTopRow = 0;                  // listed records scrolled off above row 0
+    std::int32_t ReportTopRow = 0;                  // records scrolled off above
 
-    // The cells of one column of the table.
     platform::ui::ControlArray<platform::ui::Label>& tableColumn(ReportColumn column);
 
     void Command1_Click(int index);
@@ -105,13 +98,12 @@ public:
     void Image1_DblClick(int index);
     void Image1_MouseDown(int index, int button, int shift);
     void MnuPicDelete_Click();
-    // Double clicks on a row's colour swatches open the curve-colour dialog.
+    // Open the curve-colour dialog.
     void PicPV_DblClick(int index);
     void PicIV_DblClick(int index);
-    // True while a print command runs: the preview then takes no input.
+    // While true the preview takes no input.
     bool printing() const { return printing_; }
-    // What the print commands fill the sheets from: the program's state as the preview shows it,
-    // with the logo shown.
+    // The state as the preview shows it, logo included.
     print::SheetInputs sheetInputs();
     void VScroll1_Change();
     void LanguageInitial();
@@ -123,7 +115,6 @@ protected:
     void Form_Activate() override;
 
 private:
-    // The design: where every control stands.
     void designWindow();
     void designSiteTab();
     void designTableTab();
@@ -136,7 +127,7 @@ private:
     void showStoredLogo();
     void placeLogo();
     QSize logoRoom() const;
-    QPixmap logoPicture(const QString& path); // null when the file is missing or no picture
+    QPixmap logoPicture(const QString& path); // null when missing or not a picture
     void showLogo(const QPixmap& picture);
     void setUpScrollBar();
 
@@ -148,16 +139,16 @@ private:
     void showEquipment();
     customers::ArrayLayoutLabels arrayLayoutLabels();
     void showTable();
-    // The curve number table row `row` lists, scrolled as it is; -1 for an empty row.
+    // -1 for an empty row.
     int listedCurve(int row, std::size_t markedCount) const;
     void fillRow(int row, const ReportCells& cells, int curveNo, bool judgementShown);
     void paintSwatches(int row, int curveNo);
-    void drawCurves(const std::vector<int>& listed); // the chart of the listed records
+    void drawCurves(const std::vector<int>& listed);
     void WaveClear(const std::vector<int>& listed);
     void WaveDraw(int recordIndex, int curveNo);
 
     Program& program_;
-    platform::ui::ScaledPictures pictures_; // the site pictures and the logo, as shown
+    platform::ui::ScaledPictures pictures_; // site pictures and logo, as shown
     plot::ReportChart chart_;
 
     class PrintRun;

@@ -1,5 +1,5 @@
-// Where the controls of the report preview stand at design, in twips of their container. The
-// pages of a tab control place their controls from the control's top left corner, strip included.
+// The preview's design, in twips of each container.
+// Tab pages place controls from the tab control's top left.
 #include "report/ui/frm_report.h"
 
 #include "platform/ui/colour.h"
@@ -19,11 +19,10 @@ constexpr double TableFontPoints = 8.25;
 constexpr std::uint32_t ValueBack = rgb(255, 255, 255);
 constexpr std::uint32_t HeaderBack = rgb(0xC0, 0xC0, 0xC0);
 constexpr std::uint32_t JudgeNoteBack = 0xFFFFC0; // &H00BBGGRR: pale cyan
-// A cell of the equipment tab: one line of the table's font, Japanese included, and its border.
+// Equipment cell: one line of Japanese text plus border.
 constexpr int Cell = 225;
 
-// A field's value: white, framed, one line of the window's font with a pixel clear above and
-// below it, centred there so that no script touches the border.
+// A pixel clear above and below, so no script meets the border.
 Label& valueLabel(Label& label, int left, int top, int width, int height = 255)
 {
     label.Move(left, top, width, height);
@@ -44,7 +43,6 @@ Label& tableLabel(Label& label, std::uint32_t back) { return tableCell(label, Ta
 
 Label& headerLabel(Label& label) { return tableLabel(label, HeaderBack); }
 
-// A caption beside its box, in the table's font.
 Label& captionLabel(Label& label, int left, int top, int width)
 {
     tableLabel(label, ValueBack).Move(left, top, width, Cell);
@@ -87,8 +85,8 @@ void FrmReport::designWindow()
     LblReportTitle.setFont(QString::fromLatin1(fonts::Gothic), 18, true);
     LblReportTitle.setAlignment(Alignment::Center);
     LblReportTitle.setTransparent(true);
-    // As wide as the room right of the commands, under the title: the line of many models stays
-    // whole, in a smaller size or on two lines when even that is too short.
+    // Wide enough that many models stay whole: smaller,
+    // or on two lines.
     const int lineLeft = CmdBack.Left() + CmdBack.Width() + 150;
     LblMeasMachine.Move(lineLeft, 930, LblReportTitle.Width() - lineLeft, 255);
     LblMeasMachine.setAlignment(Alignment::Right);
@@ -106,8 +104,7 @@ void FrmReport::designWindow()
 
 void FrmReport::designSiteTab()
 {
-    // The address takes two lines, as page 1 prints it, and a longer one a smaller size; the
-    // fields below it move down.
+    // Two address lines as page 1 prints it; longer shrinks.
     constexpr int AddressField = 5, MemoField = 15, FieldPitch = 310, AddressHeight = 450;
     FraData.Move(300, 750, 6015, 3465 + AddressHeight - 255);
     FraJob.Move(300, 4680, 6015, 3645);
@@ -117,7 +114,7 @@ void FrmReport::designSiteTab()
         const int below = customer && k > AddressField ? AddressHeight - 255 : 0;
         const int top = 300 + FieldPitch * (customer ? k : k - CustomerFields) + below;
         nameLabel(LblRepoMess.add(k, frame), 150, top + 30, 1650);
-        // The memo takes the rest of its frame, over several lines.
+        // The memo fills the rest of its frame.
         const int height = k == MemoField ? 3645 - top - 150 : k == AddressField ? AddressHeight : 255;
         Label& value = valueLabel(LblData.add(k, frame), 1830, top, 4035, height);
         value.setWordWrap(k == MemoField || k == AddressField);
@@ -149,8 +146,8 @@ void FrmReport::designTableTab()
     PicWave.Move(180, 420, 13815, 5745);
     PicWave.setBackColor(rgb(255, 255, 255));
     PicWave.setBorder(true);
-    // The view's name stands whole left of the chart's centred title, in either language; a
-    // longer name is drawn smaller rather than cut.
+    // The view's name clears the centred chart title in
+    // either language; a longer one shrinks, never cut.
     LblMeasType.Move(120, 120, 4500, 210);
     LblMeasType.setTransparent(true);
     LblMeasType.setShrinkToFit(true);
@@ -165,7 +162,7 @@ void FrmReport::designTableTab()
             swatch.setBackColor(ValueBack);
         }
     }
-    // The load sizes and places every header and cell it shows.
+    // The load sizes and places them.
     for (int c = 0; c < ReportColumns; ++c) {
         headerLabel(LblTitle.add(tableTitle(ReportColumn(c)), page));
         for (int i = 0; i < TableRows; ++i)
@@ -179,8 +176,8 @@ void FrmReport::designTableTab()
 
 namespace {
 
-// The string groups: five to a page of SSTab2, three above and two below. The combined Pm and
-// the other equipment take the sixth place, below right, the same on both pages.
+// Five groups a page, three above, two below; combined Pm
+// and other equipment take the sixth place on both pages.
 constexpr int GroupWidth = 4320, GroupTop = 360, GroupPitch = 3885;
 constexpr int GroupsLeft = 150, SixthPlace = 5;
 
@@ -202,13 +199,12 @@ void FrmReport::designEquipmentTab()
     FraRepoExt.Move(left, top + 840, 4095, 1500);
     valueLabel(LblExtData, 120, 240, 3855, 1140).setWordWrap(true);
     LblExtData.setVerticallyCentred(false);
-    // Over the empty place of the group tabs, which would hide them.
+    // Over the group tabs' empty place, which would hide them.
     for (Control* shown : std::initializer_list<Control*>{&LblRepoMess[19], &LblMeasPmMax, &FraRepoExt})
         shown->ZOrder();
 }
 
-// Every caption stands beside or above its box in the table's font, never drawn smaller: the
-// columns are as wide as their headings in either language.
+// Captions never shrink: columns fit headings in either language.
 void FrmReport::designGroup(int g)
 {
     Container& page = SSTab2.page(g / 5);
@@ -218,7 +214,7 @@ void FrmReport::designGroup(int g)
     Frame& outer = FraStringSel.add(g, page);
 
     Frame& modules = FraGroup.add(g, outer);
-    // The first line stands clear of the frame's top edge, which would run through a caption.
+    // Clear of the frame's top edge, which would cross a caption.
     modules.Move(45, 180, 4185, 2085);
     nameLabel(LblRepoMess.add(20 + 10 * g, modules), 90, 225, 1200, Cell);
     tableLabel(LblSrMaker.add(g, modules), ValueBack).Move(1320, 225, 2820, Cell);
@@ -234,7 +230,7 @@ void FrmReport::designGroup(int g)
                 .Move(lefts[c], 705 + Cell * (j + 1), widths[c], Cell);
     }
 
-    // The five coefficients, in two rows of headings over their values.
+    // Five coefficients: two rows of headings over values.
     Frame& coefficients = FraPmCorrect.add(g, outer);
     coefficients.Move(45, 2265, 4185, 1125);
     struct Coefficient {
@@ -253,7 +249,7 @@ void FrmReport::designGroup(int g)
     }
     outer.Move(left, top, 4275, 3420);
 
-    // The power conditioner on one line: each caption before its box.
+    // The power conditioner on one line.
     Frame& powerConditioner = FraPowConGroup.add(g, page);
     powerConditioner.Move(left, top + outer.Height(), 4275, 465);
     ControlArray<Label>* tail[] = {&LblPowConNo, &LblPowConMaker, &LblPowConSerial};

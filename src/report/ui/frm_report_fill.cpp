@@ -1,5 +1,4 @@
-// The preview's fill: the customer, the construction history chosen on the data-view page with
-// its contractors and site pictures, and the installed equipment, each shown as stored.
+// The preview's fill: customer, history and equipment, as stored.
 #include "report/ui/frm_report.h"
 
 #include "customers/core/memo_box.h"
@@ -32,7 +31,7 @@ void FrmReport::showCustomer()
         LblData[k].setCaption(fields[std::size_t(k)]);
 }
 
-// No history chosen, or one outside the list, leaves its boxes empty: the rest is still shown.
+// No valid history leaves its boxes empty; the rest still shows.
 void FrmReport::showHistory(int history)
 {
     const customers::WorkHistory& work = chosenHistory(program_.customers, history);

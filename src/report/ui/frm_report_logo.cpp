@@ -1,5 +1,4 @@
-// The preview's logo: the stored picture or the built-in one, chosen with a double click and
-// removed through the popup menu of a right click. The picture file itself is never touched.
+// The preview's logo. The picture file itself is never touched.
 #include "report/ui/frm_report.h"
 
 #include "platform/ui/keys.h"
@@ -26,8 +25,8 @@ const QString LogoValue = QStringLiteral("Logo");
 
 QSize FrmReport::logoRoom() const
 {
-    // Right of the title's text, so a wide or tall logo never hides it; above the instruments
-    // line and right of the print commands, which it would cover.
+    // Clear of the title, the instruments line and the print
+    // commands, which a big logo would cover.
     const QFontMetrics title(LblReportTitle.widget()->font());
     const double titleRight =
         titleTextRight(LblReportTitle, pixelsToTwips(title.horizontalAdvance(LblReportTitle.Caption())));
@@ -48,7 +47,8 @@ void FrmReport::showLogo(const QPixmap& picture)
     placeLogo();
 }
 
-// A stored logo that is missing or does not decode leaves the built-in one; the setting stays.
+// A missing or broken stored logo shows the built-in one;
+// the setting stays.
 void FrmReport::showStoredLogo()
 {
     const QString path = program_.settings.RegStrGet(services::SystemKeyPath, LogoValue);
@@ -68,7 +68,7 @@ void FrmReport::Image1_DblClick(int index)
     if (!chosen)
         return;
     const QString path = services::FileCheck(*chosen).isEmpty() ? QString() : *chosen;
-    // Looked at before it is stored: a file that is no picture changes nothing, here or later.
+    // Checked before storing: a non-picture changes nothing.
     if (!path.isEmpty() && !isReadablePicture(path))
         return services::showNotAPicture(program_, path);
     const QPixmap picture = path.isEmpty() ? Image2.Picture() : logoPicture(path);
@@ -83,8 +83,7 @@ void FrmReport::Image1_MouseDown(int index, int button, int /*shift*/)
 {
     if (index != Logo || button != mouse::Right || printing_)
         return;
-    // The stored setting decides, not the picture shown: a stored file since deleted can still
-    // be removed.
+    // The setting decides, so a since-deleted file can be removed.
     if (!program_.settings.RegStrGet(services::SystemKeyPath, LogoValue).isEmpty())
         PopupMenu(MnuPicDeleteMenu);
 }

@@ -1,5 +1,4 @@
-// The preview's print commands: each announces the print and gathers what the sheets show, then
-// has the sheet windows load, fill from it, print and unload themselves, page 1 before page 2.
+// The preview's print commands; page 1 prints before page 2.
 #include "report/ui/frm_report.h"
 
 #include "platform/error_box.h"
@@ -19,7 +18,7 @@ namespace report {
 
 namespace {
 
-// A sheet window, any earlier one discarded and loaded afresh.
+// Any earlier sheet is discarded first.
 template <class Sheet>
 Sheet& freshSheet(platform::ui::WindowSlot<Sheet>& slot)
 {
@@ -27,7 +26,6 @@ Sheet& freshSheet(platform::ui::WindowSlot<Sheet>& slot)
     return slot.get();
 }
 
-// A report page: labelled, then printed.
 template <class Page>
 void printPage(platform::ui::WindowSlot<Page>& slot, const QString& pageLabel, const print::SheetInputs& inputs)
 {
@@ -36,7 +34,7 @@ void printPage(platform::ui::WindowSlot<Page>& slot, const QString& pageLabel, c
     page.print(inputs);
 }
 
-// Without a printer the sheets become PDF files: the user is told where, once per command.
+// Without a printer sheets go to PDF: say where, once a command.
 void tellPdfFiles(Program& program)
 {
     const QStringList files = program.runtime.printer->takeWrittenFiles();
@@ -46,8 +44,8 @@ void tellPdfFiles(Program& program)
 
 } // namespace
 
-// While a print runs, its event pumps must not start another print, close the preview under it
-// or change what the sheets read.
+// A print's event pumps must not start another print, close
+// the preview or change what the sheets read.
 class FrmReport::PrintRun {
 public:
     explicit PrintRun(FrmReport& preview) : preview_(preview), inert_(preview) { preview_.printing_ = true; }

@@ -1,5 +1,4 @@
-// The preview's fill, continued: the ten visible rows of the listed records, the instruments of
-// those rows, the combined record's totals and the curves of every listed record.
+// The preview's table, instruments line, totals and curves.
 #include "report/ui/frm_report.h"
 
 #include "platform/error_box.h"
@@ -83,8 +82,8 @@ void FrmReport::drawCurves(const std::vector<int>& listed)
 
 void FrmReport::PicPV_DblClick(int index) { PicIV_DblClick(index); }
 
-// Every swatch opens the same dialog; whatever the user did there, the swatches of the rows
-// listing a curve and the chart show the colours again.
+// One dialog for all swatches; whatever was done there,
+// swatches and chart are repainted.
 void FrmReport::PicIV_DblClick(int /*index*/)
 {
     if (printing_)
