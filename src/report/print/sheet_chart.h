@@ -1,6 +1,5 @@
 #pragma once
-// The chart of a printed sheet: the report's chart of the marked records drawn into the sheet's
-// PicWave, each curve also colouring the swatch pair beside its table row.
+// A printed sheet's chart, with the swatches beside its rows.
 #include "platform/ui/picture_box.h"
 #include "report/print/sheet_inputs.h"
 #include "report/print/sheet_table.h"
@@ -8,10 +7,10 @@
 
 namespace report::print {
 
-// Draws the chart of `inputs`' marked records, table row 0 listing curve `firstRowCurve` (1 when
-// the combined record gave way); a curve the table does not list is drawn without swatches. The
-// drawing becomes the picture's background, as a sheet keeps its chart. A chart error shows the
-// chart's own box, a curve's error the program's; what was drawn stays.
+// Row 0 lists curve `firstRowCurve` (1 when the combined record
+// gave way); unlisted curves get no swatches. The drawing is the
+// picture's background. A chart error shows the chart's own box,
+// a curve's error the program's; what was drawn stays.
 void drawSheetChart(services::ProgramBasics& basics, const SheetInputs& inputs, platform::ui::PictureBox& picture,
                     const SheetTable& table, int firstRowCurve);
 

@@ -1,6 +1,5 @@
 #pragma once
-// What a printed sheet is filled from. The print command gathers it once and hands it to each
-// sheet it prints; a sheet reads nothing else of the program's state and no other window.
+// All a printed sheet reads: gathered once per print command.
 #include "customers/core/customer_model.h"
 #include "history/core/meas_set.h"
 #include "history/core/view_state.h"
@@ -14,16 +13,15 @@ namespace report::print {
 
 struct SheetInputs {
     customers::UserRecord customer{};
-    customers::WorkHistory history{};   // the chosen construction history; empty when none is chosen
-    customers::ArrayLayout equipment{}; // the customer's installed equipment
-    // The loaded measurements, with the column set the table follows; the sheet only reads them
-    // while it is filled.
+    customers::WorkHistory history{};   // empty when none is chosen
+    customers::ArrayLayout equipment{}; // installed equipment
+    // Read only while the sheet is filled.
     const history::MeasSet& records;
-    std::vector<int> marked{}; // the listed elements of `records`: entry n is curve number n
-    TotalCaptions totals{};    // the combined record's totals as the report shows them
+    std::vector<int> marked{}; // listed elements; entry n is curve n
+    TotalCaptions totals{};    // as the report shows them
     QPixmap logo{};            // as the preview shows it
     history::DataViewState view{};
-    // The curves' colours; the chart rewrites a copy of the scale and frame as it draws.
+    // The chart rewrites this copy's scale and frame as it draws.
     plot::PlotState plot{};
 };
 

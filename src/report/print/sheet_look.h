@@ -1,5 +1,5 @@
 #pragma once
-// How the printed sheets look whatever the desktop: every colour given, black on white.
+// Printed sheets: every colour set, black on white, any desktop.
 #include "platform/ui/alignment.h"
 #include "platform/ui/colour.h"
 
@@ -15,10 +15,10 @@ namespace report::print {
 inline constexpr std::uint32_t SheetWhite = platform::ui::rgb(255, 255, 255);
 inline constexpr std::uint32_t SheetBlack = platform::ui::rgb(0, 0, 0);
 
-// A heading or a field's name: black, on whatever lies under it.
+// Black, transparent.
 platform::ui::Label& sheetCaption(platform::ui::Label& label, int left, int top, int width, int height,
                                   platform::ui::Alignment alignment = platform::ui::Alignment::Left);
-// A value: black on white, framed.
+// Black on white, framed.
 platform::ui::Label& sheetValue(platform::ui::Label& label, int left, int top, int width, int height,
                                 platform::ui::Alignment alignment = platform::ui::Alignment::Left);
 platform::ui::Frame& sheetFrame(platform::ui::Frame& frame, int left, int top, int width, int height);

@@ -28,7 +28,7 @@ Label& styleCell(Label& label, std::uint32_t back)
     return label;
 }
 
-// One column from (left, top): the header, then its 20 cells.
+// The header, then its 20 cells.
 void placeColumn(const SheetTable& table, ReportColumn column, int left, int top, int width)
 {
     table.LblTitle[tableTitle(column)].Move(left, top, width, SheetRowHeight);
@@ -36,7 +36,6 @@ void placeColumn(const SheetTable& table, ReportColumn column, int left, int top
         table.column(column)[k].Move(left, top + SheetRowHeight * (k + 1), width, SheetRowHeight);
 }
 
-// The set's columns side by side from (left, top).
 void placeColumns(const SheetTable& table, const std::vector<TableColumn>& columns, int left, int top)
 {
     for (const TableColumn& c : columns) {
@@ -45,11 +44,11 @@ void placeColumns(const SheetTable& table, const std::vector<TableColumn>& colum
     }
 }
 
-// A cell's room on paper, in twips: the sheet is drawn in its own unhinted font, not the screen's.
+// Twips: paper uses its own unhinted font, not the screen's.
 CellRoom paperRoom(const platform::ui::Label& cell)
 {
     using platform::ui::TwipsPerPixel;
-    constexpr int Gap = 2 * TwipsPerPixel; // kept clear of the frame at each end, as on screen
+    constexpr int Gap = 2 * TwipsPerPixel; // clear of the frame each end, as on screen
     return {QFontMetricsF(platform::print::twipsFont(cell)), qreal(cell.Width() - 2 * (TwipsPerPixel + Gap))};
 }
 
