@@ -1,6 +1,4 @@
-// Report page 1: its load and captions, and its fill: the customer, the chosen construction
-// history with the report's totals and site pictures, the rows of the marked records with their
-// instruments, and their curves.
+// Report page 1: load, captions and fill.
 #include "report/print/ui/frm_print_report.h"
 
 #include "customers/core/memo_box.h"
@@ -17,8 +15,8 @@ using namespace platform::ui;
 
 namespace {
 constexpr int PictureWidth = 2560, PictureHeight = 1920;
-constexpr int ClearedFields = 12; // the totals and the memo are left to the fill
-// Site pictures are decoded for the printer's 300 dots an inch.
+constexpr int ClearedFields = 12; // totals and memo are left to the fill
+// Decoded for the printer's 300 dots an inch.
 constexpr qreal PrintPixelRatio = 300.0 / 96;
 } // namespace
 

@@ -1,7 +1,5 @@
 #pragma once
-// FrmPrintReport: page 1 of the printed report, A4 portrait. The customer and the construction
-// history with the report's totals, two stamp boxes, four site pictures, the curves of the marked
-// records and their 20-row table in the history's column set.
+// FrmPrintReport: page 1 of the printed report, A4 portrait.
 #include "customers/core/customer_model.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/line.h"
@@ -17,20 +15,19 @@ class FrmPrintReport : public TableSheet {
 public:
     explicit FrmPrintReport(services::ProgramBasics& basics);
 
-    // LblRepoMess and LblData, indexed by ReportField: the customer from 0, then the construction
-    // history with the totals.
+    // LblRepoMess and LblData are indexed by ReportField.
     platform::ui::Frame FraData{*this};
     platform::ui::Frame FraJob{*this};
     platform::ui::Line Line3{FraJob};
     platform::ui::Line Line4{FraJob};
     Labels LblRepoMess, LblData;
-    Labels LblStamp, Label1; // the stamp boxes' headings and the boxes
+    Labels LblStamp, Label1; // stamp box headings, stamp boxes
     platform::ui::ControlArray<platform::ui::Image> ImgPic;
     platform::ui::Shape Shape2{*this}; // the memo box
     platform::ui::Label LblMemo{*this};
     platform::ui::Label LblPage{*this};
 
-    // Form variables, set by the load: twips of a site-picture box.
+    // Set by the load: twips of a site-picture box.
     std::int32_t PicBoxWidth = 0, PicBoxHeight = 0;
 
     void LanguageInitial();
@@ -45,7 +42,6 @@ protected:
 private:
     void designHeading();
     void designBlocks();
-    // Steps of the fill.
     void showCustomer(const customers::UserRecord& customer);
     void showHistory(const customers::WorkHistory& work, const TotalCaptions& totals);
     void showSitePictures(const customers::WorkHistory& work);

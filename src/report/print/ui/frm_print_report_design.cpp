@@ -1,5 +1,5 @@
-// Where the controls of report page 1 stand at design, in twips of their container. Every label
-// starts empty: a caption the load does not reach prints as nothing.
+// Page 1's design, twips. Labels start empty: one the load
+// does not reach prints nothing.
 #include "report/print/ui/frm_print_report.h"
 
 #include "platform/print/printer.h"
@@ -15,14 +15,14 @@ namespace {
 
 const QString Gothic = QString::fromLatin1(fonts::Gothic);
 
-// A field's name: drawn smaller where the language's words are wider than the room.
+// Shrinks where a language's words are wider than the room.
 Label& fieldName(Label& label, int left, int top, int width, int height)
 {
     sheetCaption(label, left, top, width, height).setShrinkToFit(true);
     return label;
 }
 
-// The value rows of the two blocks: frame-relative left, top, width, height of LblData(i).
+// LblData(i) left, top, width, height within its frame.
 struct ValueRow {
     int left, top, width, height;
 };
@@ -33,11 +33,11 @@ constexpr ValueRow ValueRows[] = {
     {1920, 840, 1755, 225},  {1920, 1095, 1755, 225}, {1920, 1350, 1755, 255}, {1260, 1680, 4425, 855},
 };
 constexpr int CustomerRows = 10;
-// The two columns of site pictures, under the two stamp boxes; the memo box spans both.
+// Picture columns under the stamp boxes; the memo spans both.
 constexpr int PictureLefts[] = {6000, 8610};
 constexpr int PictureColumnWidth = 2565;
 constexpr int AddressRow = 5, SecondPhoneRow = 7, MemoRow = 15;
-constexpr int FieldNameGap = 60; // a field's name ends this far before its box
+constexpr int FieldNameGap = 60; // between a field's name and its box
 
 } // namespace
 
@@ -64,7 +64,7 @@ void FrmPrintReport::designHeading()
     Image1[0].Move(8970, 30, 2250, 450);
     Image1[0].setPicture(builtInLogo());
     LblPrintDate.Move(9510, 780, 1620, 180);
-    // The stamp boxes stand over the site pictures' columns, edge to edge.
+    // Over the picture columns, edge to edge.
     for (int k = 0; k < 2; ++k) {
         sheetValue(LblStamp.add(k, *this), PictureLefts[k], 1020, PictureColumnWidth, 195).setAlignment(Alignment::Center);
         sheetValue(Label1.add(k, *this), PictureLefts[k], 1200, PictureColumnWidth, 855);
@@ -82,7 +82,7 @@ void FrmPrintReport::designBlocks()
         const int captionWidth = row.left - FieldNameGap - captionLeft;
         fieldName(LblRepoMess.add(i, frame), captionLeft, row.top + 30, captionWidth, 180);
         Label& value = sheetValue(LblData.add(i, frame), row.left, row.top, row.width, row.height);
-        // A long address or memo prints smaller rather than losing its end.
+        // A long address or memo shrinks rather than lose its end.
         const bool block = i == AddressRow || i == MemoRow;
         value.setWordWrap(block);
         value.setShrinkToFit(block);

@@ -1,4 +1,4 @@
-// The equipment sheet's load, its captions and its fill from the customer's array layout.
+// The equipment sheet's load, captions and fill.
 #include "report/print/ui/frm_print_report_page2.h"
 
 #include "platform/error_box.h"

@@ -1,7 +1,5 @@
 #pragma once
-// FrmPrintReportPage2: the second sheet of the two-page report, A4 portrait: the installed
-// equipment of the open customer's site, ten string groups with their modules, correction
-// coefficients and power conditioners, the combined maximum power and the other equipment.
+// FrmPrintReportPage2: the equipment sheet, A4 portrait.
 #include "customers/array_layout_labels.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/frame.h"
@@ -20,7 +18,7 @@ public:
     platform::ui::Label LblCalcPmMax{FraArray};
     platform::ui::Frame FraRepoExt{static_cast<platform::ui::Container&>(FraArray)};
     platform::ui::Label LblExtData{FraRepoExt};
-    platform::ui::Label LblPage{*this}; // shown by the print routine only
+    platform::ui::Label LblPage{*this}; // shown only by the print routine
 
     // Element g: string group g.
     platform::ui::ControlArray<platform::ui::Frame> FraGroup, FraPmCorrect, FraPowCon;
@@ -33,7 +31,7 @@ public:
     // Element 5g + j: module row j of string group g.
     platform::ui::ControlArray<platform::ui::Label> LblModuleCode, LblModuleCnt, LblModuleCntH, LblModulePm,
         LblModuleVoc, LblModuleIsc;
-    // The combined Pm's, then ten per string group from 10g + FirstGroupName.
+    // Ten per string group from 10g + FirstGroupName.
     enum FieldName : int { CombinedPmName = 0, FirstGroupName = 1 };
     platform::ui::ControlArray<platform::ui::Label> LblRepoMess; // indexed by FieldName
 
@@ -46,7 +44,6 @@ protected:
     platform::ui::Label* pageLabel() override { return &LblPage; }
 
 private:
-    // The design: where every control stands.
     void designWindow();
     void designArrayFrame();
     void designGroup(int group);

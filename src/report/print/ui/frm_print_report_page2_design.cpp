@@ -1,5 +1,5 @@
-// Where the controls of the equipment sheet stand, in twips of their container. Every colour is
-// set here: the sheet must print the same whatever the desktop's scheme.
+// The equipment sheet's design, twips. Every colour is set so
+// it prints the same under any desktop scheme.
 #include "report/print/ui/frm_print_report_page2.h"
 
 #include "platform/print/printer.h"
@@ -14,13 +14,13 @@ namespace {
 
 constexpr int GroupsPerColumn = 5;
 constexpr int GroupPitch = 2640;
-// The power conditioners do not follow the groups' pitch exactly.
+// Not quite the groups' pitch.
 constexpr int PowerConditionerTops[GroupsPerColumn] = {3630, 6255, 8910, 11550, 14190};
 
 int groupLeft(int group) { return group < GroupsPerColumn ? 60 : 5580; }
 int groupSlot(int group) { return group % GroupsPerColumn; }
 
-// One line in a cell lower than the font's line: centred, it loses its leading, not its foot.
+// Centred in a cell lower than the line: loses leading, not foot.
 Label& oneLineCell(Label& label, int left, int top, int width, int height, Alignment alignment)
 {
     sheetValue(label, left, top, width, height, alignment).setVerticallyCentred(true);
@@ -37,7 +37,7 @@ Label& textCell(Label& label, int left, int top, int width, int height = 195)
     return oneLineCell(label, left, top, width, height, Alignment::Left);
 }
 
-// A box's name on its row, ending a clear gap before the box.
+// Between a box's name and the box.
 constexpr int CaptionGap = 90;
 void captionBefore(Label& caption, const Label& box, int width)
 {
@@ -76,13 +76,13 @@ void FrmPrintReportPage2::designArrayFrame()
     sheetCaption(LblRepoMess.add(0, FraArray), 210, 600, 2490, 180, Alignment::Right);
     numberCell(LblCalcPmMax, 2760, 570, 1755, 255);
     sheetFrame(FraRepoExt, 6090, 150, 4935, 1215);
-    // Several lines, cut at the box.
+    // Lines past the box are cut.
     sheetValue(LblExtData, 270, 210, 4575, 945).setWordWrap(true);
 }
 
 void FrmPrintReportPage2::designGroup(int g)
 {
-    // The first row stands below the frame's caption; the next frame covers the last 75 twips.
+    // Below the frame's caption; the next frame covers the last 75.
     Frame& group = sheetFrame(FraGroup.add(g, FraArray), groupLeft(g), 1410 + GroupPitch * groupSlot(g), 5475, 1575);
     captionBefore(LblRepoMess.add(10 * g + 1, group), textCell(LblModuleMaker.add(g, group), 1380, 180, 1575), 1290);
     const Label& stringPm = numberCell(LblStringTotalPm.add(g, group), 4740, 180, 645);
@@ -91,13 +91,13 @@ void FrmPrintReportPage2::designGroup(int g)
     rule.setPoints(150, 382, 5340, 382);
     rule.setBorderColor(SheetBlack);
 
-    // The model's column, then the counts, Pm, Voc and Isc, each heading as wide as its column.
+    // Each heading as wide as its column.
     ControlArray<Label>* columns[] = {&LblModuleCode, &LblModuleCnt, &LblModuleCntH,
                                       &LblModulePm,   &LblModuleVoc, &LblModuleIsc};
     const int lefts[] = {300, 1845, 2370, 3195, 3900, 4605};
     const int widths[] = {1500, 480, 780, 660, 660, 660};
     for (int c = 0; c < 6; ++c) {
-        // A language's heading wider than its column is drawn smaller rather than cut.
+        // A too-wide heading shrinks rather than be cut.
         sheetCaption(LblRepoMess.add(10 * g + 2 + c, group), lefts[c], 390, widths[c], 180, Alignment::Center)
             .setShrinkToFit(true);
         for (int j = 0; j < customers::RowsPerBlock; ++j) {
@@ -111,9 +111,8 @@ void FrmPrintReportPage2::designGroup(int g)
     }
 }
 
-// The Pm temperature coefficient on the first row, over the right column so that its caption
-// starts clear of the frame's; the curve corrections in two rows of two; all above the power
-// conditioner's frame, which is laid over this frame's foot.
+// Pm coefficient over the right column, clear of the frame's
+// caption; all above the power conditioner frame over its foot.
 void FrmPrintReportPage2::designCorrection(int g)
 {
     constexpr int RowHeight = 180;

@@ -1,5 +1,5 @@
-// The curve sheet: its design, load, captions and fill. It shows nothing of the customer or the
-// construction history, so it prints in full whichever history the data view has chosen.
+// The curve sheet. Nothing of customer or history, so it prints
+// in full whichever history is chosen.
 #include "report/print/ui/frm_print_wave.h"
 
 #include "platform/error_box.h"
@@ -38,7 +38,7 @@ void FrmPrintWave::LanguageInitial()
 {
     platform::guarded(basics_.dialogs(), services::ProgramTitle, [&] {
         captionTable();
-        // The sheet's own headers, the same in every language.
+        // The same in every language.
         LblTitle[tableTitle(Vpm)].setCaption(QStringLiteral("Vpm(V)"));
         LblTitle[tableTitle(Ipm)].setCaption(QStringLiteral("Ipm(A)"));
         LblTitle[tableTitle(Resistance)].setCaption(QStringLiteral("\u03a9"));

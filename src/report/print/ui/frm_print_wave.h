@@ -1,6 +1,5 @@
 #pragma once
-// FrmPrintWave: the curve sheet, A4 landscape. The curves of every marked record overlaid in one
-// large chart above the 20-row table of the first twenty, in the history's column set.
+// FrmPrintWave: the curve sheet, A4 landscape.
 #include "report/print/ui/table_sheet_window.h"
 
 namespace report::print {

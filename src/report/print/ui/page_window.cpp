@@ -71,8 +71,8 @@ void PageWindow::print(const SheetInputs& inputs)
         fill(inputs);
         if (Label* page = pageLabel())
             page->setVisible(true);
-        // The limiter counts pixels; the page's twips are far beyond any page in pixels, which
-        // is all it takes to let the window grow past the screen.
+        // The limiter counts pixels; twips so large let the window
+        // grow past the screen.
         limiter_ = std::make_unique<CLimitForm>();
         limiter_->Initialize(*this);
         limiter_->setMaxWidth(setup_.widthTwips);
@@ -87,7 +87,7 @@ void PageWindow::print(const SheetInputs& inputs)
                            [this](QPainter& painter) { platform::print::paintForm(painter, *this); });
         return true;
     });
-    // The window's slot destroys it only once the event loop runs again, never inside this call.
+    // The slot destroys it only when the event loop runs again.
     if (printed)
         Unload();
 }

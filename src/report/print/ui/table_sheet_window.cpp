@@ -28,13 +28,13 @@ TableSheet::TableSheet(services::ProgramBasics& basics, PageSetup setup, const T
     LblReportTitle.setFont(QString::fromLatin1(fonts::Gothic), 18, true);
     LblReportTitle.setFontItalic(true);
     const QRect& line = design.instruments;
-    // Many instruments print smaller rather than losing names.
+    // Many instruments shrink rather than lose names.
     sheetCaption(LblMeasMachine, line.x(), line.y(), line.width(), line.height()).setShrinkToFit(true);
     PicWave.Move(design.chart.x(), design.chart.y(), design.chart.width(), design.chart.height());
     PicWave.setBackColor(SheetWhite);
     PicWave.setForeColor(SheetBlack);
     PicWave.setBorder(true);
-    // As on the preview: whole left of the centred title, smaller rather than cut.
+    // As on the preview: clear of the title, shrunk, never cut.
     sheetCaption(LblMeasType, 60, 60, 4500, 210).setShrinkToFit(true);
     sheetValue(LblJudgeView, design.judgementNote.x(), design.judgementNote.y(), 2055, SheetRowHeight)
         .setAlignment(Alignment::Center);
@@ -44,7 +44,7 @@ TableSheet::TableSheet(services::ProgramBasics& basics, PageSetup setup, const T
     designCombinedNote();
 }
 
-// In the band between the chart and the table, left of the judgement note.
+// Between chart and table, left of the judgement note.
 void TableSheet::designCombinedNote()
 {
     const int top = design_.judgementNote.y();
