@@ -8,7 +8,7 @@ namespace {
 
 constexpr int CurvePenWidth = 2;
 
-// Picture coordinates of the frame's scale; `ratio` puts power on the current axis.
+// `ratio` puts power on the current axis.
 struct CurveMap {
     const PlotScale& scale;
     const PlotFrame& frame;
@@ -27,8 +27,7 @@ struct CurveMap {
 
 enum class Segment { Drawn, CurveEnds };
 
-// One segment of one curve: `value` is the current or the power of the points, `yOf` maps it and
-// `leadIn` is where the curve starts on the axis at voltage 0.
+// `value` is current or power; `leadIn` is the start at 0 V.
 template <class Y>
 Segment drawSegment(platform::draw::Drawing& picture, const CurveMap& map, const std::vector<double>& voltage,
                     const std::vector<double>& value, std::size_t i, double bottom, double leadIn, Y yOf,
@@ -41,7 +40,7 @@ Segment drawSegment(platform::draw::Drawing& picture, const CurveMap& map, const
                 picture.Line(map.x(0), yOf(leadIn), map.x(v0), yOf(q0), colour);
             picture.Line(map.x(v0), yOf(q0), map.x(v1), yOf(q1), colour);
         } else if (v0 >= map.scale.VoltageBottom) {
-            // The curve runs on to negative voltage: it ends on the axis.
+            // Runs on to negative voltage: ends on the axis.
             const double crossing = (q1 * v0 - q0 * v1) / (v0 - v1);
             picture.Line(map.x(v0), yOf(q0), map.x(0), yOf(crossing), colour);
             return Segment::CurveEnds;

@@ -1,6 +1,5 @@
 #pragma once
-// One record's I-V curve, and its P-V curve on request, drawn into the frame the chart frame
-// has just set up: segment by segment from the current (or power) axis, clipped at the axes.
+// One record's I-V (and P-V) curve, clipped at the axes.
 #include "plot/core/chart_curve.h"
 #include "plot/core/plot_scale.h"
 
@@ -16,7 +15,7 @@ struct CurveColours {
     std::uint32_t iv = 0, pv = 0; // &H00BBGGRR
 };
 
-// The measurement pages' colours: I-V blue, P-V red.
+// I-V blue, P-V red.
 inline constexpr CurveColours PageCurveColours{0xFF0000, 0x0000FF};
 
 void drawChartCurve(platform::draw::Drawing& picture, const PlotScale& scale, const PlotFrame& frame,

@@ -1,5 +1,5 @@
 #pragma once
-// The error box of the chart commands: the standard box with the chart's closing text after it.
+// Chart error box: the standard one plus the chart's closing text.
 #include "platform/errors.h"
 
 #include <QString>
@@ -12,7 +12,7 @@ namespace plot {
 
 void showChartError(services::ProgramBasics& program, const QString& procedure, const platform::RuntimeError& error);
 
-// Runs `body`; a run-time error ends it with the box, leaving what was drawn on the picture.
+// A run-time error shows the box; what was drawn stays.
 template <class Body>
 void guardedChart(services::ProgramBasics& program, const QString& procedure, Body&& body)
 {

@@ -14,7 +14,6 @@ using platform::numbers::roundToInt32;
 
 constexpr std::uint32_t GridColour = 0xE0E0E0;
 constexpr std::uint32_t AxisColour = 0;
-// No decimal step up to this one brings the maximum to 100 scaled units.
 constexpr int LastDecimalStep = 10;
 
 void widen(double value, double& max, double& min)
@@ -37,11 +36,11 @@ void findExtremes(const std::vector<ChartCurve>& curves, PlotScale& scale)
         }
 }
 
-// A maximum of 0 or below (no point above zero) scales its axis as a maximum of 1 would: the
-// frame stays upright and nothing divides by a span of 0.
+// 0 or below scales as 1: nothing divides by a span of 0.
 double scaledMaximum(double maximum) { return maximum > 0 ? maximum : 1; }
 
-// The smallest e for which the maximum reaches 100 scaled units.
+// Smallest e that brings the maximum to 100 scaled units,
+// else LastDecimalStep + 1.
 int decimalStep(double maximum)
 {
     const double magnitude = std::abs(scaledMaximum(maximum));
@@ -51,13 +50,12 @@ int decimalStep(double maximum)
     return LastDecimalStep + 1;
 }
 
-// The axis number pattern of a scale step e: "0", or "0." and e zeros.
+// "0", or "0." and e zeros.
 QString numberPattern(int decimals)
 {
     return decimals == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(decimals, u'0');
 }
 
-// The scale factor and number pattern of an axis.
 void decimalScale(double maximum, double& factor, QString& pattern)
 {
     const int step = decimalStep(maximum);
@@ -151,8 +149,8 @@ void drawChartFrame(platform::draw::Drawing& picture, PlotScale& scale, PlotFram
 
     const QString zeroPower = label(0, scale.PowerFormat);
     const QString amps = QStringLiteral("(A)"), watts = QStringLiteral("(W)"), volts = QStringLiteral("(V)");
-    // The units stand a blank beside their axis numbers, level with the middle of the picture, in
-    // every chart alike; where a picture is too narrow for that, above the top number.
+    // Units a blank beside the numbers, mid-height; above the top
+    // number where the picture is too narrow.
     const double space = picture.TextWidth(QStringLiteral(" "));
     const double numbersGap = W * frame.LabelGapX / 100;
     const double unitY = H / 2 - picture.TextHeight(amps) / 2;

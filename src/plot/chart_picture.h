@@ -1,13 +1,13 @@
 #pragma once
-// The look of the measurement pages' chart pictures: black on white, in a face small enough that
-// the axis numbers and units fit the margins the chart leaves them.
+// Measurement page charts: black on white, small enough a face
+// that numbers and units fit the margins.
 namespace platform::ui {
 class PictureBox;
 }
 
 namespace plot {
 
-// The size of the charts' face, in points.
+// Points.
 inline constexpr double ChartFontPoints = 6.75;
 
 void setChartLook(platform::ui::PictureBox& picture);

@@ -6,7 +6,7 @@
 namespace plot {
 
 namespace {
-// The measurement pages leave less room above and below the plot than the report.
+// Less room above and below the plot than the report.
 constexpr double PageMarginFactor = 0.8;
 } // namespace
 

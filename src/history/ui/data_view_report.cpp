@@ -24,7 +24,7 @@ void DataViewPage::CmdReportMake_Click()
         int measurements = 0;
         for (int element = 1; element <= set.MeasCount; ++element)
             measurements += set.MeasSel[std::size_t(element)] == 1 ? 1 : 0;
-        // Only measurements count: a marked combined row is listed besides them.
+        // A marked combined row is listed on top of these.
         if (measurements > report::ReportRowLimit)
             return tell(texts::TooManyForReport);
         if (measurements == 0)

@@ -1,7 +1,6 @@
 #pragma once
-// FrmReportWaveColor: the modal dialog in which the user changes the P-V and I-V colours of the
-// report charts' curves 0 to 19. It starts from the table in memory; only OK changes the table
-// and the settings.
+// FrmReportWaveColor: the report curves' colour dialog.
+// Only OK changes the table in memory and the settings.
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"
@@ -19,13 +18,12 @@ public:
 
     platform::ui::CommandButton OKButton{*this};
     platform::ui::CommandButton CancelButton{*this};
-    // 0-9 and 12-21: the line labels of curves 0-9 and 10-19; 10 the I-V heading, 11 the P-V one.
+    // 0-9, 12-21: curves 0-9, 10-19; 10 I-V heading, 11 P-V.
     platform::ui::ControlArray<platform::ui::Label> Label1;
-    platform::ui::ControlArray<platform::ui::PictureBox> PivPV, PivIV; // one swatch per curve
+    platform::ui::ControlArray<platform::ui::PictureBox> PivPV, PivIV; // one per curve
     platform::ui::Line Line1{*this};
     platform::ui::Line Line2{*this};
 
-    // The line label of curve `curveNo`.
     platform::ui::Label& lineLabel(int curveNo);
 
     void PivPV_DblClick(int index);
