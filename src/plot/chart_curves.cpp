@@ -27,7 +27,7 @@ struct CurveMap {
 
 enum class Segment { Drawn, CurveEnds };
 
-// `value` is current or power; `leadIn` is the start at 0 V.
+// `leadIn`: where the curve starts at 0 V.
 template <class Y>
 Segment drawSegment(platform::draw::Drawing& picture, const CurveMap& map, const std::vector<double>& voltage,
                     const std::vector<double>& value, std::size_t i, double bottom, double leadIn, Y yOf,
@@ -46,7 +46,7 @@ Segment drawSegment(platform::draw::Drawing& picture, const CurveMap& map, const
             return Segment::CurveEnds;
         }
     } else if (q1 >= bottom) {
-        // Back from below zero: from where it crosses the voltage axis.
+        // Back from below zero: start on the axis.
         const double crossing = (q1 * v0 - q0 * v1) / (q1 - q0);
         picture.Line(map.x(crossing), yOf(0), map.x(v1), yOf(q1), colour);
     }

@@ -1,5 +1,5 @@
 #pragma once
-// One record's I-V (and P-V) curve, clipped at the axes.
+// A record's curves, clipped at the axes.
 #include "plot/core/chart_curve.h"
 #include "plot/core/plot_scale.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Chart error box: the standard one plus the chart's closing text.
+// Standard error box plus the chart's closing text.
 #include "platform/errors.h"
 
 #include <QString>
@@ -12,7 +12,7 @@ namespace plot {
 
 void showChartError(services::ProgramBasics& program, const QString& procedure, const platform::RuntimeError& error);
 
-// A run-time error shows the box; what was drawn stays.
+// On error shows the box; the drawing stays.
 template <class Body>
 void guardedChart(services::ProgramBasics& program, const QString& procedure, Body&& body)
 {

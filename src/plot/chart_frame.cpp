@@ -36,7 +36,7 @@ void findExtremes(const std::vector<ChartCurve>& curves, PlotScale& scale)
         }
 }
 
-// 0 or below scales as 1: nothing divides by a span of 0.
+// As 1 when 0 or below: no span of 0.
 double scaledMaximum(double maximum) { return maximum > 0 ? maximum : 1; }
 
 // Smallest e that brings the maximum to 100 scaled units,

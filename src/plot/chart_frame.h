@@ -1,5 +1,5 @@
 #pragma once
-// The chart frame: scale, grid, axes, numbers, units and title.
+// The chart frame: scale, grid, axes and titles.
 #include "plot/core/chart_curve.h"
 #include "plot/core/plot_scale.h"
 

@@ -10,7 +10,7 @@ namespace {
 const QString* colourKeys[2] = {&services::PvColourKeyPath, &services::IvColourKeyPath};
 constexpr std::int32_t LargestColour = 0xFFFFFF;
 
-// Negative, past white or over 32 bits reads as black.
+// Negative or past white reads as black.
 std::uint32_t storedColour(const QString& stored)
 {
     const std::int32_t value = platform::numbers::tryRoundToInt32(platform::numbers::val(stored)).value_or(0);
@@ -21,7 +21,7 @@ std::uint32_t storedColour(const QString& stored)
 
 std::uint32_t defaultCurveColour(int k)
 {
-    // 16-colour palette entries 9 to 13; red + 256 green + 65536 blue.
+    // Palette entries 9-13, as red + 256 green + 65536 blue.
     static constexpr std::uint32_t palette[5] = {0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF};
     return palette[(k - 1) % 5];
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Report curve colours, stored as decimal RGB value texts.
+// Report curve colours, stored as decimal texts.
 #include "plot/core/plot_scale.h"
 
 #include <array>
@@ -23,7 +23,7 @@ struct PlotState {
     PlotFrame frame;        // shared by every chart
 };
 
-// k from 1 to 20: blue, green, cyan, red, magenta in turn.
+// 1 to 20: blue, green, cyan, red, magenta in turn.
 std::uint32_t defaultCurveColour(int k);
 
 // Writes defaults when P-V value "1" is empty; if that fails

@@ -17,7 +17,7 @@ namespace plot {
 void drawPageChart(platform::draw::Drawing& picture, PlotScale& scale, PlotFrame& frame,
                    const std::vector<ChartCurve>& curves, bool pvCurves, const QString& title);
 
-// Tops in tens, six voltage divisions and the power axis.
+// Tops in tens, six voltage divisions, power axis.
 void drawRecordFrame(platform::draw::Drawing& picture, PlotScale& scale, PlotFrame& frame, const ChartCurve& curve,
                      const QString& title);
 

@@ -1,5 +1,5 @@
 #pragma once
-// The report's chart, for the preview and the printed pages.
+// The report's chart, on screen and on paper.
 #include "history/core/meas_set.h"
 #include "history/core/view_state.h"
 #include "plot/core/chart_curve.h"

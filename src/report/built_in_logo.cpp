@@ -14,7 +14,7 @@ QPixmap builtInLogo()
     logo.fill(Qt::white);
     QPainter painter(&logo);
     painter.setRenderHint(QPainter::Antialiasing);
-    // A module of four cells under a sun, then the program's name.
+    // Four solar cells under a sun, then the name.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0xF0, 0xA0, 0x20));
     painter.drawEllipse(QRectF(17, 2, 10, 10));

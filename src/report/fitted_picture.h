@@ -1,5 +1,5 @@
 #pragma once
-// A report picture shrunk to its room, decoded at shown size.
+// Report pictures, decoded at the size shown.
 #include "platform/ui/image.h"
 #include "platform/ui/scaled_pictures.h"
 
@@ -19,7 +19,7 @@ struct FittedPicture {
 FittedPicture fitPicture(platform::ui::ScaledPictures& pictures, const QString& path, QSize box,
                          qreal pixelRatio);
 
-// Sizes the box to `box` twips; the picture sits top left.
+// The picture sits top left in the box.
 void showSitePicture(platform::ui::Image& image, platform::ui::ScaledPictures& pictures, const QString& path,
                      QSize box, qreal pixelRatio);
 

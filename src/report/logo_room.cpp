@@ -28,7 +28,7 @@ QRectF logoRoomBesideTitle(double titleRight, double leftmost, double windowOute
 
 double printedTitleRight(const platform::ui::Label& title)
 {
-    // Measured as printed, so the logo clears the printed title.
+    // Measured as printed, to clear the printed title.
     return titleTextRight(title, platform::print::CaptionLayout(title.Caption(), platform::print::twipsFont(title)).width());
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Where a report's logo stands: top right, clear of the title.
+// Where a report's logo stands, clear of the title.
 #include <QRectF>
 #include <QSizeF>
 
@@ -9,7 +9,7 @@ class Label;
 
 namespace report {
 
-// Twips from the window's outer right edge to the logo's.
+// Twips in from the window's outer right edge.
 inline constexpr int LogoInset = 150;
 int logoLeft(int windowOuterWidth, int logoWidth);
 

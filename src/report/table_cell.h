@@ -1,5 +1,5 @@
 #pragma once
-// Report table cells, on the preview and the printed sheets.
+// Report table cells, on screen and on paper.
 #include "platform/ui/control_array.h"
 #include "report/core/report_row.h"
 
@@ -14,10 +14,10 @@ class Label;
 
 namespace report {
 
-// Gothic, framed, centred; too wide a text shrinks, never cut.
+// A too-wide text shrinks, never cut.
 platform::ui::Label& tableCell(platform::ui::Label& label, double points, std::uint32_t back);
 
-// Room for a cut text, in the units the cell is drawn in.
+// In the units the cell is drawn in.
 struct CellRoom {
     QFontMetricsF metrics;
     qreal width;

@@ -1,4 +1,4 @@
-// The make-report button: the report preview of the ticked measurements.
+// The make-report button.
 #include "history/ui/data_view_page.h"
 
 #include "platform/dialogs/dialogs.h"
@@ -24,7 +24,7 @@ void DataViewPage::CmdReportMake_Click()
         int measurements = 0;
         for (int element = 1; element <= set.MeasCount; ++element)
             measurements += set.MeasSel[std::size_t(element)] == 1 ? 1 : 0;
-        // A marked combined row is listed on top of these.
+        // A marked combined row comes on top.
         if (measurements > report::ReportRowLimit)
             return tell(texts::TooManyForReport);
         if (measurements == 0)

@@ -41,7 +41,7 @@ FrmReportWaveColor::FrmReportWaveColor(Program& program) : Form(program.runtime)
         Label1[heading].setAlignment(Alignment::Center);
     Line1.setPoints(2010, 0, 2010, 5400);
     Line2.setPoints(2040, 0, 2040, 5400);
-    // Neither button answers Enter or Esc: only a click closes.
+    // No Enter or Esc: only a click closes.
     OKButton.Click = {"OKButton_Click", [this] { OKButton_Click(); }};
     CancelButton.Click = {"CancelButton_Click", [this] { CancelButton_Click(); }};
     PivPV.on(&PictureBox::DblClick, {"PivPV_DblClick", [this](int index) { PivPV_DblClick(index); }});
@@ -92,7 +92,7 @@ void FrmReportWaveColor::CancelButton_Click() { Unload(); }
 
 void FrmReportWaveColor::Form_QueryUnload(bool&, CloseReason reason)
 {
-    // Close box cancels; session end quits, storing nothing.
+    // Session end quits, storing nothing.
     if (reason == CloseReason::System || reason == CloseReason::Owner)
         program_.end();
 }

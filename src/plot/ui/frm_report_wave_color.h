@@ -1,6 +1,6 @@
 #pragma once
-// FrmReportWaveColor: the report curves' colour dialog.
-// Only OK changes the table in memory and the settings.
+// FrmReportWaveColor: report curve colours.
+// Only OK changes the table and the settings.
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"

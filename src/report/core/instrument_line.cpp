@@ -6,7 +6,7 @@ namespace report {
 
 namespace {
 
-// Code page 932 one-byte code (ASCII, half-width kana), else -1.
+// Code page 932 one-byte code, else -1.
 int singleByteCode(QChar c)
 {
     const char16_t u = c.unicode();

@@ -7,7 +7,7 @@ namespace report {
 
 class InstrumentTally {
 public:
-    // Counts the first character; an empty code counts nothing.
+    // By first character; an empty code counts nothing.
     void add(const QString& modelCode);
     // Names in code page 932 order, multi-byte characters last.
     // Two codes of one model name it twice; no model gives "--".
@@ -16,7 +16,7 @@ public:
 
 private:
     static constexpr int SingleByteCodes = 256;
-    // One per single-byte code, one for all other characters.
+    // The last counts all other characters.
     std::array<int, SingleByteCodes + 1> counts_{};
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// The preview's measurement table columns, widths in twips.
+// Preview table columns, widths in twips.
 #include "report/core/report_row.h"
 
 #include <vector>

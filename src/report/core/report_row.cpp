@@ -33,7 +33,7 @@ ReportCells reportRow(const history::FieldTexts& f, bool combinedRow, bool judge
     const bool groupS = history::isModel6or7(f[R::ModelCode]);
     const bool groupL = isGroupL(f[R::ModelCode]);
     const double version = num::val(f[R::Version]);
-    // Totals write sums over 99 A with one decimal: keep them.
+    // Totals write sums over 99 A with one decimal.
     const auto inPattern = [combinedRow](const QString& text, int decimals) {
         return combinedRow ? text : formatted(text, decimals);
     };
@@ -55,7 +55,7 @@ ReportCells reportRow(const history::FieldTexts& f, bool combinedRow, bool judge
     cells[CellTemp] = f[R::CellTemp];
     cells[Irradiance] = f[R::Irradiance];
 
-    // These models record no air temp, soiling or tilt.
+    // No air temp, soiling or tilt recorded.
     const bool withoutSiteConditions = groupS || groupL;
     cells[AirTemp] = withoutSiteConditions ? history::dashes() : f[R::AirTemp];
     const QString* soiling = withoutSiteConditions ? nullptr : history::soilingText(f[R::Soiling], texts);

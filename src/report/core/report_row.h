@@ -1,5 +1,5 @@
 #pragma once
-// One measurement as the cell texts of a report table row.
+// A measurement as a report table row.
 #include "history/core/meas_list_row.h"
 
 #include <QString>

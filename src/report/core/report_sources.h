@@ -1,5 +1,5 @@
 #pragma once
-// What a report reads of the program's state, preview and print alike.
+// What a report reads, on screen and on paper.
 #include "customers/core/customer_model.h"
 #include "history/core/meas_set.h"
 #include "report/core/report_state.h"
@@ -21,7 +21,7 @@ std::array<QString, CustomerFields> customerFields(const customers::UserRecord& 
 
 // -1 is none chosen.
 constexpr bool historyChosen(int index) { return index >= 0 && index < customers::HistorySlots; }
-// Empty when none is chosen, so the rest of the report still shows.
+// Empty when none is chosen.
 const customers::WorkHistory& chosenHistory(const customers::CustomerState& customers, int index);
 
 // Elements 0 (combined) to MeasCount marked exactly 1;

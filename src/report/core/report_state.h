@@ -4,7 +4,7 @@
 
 namespace report {
 
-// Measurements listed at most; a marked combined record is extra.
+// A marked combined record comes on top.
 inline constexpr int ReportRowLimit = 20;
 
 struct ReportState {

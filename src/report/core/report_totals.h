@@ -1,5 +1,5 @@
 #pragma once
-// Report totals: the combined record's (Pm, Isc summed, Voc averaged).
+// Totals: Pm and Isc summed, Voc averaged.
 #include <QString>
 
 namespace report {

@@ -1,5 +1,5 @@
 #pragma once
-// The printed measurement table columns, widths in twips.
+// Printed table columns, widths in twips.
 #include "report/core/preview_columns.h"
 
 #include <vector>

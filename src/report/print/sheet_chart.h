@@ -1,5 +1,5 @@
 #pragma once
-// A printed sheet's chart, with the swatches beside its rows.
+// A printed sheet's chart and row swatches.
 #include "platform/ui/picture_box.h"
 #include "report/print/sheet_inputs.h"
 #include "report/print/sheet_table.h"

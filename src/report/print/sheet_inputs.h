@@ -1,5 +1,5 @@
 #pragma once
-// All a printed sheet reads: gathered once per print command.
+// All a printed sheet reads, gathered once a print.
 #include "customers/core/customer_model.h"
 #include "history/core/meas_set.h"
 #include "history/core/view_state.h"
@@ -21,7 +21,7 @@ struct SheetInputs {
     TotalCaptions totals{};    // as the report shows them
     QPixmap logo{};            // as the preview shows it
     history::DataViewState view{};
-    // The chart rewrites this copy's scale and frame as it draws.
+    // The chart rewrites this copy as it draws.
     plot::PlotState plot{};
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// Printed sheets: every colour set, black on white, any desktop.
+// Sheets set every colour, so any desktop prints alike.
 #include "platform/ui/alignment.h"
 #include "platform/ui/colour.h"
 

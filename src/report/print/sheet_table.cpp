@@ -44,7 +44,7 @@ void placeColumns(const SheetTable& table, const std::vector<TableColumn>& colum
     }
 }
 
-// Twips: paper uses its own unhinted font, not the screen's.
+// Twips, in paper's own unhinted font.
 CellRoom paperRoom(const platform::ui::Label& cell)
 {
     using platform::ui::TwipsPerPixel;

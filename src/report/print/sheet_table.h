@@ -1,5 +1,5 @@
 #pragma once
-// A printed sheet's measurement table; the window owns the controls.
+// A printed sheet's measurement table.
 #include "history/core/meas_set.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/label.h"
@@ -39,7 +39,7 @@ struct SheetTable {
 void designSheetTable(const SheetTable& table, platform::ui::Container& parent, int left, int top, int parkLeft,
                       int parkTop, int legendLeft);
 
-// Hides the three columns the set leaves out; never shows a label.
+// Hides the set's other three; never shows a label.
 void layOutSheetTable(const SheetTable& table, bool columnSetA, int left, int top);
 
 // Row k shows listed record `shown.first + k`. `judgementShown`

@@ -79,7 +79,7 @@ void FrmReport::layOutTable(bool columnSetA)
     }
 }
 
-// Again on show: only then does the frame count in the width.
+// Again on show: only then does the frame count.
 void FrmReport::Form_Activate() { placeLogo(); }
 
 // A listed combined row takes a scroll position too.
@@ -114,7 +114,7 @@ void FrmReport::CmdBack_Click()
 
 void FrmReport::Form_QueryUnload(bool& cancel, CloseReason reason)
 {
-    // A running print reads the preview: it stays until done.
+    // A running print still reads the preview.
     if (printing_ && (reason == CloseReason::CloseBox || reason == CloseReason::Code)) {
         cancel = true;
         return;

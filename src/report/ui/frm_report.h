@@ -103,7 +103,7 @@ public:
     void PicIV_DblClick(int index);
     // While true the preview takes no input.
     bool printing() const { return printing_; }
-    // The state as the preview shows it, logo included.
+    // As the preview shows it, logo included.
     print::SheetInputs sheetInputs();
     void VScroll1_Change();
     void LanguageInitial();

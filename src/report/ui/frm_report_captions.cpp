@@ -39,7 +39,7 @@ void FrmReport::LanguageInitial()
         LblRepoMess[ArrayPmMaxName].setCaption(text(texts::ArrayPmMax));
         FraRepoExt.setCaption(text(texts::ReportOtherEquipmentFrame));
         for (int g = 0; g < Groups; ++g) {
-            // The number heads the group; parts are named by content.
+            // The number heads the group, not its parts.
             FraStringSel[g].setCaption(QStringLiteral("%1 ").arg(g + 1, 2, 10, QLatin1Char('0')) +
                                        text(texts::ReportGroupFrame));
             FraGroup[g].setCaption(text(texts::GroupModuleFrame));
@@ -59,7 +59,7 @@ void FrmReport::LanguageInitial()
 
         LblJudgeView.setCaption(text(texts::Judgement));
         LblReportTitle.setCaption(text(texts::ReportTitle));
-        // Read now: the preview shows the view the list showed.
+        // Read now: the view the list showed.
         const int view = program_.dataView.view;
         for (int tab = 0; tab < 3; ++tab)
             if (view == tab)

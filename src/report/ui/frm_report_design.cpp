@@ -1,5 +1,5 @@
 // The preview's design, in twips of each container.
-// Tab pages place controls from the tab control's top left.
+// Tab pages count from the tab control's top left.
 #include "report/ui/frm_report.h"
 
 #include "platform/ui/colour.h"
@@ -19,10 +19,10 @@ constexpr double TableFontPoints = 8.25;
 constexpr std::uint32_t ValueBack = rgb(255, 255, 255);
 constexpr std::uint32_t HeaderBack = rgb(0xC0, 0xC0, 0xC0);
 constexpr std::uint32_t JudgeNoteBack = 0xFFFFC0; // &H00BBGGRR: pale cyan
-// Equipment cell: one line of Japanese text plus border.
+// One line of Japanese text plus border.
 constexpr int Cell = 225;
 
-// A pixel clear above and below, so no script meets the border.
+// One line, a pixel clear of the border each side.
 Label& valueLabel(Label& label, int left, int top, int width, int height = 255)
 {
     label.Move(left, top, width, height);
@@ -104,7 +104,7 @@ void FrmReport::designWindow()
 
 void FrmReport::designSiteTab()
 {
-    // Two address lines as page 1 prints it; longer shrinks.
+    // Two address lines, as page 1; longer shrinks.
     constexpr int AddressField = 5, MemoField = 15, FieldPitch = 310, AddressHeight = 450;
     FraData.Move(300, 750, 6015, 3465 + AddressHeight - 255);
     FraJob.Move(300, 4680, 6015, 3645);
@@ -204,7 +204,7 @@ void FrmReport::designEquipmentTab()
         shown->ZOrder();
 }
 
-// Captions never shrink: columns fit headings in either language.
+// Columns fit headings in either language.
 void FrmReport::designGroup(int g)
 {
     Container& page = SSTab2.page(g / 5);
@@ -214,7 +214,7 @@ void FrmReport::designGroup(int g)
     Frame& outer = FraStringSel.add(g, page);
 
     Frame& modules = FraGroup.add(g, outer);
-    // Clear of the frame's top edge, which would cross a caption.
+    // Below the frame's edge, which would cross a caption.
     modules.Move(45, 180, 4185, 2085);
     nameLabel(LblRepoMess.add(20 + 10 * g, modules), 90, 225, 1200, Cell);
     tableLabel(LblSrMaker.add(g, modules), ValueBack).Move(1320, 225, 2820, Cell);
@@ -230,7 +230,7 @@ void FrmReport::designGroup(int g)
                 .Move(lefts[c], 705 + Cell * (j + 1), widths[c], Cell);
     }
 
-    // Five coefficients: two rows of headings over values.
+    // Two rows of headings over values.
     Frame& coefficients = FraPmCorrect.add(g, outer);
     coefficients.Move(45, 2265, 4185, 1125);
     struct Coefficient {

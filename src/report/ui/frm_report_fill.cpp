@@ -1,4 +1,4 @@
-// The preview's fill: customer, history and equipment, as stored.
+// The preview's customer, history and equipment.
 #include "report/ui/frm_report.h"
 
 #include "customers/core/memo_box.h"
@@ -31,7 +31,7 @@ void FrmReport::showCustomer()
         LblData[k].setCaption(fields[std::size_t(k)]);
 }
 
-// No valid history leaves its boxes empty; the rest still shows.
+// No valid history: its boxes stay empty.
 void FrmReport::showHistory(int history)
 {
     const customers::WorkHistory& work = chosenHistory(program_.customers, history);

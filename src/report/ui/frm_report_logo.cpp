@@ -1,4 +1,4 @@
-// The preview's logo. The picture file itself is never touched.
+// The preview's logo; the file itself is never touched.
 #include "report/ui/frm_report.h"
 
 #include "platform/ui/keys.h"
@@ -68,7 +68,7 @@ void FrmReport::Image1_DblClick(int index)
     if (!chosen)
         return;
     const QString path = services::FileCheck(*chosen).isEmpty() ? QString() : *chosen;
-    // Checked before storing: a non-picture changes nothing.
+    // A non-picture is never stored.
     if (!path.isEmpty() && !isReadablePicture(path))
         return services::showNotAPicture(program_, path);
     const QPixmap picture = path.isEmpty() ? Image2.Picture() : logoPicture(path);
@@ -83,7 +83,7 @@ void FrmReport::Image1_MouseDown(int index, int button, int /*shift*/)
 {
     if (index != Logo || button != mouse::Right || printing_)
         return;
-    // The setting decides, so a since-deleted file can be removed.
+    // By setting, so a deleted file can still be removed.
     if (!program_.settings.RegStrGet(services::SystemKeyPath, LogoValue).isEmpty())
         PopupMenu(MnuPicDeleteMenu);
 }

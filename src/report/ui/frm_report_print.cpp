@@ -1,4 +1,4 @@
-// The preview's print commands; page 1 prints before page 2.
+// The preview's print commands.
 #include "report/ui/frm_report.h"
 
 #include "platform/error_box.h"
@@ -34,7 +34,7 @@ void printPage(platform::ui::WindowSlot<Page>& slot, const QString& pageLabel, c
     page.print(inputs);
 }
 
-// Without a printer sheets go to PDF: say where, once a command.
+// Without a printer: say where the PDFs went, once.
 void tellPdfFiles(Program& program)
 {
     const QStringList files = program.runtime.printer->takeWrittenFiles();

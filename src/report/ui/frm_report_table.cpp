@@ -1,4 +1,4 @@
-// The preview's table, instruments line, totals and curves.
+// The preview's table, totals and curves.
 #include "report/ui/frm_report.h"
 
 #include "platform/error_box.h"

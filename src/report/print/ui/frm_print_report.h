@@ -15,7 +15,7 @@ class FrmPrintReport : public TableSheet {
 public:
     explicit FrmPrintReport(services::ProgramBasics& basics);
 
-    // LblRepoMess and LblData are indexed by ReportField.
+    // Both indexed by ReportField.
     platform::ui::Frame FraData{*this};
     platform::ui::Frame FraJob{*this};
     platform::ui::Line Line3{FraJob};

@@ -15,14 +15,14 @@ namespace {
 
 const QString Gothic = QString::fromLatin1(fonts::Gothic);
 
-// Shrinks where a language's words are wider than the room.
+// Shrinks where a language's words are wider.
 Label& fieldName(Label& label, int left, int top, int width, int height)
 {
     sheetCaption(label, left, top, width, height).setShrinkToFit(true);
     return label;
 }
 
-// LblData(i) left, top, width, height within its frame.
+// LblData(i) within its frame.
 struct ValueRow {
     int left, top, width, height;
 };
@@ -33,7 +33,7 @@ constexpr ValueRow ValueRows[] = {
     {1920, 840, 1755, 225},  {1920, 1095, 1755, 225}, {1920, 1350, 1755, 255}, {1260, 1680, 4425, 855},
 };
 constexpr int CustomerRows = 10;
-// Picture columns under the stamp boxes; the memo spans both.
+// Under the stamp boxes; the memo spans both.
 constexpr int PictureLefts[] = {6000, 8610};
 constexpr int PictureColumnWidth = 2565;
 constexpr int AddressRow = 5, SecondPhoneRow = 7, MemoRow = 15;
@@ -82,7 +82,7 @@ void FrmPrintReport::designBlocks()
         const int captionWidth = row.left - FieldNameGap - captionLeft;
         fieldName(LblRepoMess.add(i, frame), captionLeft, row.top + 30, captionWidth, 180);
         Label& value = sheetValue(LblData.add(i, frame), row.left, row.top, row.width, row.height);
-        // A long address or memo shrinks rather than lose its end.
+        // Shrinks rather than lose its end.
         const bool block = i == AddressRow || i == MemoRow;
         value.setWordWrap(block);
         value.setShrinkToFit(block);

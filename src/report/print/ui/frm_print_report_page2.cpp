@@ -21,7 +21,7 @@ void FrmPrintReportPage2::LanguageInitial()
         FraArray.setCaption(text(texts::PrintArrayFrame));
         LblRepoMess[CombinedPmName].setCaption(text(texts::CombinedPm));
         FraRepoExt.setCaption(text(texts::PrintOtherEquipmentFrame));
-        // Group g's captions are LblRepoMess 10g + FirstGroupName on.
+        // Group g's: LblRepoMess 10g + FirstGroupName on.
         const int groupCaptions[] = {texts::PrintGroupMaker, texts::ModelColumn, texts::SeriesColumn, texts::InParallel,
                                      texts::PmColumn, texts::VocColumn, texts::IscColumn,
                                      texts::PrintPowerConditionerGroup, texts::PrintPowerConditionerMaker,

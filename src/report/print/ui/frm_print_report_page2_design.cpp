@@ -20,7 +20,7 @@ constexpr int PowerConditionerTops[GroupsPerColumn] = {3630, 6255, 8910, 11550, 
 int groupLeft(int group) { return group < GroupsPerColumn ? 60 : 5580; }
 int groupSlot(int group) { return group % GroupsPerColumn; }
 
-// Centred in a cell lower than the line: loses leading, not foot.
+// Cell lower than a line: centred, loses leading not foot.
 Label& oneLineCell(Label& label, int left, int top, int width, int height, Alignment alignment)
 {
     sheetValue(label, left, top, width, height, alignment).setVerticallyCentred(true);
@@ -82,7 +82,7 @@ void FrmPrintReportPage2::designArrayFrame()
 
 void FrmPrintReportPage2::designGroup(int g)
 {
-    // Below the frame's caption; the next frame covers the last 75.
+    // The next frame covers the last 75 twips.
     Frame& group = sheetFrame(FraGroup.add(g, FraArray), groupLeft(g), 1410 + GroupPitch * groupSlot(g), 5475, 1575);
     captionBefore(LblRepoMess.add(10 * g + 1, group), textCell(LblModuleMaker.add(g, group), 1380, 180, 1575), 1290);
     const Label& stringPm = numberCell(LblStringTotalPm.add(g, group), 4740, 180, 645);
@@ -97,7 +97,7 @@ void FrmPrintReportPage2::designGroup(int g)
     const int lefts[] = {300, 1845, 2370, 3195, 3900, 4605};
     const int widths[] = {1500, 480, 780, 660, 660, 660};
     for (int c = 0; c < 6; ++c) {
-        // A too-wide heading shrinks rather than be cut.
+        // A too-wide heading shrinks, never cut.
         sheetCaption(LblRepoMess.add(10 * g + 2 + c, group), lefts[c], 390, widths[c], 180, Alignment::Center)
             .setShrinkToFit(true);
         for (int j = 0; j < customers::RowsPerBlock; ++j) {

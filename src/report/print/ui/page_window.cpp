@@ -87,7 +87,7 @@ void PageWindow::print(const SheetInputs& inputs)
                            [this](QPainter& painter) { platform::print::paintForm(painter, *this); });
         return true;
     });
-    // The slot destroys it only when the event loop runs again.
+    // Destroyed only once the event loop runs again.
     if (printed)
         Unload();
 }

@@ -22,7 +22,7 @@ struct PageSetup {
     QString errorTitle;     // empty: the program's title
 };
 
-// The desktop's frame: the client area is this much smaller.
+// Desktop frame: the client area is this much smaller.
 inline constexpr int PageFrameWidth = 45;
 inline constexpr int PageFrameHeight = 330;
 
@@ -35,7 +35,7 @@ public:
     void print(const SheetInputs& inputs);
     // Once per fresh sheet; shows its own error box.
     virtual void fill(const SheetInputs& inputs) = 0;
-    // The job's and PDF file's name, in the user's language.
+    // Job and PDF file name, in the user's language.
     virtual QString sheetName() const = 0;
 
     int outerWidth() const { return ScaleWidth() + PageFrameWidth; }

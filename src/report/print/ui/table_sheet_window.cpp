@@ -34,7 +34,7 @@ TableSheet::TableSheet(services::ProgramBasics& basics, PageSetup setup, const T
     PicWave.setBackColor(SheetWhite);
     PicWave.setForeColor(SheetBlack);
     PicWave.setBorder(true);
-    // As on the preview: clear of the title, shrunk, never cut.
+    // As on the preview: shrunk, never cut.
     sheetCaption(LblMeasType, 60, 60, 4500, 210).setShrinkToFit(true);
     sheetValue(LblJudgeView, design.judgementNote.x(), design.judgementNote.y(), 2055, SheetRowHeight)
         .setAlignment(Alignment::Center);
@@ -44,7 +44,7 @@ TableSheet::TableSheet(services::ProgramBasics& basics, PageSetup setup, const T
     designCombinedNote();
 }
 
-// Between chart and table, left of the judgement note.
+// Between chart and table, left of the note.
 void TableSheet::designCombinedNote()
 {
     const int top = design_.judgementNote.y();

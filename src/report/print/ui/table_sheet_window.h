@@ -30,7 +30,7 @@ public:
     platform::ui::PictureBox PicWave{*this};
     platform::ui::Label LblMeasType{PicWave};
     platform::ui::Label LblJudgeView{*this};
-    // Headers (no element 12), 20 cells per column, the legend.
+    // Headers have no element 12.
     Labels LblTitle;
     Labels LblDate, LblTime, LblCode, LblPoint, LblPm, LblVoc, LblIsc, LblCellT, LblOutT, LblE, LblDust, LblDeg,
         LblCapa, LblDataMeas, LblDataJudge, LblFF, LblVpm, LblIpm, LblOhm;
@@ -47,9 +47,9 @@ protected:
     TableSheet(services::ProgramBasics& basics, PageSetup setup, const TableSheetDesign& design);
 
     void captionTable();
-    // Ends both sheets' load: clears the chart, pumps events once.
+    // Clears the chart and pumps events once.
     void loadChart();
-    // Rows of the first 20 marked records; curves of them all.
+    // Rows of the first 20 records; curves of all.
     void fillTableAndChart(const SheetInputs& inputs);
 
 private:
