@@ -1,6 +1,5 @@
-// The boxes a print brings up (the note naming the PDF files written in place of a missing
-// printer, a printer's error) stay until the user answers them, though the print's announcement
-// closes itself under them after its second.
+// A print's boxes stay until answered, though the print's
+// announcement closes itself under them after a second.
 #include "print_support.h"
 
 #include "platform/dialogs/qt_dialogs.h"
@@ -16,7 +15,7 @@
 
 namespace {
 
-// No printer: every sheet becomes a PDF file the user must be told of.
+// Every sheet becomes a PDF file the user must be told of.
 struct NoPrinter : platform::print::PrintTarget {
     platform::print::PdfFolderTarget pdf;
     explicit NoPrinter(const QString& folder)
@@ -36,12 +35,12 @@ protected:
         bool upAfterwards = false;
     };
 
-    // Runs `command`, answering each of `count` boxes as they come: first the announcement's
-    // second runs out, then OK is pressed if the box is still up.
+    // Each box: the announcement's second runs out first,
+    // then OK is pressed if the box is still up.
     std::vector<Seen> answering(int count, const std::function<void()>& command)
     {
-        // The announcement's window is loaded beforehand with its clock held, so that its second
-        // runs out under the box, however fast or slow the print.
+        // Its clock held, so its second runs out under the box
+        // however fast the print.
         program().shell.MessText = QStringLiteral("PRINT START");
         program().windows.FrmMessWindow->TimClose.setEnabled(false);
         std::vector<Seen> seen;
@@ -94,7 +93,7 @@ TEST_F(PrintBoxesStayTest, TheNoteNamingThePdfFilesStaysUntilAnswered)
     }
 }
 
-// Each page's error box, the first one up while the announcement closes itself.
+// The first box is up while the announcement closes itself.
 TEST_F(PrintBoxesStayTest, APrintersErrorStaysUntilAnswered)
 {
     openPreview();
