@@ -75,7 +75,7 @@ TEST(ChartCurves, ADipBelowZeroIsDrawnDownAndComesBackFromTheAxis)
 TEST(ChartCurves, NegativeVoltages)
 {
     Chart chart;
-    // Wholly below 0 V: skipped; the first to reach it whole.
+    // Below 0 V: skipped; the next drawn whole.
     EXPECT_EQ(chart.drawn(curve({-2, -1, 1, 2}, {3, 3, 2, 0}, 3), Blue, false),
               (std::vector<Points>{{chart.iv(-1, 3), chart.iv(1, 2), chart.iv(2, 0)}}));
     // As the first segment, after the lead-in.

@@ -1,5 +1,4 @@
-// The combined record reads alike wherever it is shown;
-// report totals use the printed report's own patterns.
+// The combined record reads alike wherever it is shown.
 #include "print_support.h"
 
 #include "customers/ui/customer_page.h"

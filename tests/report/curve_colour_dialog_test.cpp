@@ -25,8 +25,7 @@ protected:
         asHandler([&] { page().ChkPV_VIEW.setValue(1); });
     }
 
-    // `inside` runs while the dialog is open and should close
-    // it; else the test fails and closes it.
+    // `inside` must close the dialog; else the test does.
     void inDialog(const std::function<void(FrmReportWaveColor&)>& inside, int row = 0, bool pvSwatch = false)
     {
         QTimer::singleShot(0, [&] {
@@ -91,8 +90,7 @@ protected:
     }
 };
 
-// The fixture's colours were never stored: the swatches
-// show the table in memory.
+// Never stored: the swatches show the table in memory.
 TEST_F(CurveColourDialogTest, OpensFromAnySwatchFilledFromTheTable)
 {
     openPreview(12);

@@ -150,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // a full-width kana code, an empty one, a long one
                     InstrumentCase{{"\u30a2", "", "B12"}, "T816QTC-400Z --"}));
 
-// The preview refuses more than 20 marks, but the
-// selection can grow under it. A mark other than 1 is none.
+// The selection can grow past 20 under the preview.
+// A mark other than 1 is none.
 TEST_F(FrmPrintReportFillTest, RowsTakeTheFirstTwentyMarkedRecordsAndTheChartAllOfThem)
 {
     Records records = measurements(22);
@@ -318,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PictureCase{"empty", -2, 0, 2560, 1920}),
     caseName<PictureCase>);
 
-// Three images: the two pictures that decode, and the logo.
+// The two pictures that decode, and the logo.
 TEST_F(FrmPrintReportFillTest, ThePrintedPageCarriesThePicturesThatDecode)
 {
     storeCustomerWith({"roof"}, [](customers::CustomerState&) {});

@@ -1,4 +1,4 @@
-// The two-page report's equipment sheet as a print fills it.
+// The equipment sheet of the two-page report.
 #include "platform/ui/fonts.h"
 #include "report/built_in_logo.h"
 #include "report/print/ui/frm_print_report_page2.h"

@@ -51,7 +51,7 @@ TEST_F(FrmPrintWaveTest, CaptionsComeFromTheLanguageAndTheViewOfTheDataViewPage)
     }
 }
 
-// Whatever the language gives page 1 for them, on paper too.
+// Whatever page 1 gets from the language, on paper too.
 TEST_F(FrmPrintWaveTest, ThePowerPointHeadersReadTheSameInEveryLanguage)
 {
     const std::tuple<int, int, QString> headers[] = {
@@ -85,8 +85,7 @@ TEST_F(FrmPrintWaveTest, ThePowerPointHeadersReadTheSameInEveryLanguage)
 
 class FrmPrintWaveFillTest : public FrmPrintWaveTest, public testing::WithParamInterface<int> {};
 
-// Odd model codes, a number beyond a double, judgement on
-// or off: none of them stops the fill.
+// Odd codes, numbers beyond a double: none stops the fill.
 TEST_P(FrmPrintWaveFillTest, TheSameSelectionFillsTheTableAsOnPageOne)
 {
     const int judgeOff = GetParam();
@@ -111,7 +110,7 @@ TEST_P(FrmPrintWaveFillTest, TheSameSelectionFillsTheTableAsOnPageOne)
     numberTexts();
     openReport();
     asHandler([&] { page().ChkJudgeOff.setValue(judgeOff); });
-    // The data view refuses it; a file read later may hold it.
+    // The data view refuses it; a file read may hold it.
     records[0][R::Voc] = "1e400";
     holdAsMade(records);
 

@@ -220,7 +220,7 @@ TEST_F(FrmReportCaptionTest, EveryCaptionIsItsNumberedText)
     for (std::size_t i = 0; i < captions.size(); ++i)
         EXPECT_EQ(captions[i].shown, T(captions[i].text)) << "caption " << i;
 
-    // The group number once; its frames name their contents.
+    // The group number once; frames say what they hold.
     for (int g = 0; g < report::Groups; ++g)
         EXPECT_EQ(w.FraStringSel[g].Caption(), QStringLiteral("%1 T480").arg(g + 1, 2, 10, QChar('0')));
     EXPECT_EQ(w.FraStringSel[9].Caption(), "10 T480");

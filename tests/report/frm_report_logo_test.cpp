@@ -83,9 +83,8 @@ QByteArray cutJpeg()
 
 class FrmReportBadLogoTest : public FrmReportLogoTest, public testing::WithParamInterface<BadChoice> {};
 
-// A missing file falls back to the built-in logo; a file
-// that is no picture is checked before it is stored, so it
-// changes nothing, and the message names it.
+// A missing file falls back to the built-in logo; a
+// non-picture is checked before storing: nothing changes.
 TEST_P(FrmReportBadLogoTest, ChangesNothingButWhatTheChoiceSays)
 {
     const BadChoice& c = GetParam();
@@ -154,7 +153,7 @@ TEST_F(FrmReportLogoTest, ALargePictureShrinksIntoItsRoom)
     EXPECT_EQ(dialogs().log().size(), 3u);
 }
 
-// Only a right press, while a logo is stored, whatever shows.
+// Right press only, and only while a logo is stored.
 TEST_F(FrmReportLogoTest, ThePopupIsOfferedOnlyWhileALogoIsStored)
 {
     openPreview();

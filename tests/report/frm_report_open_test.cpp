@@ -1,4 +1,4 @@
-// The report preview's opening from the make-report button, and its closing.
+// Opening and closing the report preview.
 #include "report_window_support.h"
 
 #include "services/core/program_identity.h"
@@ -24,7 +24,7 @@ class FrmReportCountTest : public ReportWindowTest, public testing::WithParamInt
 TEST_P(FrmReportCountTest, OpensForUpTo20RowsWithTheMeasurementsCounted)
 {
     const CountCase& c = GetParam();
-    // One more measurement, unmarked: marks count, not files.
+    // One more, unmarked: marks count, not files.
     std::vector<int> marked;
     for (int element = c.combined ? 0 : 1; element <= c.measurements; ++element)
         marked.push_back(element);

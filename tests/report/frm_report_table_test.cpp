@@ -30,7 +30,7 @@ struct RowCase {
     std::vector<std::pair<ReportWindowTest::Column, QString>> cells; // with texts "TN"
 };
 
-// One measurement per case, all marked: case r fills row r.
+// One measurement per case: case r fills row r.
 TEST_F(FrmReportTableTest, EachRowShowsItsRecordInThePatternsOfItsVersionAndInstrument)
 {
     const RowCase cases[] = {
@@ -193,8 +193,8 @@ struct ScrollCase {
 
 class FrmReportScrollTest : public FrmReportTableTest, public testing::WithParamInterface<ScrollCase> {};
 
-// The combined row takes a scroll position; at the end the
-// last measurement is in row 9. The chart keeps them all.
+// The combined row takes a scroll position; at the end
+// the last measurement is in row 9.
 TEST_P(FrmReportScrollTest, TheScrollBarReachesTheLastMarkedRecord)
 {
     const ScrollCase& c = GetParam();

@@ -1,6 +1,5 @@
-// The preview lists up to 20 measurements and the combined
-// row. A printed table has 20 rows: the combined row gives
-// way, said beside its colours; the chart draws all 21.
+// The preview lists 20 measurements and the combined row;
+// on paper it gives way, said beside its colours.
 #include "print_support.h"
 
 #include "report/print/ui/table_sheet_window.h"

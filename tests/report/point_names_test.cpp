@@ -1,5 +1,4 @@
-// A point name is cut at a character to fit its cell, never
-// drawn smaller, 2 pixels clear of the frame at each end;
+// Point names cut at a character, never drawn smaller;
 // the preview's tooltip holds the whole name.
 #include "print_support.h"
 
@@ -35,7 +34,7 @@ protected:
         openReport();
     }
 
-    // `shown`: the longest start of `name`, whole characters, that `fits`.
+    // `shown`: the longest whole-character start that fits.
     static void expectCut(const QString& name, const QString& shown, const std::function<bool(const QString&)>& fits)
     {
         SCOPED_TRACE(name.toStdString());

@@ -35,7 +35,7 @@ inline QRect inside(const platform::ui::Label& label)
     return inWindow(label, q->contentsRect().adjusted(m, m, -m, -m));
 }
 
-// Aligned as the label draws it, a bordered label's indent included.
+// As drawn, a bordered label's indent included.
 inline QRect textBox(const platform::ui::Label& label)
 {
     const auto* q = static_cast<const QLabel*>(label.widget());

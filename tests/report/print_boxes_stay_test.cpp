@@ -1,5 +1,4 @@
-// A print's boxes stay until answered, though the print's
-// announcement closes itself under them after a second.
+// A print's boxes stay up though its announcement closes.
 #include "print_support.h"
 
 #include "platform/dialogs/qt_dialogs.h"
@@ -15,7 +14,7 @@
 
 namespace {
 
-// Every sheet becomes a PDF file the user must be told of.
+// Each sheet becomes a PDF the user must be told of.
 struct NoPrinter : platform::print::PrintTarget {
     platform::print::PdfFolderTarget pdf;
     explicit NoPrinter(const QString& folder)
@@ -39,8 +38,7 @@ protected:
     // then OK is pressed if the box is still up.
     std::vector<Seen> answering(int count, const std::function<void()>& command)
     {
-        // Its clock held, so its second runs out under the box
-        // however fast the print.
+        // Clock held: it must close under the box, not before.
         program().shell.MessText = QStringLiteral("PRINT START");
         program().windows.FrmMessWindow->TimClose.setEnabled(false);
         std::vector<Seen> seen;
@@ -93,7 +91,7 @@ TEST_F(PrintBoxesStayTest, TheNoteNamingThePdfFilesStaysUntilAnswered)
     }
 }
 
-// The first box is up while the announcement closes itself.
+// The first box comes up as the announcement closes.
 TEST_F(PrintBoxesStayTest, APrintersErrorStaysUntilAnswered)
 {
     openPreview();

@@ -103,8 +103,7 @@ TEST_F(PrintCommandsTest, AFailingPrinterShowsOneBoxPerPageAndTheNextPrintWorks)
     EXPECT_FALSE(program().windows.FrmPrintReport.loaded());
 }
 
-// Clicks, closes, unloads from the print's event pumps;
-// neither logo nor curve colours change under it.
+// Input from the print's event pumps changes nothing.
 TEST_F(PrintCommandsTest, InputDuringAPrintIsIgnored)
 {
     openPreview();
@@ -119,7 +118,7 @@ TEST_F(PrintCommandsTest, InputDuringAPrintIsIgnored)
         preview().userEvent([&] { preview().Image1_DblClick(0); });
         preview().userEvent([&] { preview().Image1_MouseDown(0, platform::ui::mouse::Right, 0); });
         preview().userEvent([&] { preview().MnuPicDelete_Click(); });
-        // Should the dialog open anyway, end its loop, not hang.
+        // If the dialog opens anyway, do not hang on it.
         QTimer::singleShot(0, [&] {
             if (auto* dialog = program().windows.FrmReportWaveColor.loaded()) {
                 colourDialogOpened = true;
@@ -196,7 +195,7 @@ TEST_F(PrintCommandsTest, TheUserIsToldWhichPdfFilesWereWritten)
         }
     }
 
-    // Page 1 written, page 2 refused: only page 1 is named.
+    // Page 2 refused: only page 1 is named.
     struct SecondJobFails : platform::print::PrintTarget {
         platform::print::PdfFolderTarget pdf;
         int jobs = 0;

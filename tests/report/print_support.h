@@ -1,5 +1,5 @@
 #pragma once
-// Printed sheets from an open preview; the clock at 5 March 2024.
+// Sheets printed from an open preview on 5 March 2024.
 #include "report/print/ui/frm_print_report.h"
 #include "report/print/ui/frm_print_report_page2.h"
 #include "report/print/ui/frm_print_wave.h"
@@ -47,7 +47,7 @@ protected:
     // What the print commands would hand the sheets now.
     report::print::SheetInputs sheetInputs() { return preview().sheetInputs(); }
 
-    // Loaded and filled as a print does, without printing.
+    // As a print does, without printing.
     template <class Sheet>
     Sheet& loadSheet(platform::ui::WindowSlot<Sheet>& slot)
     {

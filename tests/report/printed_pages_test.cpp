@@ -39,7 +39,7 @@ struct HeaderCase {
 
 class PrintedHeadersTest : public PrintedPagesTest, public testing::WithParamInterface<HeaderCase> {};
 
-// 1 twip = 1/20 pt; the 11295 x 15795 twip client is centred on the A4 page.
+// 1 twip = 1/20 pt; the client is centred on the A4 page.
 TEST_P(PrintedHeadersTest, HeadersStandInTheirColumnsOnPaper)
 {
     const HeaderCase& c = GetParam();
@@ -144,7 +144,7 @@ private:
     QFont font_;
 };
 
-// A dark desktop with a large serif font: the same pixels.
+// Dark desktop, large serif font: the same pixels.
 TEST_F(PrintedPagesTest, ThePagesDoNotFollowTheDesktopsLook)
 {
     openPreview();

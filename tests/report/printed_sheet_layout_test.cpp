@@ -1,5 +1,4 @@
-// Printed sheets measured on paper in shipped languages:
-// nothing covers, touches or crowds a title, caption, value.
+// On paper, each language: no text covered or crowded.
 #include "print_support.h"
 
 #include "platform/print/pdf_folder_target.h"
@@ -62,7 +61,7 @@ protected:
         return rect;
     }
 
-    // However pdftotext splits them; the run nearest `near`.
+    // However pdftotext splits them; nearest `near`.
     static std::vector<PdfWord> captionWords(const std::vector<PdfWord>& words, const QString& caption,
                                              QPointF near = {})
     {
@@ -162,7 +161,7 @@ TEST_F(PrintedSheetLayoutTest, TheInstrumentLineStaysWholeAndClearOfTheTitle)
             SCOPED_TRACE(file.toStdString());
             const std::vector<PdfWord> words = pdfWords(file);
             const QRectF title = printedTitle(file);
-            // From the word its head starts, on that baseline.
+            // From the head's word, along its baseline.
             const QString head = program().langText(InstrumentsHead).trimmed();
             const auto start = std::find_if(words.begin(), words.end(),
                                             [&](const PdfWord& word) { return word.text.startsWith(head); });
@@ -179,8 +178,7 @@ TEST_F(PrintedSheetLayoutTest, TheInstrumentLineStaysWholeAndClearOfTheTitle)
     }
 }
 
-// Page 2, group 1: captions on their box's row; headings
-// in one size; the coefficient frame named for all it holds.
+// Page 2, group 1; the headings in one size.
 TEST_F(PrintedSheetLayoutTest, PageTwoCaptionsStandApartFromTheirBoxes)
 {
     openPreview();
@@ -208,7 +206,7 @@ TEST_F(PrintedSheetLayoutTest, PageTwoCaptionsStandApartFromTheirBoxes)
             {&page.LblRepoMess[9], &page.LblPowConMaker[0], conditioner},
             {&page.LblRepoMess[10], &page.LblPowConSerial[0], conditioner},
         };
-        // The window goes with the print: measure it first.
+        // The window goes with the print: measure first.
         std::vector<QRectF> boxesInWindow;
         QStringList captionTexts;
         for (const Pair& pair : pairs) {
@@ -254,7 +252,7 @@ TEST_F(PrintedSheetLayoutTest, PageTwoCaptionsStandApartFromTheirBoxes)
                 }
             }
         }
-        // On its top edge, clear of its first row's captions.
+        // Clear of its first row's captions.
         for (const FrameCaption& frame : frames) {
             const QRectF onSheet = onPaper(file, PortraitClient, frame.frame);
             const std::vector<PdfWord> caption = captionWords(words, frame.text, onSheet.topLeft());
@@ -270,8 +268,7 @@ TEST_F(PrintedSheetLayoutTest, PageTwoCaptionsStandApartFromTheirBoxes)
     }
 }
 
-// Pictures under the stamp boxes, values off their frames,
-// field names ending clear of their boxes.
+// Pictures under the stamps, values off their frames.
 TEST_F(PrintedSheetLayoutTest, PageOnePicturesAndValuesStayInTheirBoxes)
 {
     openPreview();

@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         DataViewTest::SetUp();
-        // Colours per curve number: a swatch tells its number.
+        // A swatch's colour tells its curve number.
         for (int n = 0; n <= plot::CurveCount; ++n) {
             program().plot.WaveColor[plot::IvCurve][std::size_t(n)] = ivColour(n);
             program().plot.WaveColor[plot::PvCurve][std::size_t(n)] = pvColour(n);
@@ -38,7 +38,7 @@ protected:
 
     QString folder() const { return historyFolder("0001", "Alpha", 1, "roof"); }
 
-    // String 1, Pmax 100, 101, ..., `fields` laid over each.
+    // String 1, Pmax 100, 101, ...; `fields` over each.
     static Records measurements(int count, const Fields& fields = {})
     {
         Records records;
@@ -69,7 +69,7 @@ protected:
         program().customers.UserList.push_back(entry);
     }
 
-    // `marked` is the stored selection; 0 the combined row.
+    // `marked`: the stored selection, 0 the combined row.
     void writeHistory(const QString& historyPath, const Records& records, const std::vector<int>& marked)
     {
         for (const MeasRecord& record : records)
@@ -80,7 +80,7 @@ protected:
         writeFile(historyPath + "/CheckMemory.csv", selection);
     }
 
-    // Customer 0001, history "roof"; the data view entered.
+    // History "roof"; the data view entered.
     void enter(const Records& records, const std::vector<int>& marked)
     {
         storeCustomer("0001", "Alpha", {"roof"});
@@ -169,7 +169,7 @@ protected:
         ASSERT_TRUE(program().settings.RegStrSet(services::SystemKeyPath, "Logo", path));
     }
 
-    // Header claims 20,000 x 15,000: over a gigabyte whole.
+    // 20,000 x 15,000 in its header: a gigabyte whole.
     void writeHugeJpeg(const QString& path)
     {
         QImage small(16, 12, QImage::Format_RGB32);
