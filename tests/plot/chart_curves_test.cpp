@@ -93,8 +93,8 @@ TEST(ChartCurves, NegativeVoltages)
 
 TEST(ChartCurves, APowerCurveLeavingThroughTheAxisEndsTheRecordToo)
 {
-    // Power 0 at 0 V ends the P-V curve; the I-V curve
-    // rises at negative voltage and ends after that segment.
+    // 0 W at 0 V ends the P-V curve; the I-V curve ends
+    // after its rise at negative voltage.
     Chart chart;
     const plot::ChartCurve c = curve({2, 0, -1, 1}, {-1, -1, 2, 3}, 0);
     EXPECT_EQ(chart.drawn(c, Blue), (std::vector<Points>{{chart.iv(-1.0 / 3, 0), chart.iv(-1, 2)}}));

@@ -47,7 +47,7 @@ TEST(ChartFrame, ScalesAndFramesOfTheThreeChartsForOneString)
         double currentTop, powerTop, voltageTop;
         int marginX, marginY, width, height;
     };
-    // Report, measurement pages, one record's empty frame.
+    // Report, measurement pages, one record's frame.
     for (const Case& c : {Case{ReportStyle, 900, 400, 600, 86, 257, 772, 1414},
                           Case{PageStyle, 900, 400, 600, 86, 161, 772, 1222},
                           Case{RecordStyle, 860, 360, 530, 76, 154, 682, 1168}}) {
@@ -164,7 +164,7 @@ TEST(ChartFrame, PowerNumbersAndWattsOnlyWithThePowerAxis)
 
 TEST(ChartFrame, AnAxisWithNothingAboveZeroIsScaledAsOne)
 {
-    // Zero currents, no points, zero power, all negative.
+    // No current, no points, no power, all negative.
     struct Case {
         plot::ChartCurve curve;
         QString currentTop, powerTop;

@@ -1,4 +1,4 @@
-// The combined record reads alike wherever it is shown.
+// The combined record reads alike everywhere.
 #include "print_support.h"
 
 #include "customers/ui/customer_page.h"

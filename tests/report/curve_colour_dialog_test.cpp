@@ -1,4 +1,4 @@
-// Only OK changes the colours; the preview redraws always.
+// Only OK stores; the preview always redraws.
 #include "platform/ui/colour.h"
 #include "plot/ui/frm_report_wave_color.h"
 #include "print_support.h"
@@ -25,7 +25,7 @@ protected:
         asHandler([&] { page().ChkPV_VIEW.setValue(1); });
     }
 
-    // `inside` must close the dialog; else the test does.
+    // `inside` closes the dialog; else the test does.
     void inDialog(const std::function<void(FrmReportWaveColor&)>& inside, int row = 0, bool pvSwatch = false)
     {
         QTimer::singleShot(0, [&] {
@@ -61,7 +61,7 @@ protected:
     }
     QByteArray settingsFile() { return readFile(system().configFile); }
 
-    // Swatches and chart that the refresh must replace.
+    // For the refresh to replace.
     void spoilPreview()
     {
         for (int row = 0; row < report::TableRows; ++row)
@@ -69,8 +69,7 @@ protected:
         preview().PicWave.drawing().Cls();
         ASSERT_TRUE(commandsIn(chart()).empty());
     }
-    // Rows without a curve keep the stale swatch; each
-    // marked curve is drawn once.
+    // Rows without a curve keep the stale swatch.
     void expectRedrawn(int marked, int topRow = 0)
     {
         EXPECT_TRUE(printedTexts(chart()).contains(T(texts::ChartTitle)));
@@ -90,7 +89,7 @@ protected:
     }
 };
 
-// Never stored: the swatches show the table in memory.
+// Swatches show the table in memory, never stored.
 TEST_F(CurveColourDialogTest, OpensFromAnySwatchFilledFromTheTable)
 {
     openPreview(12);

@@ -41,7 +41,7 @@ protected:
     }
 };
 
-// Page 1 and the preview share one rule for every column.
+// Page 1 and the preview share one rule.
 TEST_F(FrmPrintReportFillTest, RowsShowTheRecordsInTheirPatternsAsThePreviewDoes)
 {
     struct Case {

@@ -1,5 +1,4 @@
-// Report page 1 after load and fill. What it shares with
-// the curve sheet is tested on both sheets.
+// Shared parts with the curve sheet: table_sheets_test.
 #include "print_support.h"
 
 #include "history/ui/data_view_page.h"
@@ -61,8 +60,8 @@ TEST_F(FrmPrintReportTest, LabelsAreMadeEmpty)
     EXPECT_FALSE(sheet.LblPrintDate.Visible());
 }
 
-// The preview refuses 21 marks, but the selection can grow
-// under it; the 21st curve is drawn in colour pair 20.
+// The selection can grow past 20 under the preview;
+// the 21st curve takes colour pair 20.
 TEST_F(FrmPrintReportTest, EachCurveColoursItsRowsSwatchesAndTheTwentyFirstHasNone)
 {
     enterMarked(21);

@@ -1,5 +1,4 @@
-// The curve sheet. What it shares with page 1 is tested
-// on both sheets.
+// Shared parts with page 1: table_sheets_test.
 #include "print_support.h"
 
 #include "history/ui/data_view_page.h"
@@ -51,7 +50,7 @@ TEST_F(FrmPrintWaveTest, CaptionsComeFromTheLanguageAndTheViewOfTheDataViewPage)
     }
 }
 
-// Whatever page 1 gets from the language, on paper too.
+// Whatever the language gives page 1.
 TEST_F(FrmPrintWaveTest, ThePowerPointHeadersReadTheSameInEveryLanguage)
 {
     const std::tuple<int, int, QString> headers[] = {
@@ -85,7 +84,7 @@ TEST_F(FrmPrintWaveTest, ThePowerPointHeadersReadTheSameInEveryLanguage)
 
 class FrmPrintWaveFillTest : public FrmPrintWaveTest, public testing::WithParamInterface<int> {};
 
-// Odd codes, numbers beyond a double: none stops the fill.
+// Odd codes or numbers never stop the fill.
 TEST_P(FrmPrintWaveFillTest, TheSameSelectionFillsTheTableAsOnPageOne)
 {
     const int judgeOff = GetParam();
@@ -110,7 +109,7 @@ TEST_P(FrmPrintWaveFillTest, TheSameSelectionFillsTheTableAsOnPageOne)
     numberTexts();
     openReport();
     asHandler([&] { page().ChkJudgeOff.setValue(judgeOff); });
-    // The data view refuses it; a file read may hold it.
+    // Refused on entry, but a file may hold it.
     records[0][R::Voc] = "1e400";
     holdAsMade(records);
 
@@ -133,7 +132,7 @@ TEST_P(FrmPrintWaveFillTest, TheSameSelectionFillsTheTableAsOnPageOne)
 
 INSTANTIATE_TEST_SUITE_P(JudgeOff, FrmPrintWaveFillTest, testing::Values(0, 1));
 
-// A4 landscape, dated, no page label, the window gone.
+// Dated, no page label, the window gone.
 TEST_F(FrmPrintWaveTest, TheCommandPrintsOneLandscapeSheetAndTheReportStaysPortrait)
 {
     openPreview();

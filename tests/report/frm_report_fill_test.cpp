@@ -93,7 +93,7 @@ TEST_F(FrmReportFillTest, TheEquipmentIsShownAsStoredAndOnlyNonZeroStringTotals)
         array.Tail[3] = {"G4", "Inverters", "PC-4"};
     });
     customers::ArrayLayout& array = program().customers.CurArray;
-    // Unsaved, as the array-layout window leaves them.
+    // Unsaved, as the layout window leaves them.
     const QString totals[] = {"0", "0.0", "", "x", "12.5", "007"};
     for (int g = 0; g < 6; ++g)
         array.StringTotalPm[std::size_t(g)] = totals[g];

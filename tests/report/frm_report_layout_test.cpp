@@ -83,7 +83,7 @@ using FrmReportLoadTest = ReportWindowTest;
 TEST_F(FrmReportLoadTest, OpensAtTheTopLeftOnTheTableTabWithTheFirstStringGroups)
 {
     enterMarked(3);
-    // Tabs chosen before must not carry over: always new.
+    // Tabs chosen before must not carry over.
     openReport();
     asHandler([&] {
         preview().SSTab1.setTab(2);
@@ -133,7 +133,7 @@ TEST_F(FrmReportLoadTest, AStoredLogoPictureIsShownAndPlacedByItsWidth)
     expectLogoPlaced();
 }
 
-// Silently; the setting is kept and the load finishes.
+// Silently; the setting is kept.
 TEST_F(FrmReportLoadTest, AMissingOrCorruptStoredLogoKeepsTheBuiltInOne)
 {
     const QString corrupt = path("logo.jpg");
@@ -220,7 +220,7 @@ TEST_F(FrmReportCaptionTest, EveryCaptionIsItsNumberedText)
     for (std::size_t i = 0; i < captions.size(); ++i)
         EXPECT_EQ(captions[i].shown, T(captions[i].text)) << "caption " << i;
 
-    // The group number once; frames say what they hold.
+    // Numbered once; frames say what they hold.
     for (int g = 0; g < report::Groups; ++g)
         EXPECT_EQ(w.FraStringSel[g].Caption(), QStringLiteral("%1 T480").arg(g + 1, 2, 10, QChar('0')));
     EXPECT_EQ(w.FraStringSel[9].Caption(), "10 T480");

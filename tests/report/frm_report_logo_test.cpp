@@ -1,4 +1,4 @@
-// The preview's logo: chosen, removed, shown and printed.
+// The preview's logo, shown and printed.
 #include "platform/ui/keys.h"
 #include "print_support.h"
 #include "text/core/text_numbers.h"
@@ -167,8 +167,8 @@ TEST_F(FrmReportLogoTest, ThePopupIsOfferedOnlyWhileALogoIsStored)
     }
     EXPECT_EQ(dialogs().log().size(), 1u);
 
-    // The stored file gone: the built-in logo shows, yet the
-    // setting can still be removed.
+    // File gone: the built-in logo shows; the setting stays
+    // removable.
     ASSERT_TRUE(QFile::rename(custom(), path("moved.png")));
     asHandler([&] { preview().CmdBack_Click(); });
     openReport();

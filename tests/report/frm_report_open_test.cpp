@@ -67,7 +67,7 @@ struct NothingCase {
 
 class FrmReportNothingTest : public ReportWindowTest, public testing::WithParamInterface<NothingCase> {};
 
-// Nothing opens; the message also says where to get it.
+// The message also says where to get them.
 TEST_P(FrmReportNothingTest, WithoutMarkedMeasurementsTheMessageSaysWhatIsMissing)
 {
     const NothingCase& c = GetParam();

@@ -113,7 +113,7 @@ TEST_P(FrmReportRoomTest, TheAddressShowsBothLines)
     EXPECT_TRUE(holdsItsText(address)) << "inside " << inside(address) << ", text " << textBox(address);
 }
 
-// In the language's own script, clear of the left border.
+// In the language's script, off the left border.
 TEST_P(FrmReportRoomTest, ValuesSitWholeInsideTheirBoxes)
 {
     openWithValues(sample().left(6), sample().left(6));

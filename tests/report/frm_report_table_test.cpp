@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(JudgeOff, FrmReportJudgementTest,
 TEST_F(FrmReportTableTest, SwatchesAndCurvesTakeTheNumbersOfTheMarkedRecordsCombinedFirst)
 {
     Records records = measurements(4);
-    // Longer, to tell measurement 4's curve from 2's.
+    // To tell measurement 4's curve from 2's.
     for (int p = 0; p < R::ClassicPoints; ++p)
         records[3].setPoint(R::RowVoltage, p, platform::numbers::fixed(500.0 * p / 119, 1));
     enter(records, {0, 2, 4});
@@ -262,7 +262,7 @@ struct InstrumentCase {
 
 class FrmReportInstrumentTest : public FrmReportTableTest, public testing::WithParamInterface<InstrumentCase> {};
 
-// A name per first character of the codes, in code order.
+// A name per first code character, in code order.
 TEST_P(FrmReportInstrumentTest, TheInstrumentLineNamesTheModelsOfTheVisibleRows)
 {
     const InstrumentCase& c = GetParam();

@@ -12,8 +12,8 @@ namespace {
 
 using R = instrument::MeasRecord;
 
-// 13 full-width characters are far wider than the column,
-// 13 Latin ones about as wide.
+// 13 full-width characters far outgrow the column;
+// 13 Latin ones about fill it.
 const QString names[] = {QString::fromUtf8("屋根東側第一列南面ストリン"), QStringLiteral("EastRoofRow12"),
                          QStringLiteral("WWWWWWWWWWWWW"), QStringLiteral("P-1")};
 
@@ -34,7 +34,7 @@ protected:
         openReport();
     }
 
-    // `shown`: the longest whole-character start that fits.
+    // The longest whole-character start that fits.
     static void expectCut(const QString& name, const QString& shown, const std::function<bool(const QString&)>& fits)
     {
         SCOPED_TRACE(name.toStdString());

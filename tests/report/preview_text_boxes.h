@@ -1,5 +1,5 @@
 #pragma once
-// Where preview labels draw their text, in window pixels.
+// Where preview labels draw text, in window pixels.
 #include "platform/ui/control.h"
 #include "platform/ui/label.h"
 

@@ -1,4 +1,4 @@
-// A print's boxes stay up though its announcement closes.
+// Boxes stay up though the announcement closes.
 #include "print_support.h"
 
 #include "platform/dialogs/qt_dialogs.h"
@@ -34,8 +34,8 @@ protected:
         bool upAfterwards = false;
     };
 
-    // Each box: the announcement's second runs out first,
-    // then OK is pressed if the box is still up.
+    // The announcement times out first, then OK is
+    // pressed if the box is still up.
     std::vector<Seen> answering(int count, const std::function<void()>& command)
     {
         // Clock held: it must close under the box, not before.

@@ -103,7 +103,7 @@ TEST_F(PrintCommandsTest, AFailingPrinterShowsOneBoxPerPageAndTheNextPrintWorks)
     EXPECT_FALSE(program().windows.FrmPrintReport.loaded());
 }
 
-// Input from the print's event pumps changes nothing.
+// Input from the print's event pumps.
 TEST_F(PrintCommandsTest, InputDuringAPrintIsIgnored)
 {
     openPreview();
@@ -118,7 +118,7 @@ TEST_F(PrintCommandsTest, InputDuringAPrintIsIgnored)
         preview().userEvent([&] { preview().Image1_DblClick(0); });
         preview().userEvent([&] { preview().Image1_MouseDown(0, platform::ui::mouse::Right, 0); });
         preview().userEvent([&] { preview().MnuPicDelete_Click(); });
-        // If the dialog opens anyway, do not hang on it.
+        // Should the dialog open, do not hang.
         QTimer::singleShot(0, [&] {
             if (auto* dialog = program().windows.FrmReportWaveColor.loaded()) {
                 colourDialogOpened = true;
@@ -157,8 +157,8 @@ TEST_F(PrintCommandsTest, ThePrintIsAnnouncedForASecond)
     EXPECT_FALSE(program().windows.FrmMessWindow.loaded());
 }
 
-// Without a printer; in the user's language, each file
-// named by its sheet; a failed sheet is not named.
+// Without a printer; files named by sheet in the
+// user's language; a failed sheet is not named.
 TEST_F(PrintCommandsTest, TheUserIsToldWhichPdfFilesWereWritten)
 {
     if (!QPrinterInfo::defaultPrinter().isNull())

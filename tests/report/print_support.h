@@ -1,5 +1,5 @@
 #pragma once
-// Sheets printed from an open preview on 5 March 2024.
+// Sheets printed from a preview on 5 March 2024.
 #include "report/print/ui/frm_print_report.h"
 #include "report/print/ui/frm_print_report_page2.h"
 #include "report/print/ui/frm_print_wave.h"
@@ -44,7 +44,7 @@ protected:
         asHandler([&] { preview().CmdWavePrint_Click(); });
     }
 
-    // What the print commands would hand the sheets now.
+    // What a print would hand the sheets now.
     report::print::SheetInputs sheetInputs() { return preview().sheetInputs(); }
 
     // As a print does, without printing.

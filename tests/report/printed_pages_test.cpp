@@ -1,4 +1,4 @@
-// The printed pages as read back from their PDF files.
+// The printed pages read back from PDF.
 #include "print_support.h"
 
 #include "platform/print/pdf_folder_target.h"
@@ -32,14 +32,14 @@ protected:
 
 struct HeaderCase {
     bool columnSetA;
-    // Text number, column's left and right edge in twips.
+    // Text number, left and right edge in twips.
     std::vector<std::tuple<int, int, int>> headers;
     std::vector<int> absent;
 };
 
 class PrintedHeadersTest : public PrintedPagesTest, public testing::WithParamInterface<HeaderCase> {};
 
-// 1 twip = 1/20 pt; the client is centred on the A4 page.
+// 1 twip = 1/20 pt; the client centred on A4.
 TEST_P(PrintedHeadersTest, HeadersStandInTheirColumnsOnPaper)
 {
     const HeaderCase& c = GetParam();
@@ -105,7 +105,7 @@ TEST_F(PrintedPagesTest, PageTwoPrintsEveryEquipmentTextOnceAsStored)
     printWithoutMargins(1);
     ASSERT_EQ(printedFiles().size(), 2);
     std::vector<PdfWord> words = pdfWords(printedFiles()[1]);
-    // A right-aligned caption touches its value: one word.
+    // Right-aligned captions touch their values.
     static const QRegularExpression captionFirst(QStringLiteral("^T\\d{3}(?=.)"));
     for (PdfWord& word : words)
         word.text.remove(captionFirst);
@@ -149,7 +149,7 @@ TEST_F(PrintedPagesTest, ThePagesDoNotFollowTheDesktopsLook)
 {
     openPreview();
     print(report::FrmReport::DetailedPrint);
-    // Body only: the head holds the file's creation time.
+    // Not the head: it holds the creation time.
     const auto wordsPlaced = [](const QString& file) {
         const QString html = pdfText(file, {QStringLiteral("-bbox")});
         return html.mid(html.indexOf(QStringLiteral("<body>")));

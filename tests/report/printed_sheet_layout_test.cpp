@@ -107,8 +107,7 @@ protected:
     }
 };
 
-// Long and tall logos, all three sheets; measured where
-// the print loads them.
+// Measured where the print loads the logo.
 TEST_F(PrintedSheetLayoutTest, TheLogoKeepsClearOfTheTitle)
 {
     openPreview();

@@ -38,7 +38,7 @@ protected:
 
     QString folder() const { return historyFolder("0001", "Alpha", 1, "roof"); }
 
-    // String 1, Pmax 100, 101, ...; `fields` over each.
+    // String 1, Pmax 100, 101, ...
     static Records measurements(int count, const Fields& fields = {})
     {
         Records records;
@@ -47,7 +47,7 @@ protected:
         return records;
     }
 
-    // As storeCustomer stores it, with `edit` applied.
+    // As storeCustomer stores it, then `edit`.
     void storeCustomerWith(const QStringList& histories, const std::function<void(customers::CustomerState&)>& edit)
     {
         customers::CustomerState stored;
@@ -69,7 +69,7 @@ protected:
         program().customers.UserList.push_back(entry);
     }
 
-    // `marked`: the stored selection, 0 the combined row.
+    // `marked` is stored; 0 is the combined row.
     void writeHistory(const QString& historyPath, const Records& records, const std::vector<int>& marked)
     {
         for (const MeasRecord& record : records)
@@ -111,7 +111,7 @@ protected:
         asHandler([&] { page().CmdReportMake_Click(); });
     }
     report::FrmReport* loaded() { return program().windows.FrmReport.loaded(); }
-    // Throws, failing the test, when no preview is open.
+    // Throws, failing the test, if none is open.
     report::FrmReport& preview()
     {
         report::FrmReport* window = loaded();
@@ -169,7 +169,7 @@ protected:
         ASSERT_TRUE(program().settings.RegStrSet(services::SystemKeyPath, "Logo", path));
     }
 
-    // 20,000 x 15,000 in its header: a gigabyte whole.
+    // 20,000 x 15,000: a gigabyte decoded whole.
     void writeHugeJpeg(const QString& path)
     {
         QImage small(16, 12, QImage::Format_RGB32);

@@ -1,4 +1,4 @@
-// Sheets with no preview open show only their inputs.
+// No preview open: the sheets show only their inputs.
 #include "print_support.h"
 
 #include "text/core/text_numbers.h"
@@ -23,8 +23,8 @@ protected:
     }
 };
 
-// The set marks the combined row and three; the inputs list
-// 2 and 3 with their own customer, history, totals, logo.
+// Set: combined row and three marked. Inputs: 2 and 3,
+// with their own customer, history, totals, view, logo.
 TEST_F(SheetInputsTest, PageOneAndTheCurveSheetShowWhatTheyAreHandedWithoutAPreview)
 {
     enterMarked(3, true);

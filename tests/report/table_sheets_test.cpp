@@ -1,4 +1,4 @@
-// What page 1 and the curve sheet share, on each sheet.
+// What page 1 and the curve sheet share.
 #include "print_support.h"
 
 #include "history/ui/data_view_page.h"
@@ -165,7 +165,7 @@ TYPED_TEST(TableSheetsTest, TheTickedPvBoxAloneShowsThePvLegend)
     }
 }
 
-// A large logo shrinks right of the title, above the date.
+// Large logos shrink right of the title, above the date.
 TYPED_TEST(TableSheetsTest, TheLogoEndsInsideTheRightEdge)
 {
     using Where = TypeParam;

@@ -1,4 +1,4 @@
-// The view name fits at its size, on screen and paper.
+// On screen and paper, at its given size.
 #include "preview_text_boxes.h"
 #include "print_support.h"
 

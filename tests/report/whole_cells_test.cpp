@@ -1,4 +1,4 @@
-// Point names are cut instead (point_names_test.cpp).
+// Point names are cut instead: point_names_test.
 #include "print_support.h"
 
 #include "platform/print/pdf_folder_target.h"
@@ -44,7 +44,7 @@ protected:
         enter(records, {1, 2});
         holdAsMade(records);
         set().MeasLayoutA = GetParam();
-        // No margins: printed at its own size, centred.
+        // No margins: own size, centred.
         setPrintTarget(std::make_unique<platform::print::PdfFolderTarget>(printedFolder(), QMarginsF(),
                                                                           [] { return QDateTime::currentDateTime(); }));
         openReport();
@@ -52,7 +52,7 @@ protected:
 
     QStringList shown() const { return shownInBothSets + (GetParam() ? shownInSetA : shownInSetB); }
 
-    // `client` and `origin` (the table's corner) in twips.
+    // In twips; `origin` is the table's corner.
     void expectWholeOnPaper(const QString& file, QSizeF client, QPoint origin)
     {
         const QSizeF page = pdfPageSize(file);
