@@ -12,7 +12,7 @@ using report::ReportTotals;
 
 // Pm "0"; Voc "0" below version 8, "0.0" from 8 on; Isc
 // "0.00" and "0.000" likewise, "0.0" for models 6 and 7.
-// The list's one decimal above 99 plays no part.
+// The list's one decimal above 99 does not apply.
 TEST(ReportTotals, TheTotalsTakeThePrintPatternsOfTheFirstMeasurement)
 {
     struct Case {
