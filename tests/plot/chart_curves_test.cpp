@@ -12,7 +12,7 @@ using Points = std::vector<QPointF>;
 
 namespace {
 
-// A frame for 0 to 50 V, 0 to 8 A and 0 to 400 W, and where values land on it.
+// 0-50 V, 0-8 A, 0-400 W, and where values land.
 struct Chart {
     platform::draw::Drawing drawing = picture();
     plot::PlotScale scale;
@@ -26,7 +26,7 @@ struct Chart {
     }
     QPointF pv(double v, double p) const
     {
-        // Power on the current axis: its top (400 W) meets the current's (8 A).
+        // 400 W tops the axis where 8 A does.
         return QPointF(float(v * 10 + frame.MarginX), float(frame.PlotHeight + frame.MarginY - p * 2));
     }
     std::vector<Points> drawn(const plot::ChartCurve& c, std::uint32_t colour, bool pv = true)
@@ -75,13 +75,13 @@ TEST(ChartCurves, ADipBelowZeroIsDrawnDownAndComesBackFromTheAxis)
 TEST(ChartCurves, NegativeVoltages)
 {
     Chart chart;
-    // Both ends below zero: skipped; the first segment that reaches zero is drawn whole.
+    // Below 0 V: skipped; the next drawn whole.
     EXPECT_EQ(chart.drawn(curve({-2, -1, 1, 2}, {3, 3, 2, 0}, 3), Blue, false),
               (std::vector<Points>{{chart.iv(-1, 3), chart.iv(1, 2), chart.iv(2, 0)}}));
-    // When that is the first segment, the lead-in comes first.
+    // As the first segment, after the lead-in.
     EXPECT_EQ(chart.drawn(curve({-1, 1, 2}, {3, 2, 0}, 3), Blue, false),
               (std::vector<Points>{{chart.iv(0, 3), chart.iv(-1, 3), chart.iv(1, 2), chart.iv(2, 0)}}));
-    // Running on to negative voltage: the curve ends on the axis, its P-V curve with it.
+    // Going below 0 V ends both curves on the axis.
     Chart ending;
     const plot::ChartCurve leaving = curve({3, 2, 1, -1, -2}, {0, 1, 2, 3, 4}, 0);
     EXPECT_EQ(ending.drawn(leaving, Blue),
@@ -93,8 +93,8 @@ TEST(ChartCurves, NegativeVoltages)
 
 TEST(ChartCurves, APowerCurveLeavingThroughTheAxisEndsTheRecordToo)
 {
-    // At 0 V with the current below zero the power is 0: the P-V curve meets the axis there while
-    // the I-V curve comes back up at negative voltage; nothing after that segment is drawn.
+    // 0 W at 0 V ends the P-V curve; the I-V curve ends
+    // after its rise at negative voltage.
     Chart chart;
     const plot::ChartCurve c = curve({2, 0, -1, 1}, {-1, -1, 2, 3}, 0);
     EXPECT_EQ(chart.drawn(c, Blue), (std::vector<Points>{{chart.iv(-1.0 / 3, 0), chart.iv(-1, 2)}}));
@@ -141,7 +141,7 @@ TEST(ChartCurve, MeasurementPagesChartCurrentsOutsideZeroToSixtyAsZero)
     const plot::ChartCurve clipped = plot::chartCurve(record, plot::CurrentClip::MeasuredRange);
     EXPECT_EQ(clipped.current, (std::vector<double>{0, 0, 59.99, 0, 0, 7.5}));
     EXPECT_EQ(clipped.power, (std::vector<double>{0, 0, 1799.7, 0, 0, 450}));
-    EXPECT_EQ(clipped.isc, 0); // not a number: the curve leads in from 0
+    EXPECT_EQ(clipped.isc, 0); // "abc": leads in from 0
     EXPECT_EQ(record.point(MeasRecord::RowCurrent, 0), "61.2");
     EXPECT_EQ(plot::chartCurve(record, plot::CurrentClip::None).current,
               (std::vector<double>{61.2, -0.05, 59.99, 0, 60, 7.5}));

@@ -47,7 +47,7 @@ TEST(ChartFrame, ScalesAndFramesOfTheThreeChartsForOneString)
         double currentTop, powerTop, voltageTop;
         int marginX, marginY, width, height;
     };
-    // The report, the measurement pages and the empty frame of one record.
+    // Report, measurement pages, one record's frame.
     for (const Case& c : {Case{ReportStyle, 900, 400, 600, 86, 257, 772, 1414},
                           Case{PageStyle, 900, 400, 600, 86, 161, 772, 1222},
                           Case{RecordStyle, 860, 360, 530, 76, 154, 682, 1168}}) {
@@ -77,7 +77,7 @@ TEST(ChartFrame, EveryLabelOfOneStringsCharts)
     expected << series(6, 10, 1) << "(A)" << "(W)" << "(V)" << "Title";
     EXPECT_EQ(printedTexts(framed({stringOf52Volts()}, ReportStyle).drawing), expected);
 
-    // One record's empty frame: tops in tens and the voltage in sixths.
+    // Record frame: tops in tens, voltage in sixths.
     expected.clear();
     const QStringList recordCurrents = series(0.86, 10, 2), recordPowers = series(36, 10, 0);
     for (int k = 0; k <= 10; ++k)
@@ -91,7 +91,7 @@ TEST(ChartFrame, LabelsSitBesideTheirGridLines)
     const Framed f = framed({stringOf52Volts()}, PageStyle);
     const double W = f.drawing.ScaleWidth(), H = f.drawing.ScaleHeight(), mx = f.frame.MarginX, my = f.frame.MarginY;
     const auto all = textsIn(f.drawing);
-    Drawing measure = picture(); // the same font and user scale, to measure with
+    Drawing measure = picture(); // same font and scale
     measure.setScaleWidth(W);
     measure.setScaleHeight(H);
     for (int k = 0; k <= 10; ++k) {
@@ -120,14 +120,14 @@ TEST(ChartFrame, DecimalStepsAndTopsOfBorderlineMaxima)
     };
     for (const Case& c : {Case{99.4, "0.0", 1000, "100.0"}, Case{99.5, "0", 100, "100"}, Case{100, "0", 100, "100"},
                           Case{0.0042, "0.00000", 500, "0.00500"},
-                          // 0.07 x 10^4 / 100 is a hair above 7 in doubles: the top goes up to 800.
+                          // 0.07 x 10^4 / 100 > 7 in doubles: top 800.
                           Case{0.07, "0.0000", 800, "0.0800"}}) {
         const Framed f = framed({curve({1, 2}, {c.maximum, 0})}, PageStyle);
         EXPECT_EQ(f.scale.CurrentFormat, c.pattern) << c.maximum;
         EXPECT_EQ(f.scale.CurrentTop, c.top) << c.maximum;
-        EXPECT_EQ(printedTexts(f.drawing)[20], c.topLabel) << c.maximum; // current label 10, beside power label 9
+        EXPECT_EQ(printedTexts(f.drawing)[20], c.topLabel) << c.maximum; // current axis top
     }
-    // 7 x 0.8 is taken first: 350 / 5.6000000000000005 rounds to 62.
+    // 7 x 0.8 first: 350 / 5.6000000000000005 is 62.
     EXPECT_EQ(framed({curve({1, 2}, {3.5, 0})}, RecordStyle).frame.MarginY, 62);
 }
 
@@ -143,7 +143,7 @@ TEST(ChartFrame, GreyGridBlackAxesAndNoBlackTop)
         for (const auto* line : black)
             for (std::size_t i = 0; i + 1 < line->points.size(); ++i)
                 axes.emplace_back(line->points[i], line->points[i + 1]);
-        // Bottom, left and right; the right one goes on from the bottom's end.
+        // Bottom and right as one line, then left.
         EXPECT_EQ(axes, (std::vector<Segment>{{{mx, H - my}, {W - mx, H - my}},
                                               {{W - mx, H - my}, {W - mx, my}},
                                               {{mx, H - my}, {mx, my}}}));
@@ -164,8 +164,7 @@ TEST(ChartFrame, PowerNumbersAndWattsOnlyWithThePowerAxis)
 
 TEST(ChartFrame, AnAxisWithNothingAboveZeroIsScaledAsOne)
 {
-    // Zero currents, no points at all, zero power, nothing positive: upright frames, each such
-    // axis labelled 0.00 to 1.00.
+    // No current, no points, no power, all negative.
     struct Case {
         plot::ChartCurve curve;
         QString currentTop, powerTop;
@@ -206,7 +205,7 @@ TEST(ChartFrame, UnitsStandBesideTheNumbersWhereTheyFitAndAboveThemWhereNot)
     const auto boxOf = [](const Drawing& drawing, const platform::draw::Text& text) {
         return QRectF(text.at, QSizeF(drawing.TextWidth(text.text), drawing.TextHeight(text.text)));
     };
-    // 9 A and 400 W fit a wide picture; 180 A and 54,400 W do not fit a narrow one.
+    // 9 A, 400 W fit wide; 180 A, 54,400 W not narrow.
     const plot::ChartCurve curves[] = {stringOf52Volts(), curve({0, 300, 400}, {182, 181, 0}, 182),
                                        curve({0, 10, 20}, {0, 0, 0})};
     std::vector<double> widths = {30000};
@@ -231,7 +230,7 @@ TEST(ChartFrame, UnitsStandBesideTheNumbersWhereTheyFitAndAboveThemWhereNot)
                 EXPECT_LE(unit->at.x() + f.drawing.TextWidth(unit->text), f.drawing.ScaleWidth() + 1e-3); // single precision
             }
             if (width == 30000 && &c == &curves[0]) {
-                // Room enough: level with the middle, a blank left of the numbers.
+                // Room: mid-height, a blank before the numbers.
                 const auto* amps = all[all.size() - 4];
                 ASSERT_EQ(amps->text, "(A)");
                 EXPECT_NEAR(amps->at.x() + f.drawing.TextWidth("(A)") + f.drawing.TextWidth(" "),
@@ -242,9 +241,6 @@ TEST(ChartFrame, UnitsStandBesideTheNumbersWhereTheyFitAndAboveThemWhereNot)
     }
 }
 
-// "(A)" stands in one place in every chart: a blank left of the widest current number, level with
-// the middle, on every picture at least as wide as the smallest chart of the windows; "(W)" a
-// blank right of the power numbers wherever it stands level with the middle.
 TEST(ChartFrame, UnitsStandABlankBesideTheWidestNumberInEveryChart)
 {
     constexpr double SmallestChartWidth = 5140; // the data-view page's
@@ -277,7 +273,7 @@ TEST(ChartFrame, UnitsStandABlankBesideTheWidestNumberInEveryChart)
                 const std::string where = std::to_string(width) + " " + std::to_string(style.marginFactor);
                 EXPECT_NEAR(amps->at.x() + d.TextWidth("(A)") + blank, currentLeft, 1e-2) << where;
                 EXPECT_NEAR(amps->at.y(), middle, 1e-2) << where;
-                // Wide power numbers may leave "(W)" room only above them.
+                // Wide power numbers may push "(W)" above.
                 if (std::abs(watts->at.y() - middle) < 1e-2)
                     EXPECT_NEAR(watts->at.x(), powerRight + blank, 1e-2) << where;
             }

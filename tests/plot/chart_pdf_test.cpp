@@ -12,7 +12,6 @@
 
 using namespace chart_test;
 
-// A chart replayed onto paper stays lines and text: nothing of it is a picture.
 TEST(ChartPdf, AChartPrintedThroughTheDrawingIsVector)
 {
     QTemporaryDir dir;

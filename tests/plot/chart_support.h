@@ -15,7 +15,7 @@ namespace chart_test {
 
 inline constexpr std::uint32_t Grey = 0xE0E0E0, Black = 0, Blue = 0xFF0000, Red = 0x0000FF;
 
-// A picture the size of the data-view page's chart, in its font.
+// The data-view page chart's size and font.
 inline platform::draw::Drawing picture()
 {
     platform::draw::Drawing drawing;
@@ -24,7 +24,6 @@ inline platform::draw::Drawing picture()
     return drawing;
 }
 
-// A curve of the points (voltage, current) with their products as powers.
 inline plot::ChartCurve curve(std::vector<double> voltage, std::vector<double> current, double isc = 0)
 {
     plot::ChartCurve c;
@@ -36,7 +35,7 @@ inline plot::ChartCurve curve(std::vector<double> voltage, std::vector<double> c
     return c;
 }
 
-// A small string's curve: open circuit at 52.34 V, short circuit at 8.53 A, 351.2 W at most.
+// Open at 52.34 V, shorted 8.53 A, at most 351.2 W.
 inline plot::ChartCurve stringOf52Volts() { return {{0, 40, 52.34}, {8.53, 8.2, 0}, {0, 351.2, 0}, 8.53}; }
 
 } // namespace chart_test

@@ -1,7 +1,4 @@
-// The combined record's texts read the same on every road of the list and the customer page: the
-// data view's totals row after a load, a view change and back, an edit of a position cell. The
-// report preview and page 1 print the same numbers in the printed report's own patterns, in their
-// totals; the combined record's own row reads as in the list.
+// The combined record reads alike everywhere.
 #include "print_support.h"
 
 #include "customers/ui/customer_page.h"
@@ -15,8 +12,7 @@ using report::ReportColumn;
 
 class CombinedRoadsTest : public PrintTest {
 protected:
-    // Measurements of string 1 with the given fields over measurement()'s, the combined row and
-    // the ones in `marked` ticked; the data view entered.
+    // The combined row is ticked besides `marked`.
     void enterWith(const std::vector<Fields>& fields, std::vector<int> marked)
     {
         Records records;
@@ -29,7 +25,7 @@ protected:
     {
         asHandler([&] { page().SSTab3.setTab(view); });
     }
-    // The position of measurement row `row` typed anew in the list's editor, Enter pressed.
+    // Typed into the list's editor, Enter pressed.
     void editPosition(int row, const QString& typed)
     {
         list().setRow(row);
@@ -54,14 +50,13 @@ struct IscCase {
     const char* name;
     std::vector<int> marked; // besides the combined row
     QString measured, normalised;
-    QString printed; // the report's totals, by the version 8.6 of the first measurement
+    QString printed; // in the first measurement's 8.6 patterns
 };
 void PrintTo(const IscCase& c, std::ostream* out) { *out << c.name; }
 
-// Isc 42.050, 42.050, 42.000 and 30.000 A at 800 W/m2: the normalised Isc is 1000 / 800 = 1.25
-// times the measured one. 42.05 + 42.05 + 42 = 126.1 (x 1.25 = 157.625); 42 + 30 = 72 (x 1.25 = 90).
-// Above 99 the combined Isc has one decimal, else three, in every row that shows it; the report's
-// totals have three.
+// At 800 W/m2 the normalised Isc is 1.25 x the measured.
+// Above 99 a combined Isc row shows one decimal, else
+// three; the report's totals always three.
 class CombinedIscRoadsTest : public CombinedRoadsTest, public testing::WithParamInterface<IscCase> {};
 
 TEST_P(CombinedIscRoadsTest, TheCombinedIscReadsTheSameOnEveryRoad)
@@ -104,8 +99,8 @@ struct ReadingsCase {
 };
 void PrintTo(const ReadingsCase& c, std::ostream* out) { *out << c.name; }
 
-// A reading not taken ("-----") is left out of the mean of the ticked measurements; with none
-// taken the total shows "-----", as the measurement rows do.
+// "-----" (not taken) stays out of the mean; with none
+// taken the total shows "-----" too.
 class CombinedReadingsRoadsTest : public CombinedRoadsTest, public testing::WithParamInterface<ReadingsCase> {};
 
 TEST_P(CombinedReadingsRoadsTest, TheCombinedReadingsLeaveOutTheOnesNotTakenOnEveryRoad)

@@ -1,6 +1,4 @@
-// The curve-colour dialog opened from the preview's swatches: it starts from the table in
-// memory, only OK changes the table and the settings, and whatever the user did the preview
-// shows its chart and swatches again.
+// Only OK stores; the preview always redraws.
 #include "platform/ui/colour.h"
 #include "plot/ui/frm_report_wave_color.h"
 #include "print_support.h"
@@ -27,8 +25,7 @@ protected:
         asHandler([&] { page().ChkPV_VIEW.setValue(1); });
     }
 
-    // Double-clicks a swatch of the preview and does `inside` with the dialog while it is open;
-    // the dialog is closed by `inside` or, failing that, by the test.
+    // `inside` closes the dialog; else the test does.
     void inDialog(const std::function<void(FrmReportWaveColor&)>& inside, int row = 0, bool pvSwatch = false)
     {
         QTimer::singleShot(0, [&] {
@@ -49,7 +46,6 @@ protected:
     {
         ok ? dialog.OKButton_Click() : dialog.CancelButton_Click();
     }
-    // Curve 1 made green on its P-V swatch and curve 12 red on its I-V swatch.
     void chooseTwo(FrmReportWaveColor& dialog)
     {
         dialogs().answerColour(Green).answerColour(Red);
@@ -65,7 +61,7 @@ protected:
     }
     QByteArray settingsFile() { return readFile(system().configFile); }
 
-    // Swatches and chart that the refresh must replace.
+    // For the refresh to replace.
     void spoilPreview()
     {
         for (int row = 0; row < report::TableRows; ++row)
@@ -73,8 +69,7 @@ protected:
         preview().PicWave.drawing().Cls();
         ASSERT_TRUE(commandsIn(chart()).empty());
     }
-    // The rows that list a curve show its pair again, the others keep what they showed, and the
-    // chart holds its frame and each marked curve once.
+    // Rows without a curve keep the stale swatch.
     void expectRedrawn(int marked, int topRow = 0)
     {
         EXPECT_TRUE(printedTexts(chart()).contains(T(texts::ChartTitle)));
@@ -94,8 +89,7 @@ protected:
     }
 };
 
-// A fresh dialog each time, modal over the preview, laid out as designed, every caption and
-// swatch from the language and the table in memory (the fixture's colours were never stored).
+// Swatches show the table in memory, never stored.
 TEST_F(CurveColourDialogTest, OpensFromAnySwatchFilledFromTheTable)
 {
     openPreview(12);
@@ -133,8 +127,6 @@ TEST_F(CurveColourDialogTest, OpensFromAnySwatchFilledFromTheTable)
     }
 }
 
-// Cancel and the close box keep the table and the settings, swatch changes and all, and still
-// repaint the swatches of the rows that list a curve and redraw the chart, scrolled or not.
 TEST_F(CurveColourDialogTest, CancelAndTheCloseBoxChangeNothingButRedraw)
 {
     openPreview(12);
@@ -155,7 +147,6 @@ TEST_F(CurveColourDialogTest, CancelAndTheCloseBoxChangeNothingButRedraw)
     EXPECT_FALSE(ended());
 }
 
-// Fewer rows than the table holds: only the rows with a curve are repainted.
 TEST_F(CurveColourDialogTest, OnlyTheRowsListingACurveAreRepainted)
 {
     openPreview(3);
@@ -164,7 +155,7 @@ TEST_F(CurveColourDialogTest, OnlyTheRowsListingACurveAreRepainted)
     expectRedrawn(3);
 }
 
-// OK stores all 40 values every time, changed or not, as decimal texts of the colours.
+// Values are stored as decimal texts of the colours.
 TEST_F(CurveColourDialogTest, OkWithoutAChangeRewritesAllFortyValues)
 {
     openPreview();
@@ -177,8 +168,7 @@ TEST_F(CurveColourDialogTest, OkWithoutAChangeRewritesAllFortyValues)
     EXPECT_TRUE(dialogs().log().empty());
 }
 
-// A new colour reaches the table, the settings, the preview and the next printed sheet; a
-// cancelled choice leaves its swatch without a word.
+// A cancelled choice leaves its swatch without a word.
 TEST_F(CurveColourDialogTest, ANewColourReachesEveryChartAndTheNextStart)
 {
     openPreview();
@@ -201,13 +191,13 @@ TEST_F(CurveColourDialogTest, ANewColourReachesEveryChartAndTheNextStart)
     auto& sheet = loadCurveSheet();
     EXPECT_EQ(sheet.PicPV[1].BackColor(), Green);
     EXPECT_EQ(polylinesIn(sheet.PicWave.drawing(), Green).size(), 1u);
-    // The next start loads what OK stored (curve 20 is never stored).
+    // Curve 20 is never stored.
     plot::WaveColorTable next = table;
     next[plot::PvCurve][plot::CurveCount] = next[plot::IvCurve][plot::CurveCount] = 0;
     EXPECT_EQ(plot::loadCurveColours(program().settings), next);
 }
 
-// A settings file that cannot be written: one box, not one per value; the dialog still closes
+// One box, not one per value; the dialog still closes
 // and the colours hold for this run.
 TEST_F(CurveColourDialogTest, AReadOnlySettingsFileIsToldOnce)
 {
@@ -226,8 +216,8 @@ TEST_F(CurveColourDialogTest, AReadOnlySettingsFileIsToldOnce)
     EXPECT_EQ(preview().PicPV[1].BackColor(), Green);
 }
 
-// The end of the desktop session with the dialog or the preview open ends the program and
-// stores nothing.
+// Session end with the dialog or the preview open:
+// the program ends and stores nothing.
 class CurveColourSessionEndTest : public CurveColourDialogTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(CurveColourSessionEndTest, StoresNothing)

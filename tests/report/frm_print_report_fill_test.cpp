@@ -1,5 +1,4 @@
-// Report page 1's fill: the customer and the chosen construction history, the totals, the site
-// pictures, the rows of the marked records with their instruments, and the curves.
+// Report page 1 as a print fills it.
 #include "print_support.h"
 
 #include "history/ui/data_view_page.h"
@@ -20,7 +19,7 @@ protected:
         return sheet.table().column(column)[row].Caption();
     }
 
-    // Measurements with `fields` over each, all marked, read back exactly as made.
+    // All marked, held exactly as made.
     void enterExactly(const std::vector<Fields>& fields, bool combined = false)
     {
         Records records;
@@ -42,8 +41,7 @@ protected:
     }
 };
 
-// The printed rows and the preview's rows come from one rule: for every record, every column
-// of page 1 shows what the preview's table shows.
+// Page 1 and the preview share one rule.
 TEST_F(FrmPrintReportFillTest, RowsShowTheRecordsInTheirPatternsAsThePreviewDoes)
 {
     struct Case {
@@ -128,8 +126,8 @@ struct InstrumentCase {
 class FrmPrintReportInstrumentTest : public FrmPrintReportFillTest,
                                      public testing::WithParamInterface<InstrumentCase> {};
 
-// The head is followed by one name per first character of the rows' model codes, in code
-// order; a character of no model adds "--" in its place and keeps what came before.
+// The head, then a name per first character of the model
+// codes, in code order; an unknown one adds "--".
 TEST_P(FrmPrintReportInstrumentTest, TheInstrumentLineNamesTheModelsOfTheRows)
 {
     const InstrumentCase& c = GetParam();
@@ -152,9 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // a full-width kana code, an empty one, a long one
                     InstrumentCase{{"\u30a2", "", "B12"}, "T816QTC-400Z --"}));
 
-// More marks than rows (the preview refuses them; the selection can change under it): the rows
-// and the instrument line take the first 20, the chart every one; a mark other than 1 counts for
-// nothing.
+// The selection can grow past 20 under the preview.
+// A mark other than 1 is none.
 TEST_F(FrmPrintReportFillTest, RowsTakeTheFirstTwentyMarkedRecordsAndTheChartAllOfThem)
 {
     Records records = measurements(22);
@@ -184,8 +181,6 @@ struct TotalsCase {
 
 class FrmPrintReportTotalsTest : public FrmPrintReportFillTest, public testing::WithParamInterface<TotalsCase> {};
 
-// The patterns follow the version and the model code of the history's first measurement, not
-// those of the others.
 TEST_P(FrmPrintReportTotalsTest, TheTotalsTakeThePatternsOfTheFirstMeasurement)
 {
     const TotalsCase& c = GetParam();
@@ -205,7 +200,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TotalsCase{"7", "0", {}, {"0", "0", "0.00"}}, TotalsCase{"8", "0", {}, {"0", "0.0", "0.000"}},
                     TotalsCase{"7.99", "6", {"200.5", "380.45", "14.4"}, {"201", "380", "14.40"}}));
 
-// No history chosen: the history's fields and pictures stay empty, everything else is filled.
 TEST_F(FrmPrintReportFillTest, WithoutAChosenHistoryTheRestIsFilledAndPrinted)
 {
     storeCustomerWith({"roof"}, [](customers::CustomerState& stored) {
@@ -284,8 +278,8 @@ struct PictureCase {
 
 class FrmPrintReportPictureTest : public FrmPrintReportFillTest, public testing::WithParamInterface<PictureCase> {};
 
-// 15 twips a pixel into a cell of 2560 x 1920 twips; never enlarged, proportions kept, from the
-// cell's top left corner. The picture is decoded for 300 dots an inch.
+// 15 twips a pixel, into a 2560 x 1920 twip cell from its
+// top left; never enlarged. Decoded for 300 dots an inch.
 TEST_P(FrmPrintReportPictureTest, SitePicturesAreFittedIntoTheirCells)
 {
     const PictureCase& c = GetParam();
@@ -324,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PictureCase{"empty", -2, 0, 2560, 1920}),
     caseName<PictureCase>);
 
-// On paper: the pictures that decode, each once, and the logo.
+// The two pictures that decode, and the logo.
 TEST_F(FrmPrintReportFillTest, ThePrintedPageCarriesThePicturesThatDecode)
 {
     storeCustomerWith({"roof"}, [](customers::CustomerState&) {});

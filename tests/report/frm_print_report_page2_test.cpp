@@ -1,5 +1,4 @@
-// The equipment sheet of the two-page report as a print fills it: the open customer's array
-// layout as stored, the captions from the language, and where the controls stand.
+// The equipment sheet of the two-page report.
 #include "platform/ui/fonts.h"
 #include "report/built_in_logo.h"
 #include "report/print/ui/frm_print_report_page2.h"
@@ -27,8 +26,7 @@ using GroupTexts = std::array<QString, BlockCount + 1>;
 class FrmPrintReportPage2Test : public ProgramFixture {
 protected:
     ArrayLayout& layout() { return program().customers.CurArray; }
-    // Loaded and filled with the open customer's layout and the built-in logo on first use; no
-    // preview is open.
+    // Filled on first use; no preview is open.
     FrmPrintReportPage2& sheet()
     {
         auto& slot = program().windows.FrmPrintReportPage2;
@@ -37,7 +35,7 @@ protected:
         return slot.get();
     }
 
-    // The texts of every label on the sheet, shown or not.
+    // Hidden labels too.
     QStringList labelTexts()
     {
         QStringList texts;
@@ -71,7 +69,7 @@ TEST_F(FrmPrintReportPage2Test, EveryStoredTextIsShownOnceAsStoredInItsCellAndTh
         {&FrmPrintReportPage2::LblModuleVoc, &ModuleRow::Voc},
         {&FrmPrintReportPage2::LblModuleIsc, &ModuleRow::Isc}};
 
-    // Distinct texts that any formatting would change, each with a non-zero leading number.
+    // Distinct, and changed by any formatting.
     int n = 0;
     const auto next = [&n] { return QStringLiteral("0%1.50").arg(++n); };
     struct Expected {
@@ -140,7 +138,7 @@ TEST_F(FrmPrintReportPage2Test, CaptionsComeFromTheLanguageAndNothingElseIsWritt
     EXPECT_EQ(w.LblRepoMess[0].Caption(), T(texts::CombinedPm));
     EXPECT_EQ(w.FraRepoExt.Caption(), T(texts::PrintOtherEquipmentFrame));
     EXPECT_EQ(w.LblReportTitle.Caption(), T(texts::ReportTitle));
-    const int groupCaptions[] = {395, 396, 397, 300, 398, 399, 400, 402, 403, 404}; // LblRepoMess 10g + 1 on
+    const int groupCaptions[] = {395, 396, 397, 300, 398, 399, 400, 402, 403, 404}; // LblRepoMess(10g + 1..)
     const std::pair<Cells, int> perGroup[] = {
         {&FrmPrintReportPage2::LblStringPm, 420},   {&FrmPrintReportPage2::LblPmTempCorrectTitle, 422},
         {&FrmPrintReportPage2::LblAlphaTitle, 683}, {&FrmPrintReportPage2::LblBetaTitle, 684},
@@ -157,7 +155,7 @@ TEST_F(FrmPrintReportPage2Test, CaptionsComeFromTheLanguageAndNothingElseIsWritt
     }
     EXPECT_EQ(w.FraGroup[0].Caption(), "01 T394");
     EXPECT_EQ(w.FraGroup[9].Caption(), "10 T394");
-    // An empty layout leaves every value empty: no placeholder can reach the paper.
+    // Empty layout: no placeholder reaches the paper.
     for (const QString& text : labelTexts())
         EXPECT_TRUE(text.isEmpty() || QRegularExpression(QStringLiteral("^T\\d+$")).match(text).hasMatch())
             << text.toStdString();
@@ -248,8 +246,8 @@ TEST_F(FrmPrintReportPage2Test, ControlsStandInTheirFramesWhereTheSheetPutsThem)
     EXPECT_EQ(std::vector({rule.X1(), rule.Y1(), rule.X2(), rule.Y2()}), std::vector({150, 382, 5340, 382}));
 }
 
-// Every coefficient box ends above the power conditioner's frame, which is laid over the
-// correction frame's foot and would hide a lower edge.
+// That frame lies over the correction frame's foot and
+// would hide a box's lower edge.
 TEST_F(FrmPrintReportPage2Test, TheCoefficientBoxesEndAboveThePowerConditionersFrame)
 {
     FrmPrintReportPage2& w = sheet();
@@ -264,7 +262,7 @@ struct Look {
     const char* name;
     Label& (*label)(FrmPrintReportPage2&);
     Qt::Alignment alignment;
-    bool value; // framed and white; else a transparent caption
+    bool value; // framed, white; else a bare caption
 };
 
 const Look looks[] = {

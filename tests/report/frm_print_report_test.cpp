@@ -1,5 +1,4 @@
-// Report page 1 as its load and fill leave it: its captions, its emptied labels and its chart.
-// What it shares with the curve sheet is tested on both sheets.
+// Shared parts with the curve sheet: table_sheets_test.
 #include "print_support.h"
 
 #include "history/ui/data_view_page.h"
@@ -46,7 +45,7 @@ TEST_F(FrmPrintReportTest, TheChartLabelNamesTheViewOfTheDataViewPage)
     }
 }
 
-// Nothing the load leaves out can print a design text.
+// So nothing a fill leaves out prints a design text.
 TEST_F(FrmPrintReportTest, LabelsAreMadeEmpty)
 {
     openPreview();
@@ -61,9 +60,8 @@ TEST_F(FrmPrintReportTest, LabelsAreMadeEmpty)
     EXPECT_FALSE(sheet.LblPrintDate.Visible());
 }
 
-// The page's chart: each curve colours the swatch pair of its row; 21 marked measurements (the
-// preview refuses them, but the selection can grow under an open preview) make a 21st curve,
-// drawn in pair 20 with no row and no box.
+// The selection can grow past 20 under the preview;
+// the 21st curve takes colour pair 20.
 TEST_F(FrmPrintReportTest, EachCurveColoursItsRowsSwatchesAndTheTwentyFirstHasNone)
 {
     enterMarked(21);

@@ -1,5 +1,4 @@
-// The curve sheet: its captions, its fill beside page 1's, and the sheet that comes out of the
-// preview's curve-sheet command. What it shares with page 1 is tested on both sheets.
+// Shared parts with page 1: table_sheets_test.
 #include "print_support.h"
 
 #include "history/ui/data_view_page.h"
@@ -51,8 +50,7 @@ TEST_F(FrmPrintWaveTest, CaptionsComeFromTheLanguageAndTheViewOfTheDataViewPage)
     }
 }
 
-// Vpm, Ipm and the resistance keep the sheet's own headers, on paper too, whatever the language
-// gives page 1 for them: numbered texts, or the shipped Japanese file.
+// Whatever the language gives page 1.
 TEST_F(FrmPrintWaveTest, ThePowerPointHeadersReadTheSameInEveryLanguage)
 {
     const std::tuple<int, int, QString> headers[] = {
@@ -81,13 +79,12 @@ TEST_F(FrmPrintWaveTest, ThePowerPointHeadersReadTheSameInEveryLanguage)
             }
         }
     }
-    EXPECT_EQ(program().langText(texts::RsHeader), QString::fromUtf8("Rs(\u03a9)")); // the Japanese file's
+    EXPECT_EQ(program().langText(texts::RsHeader), QString::fromUtf8("Rs(\u03a9)")); // Japanese file's
 }
 
 class FrmPrintWaveFillTest : public FrmPrintWaveTest, public testing::WithParamInterface<int> {};
 
-// One rule fills both sheets' tables: model codes known, unknown, empty, full-width and long, a
-// number beyond the range of a double, the judgement shown or not. None of them stops the fill.
+// Odd codes or numbers never stop the fill.
 TEST_P(FrmPrintWaveFillTest, TheSameSelectionFillsTheTableAsOnPageOne)
 {
     const int judgeOff = GetParam();
@@ -112,7 +109,7 @@ TEST_P(FrmPrintWaveFillTest, TheSameSelectionFillsTheTableAsOnPageOne)
     numberTexts();
     openReport();
     asHandler([&] { page().ChkJudgeOff.setValue(judgeOff); });
-    // Beyond a double: the data view would refuse it on entering, a file read later can hold it.
+    // Refused on entry, but a file may hold it.
     records[0][R::Voc] = "1e400";
     holdAsMade(records);
 
@@ -135,8 +132,7 @@ TEST_P(FrmPrintWaveFillTest, TheSameSelectionFillsTheTableAsOnPageOne)
 
 INSTANTIATE_TEST_SUITE_P(JudgeOff, FrmPrintWaveFillTest, testing::Values(0, 1));
 
-// The preview's command: one A4 landscape sheet with its date and no page label, the window gone;
-// a report printed afterwards is portrait again.
+// Dated, no page label, the window gone.
 TEST_F(FrmPrintWaveTest, TheCommandPrintsOneLandscapeSheetAndTheReportStaysPortrait)
 {
     openPreview();
@@ -167,7 +163,7 @@ TEST_F(FrmPrintWaveTest, TheCommandPrintsOneLandscapeSheetAndTheReportStaysPortr
     EXPECT_NEAR(report.height(), 841.89, 0.5);
 }
 
-// The sheet shows nothing of the history: with none chosen it is filled and printed in full.
+// The sheet shows nothing of the history.
 TEST_F(FrmPrintWaveTest, WithoutAChosenHistoryTheSheetIsFilledInFull)
 {
     openPreview(3);
@@ -180,7 +176,7 @@ TEST_F(FrmPrintWaveTest, WithoutAChosenHistoryTheSheetIsFilledInFull)
     }
     EXPECT_EQ(sheet.LblMeasMachine.Caption(), T(texts::InstrumentsHead) + "QTA-600");
     const QString lastCode = cell(sheet, Code, 2);
-    printCurveSheet(); // a window of its own
+    printCurveSheet(); // a fresh sheet of its own
     ASSERT_EQ(printedFiles().size(), 1);
     EXPECT_TRUE(pdfText(printedFiles()[0]).contains(lastCode));
     EXPECT_TRUE(dialogs().log().empty());

@@ -1,5 +1,4 @@
-// The report preview's fill of its site and equipment tabs: the customer, the history chosen on
-// the data-view page with its contractors and site pictures, and the installed equipment.
+// The preview's site and equipment tabs as filled.
 #include "report_window_support.h"
 
 namespace {
@@ -10,8 +9,7 @@ class FrmReportFillTest : public ReportWindowTest {
 protected:
     QString yardFolder() const { return historyFolder("0001", "Alpha", 2, "yard"); }
 
-    // Customer 0001 with two histories; the second, "yard", holds two marked measurements and
-    // is the one entered.
+    // The second history, "yard", is the one entered.
     void enterYard(const std::function<void(customers::CustomerState&)>& edit = [](customers::CustomerState&) {})
     {
         storeCustomerWith({"roof", "yard"}, edit);
@@ -56,7 +54,7 @@ TEST_F(FrmReportFillTest, TheCustomerTheChosenHistoryAndItsFiveContractorsAreSho
     }
 }
 
-// The history list emptied under the open preview: its boxes go empty, the rest is filled.
+// The history list emptied under the open preview.
 TEST_F(FrmReportFillTest, WithNoHistoryChosenTheHistoryBoxesStayEmptyAndTheRestIsFilled)
 {
     enterYard([](customers::CustomerState& stored) {
@@ -95,7 +93,7 @@ TEST_F(FrmReportFillTest, TheEquipmentIsShownAsStoredAndOnlyNonZeroStringTotals)
         array.Tail[3] = {"G4", "Inverters", "PC-4"};
     });
     customers::ArrayLayout& array = program().customers.CurArray;
-    // Held in memory only, as the array-layout window leaves them.
+    // Unsaved, as the layout window leaves them.
     const QString totals[] = {"0", "0.0", "", "x", "12.5", "007"};
     for (int g = 0; g < 6; ++g)
         array.StringTotalPm[std::size_t(g)] = totals[g];
@@ -132,14 +130,14 @@ TEST_F(FrmReportFillTest, TheEquipmentIsShownAsStoredAndOnlyNonZeroStringTotals)
 
 struct PreviewPictureCase {
     const char* name;
-    int width, height;           // pixels of the file; 0: no file, -1: no picture, -2: its data cut off
+    int width, height;           // pixels; 0 no file, -1 no picture, -2 cut off
     int shownWidth, shownHeight; // twips
 };
 
 class FrmReportPictureTest : public FrmReportFillTest, public testing::WithParamInterface<PreviewPictureCase> {};
 
-// 15 twips a pixel; the box is 3600 x 2700 twips, 240 x 180 pixels. Reduced to fit with its
-// proportions, never enlarged, from the box's top left corner.
+// 15 twips a pixel; the box is 240 x 180 pixels. Fitted
+// from its top left, proportions kept, never enlarged.
 TEST_P(FrmReportPictureTest, SitePicturesAreFittedIntoTheirBoxes)
 {
     const PreviewPictureCase& c = GetParam();
@@ -151,7 +149,7 @@ TEST_P(FrmReportPictureTest, SitePicturesAreFittedIntoTheirBoxes)
         writeFile(picture, "not a picture");
     else if (c.width == -2) {
         writePicture(picture, 480, 360);
-        writeFile(picture, readFile(picture).left(60)); // the header reads, the picture does not
+        writeFile(picture, readFile(picture).left(60)); // header only
     }
     for (int n = 0; n < report::SitePictures; ++n)
         program().customers.WorkHistoryList[1].Picture[std::size_t(n)] = picture;
@@ -171,7 +169,7 @@ TEST_P(FrmReportPictureTest, SitePicturesAreFittedIntoTheirBoxes)
         else
             EXPECT_TRUE(box.Picture().isNull());
     }
-    // The rest of the fill is done whatever the pictures were.
+    // The rest is filled whatever the pictures were.
     EXPECT_EQ(w.LblData[11].Caption(), "yard");
     EXPECT_EQ(w.LblDate[1].Caption(), "25/06/30");
     EXPECT_EQ(w.LblData[12].Caption(), "201");
@@ -191,7 +189,6 @@ INSTANTIATE_TEST_SUITE_P(
                     PreviewPictureCase{"a picture cut off after its header", -2, 0, 3600, 2700}),
     caseName<PreviewPictureCase>);
 
-// Whole, the picture would take over a gigabyte.
 TEST_F(FrmReportFillTest, AHugePictureIsDecodedAtTheSizeItIsShown)
 {
     const QString picture = path(QStringLiteral("pictures/huge.jpg"));

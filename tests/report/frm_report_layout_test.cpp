@@ -1,5 +1,4 @@
-// The report preview's layout at load: the table in either column set, the P-V column, the
-// tabs, the window's place and the logo; then every caption from the language.
+// The report preview as loaded, and its captions.
 #include "report_window_support.h"
 
 #include "services/settings_store.h"
@@ -12,7 +11,6 @@ namespace {
 using platform::ui::CheckBox;
 using report::FrmReport;
 
-// The cells under each header.
 const std::map<int, ReportWindowTest::Column> columnOfTitle{
     {0, &FrmReport::LblDate},  {1, &FrmReport::LblTime},      {2, &FrmReport::LblCode},
     {3, &FrmReport::LblPoint}, {4, &FrmReport::LblPm},        {5, &FrmReport::LblVoc},
@@ -25,7 +23,7 @@ const std::map<int, ReportWindowTest::Column> columnOfTitle{
 struct LayoutCase {
     const char* modelCode; // "J" asks for column set B
     bool setA;
-    std::vector<std::pair<int, int>> shown; // header index and width, left to right
+    std::vector<std::pair<int, int>> shown; // header, width; left to right
     std::vector<int> hidden;
 };
 
@@ -85,7 +83,7 @@ using FrmReportLoadTest = ReportWindowTest;
 TEST_F(FrmReportLoadTest, OpensAtTheTopLeftOnTheTableTabWithTheFirstStringGroups)
 {
     enterMarked(3);
-    // Another tab of the group tabs must not carry over: the window is always new.
+    // Tabs chosen before must not carry over.
     openReport();
     asHandler([&] {
         preview().SSTab1.setTab(2);
@@ -135,8 +133,7 @@ TEST_F(FrmReportLoadTest, AStoredLogoPictureIsShownAndPlacedByItsWidth)
     expectLogoPlaced();
 }
 
-// A stored logo that cannot be shown leaves the built-in one, says nothing, keeps the setting
-// and lets the load finish.
+// Silently; the setting is kept.
 TEST_F(FrmReportLoadTest, AMissingOrCorruptStoredLogoKeepsTheBuiltInOne)
 {
     const QString corrupt = path("logo.jpg");
@@ -158,7 +155,6 @@ TEST_F(FrmReportLoadTest, AMissingOrCorruptStoredLogoKeepsTheBuiltInOne)
     }
 }
 
-// Captions with a language whose text N reads "TN".
 class FrmReportCaptionTest : public ReportWindowTest {};
 
 TEST_F(FrmReportCaptionTest, EveryCaptionIsItsNumberedText)
@@ -224,16 +220,15 @@ TEST_F(FrmReportCaptionTest, EveryCaptionIsItsNumberedText)
     for (std::size_t i = 0; i < captions.size(); ++i)
         EXPECT_EQ(captions[i].shown, T(captions[i].text)) << "caption " << i;
 
-    // The group's number names the whole group once; its frames are named by what they hold.
+    // Numbered once; frames say what they hold.
     for (int g = 0; g < report::Groups; ++g)
         EXPECT_EQ(w.FraStringSel[g].Caption(), QStringLiteral("%1 T480").arg(g + 1, 2, 10, QChar('0')));
     EXPECT_EQ(w.FraStringSel[9].Caption(), "10 T480");
-    // The group tabs are named by their numbers in every language.
+    // Group tabs: numbers in every language.
     EXPECT_EQ(w.SSTab2.TabCaption(0), "01-05");
     EXPECT_EQ(w.SSTab2.TabCaption(1), "06-10");
 }
 
-// The variant's name is the one of the view tab the data-view page shows.
 TEST_F(FrmReportCaptionTest, TheMeasurementTypeNamesTheDataViewsTab)
 {
     enterMarked(2);

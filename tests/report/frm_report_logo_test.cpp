@@ -1,5 +1,4 @@
-// The preview's logo chosen with a double click and removed through the right-click popup: what
-// is stored, what is shown, where it stands, and what the printed pages take.
+// The preview's logo, shown and printed.
 #include "platform/ui/keys.h"
 #include "print_support.h"
 #include "text/core/text_numbers.h"
@@ -53,7 +52,7 @@ TEST_F(FrmReportLogoTest, AChosenPictureIsStoredShownPlacedAndPrinted)
     EXPECT_EQ(loadPage1().Image1[0].Picture().toImage(), shown);
     EXPECT_EQ(loadCurveSheet().Image1[0].Picture().toImage(), shown);
 
-    // Every later preview starts from the stored picture.
+    // Later previews start from the stored picture.
     asHandler([&] { preview().CmdBack_Click(); });
     openReport();
     EXPECT_EQ(shownLogo(), shown);
@@ -62,19 +61,19 @@ TEST_F(FrmReportLogoTest, AChosenPictureIsStoredShownPlacedAndPrinted)
 
 struct BadChoice {
     const char* name;
-    const char* file;                 // under the test's folder; none: the chooser is cancelled
-    std::optional<QByteArray> written; // the file's bytes, when the test writes it
-    bool builtInAfter;                // else: the custom logo stays, stored and shown
-    bool toldNoPicture;               // the user is told the file is no picture
+    const char* file;                 // in the test's folder; null: cancelled
+    std::optional<QByteArray> written; // when the test writes the file
+    bool builtInAfter;                // else the custom logo stays
+    bool toldNoPicture;
 };
 
-// A whole JPEG cut at two thirds, in the middle of its picture data.
+// Cut at two thirds, inside its picture data.
 QByteArray cutJpeg()
 {
     QImage picture(90, 30, QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel(x, y, qRgb(x * 2, y * 8, (x * y) % 256)); // detail, so picture data fills most of it
+            picture.setPixel(x, y, qRgb(x * 2, y * 8, (x * y) % 256)); // detail: data fills most of the file
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
@@ -84,9 +83,8 @@ QByteArray cutJpeg()
 
 class FrmReportBadLogoTest : public FrmReportLogoTest, public testing::WithParamInterface<BadChoice> {};
 
-// Each choice starts from a chosen picture. A name that is no file falls back to the built-in
-// logo; a file that is no picture changes nothing (it is looked at before it is stored), and the
-// user is told which file it was.
+// A missing file falls back to the built-in logo; a
+// non-picture is checked before storing: nothing changes.
 TEST_P(FrmReportBadLogoTest, ChangesNothingButWhatTheChoiceSays)
 {
     const BadChoice& c = GetParam();
@@ -115,7 +113,6 @@ TEST_P(FrmReportBadLogoTest, ChangesNothingButWhatTheChoiceSays)
         EXPECT_TRUE(dialogs().log()[1].text.contains(QDir::toNativeSeparators(path(c.file))));
     }
     EXPECT_TRUE(dialogs().unexpected().isEmpty());
-    // The next preview opens as usual.
     asHandler([&] { preview().CmdBack_Click(); });
     openReport();
     EXPECT_EQ(showsBuiltInLogo(), c.builtInAfter);
@@ -130,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Choices, FrmReportBadLogoTest,
                                          BadChoice{"a cancelled chooser", nullptr, std::nullopt, false, false}),
                          caseName<BadChoice>);
 
-// A picture larger than the room between the print commands, the window's right edge and the
-// instruments line shrinks into it with its proportions, so it never covers any of them.
+// Into the room right of the commands and above the
+// instruments line, proportions kept.
 TEST_F(FrmReportLogoTest, ALargePictureShrinksIntoItsRoom)
 {
     struct Large {
@@ -156,7 +153,7 @@ TEST_F(FrmReportLogoTest, ALargePictureShrinksIntoItsRoom)
     EXPECT_EQ(dialogs().log().size(), 3u);
 }
 
-// The popup answers only a right press, and only while a logo is stored, whatever is shown.
+// Right press only, and only while a logo is stored.
 TEST_F(FrmReportLogoTest, ThePopupIsOfferedOnlyWhileALogoIsStored)
 {
     openPreview();
@@ -170,7 +167,8 @@ TEST_F(FrmReportLogoTest, ThePopupIsOfferedOnlyWhileALogoIsStored)
     }
     EXPECT_EQ(dialogs().log().size(), 1u);
 
-    // The stored file has gone since: the built-in logo shows, and the setting can still go.
+    // File gone: the built-in logo shows; the setting stays
+    // removable.
     ASSERT_TRUE(QFile::rename(custom(), path("moved.png")));
     asHandler([&] { preview().CmdBack_Click(); });
     openReport();
@@ -194,7 +192,7 @@ TEST_F(FrmReportLogoTest, RemovingTheLogoKeepsItsFile)
     EXPECT_TRUE(loadPage1().Image1[0].Picture().toImage() == preview().Image2.Picture().toImage());
 }
 
-// A choice that cannot be stored is told once; the preview still shows it.
+// The preview still shows the choice.
 TEST_F(FrmReportLogoTest, ASettingsFileThatCannotBeWrittenIsToldOnce)
 {
     openPreview();

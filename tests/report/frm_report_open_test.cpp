@@ -1,4 +1,4 @@
-// The report preview's opening from the make-report button, and its closing.
+// Opening and closing the report preview.
 #include "report_window_support.h"
 
 #include "services/core/program_identity.h"
@@ -20,11 +20,11 @@ struct CountCase {
 
 class FrmReportCountTest : public ReportWindowTest, public testing::WithParamInterface<CountCase> {};
 
-// Only measurements are counted: a marked combined row does not count.
+// A marked combined row is not counted.
 TEST_P(FrmReportCountTest, OpensForUpTo20RowsWithTheMeasurementsCounted)
 {
     const CountCase& c = GetParam();
-    // One measurement more than marked, unmarked, so the count is of marks, not of files.
+    // One more, unmarked: marks count, not files.
     std::vector<int> marked;
     for (int element = c.combined ? 0 : 1; element <= c.measurements; ++element)
         marked.push_back(element);
@@ -39,7 +39,7 @@ TEST_P(FrmReportCountTest, OpensForUpTo20RowsWithTheMeasurementsCounted)
         EXPECT_TRUE(preview().Visible());
         EXPECT_FALSE(mainWindow().Visible());
         EXPECT_EQ(program().report.ReportSelCount, c.measurements);
-        // The preview's own fill: 100 + 101 + ... over the measurements only.
+        // 100 + 101 + ..., measurements only.
         EXPECT_EQ(preview().LblData[report::TotalPm].Caption(),
                   QString::number(c.measurements * (199 + c.measurements) / 2));
         EXPECT_TRUE(dialogs().log().empty());
@@ -67,7 +67,7 @@ struct NothingCase {
 
 class FrmReportNothingTest : public ReportWindowTest, public testing::WithParamInterface<NothingCase> {};
 
-// Nothing opens, and the user is told what the report lacks and where to get it.
+// The message also says where to get them.
 TEST_P(FrmReportNothingTest, WithoutMarkedMeasurementsTheMessageSaysWhatIsMissing)
 {
     const NothingCase& c = GetParam();
@@ -86,7 +86,7 @@ TEST_P(FrmReportNothingTest, WithoutMarkedMeasurementsTheMessageSaysWhatIsMissin
     EXPECT_EQ(dialogs().log()[0].icon, Icon::Information);
 }
 
-// No measurement in the history, none marked, only the combined row marked.
+// No measurements; none marked; only the combined row.
 INSTANTIATE_TEST_SUITE_P(Marks, FrmReportNothingTest,
                          testing::Values(NothingCase{0, {}, texts::NoMeasurementToReport},
                                          NothingCase{3, {}, texts::NoneTickedForReport},
@@ -120,7 +120,6 @@ TEST_F(FrmReportOpenTest, TheSystemClosingThePreviewEndsTheProgramWithNothingSho
     EXPECT_FALSE(mainWindow().Visible());
 }
 
-// A second opening is a fresh preview: first row, scroll position and totals start again.
 TEST_F(FrmReportOpenTest, ReopeningAfterBackStartsAtTheFirstRowWithTheTotalsRefilled)
 {
     enterMarked(15);

@@ -1,5 +1,4 @@
-// Every text of the report preview can be read whole, in each shipped language: measured as the
-// label's font draws it, against the label's inside, the boxes beside it and the centred title.
+// Preview texts read whole in each shipped language.
 #include "preview_text_boxes.h"
 #include "report_window_support.h"
 
@@ -34,8 +33,8 @@ protected:
     QString sample() const { return QString::fromUtf8(GetParam().sample); }
     QRect title() { return textBox(preview().LblReportTitle); }
 
-    // Customer 0001 with every field but the name, every contractor and group 1 and 4 value set to `value`, the
-    // address to `address`; three measurements marked; the preview open.
+    // All fields but the name, contractors, groups 1 and 4
+    // set to `value`; three marked; the preview open.
     void openWithValues(const QString& value, const QString& address)
     {
         storeCustomerWith({"roof"}, [&](customers::CustomerState& stored) {
@@ -64,8 +63,8 @@ protected:
     }
 };
 
-// A user's logo, wide or tall, stands right of the title's text, inside the window's right
-// inset, above the instrument line and clear of the commands.
+// Wide or tall: inside the right inset, above the
+// instrument line, clear of the commands.
 TEST_P(FrmReportRoomTest, AUserLogoKeepsClearOfTheTitle)
 {
     writePicture(path("wide.png"), 1500, 100);
@@ -89,7 +88,7 @@ TEST_P(FrmReportRoomTest, AUserLogoKeepsClearOfTheTitle)
     }
 }
 
-// Ten rows, each of another instrument model: the line names them all, whole, below the title.
+// Ten rows of ten models: all named.
 TEST_P(FrmReportRoomTest, TheInstrumentLineStaysWholeAndClearOfTheTitle)
 {
     Records records = measurements(10);
@@ -105,7 +104,7 @@ TEST_P(FrmReportRoomTest, TheInstrumentLineStaysWholeAndClearOfTheTitle)
     EXPECT_LE(outline(line).right(), preview().widget()->width());
 }
 
-// The address is as long as page 1 prints on two lines; the preview shows both.
+// As long as page 1 prints on two lines.
 TEST_P(FrmReportRoomTest, TheAddressShowsBothLines)
 {
     openWithValues("1", sample() + ' ' + sample());
@@ -114,8 +113,7 @@ TEST_P(FrmReportRoomTest, TheAddressShowsBothLines)
     EXPECT_TRUE(holdsItsText(address)) << "inside " << inside(address) << ", text " << textBox(address);
 }
 
-// The values of the site and equipment tabs sit whole inside their borders, in the language's
-// own script, and clear of the border on the left.
+// In the language's script, off the left border.
 TEST_P(FrmReportRoomTest, ValuesSitWholeInsideTheirBoxes)
 {
     openWithValues(sample().left(6), sample().left(6));
@@ -140,8 +138,7 @@ TEST_P(FrmReportRoomTest, ValuesSitWholeInsideTheirBoxes)
     }
 }
 
-// The captions of the equipment tab are read in the size they were given, each apart from the
-// box it names.
+// Equipment captions keep their given size.
 TEST_P(FrmReportRoomTest, EquipmentCaptionsStandApartFromTheirBoxes)
 {
     openWithValues("1", "1");

@@ -1,5 +1,4 @@
-// The report preview's measurement table: the rows of the marked records, the judgement, the
-// swatches and curves, the instrument line and the scroll bar.
+// The report preview's measurement table.
 #include "report_window_support.h"
 
 #include "text/core/text_numbers.h"
@@ -14,7 +13,6 @@ QString codeOf(int k) { return DataViewTest::measurement(k, 1, "0")[R::Code]; }
 
 class FrmReportTableTest : public ReportWindowTest {
 protected:
-    // The largest x of the curve drawn in `colour`.
     double rightEnd(std::uint32_t colour)
     {
         const auto lines = polylinesIn(chart(), colour);
@@ -29,10 +27,10 @@ protected:
 struct RowCase {
     const char* name;
     ReportWindowTest::Fields fields;
-    std::vector<std::pair<ReportWindowTest::Column, QString>> cells; // texts of the numbered language
+    std::vector<std::pair<ReportWindowTest::Column, QString>> cells; // with texts "TN"
 };
 
-// One measurement per case, all marked: case r fills row r.
+// One measurement per case: case r fills row r.
 TEST_F(FrmReportTableTest, EachRowShowsItsRecordInThePatternsOfItsVersionAndInstrument)
 {
     const RowCase cases[] = {
@@ -116,7 +114,7 @@ TEST_F(FrmReportTableTest, EachRowShowsItsRecordInThePatternsOfItsVersionAndInst
 
 class FrmReportJudgementTest : public FrmReportTableTest, public testing::WithParamInterface<int> {};
 
-// Any value of the data-view page's box but 0 hides the judgement.
+// Any value but 0 in the data view's box hides it.
 TEST_P(FrmReportJudgementTest, TheJudgementBoxOfTheDataViewShowsOrHidesTheJudgement)
 {
     const int judgeOff = GetParam();
@@ -143,11 +141,10 @@ TEST_P(FrmReportJudgementTest, TheJudgementBoxOfTheDataViewShowsOrHidesTheJudgem
 INSTANTIATE_TEST_SUITE_P(JudgeOff, FrmReportJudgementTest,
                          testing::Values(CheckBox::Unchecked, CheckBox::Checked, CheckBox::Grayed));
 
-// The combined row comes first; swatches and curves take the numbers of the marked records.
 TEST_F(FrmReportTableTest, SwatchesAndCurvesTakeTheNumbersOfTheMarkedRecordsCombinedFirst)
 {
     Records records = measurements(4);
-    // A longer curve for measurement 4, so its curve tells itself from measurement 2's.
+    // To tell measurement 4's curve from 2's.
     for (int p = 0; p < R::ClassicPoints; ++p)
         records[3].setPoint(R::RowVoltage, p, platform::numbers::fixed(500.0 * p / 119, 1));
     enter(records, {0, 2, 4});
@@ -196,8 +193,8 @@ struct ScrollCase {
 
 class FrmReportScrollTest : public FrmReportTableTest, public testing::WithParamInterface<ScrollCase> {};
 
-// The combined row takes one of the scrolled positions; at the end the last measurement is in
-// row 9. The chart holds every marked record wherever the table stands.
+// The combined row takes a scroll position; at the end
+// the last measurement is in row 9.
 TEST_P(FrmReportScrollTest, TheScrollBarReachesTheLastMarkedRecord)
 {
     const ScrollCase& c = GetParam();
@@ -226,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, FrmReportScrollTest,
                                          ScrollCase{15, false, true, 5}, ScrollCase{20, false, true, 10},
                                          ScrollCase{10, true, true, 1}, ScrollCase{19, true, true, 10}));
 
-// A step refills the rows from the next marked record; totals and chart stay as they were.
+// Totals and chart stay as they were.
 TEST_F(FrmReportTableTest, AScrollStepShiftsTheRowsAndRebuildsTheInstrumentLine)
 {
     Records records = measurements(15);
@@ -259,13 +256,13 @@ TEST_F(FrmReportTableTest, AScrollStepShiftsTheRowsAndRebuildsTheInstrumentLine)
 }
 
 struct InstrumentCase {
-    std::vector<QString> codes; // model codes of measurements 1, 2, ..., all marked
+    std::vector<QString> codes; // of measurements 1, 2, ..., all marked
     QString names;
 };
 
 class FrmReportInstrumentTest : public FrmReportTableTest, public testing::WithParamInterface<InstrumentCase> {};
 
-// One name per first character of the visible rows' codes, in code order.
+// A name per first code character, in code order.
 TEST_P(FrmReportInstrumentTest, TheInstrumentLineNamesTheModelsOfTheVisibleRows)
 {
     const InstrumentCase& c = GetParam();

@@ -1,4 +1,4 @@
-// The instrument line of a report, report/core/instrument_line.h.
+// The instrument line of a report.
 #include "report/core/instrument_line.h"
 #include "support/qstring_printer.h"
 
@@ -42,8 +42,8 @@ TEST(InstrumentLine, OneNamePerFirstCharacterInCodeOrder)
         {{"A1", "AB", "", "A"}, "Models: QTC-400"},
         {{}, "Models:"},
         {{"", ""}, "Models:"},
-        // Half-width katakana are single bytes above ASCII; every other character shares the
-        // last counter, whatever it is.
+        // Half-width katakana are single bytes above ASCII;
+        // any other character shares the last counter.
         {{u8"ｱ", "z"}, "Models: PV-LUMOSCAN --"},
         {{u8"ｱ", u8"ｲ", u8"ｱ"}, "Models: -- --"},
         {{u8"あ", u8"漢", u8"😀", "é"}, "Models: --"},

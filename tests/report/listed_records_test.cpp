@@ -1,7 +1,5 @@
-// A report lists every marked measurement, at most 20, and the combined row besides them when it
-// is marked: 21 rows and 21 curves on the preview, its last row reached by scrolling. A printed
-// table has 20 rows: beside 20 measurements the combined row gives way there, the page says so
-// beside the combined curve's colours, and the chart still draws all 21 curves.
+// The preview lists 20 measurements and the combined row;
+// on paper it gives way, said beside its colours.
 #include "print_support.h"
 
 #include "report/print/ui/table_sheet_window.h"
@@ -21,7 +19,7 @@ struct ListedCase {
 
 class ListedRecordsTest : public PrintTest, public testing::WithParamInterface<ListedCase> {
 protected:
-    // The code of listed record n: the combined record has none.
+    // The combined record has no code.
     static QString codeOfListed(const ListedCase& c, int n)
     {
         const int element = c.combined ? n : n + 1;

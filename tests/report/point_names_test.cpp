@@ -1,6 +1,5 @@
-// A measuring point's name of any length shows what fits its cell at the cell's own size, cut at a
-// character, never drawn smaller, two pixels clear of the frame at either end: on the preview with
-// the whole name in the cell's tooltip, and on page 1 and the curve sheet as printed.
+// Point names cut at a character, never drawn smaller;
+// the preview's tooltip holds the whole name.
 #include "print_support.h"
 
 #include "platform/print/caption_layout.h"
@@ -13,7 +12,8 @@ namespace {
 
 using R = instrument::MeasRecord;
 
-// 13 characters each: full-width ones far wider than the column, Latin ones about as wide.
+// 13 full-width characters far outgrow the column;
+// 13 Latin ones about fill it.
 const QString names[] = {QString::fromUtf8("屋根東側第一列南面ストリン"), QStringLiteral("EastRoofRow12"),
                          QStringLiteral("WWWWWWWWWWWWW"), QStringLiteral("P-1")};
 
@@ -34,7 +34,7 @@ protected:
         openReport();
     }
 
-    // `shown` is the longest start of `name` at a character boundary that `fits`.
+    // The longest whole-character start that fits.
     static void expectCut(const QString& name, const QString& shown, const std::function<bool(const QString&)>& fits)
     {
         SCOPED_TRACE(name.toStdString());

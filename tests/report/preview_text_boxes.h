@@ -1,8 +1,5 @@
 #pragma once
-// Where a label of the report preview draws its text, in pixels of the window: the line box the
-// label's font gives its caption, placed as the label aligns it (a bordered label's indent
-// included), so a test can set it against the label's inside, against a box beside it, or
-// against the title.
+// Where preview labels draw text, in window pixels.
 #include "platform/ui/control.h"
 #include "platform/ui/label.h"
 
@@ -11,7 +8,7 @@
 #include <QRect>
 #include <ostream>
 
-// A rectangle in a test's failure message: left, top, width x height.
+// For failure messages: left,top widthxheight.
 inline std::ostream& operator<<(std::ostream& out, const QRect& r)
 {
     return out << r.left() << ',' << r.top() << ' ' << r.width() << 'x' << r.height();
@@ -19,7 +16,6 @@ inline std::ostream& operator<<(std::ostream& out, const QRect& r)
 
 namespace preview_boxes {
 
-// The control's rectangle in the window's pixels.
 inline QRect inWindow(const platform::ui::Control& control, QRect local)
 {
     const QWidget* widget = control.widget();
@@ -31,7 +27,7 @@ inline QRect outline(const platform::ui::Control& control)
     return inWindow(control, control.widget()->rect());
 }
 
-// The inside of the label: its border and margin taken off.
+// Without border and margin.
 inline QRect inside(const platform::ui::Label& label)
 {
     const auto* q = static_cast<const QLabel*>(label.widget());
@@ -39,7 +35,7 @@ inline QRect inside(const platform::ui::Label& label)
     return inWindow(label, q->contentsRect().adjusted(m, m, -m, -m));
 }
 
-// The caption's line box as the label draws it, in its drawn font.
+// As drawn, a bordered label's indent included.
 inline QRect textBox(const platform::ui::Label& label)
 {
     const auto* q = static_cast<const QLabel*>(label.widget());
@@ -62,7 +58,6 @@ inline QRect textBox(const platform::ui::Label& label)
     return inWindow(label, metrics.boundingRect(room, flags, q->text()));
 }
 
-// The label's text is drawn whole, inside its border.
 inline bool holdsItsText(const platform::ui::Label& label) { return inside(label).contains(textBox(label)); }
 
 } // namespace preview_boxes

@@ -1,6 +1,4 @@
-// The boxes a print brings up (the note naming the PDF files written in place of a missing
-// printer, a printer's error) stay until the user answers them, though the print's announcement
-// closes itself under them after its second.
+// Boxes stay up though the announcement closes.
 #include "print_support.h"
 
 #include "platform/dialogs/qt_dialogs.h"
@@ -16,7 +14,7 @@
 
 namespace {
 
-// No printer: every sheet becomes a PDF file the user must be told of.
+// Each sheet becomes a PDF the user must be told of.
 struct NoPrinter : platform::print::PrintTarget {
     platform::print::PdfFolderTarget pdf;
     explicit NoPrinter(const QString& folder)
@@ -36,12 +34,11 @@ protected:
         bool upAfterwards = false;
     };
 
-    // Runs `command`, answering each of `count` boxes as they come: first the announcement's
-    // second runs out, then OK is pressed if the box is still up.
+    // The announcement times out first, then OK is
+    // pressed if the box is still up.
     std::vector<Seen> answering(int count, const std::function<void()>& command)
     {
-        // The announcement's window is loaded beforehand with its clock held, so that its second
-        // runs out under the box, however fast or slow the print.
+        // Clock held: it must close under the box, not before.
         program().shell.MessText = QStringLiteral("PRINT START");
         program().windows.FrmMessWindow->TimClose.setEnabled(false);
         std::vector<Seen> seen;
@@ -94,7 +91,7 @@ TEST_F(PrintBoxesStayTest, TheNoteNamingThePdfFilesStaysUntilAnswered)
     }
 }
 
-// Each page's error box, the first one up while the announcement closes itself.
+// The first box comes up as the announcement closes.
 TEST_F(PrintBoxesStayTest, APrintersErrorStaysUntilAnswered)
 {
     openPreview();

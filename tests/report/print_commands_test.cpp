@@ -1,5 +1,4 @@
-// The preview's print commands as a user meets them: the sheets that come out, in order, with
-// their page labels and dates; a failing printer; clicks while a print runs.
+// The preview's print commands as a user meets them.
 #include "print_support.h"
 
 #include "platform/print/pdf_folder_target.h"
@@ -26,7 +25,6 @@ using platform::dialogs::Answer;
 
 class PrintCommandsTest : public PrintTest {
 protected:
-    // The sheets printed, each as its extracted text.
     QStringList printedTexts()
     {
         QStringList texts;
@@ -77,8 +75,8 @@ TEST_F(PrintCommandsTest, TheDetailedPrintGivesPageOneThenPageTwo)
     EXPECT_FALSE(program().windows.FrmPrintReportPage2.loaded());
 }
 
-// Each page reports its own failure; the second page is still tried; the windows left behind
-// are discarded by the next print, which then succeeds.
+// Page 2 is still tried; the next print discards the
+// windows left behind.
 TEST_F(PrintCommandsTest, AFailingPrinterShowsOneBoxPerPageAndTheNextPrintWorks)
 {
     openPreview();
@@ -105,8 +103,7 @@ TEST_F(PrintCommandsTest, AFailingPrinterShowsOneBoxPerPageAndTheNextPrintWorks)
     EXPECT_FALSE(program().windows.FrmPrintReport.loaded());
 }
 
-// A click, a close or an unload delivered by the print's event pumps changes nothing; neither
-// the logo nor the curve colours can be changed under it.
+// Input from the print's event pumps.
 TEST_F(PrintCommandsTest, InputDuringAPrintIsIgnored)
 {
     openPreview();
@@ -121,7 +118,7 @@ TEST_F(PrintCommandsTest, InputDuringAPrintIsIgnored)
         preview().userEvent([&] { preview().Image1_DblClick(0); });
         preview().userEvent([&] { preview().Image1_MouseDown(0, platform::ui::mouse::Right, 0); });
         preview().userEvent([&] { preview().MnuPicDelete_Click(); });
-        // Should the dialog open anyway, its modal loop ends here rather than hang the test.
+        // Should the dialog open, do not hang.
         QTimer::singleShot(0, [&] {
             if (auto* dialog = program().windows.FrmReportWaveColor.loaded()) {
                 colourDialogOpened = true;
@@ -160,8 +157,8 @@ TEST_F(PrintCommandsTest, ThePrintIsAnnouncedForASecond)
     EXPECT_FALSE(program().windows.FrmMessWindow.loaded());
 }
 
-// Without a printer each command tells, in the user's language, which PDF files it wrote, each
-// named by its sheet in that language; a sheet that failed is named nowhere.
+// Without a printer; files named by sheet in the
+// user's language; a failed sheet is not named.
 TEST_F(PrintCommandsTest, TheUserIsToldWhichPdfFilesWereWritten)
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
@@ -198,7 +195,7 @@ TEST_F(PrintCommandsTest, TheUserIsToldWhichPdfFilesWereWritten)
         }
     }
 
-    // Page 1 written, page 2 refused: only page 1 is named.
+    // Page 2 refused: only page 1 is named.
     struct SecondJobFails : platform::print::PrintTarget {
         platform::print::PdfFolderTarget pdf;
         int jobs = 0;

@@ -1,6 +1,5 @@
 #pragma once
-// The printed sheets reached from an open preview: marked measurements, texts that read "TN", the
-// clock at 5 March 2024, and a printer that writes PDF files into a temporary folder.
+// Sheets printed from a preview on 5 March 2024.
 #include "report/print/ui/frm_print_report.h"
 #include "report/print/ui/frm_print_report_page2.h"
 #include "report/print/ui/frm_print_wave.h"
@@ -18,7 +17,6 @@ protected:
         setNow(QDateTime(QDate(2024, 3, 5), QTime(10, 15, 0)));
     }
 
-    // The texts of a language file shipped with the program.
     void useShippedLanguage(const QString& file)
     {
         QFile in(QStringLiteral(KVT_SOURCE_DIR) + "/LANGUAGE/" + file);
@@ -28,7 +26,7 @@ protected:
             program().lang.LangText.set(n, texts.value(n));
     }
 
-    // `count` measurements marked, every text numbered, the preview open.
+    // `count` marked, texts read "TN", the preview open.
     void openPreview(int count = 3)
     {
         enterMarked(count);
@@ -46,10 +44,10 @@ protected:
         asHandler([&] { preview().CmdWavePrint_Click(); });
     }
 
-    // What the preview's print commands hand the sheets now.
+    // What a print would hand the sheets now.
     report::print::SheetInputs sheetInputs() { return preview().sheetInputs(); }
 
-    // A sheet loaded and filled the way a print does it, without printing.
+    // As a print does, without printing.
     template <class Sheet>
     Sheet& loadSheet(platform::ui::WindowSlot<Sheet>& slot)
     {

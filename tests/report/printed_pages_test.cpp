@@ -1,5 +1,4 @@
-// The printed pages read back from their PDF files: where page 1's table headers stand in each
-// column set, and page 2's equipment texts exactly as stored.
+// The printed pages read back from PDF.
 #include "print_support.h"
 
 #include "platform/print/pdf_folder_target.h"
@@ -14,7 +13,7 @@ namespace {
 
 class PrintedPagesTest : public PrintTest {
 protected:
-    // A printer without margins, so that the sheet prints at its own size, centred.
+    // So the sheet prints at its own size, centred.
     void printWithoutMargins(int index)
     {
         setPrintTarget(std::make_unique<platform::print::PdfFolderTarget>(printedFolder(), QMarginsF(),
@@ -33,14 +32,14 @@ protected:
 
 struct HeaderCase {
     bool columnSetA;
-    // Text number of each header, with the column's left and right edge in twips.
+    // Text number, left and right edge in twips.
     std::vector<std::tuple<int, int, int>> headers;
     std::vector<int> absent;
 };
 
 class PrintedHeadersTest : public PrintedPagesTest, public testing::WithParamInterface<HeaderCase> {};
 
-// 1 twip = 1/20 pt; the 11295 x 15795 twip client is centred on the A4 page.
+// 1 twip = 1/20 pt; the client centred on A4.
 TEST_P(PrintedHeadersTest, HeadersStandInTheirColumnsOnPaper)
 {
     const HeaderCase& c = GetParam();
@@ -106,14 +105,14 @@ TEST_F(PrintedPagesTest, PageTwoPrintsEveryEquipmentTextOnceAsStored)
     printWithoutMargins(1);
     ASSERT_EQ(printedFiles().size(), 2);
     std::vector<PdfWord> words = pdfWords(printedFiles()[1]);
-    // A right-aligned caption ends where its value begins, so the two read back as one word.
+    // Right-aligned captions touch their values.
     static const QRegularExpression captionFirst(QStringLiteral("^T\\d{3}(?=.)"));
     for (PdfWord& word : words)
         word.text.remove(captionFirst);
     for (const QString& text : stored)
         EXPECT_EQ(std::count_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == text; }), 1)
             << text.toStdString();
-    // Group 0's string total "00.5" has the value 0.5: shown. Its leading number is what counts.
+    // "00.5" is shown: its leading number counts.
     EXPECT_TRUE(find(words, "00.5"));
     for (int g = 1; g <= 10; ++g)
         EXPECT_TRUE(find(words, QStringLiteral("%1").arg(g, 2, 10, QChar('0')))) << g;
@@ -123,7 +122,7 @@ TEST_F(PrintedPagesTest, PageTwoPrintsEveryEquipmentTextOnceAsStored)
 
 namespace {
 
-// The desktop's colours and font, set for a test and given back at its end.
+// Given back at the test's end.
 class DesktopLook {
 public:
     DesktopLook(const QPalette& palette, const QFont& font)
@@ -145,12 +144,12 @@ private:
     QFont font_;
 };
 
-// A dark desktop with a large serif font prints the same pages, to the pixel.
+// Dark desktop, large serif font: the same pixels.
 TEST_F(PrintedPagesTest, ThePagesDoNotFollowTheDesktopsLook)
 {
     openPreview();
     print(report::FrmReport::DetailedPrint);
-    // The words and their boxes; the head holds the file's creation time.
+    // Not the head: it holds the creation time.
     const auto wordsPlaced = [](const QString& file) {
         const QString html = pdfText(file, {QStringLiteral("-bbox")});
         return html.mid(html.indexOf(QStringLiteral("<body>")));

@@ -1,6 +1,4 @@
-// The printed sheets measured on paper in the shipped languages: the words pdftotext finds
-// against the logo, the boxes and each other. Nothing may cover, touch or crowd the title, a
-// caption or a value.
+// On paper, each language: no text covered or crowded.
 #include "print_support.h"
 
 #include "platform/print/pdf_folder_target.h"
@@ -10,7 +8,7 @@
 #include <QPixmap>
 #include <ostream>
 
-// A rectangle in a failure's message, in points.
+// In points.
 static std::ostream& operator<<(std::ostream& out, const QRectF& r)
 {
     return out << '(' << r.left() << ", " << r.top() << ")-(" << r.right() << ", " << r.bottom() << ')';
@@ -24,7 +22,7 @@ using R = instrument::MeasRecord;
 constexpr const char* Languages[] = {"English.txt", "Japanese.txt"};
 constexpr int ReportTitle = 504, InstrumentsHead = 816;
 
-// The sheet's client area at print, in twips; it is centred on a page without margins.
+// In twips, centred on a page without margins.
 const QSizeF PortraitClient(11295, 15795), LandscapeClient(15945, 10680);
 
 class PrintedSheetLayoutTest : public PrintTest {
@@ -36,7 +34,7 @@ protected:
                                                                           [] { return QDateTime::currentDateTime(); }));
     }
 
-    // The files a command printed: page 1 before page 2 by their names.
+    // Page 1 before page 2 by their names.
     QStringList printedBy(const std::function<void()>& command)
     {
         const QStringList before = printedFiles();
@@ -46,7 +44,7 @@ protected:
         return files;
     }
 
-    // A rectangle of the sheet, in twips, where it lies on the PDF's page, in points.
+    // Twips of the sheet to points of the PDF's page.
     static QRectF onPaper(const QString& file, QSizeF client, const QRectF& twips)
     {
         const QSizeF page = pdfPageSize(file);
@@ -54,7 +52,7 @@ protected:
         return QRectF(corner + twips.topLeft() / 20, twips.size() / 20);
     }
 
-    // A control's rectangle in twips of the window, through the frames it stands on.
+    // Through the frames it stands on, in twips.
     static QRectF inWindow(const platform::ui::Control& control, std::initializer_list<const platform::ui::Control*> holders)
     {
         QRectF rect(control.Left(), control.Top(), control.Width(), control.Height());
@@ -63,8 +61,7 @@ protected:
         return rect;
     }
 
-    // The words of `caption` as printed, however pdftotext splits them: the run of them nearest
-    // to `near`.
+    // However pdftotext splits them; nearest `near`.
     static std::vector<PdfWord> captionWords(const std::vector<PdfWord>& words, const QString& caption,
                                              QPointF near = {})
     {
@@ -110,8 +107,7 @@ protected:
     }
 };
 
-// A long logo and a tall one stand right of the title's text on all three sheets; the sheet's
-// logo is measured where the print loads it.
+// Measured where the print loads the logo.
 TEST_F(PrintedSheetLayoutTest, TheLogoKeepsClearOfTheTitle)
 {
     openPreview();
@@ -141,7 +137,7 @@ TEST_F(PrintedSheetLayoutTest, TheLogoKeepsClearOfTheTitle)
     }
 }
 
-// Three and more instruments: every name printed, none of the line's words under the title.
+// Three and more instruments, every name printed.
 TEST_F(PrintedSheetLayoutTest, TheInstrumentLineStaysWholeAndClearOfTheTitle)
 {
     const QString codes[] = {"0", "A", "z", "G", "7", "J"};
@@ -164,7 +160,7 @@ TEST_F(PrintedSheetLayoutTest, TheInstrumentLineStaysWholeAndClearOfTheTitle)
             SCOPED_TRACE(file.toStdString());
             const std::vector<PdfWord> words = pdfWords(file);
             const QRectF title = printedTitle(file);
-            // The line: from the word its head starts, the words on the same baseline.
+            // From the head's word, along its baseline.
             const QString head = program().langText(InstrumentsHead).trimmed();
             const auto start = std::find_if(words.begin(), words.end(),
                                             [&](const PdfWord& word) { return word.text.startsWith(head); });
@@ -181,9 +177,7 @@ TEST_F(PrintedSheetLayoutTest, TheInstrumentLineStaysWholeAndClearOfTheTitle)
     }
 }
 
-// Page 2, string group 1: each caption on its box's row, ending clear of it, nothing running
-// into anything else; the column headings in one size; the frame of the coefficients named for
-// all it holds.
+// Page 2, group 1; the headings in one size.
 TEST_F(PrintedSheetLayoutTest, PageTwoCaptionsStandApartFromTheirBoxes)
 {
     openPreview();
@@ -211,7 +205,7 @@ TEST_F(PrintedSheetLayoutTest, PageTwoCaptionsStandApartFromTheirBoxes)
             {&page.LblRepoMess[9], &page.LblPowConMaker[0], conditioner},
             {&page.LblRepoMess[10], &page.LblPowConSerial[0], conditioner},
         };
-        // The window goes with the print: what is measured of it is taken first.
+        // The window goes with the print: measure first.
         std::vector<QRectF> boxesInWindow;
         QStringList captionTexts;
         for (const Pair& pair : pairs) {
@@ -257,7 +251,7 @@ TEST_F(PrintedSheetLayoutTest, PageTwoCaptionsStandApartFromTheirBoxes)
                 }
             }
         }
-        // A frame's own caption, on its top edge, stays clear of the captions of its first row.
+        // Clear of its first row's captions.
         for (const FrameCaption& frame : frames) {
             const QRectF onSheet = onPaper(file, PortraitClient, frame.frame);
             const std::vector<PdfWord> caption = captionWords(words, frame.text, onSheet.topLeft());
@@ -273,8 +267,7 @@ TEST_F(PrintedSheetLayoutTest, PageTwoCaptionsStandApartFromTheirBoxes)
     }
 }
 
-// Page 1: the site pictures stay under the stamp boxes, a value keeps off its box's frame, and
-// every field's name ends clear of its box.
+// Pictures under the stamps, values off their frames.
 TEST_F(PrintedSheetLayoutTest, PageOnePicturesAndValuesStayInTheirBoxes)
 {
     openPreview();

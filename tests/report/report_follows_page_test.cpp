@@ -1,5 +1,5 @@
-// The preview and the printed page follow what the data-view page shows, whichever way it came to
-// show it: the page publishes its choices, and the report reads nothing else of it.
+// The report reads only the choices the data-view page
+// publishes, however it came to show them.
 #include "print_support.h"
 
 #include "history/core/view_state.h"
@@ -14,7 +14,7 @@ using report::print::FrmPrintReport;
 
 struct Road {
     const char* name;
-    void (*take)(shell::FrmMain& main); // run as one handler on the entered page
+    void (*take)(shell::FrmMain& main); // one handler on the entered page
     DataViewState shown;
     QString title;     // of the chosen history
     QStringList codes; // of the listed records, in their rows
@@ -24,8 +24,8 @@ QString code(int k) { return QStringLiteral("0001-01-%1").arg(k, 2, 10, QChar('0
 
 history::DataViewPage& pageOf(shell::FrmMain& main) { return main.dataViewPage(); }
 
-// Entered: history 0 "roof" with measurements 1 to 3, 1 and 2 marked; shown as measured, the P-V
-// box clear, the judgement shown. History 1 "yard" holds measurements 11 and 12, 11 marked.
+// Entered: "roof" (1 to 3, 1 and 2 marked), measured, P-V
+// off, judgement on. "yard" holds 11 and 12, 11 marked.
 const Road roads[] = {
     {"as entered", [](shell::FrmMain&) {}, {0, history::Measured, false, true}, "roof", {code(1), code(2)}},
     {"another history chosen", [](shell::FrmMain& m) { pageOf(m).CmbHistorySel[0].setListIndex(1); },

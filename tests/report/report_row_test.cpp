@@ -1,4 +1,4 @@
-// The report's table row, report/core/report_row.h.
+// The report's table row.
 #include "report/core/report_row.h"
 #include "support/qstring_printer.h"
 
@@ -70,7 +70,7 @@ TEST(ReportRow, NumbersFollowVersionAndModel)
         {"9", "A", {"1", "1", "1234.5678", "1", "1"}, {"1", "1.0", "1234.568", "1.0", "1.000"}}, // never cut
         {"9", "", {" 1 2 ", "1e2", "", "--", "abc"}, {"12", "100.0", "", "--", "abc"}},
         {"9", "", {"--", "--", "12x", "", "2."}, {"--", "--", "12x", "", "2.000"}},
-        // Beyond the range of a double, or no number at all: as stored.
+        // Beyond a double, or no number: as stored.
         {"9", "", {"1e400", "-1D999", "inf", "1e400", "-0"}, {"1e400", "-1D999", "inf", "1e400", "0.000"}},
     };
     for (const Case& c : cases) {
@@ -156,7 +156,7 @@ TEST(ReportRow, JudgementByTypeGroupAndVersion)
 
 TEST(ReportRow, EmptyRecord)
 {
-    ReportCells expected; // an empty text is no number: the value cells stay empty
+    ReportCells expected; // empty is no number: value cells stay empty
     expected[Resistance] = expected[Soiling] = expected[Tilt] = expected[Verdict] = "--";
     expected[JudgePercent] = "/";
     EXPECT_EQ(row({}), expected);

@@ -1,6 +1,5 @@
-// The report's totals are the data view's: the combined record's Pm, Voc and Isc, the same
-// numbers on the preview and on page 1, printed in the patterns of the history's first
-// measurement (its version and model code), while the list keeps its own text.
+// The data view's combined Pm, Voc and Isc, in the first
+// measurement's patterns; the list keeps its own text.
 #include "print_support.h"
 
 #include "history/ui/data_view_page.h"
@@ -13,7 +12,7 @@ using R = instrument::MeasRecord;
 
 struct ShownTotalsCase {
     const char* name;
-    std::vector<ReportWindowTest::Fields> records; // measurement k + 1 from records[k], version 8.6 unless given
+    std::vector<ReportWindowTest::Fields> records; // version 8.6 unless given
     std::vector<int> marked;
     QStringList list;   // the data view's totals row: Pm, Voc, Isc
     QStringList report; // LblData 12, 13, 14
@@ -28,7 +27,7 @@ TEST_P(ReportTotalsShownTest, PreviewAndPageOneShowTheCombinedRecordsTotals)
     for (const Fields& fields : c.records)
         records.push_back(measurement(int(records.size()) + 1, 1, "100", fields));
     enter(records, c.marked);
-    holdAsMade(records); // the versions below 8.3 as given; the list's totals row stays as loaded
+    holdAsMade(records); // versions below 8.3 as given; list as loaded
     auto& list = page().MfgMeasList;
     EXPECT_EQ((QStringList{list.TextMatrix(1, 6), list.TextMatrix(1, 7), list.TextMatrix(1, 8)}), c.list);
 
@@ -41,8 +40,8 @@ TEST_P(ReportTotalsShownTest, PreviewAndPageOneShowTheCombinedRecordsTotals)
     EXPECT_TRUE(dialogs().log().empty());
 }
 
-// Rounded one by one before they were added, these would give Pm 100 + 100 = 200, Voc
-// (360 + 360) / 2 = 360.0 and Isc 25.9 + 25.9 = 51.800.
+// Rounded before adding, these would give 200, 360.0 and
+// 51.800.
 const ReportWindowTest::Fields first{{R::Pmax, "100.4"}, {R::Voc, "360.4"}, {R::Isc, "25.875"}};
 const ReportWindowTest::Fields second{{R::Pmax, "100.4"}, {R::Voc, "360.0"}, {R::Isc, "25.875"}};
 ReportWindowTest::Fields with(ReportWindowTest::Fields fields, int field, const QString& text)
@@ -54,7 +53,7 @@ ReportWindowTest::Fields with(ReportWindowTest::Fields fields, int field, const 
 const ReportWindowTest::Fields model0{{R::Pmax, "100.4"}, {R::Voc, "360.4"}, {R::Isc, "25.87"}};
 const ReportWindowTest::Fields model6{{R::Pmax, "100.4"}, {R::Voc, "360.0"}, {R::Isc, "25.86"}, {R::ModelCode, "6"}};
 const ReportWindowTest::Fields model7{{R::Pmax, "100.4"}, {R::Voc, "360.0"}, {R::Isc, "25.86"}, {R::ModelCode, "7"}};
-// 60.05 + 60.05 = 120.1: the list shows a combined Isc above 99 with one decimal.
+// 120.1: the list shows one decimal above 99.
 const ReportWindowTest::Fields large{{R::Pmax, "100.4"}, {R::Voc, "360.4"}, {R::Isc, "60.050"}};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {"201", "360.2", "51.730"}, {"201", "360", "51.7"}},
         ShownTotalsCase{"second measurement model 6", {model0, model6}, {1, 2}, {"201", "360.2", "51.730"},
                         {"201", "360.2", "51.730"}},
-        // Marked or not, the first measurement gives the patterns; it adds nothing to the sums.
+        // Unmarked, the first still gives the patterns.
         ShownTotalsCase{"first measurement model 6 unmarked", {model6, model0, second}, {2, 3},
                         {"201", "360.2", "51.745"}, {"201", "360.2", "51.7"}}),
     [](const testing::TestParamInfo<ShownTotalsCase>& info) {

@@ -1,4 +1,4 @@
-// The report totals in their patterns, report/core/report_totals.h.
+// The report totals in their patterns.
 #include "report/core/report_totals.h"
 #include "support/qstring_printer.h"
 
@@ -10,10 +10,9 @@ namespace {
 
 using report::ReportTotals;
 
-// The printed report's patterns, by the first measurement's version and model code: Pm "0";
-// Voc "0" below version 8, "0.0" from 8 on; Isc "0.00" and "0.000" likewise, "0.0" for models 6
-// and 7 whatever the version. The list's own rule for the combined Isc (one decimal above 99)
-// plays no part: 126.1 prints "126.100".
+// Pm "0"; Voc "0" below version 8, "0.0" from 8 on; Isc
+// "0.00" and "0.000" likewise, "0.0" for models 6 and 7.
+// The list's one decimal above 99 does not apply.
 TEST(ReportTotals, TheTotalsTakeThePrintPatternsOfTheFirstMeasurement)
 {
     struct Case {

@@ -1,8 +1,5 @@
 #pragma once
-// The report preview opened from the data-view page: a customer on disk whose history holds the
-// given measurements, some of them marked by the history's stored selection, the page entered
-// the way a user goes, and the make-report button pressed. Each curve number has colours of its
-// own, so a swatch or a curve tells which number it was given.
+// The report preview opened from the data-view page.
 #include "history/data_view_support.h"
 #include "platform/ui/scaled_pictures.h"
 #include "report/ui/frm_report.h"
@@ -23,12 +20,13 @@ public:
     using Records = std::vector<MeasRecord>;
     using Fields = DataViewTest::Fields;
     using Labels = platform::ui::ControlArray<platform::ui::Label>;
-    using Column = Labels report::FrmReport::*; // one column of the table's cells
+    using Column = Labels report::FrmReport::*; // a table column
 
 protected:
     void SetUp() override
     {
         DataViewTest::SetUp();
+        // A swatch's colour tells its curve number.
         for (int n = 0; n <= plot::CurveCount; ++n) {
             program().plot.WaveColor[plot::IvCurve][std::size_t(n)] = ivColour(n);
             program().plot.WaveColor[plot::PvCurve][std::size_t(n)] = pvColour(n);
@@ -40,7 +38,7 @@ protected:
 
     QString folder() const { return historyFolder("0001", "Alpha", 1, "roof"); }
 
-    // Measurements 1 to `count` of string 1, Pmax 100, 101, ..., with `fields` over each.
+    // String 1, Pmax 100, 101, ...
     static Records measurements(int count, const Fields& fields = {})
     {
         Records records;
@@ -49,7 +47,7 @@ protected:
         return records;
     }
 
-    // Customer 0001 as storeCustomer stores it, changed by `edit` before it is saved.
+    // As storeCustomer stores it, then `edit`.
     void storeCustomerWith(const QStringList& histories, const std::function<void(customers::CustomerState&)>& edit)
     {
         customers::CustomerState stored;
@@ -71,8 +69,7 @@ protected:
         program().customers.UserList.push_back(entry);
     }
 
-    // Writes `records` into `historyPath` with the elements `marked` (0 the combined row) as its
-    // stored selection.
+    // `marked` is stored; 0 is the combined row.
     void writeHistory(const QString& historyPath, const Records& records, const std::vector<int>& marked)
     {
         for (const MeasRecord& record : records)
@@ -83,7 +80,7 @@ protected:
         writeFile(historyPath + "/CheckMemory.csv", selection);
     }
 
-    // Customer 0001 with history "roof" holding `records`, `marked` stored; the data view entered.
+    // History "roof"; the data view entered.
     void enter(const Records& records, const std::vector<int>& marked)
     {
         storeCustomer("0001", "Alpha", {"roof"});
@@ -92,8 +89,8 @@ protected:
         ASSERT_EQ(set().MeasCount, int(records.size()));
     }
 
-    // The loaded set holds `records` exactly as made: the history reader writes versions below
-    // 8.3 as 8.3 and takes the Vpm and Ipm of older versions from their curves.
+    // The reader turns versions below 8.3 into 8.3 and
+    // takes old Vpm and Ipm from the curves; undo that.
     void holdAsMade(const Records& records)
     {
         ASSERT_EQ(set().measurements.size(), records.size());
@@ -101,7 +98,6 @@ protected:
             set().measurements[k].record = records[k];
     }
 
-    // `count` measurements, all marked, and the combined row too when `combined`.
     void enterMarked(int count, bool combined = false)
     {
         std::vector<int> marked;
@@ -115,7 +111,7 @@ protected:
         asHandler([&] { page().CmdReportMake_Click(); });
     }
     report::FrmReport* loaded() { return program().windows.FrmReport.loaded(); }
-    // The open preview; a test that finds none fails there.
+    // Throws, failing the test, if none is open.
     report::FrmReport& preview()
     {
         report::FrmReport* window = loaded();
@@ -128,10 +124,9 @@ protected:
         asHandler([&] { preview().VScroll1.setValue(value); });
     }
 
-    // The caption of column `column`, row `row` of the preview's table.
     QString cell(Column column, int row) { return (preview().*column)[row].Caption(); }
 
-    // Every text N of the language reads "TN" from now on.
+    // Text N reads "TN" from now on.
     void numberTexts()
     {
         for (int n = 2; n < text::TextTable::Size; ++n)
@@ -139,7 +134,6 @@ protected:
     }
     static QString T(int number) { return QStringLiteral("T%1").arg(number); }
 
-    // The texts of a language file shipped with the program, by its file name.
     void useShippedLanguage(const QString& file)
     {
         QFile in(QStringLiteral(KVT_SOURCE_DIR) + "/LANGUAGE/" + file);
@@ -149,7 +143,6 @@ protected:
             program().lang.LangText.set(n, texts.value(n));
     }
 
-    // A picture file of `width` x `height` pixels.
     static void writePicture(const QString& path, int width, int height)
     {
         QImage picture(width, height, QImage::Format_RGB32);
@@ -158,7 +151,7 @@ protected:
         ASSERT_TRUE(picture.save(path, "PNG")) << path.toStdString();
     }
 
-    // The logo's right edge stands 150 twips inside the window's.
+    // Right edge 150 twips inside the window's.
     void expectLogoPlaced()
     {
         report::FrmReport& window = preview();
@@ -176,7 +169,7 @@ protected:
         ASSERT_TRUE(program().settings.RegStrSet(services::SystemKeyPath, "Logo", path));
     }
 
-    // A JPEG whose header claims 20,000 x 15,000 pixels: whole, it would take over a gigabyte.
+    // 20,000 x 15,000: a gigabyte decoded whole.
     void writeHugeJpeg(const QString& path)
     {
         QImage small(16, 12, QImage::Format_RGB32);
@@ -196,7 +189,6 @@ protected:
     int curves(std::uint32_t colour) { return int(polylinesIn(chart(), colour).size()); }
 };
 
-// A test name from a case's `name`: words joined by underscores, no punctuation.
 template <class Case>
 std::string caseName(const testing::TestParamInfo<Case>& info)
 {

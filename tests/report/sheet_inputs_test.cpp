@@ -1,5 +1,4 @@
-// The printed sheets filled from inputs handed to them with no preview window open: what they show
-// comes from the inputs alone, not from the program's selection or another window.
+// No preview open: the sheets show only their inputs.
 #include "print_support.h"
 
 #include "text/core/text_numbers.h"
@@ -24,8 +23,8 @@ protected:
     }
 };
 
-// The set marks the combined record and three measurements; the inputs list measurements 2 and 3
-// with their own customer, history, totals, view and logo.
+// Set: combined row and three marked. Inputs: 2 and 3,
+// with their own customer, history, totals, view, logo.
 TEST_F(SheetInputsTest, PageOneAndTheCurveSheetShowWhatTheyAreHandedWithoutAPreview)
 {
     enterMarked(3, true);

@@ -1,6 +1,4 @@
-// What report page 1 and the curve sheet share, each on its own sheet: the table in either column
-// set from the sheet's corner, the P-V legend, the logo, the swatches beside the rows, the
-// print's one fill and the chart on paper.
+// What page 1 and the curve sheet share.
 #include "print_support.h"
 
 #include "history/ui/data_view_page.h"
@@ -44,7 +42,6 @@ class TableSheetsTest : public PrintTest {
 protected:
     using Sheet = typename Where::Sheet;
 
-    // Loaded and filled the way a print does it, without printing.
     Sheet& load() { return this->loadSheet(program().windows.*Where::slot); }
 
     void printSheet()
@@ -73,12 +70,12 @@ struct SheetNames {
 };
 TYPED_TEST_SUITE(TableSheetsTest, Sheets, SheetNames);
 
-// The column under header `header`: there is no header 12.
+// There is no header 12.
 ReportColumn columnOf(int header) { return ReportColumn(header < 12 ? header : header - 1); }
 
 struct ColumnSetCase {
     bool columnSetA;
-    // Header index and left edge of each printed column, from the table's left edge.
+    // Header, left edge from the table's left edge.
     std::vector<std::pair<int, int>> columns;
     int width;
     std::vector<int> hidden;
@@ -97,8 +94,8 @@ const ColumnSetCase ColumnSets[] = {
      {8, 10, 11}},
 };
 
-// Sixteen columns side by side from the sheet's corner, all 20 rows under them whatever is
-// marked, the other three hidden; the legend and the judgement note stay where they stand.
+// 16 columns shown, 3 hidden; all 20 rows whatever is
+// marked; legend and judgement note stay put.
 TYPED_TEST(TableSheetsTest, TheTableTakesItsColumnsSideBySide)
 {
     using Where = TypeParam;
@@ -138,7 +135,7 @@ TYPED_TEST(TableSheetsTest, TheTableTakesItsColumnsSideBySide)
     }
 }
 
-// Each print loads the window anew, so a changed column set shows its hidden columns again.
+// Each print loads the window anew.
 TYPED_TEST(TableSheetsTest, ALoadAfterTheColumnSetChangedShowsTheOtherColumns)
 {
     this->openPreview();
@@ -168,10 +165,7 @@ TYPED_TEST(TableSheetsTest, TheTickedPvBoxAloneShowsThePvLegend)
     }
 }
 
-// The logo keeps its size and proportions, its right edge 150 twips inside the window's and its
-// top where the sheet puts it; one wider than the room right of the title shrinks until
-// it fills that room's width (it never reaches the title's middle), one taller until it ends
-// above the print date.
+// Large logos shrink right of the title, above the date.
 TYPED_TEST(TableSheetsTest, TheLogoEndsInsideTheRightEdge)
 {
     using Where = TypeParam;
@@ -212,10 +206,7 @@ TYPED_TEST(TableSheetsTest, TheLogoEndsInsideTheRightEdge)
     }
 }
 
-// The combined record beside 20 measurements (the selection can still grow under an open
-// preview) gives way to them in the table: each row's swatch pair takes its curve's colours, all
-// 21 curves are drawn, and the note with the combined curve's colours stands in the legend's
-// column between the chart and the table, clear of the judgement note.
+// The selection can grow under an open preview.
 TYPED_TEST(TableSheetsTest, TheCombinedRecordGivesWayToTwentyMeasurements)
 {
     std::vector<int> marked;
@@ -252,8 +243,8 @@ TYPED_TEST(TableSheetsTest, TheCombinedRecordGivesWayToTwentyMeasurements)
     EXPECT_TRUE(this->dialogs().log().empty());
 }
 
-// The print fills the sheet once, as a fill from the preview's inputs does: the same cells, and the
-// chart drawn once and frozen. A failing printer leaves the window loaded as it was sent.
+// The chart drawn once and frozen. A failing printer
+// leaves the window loaded as it was sent.
 TYPED_TEST(TableSheetsTest, ThePrintFillsTheSheetOnceAsTheInputsGiveIt)
 {
     this->openPreview(3);
@@ -277,8 +268,8 @@ TYPED_TEST(TableSheetsTest, ThePrintFillsTheSheetOnceAsTheInputsGiveIt)
     EXPECT_TRUE(sheet->PicWave.drawing().commands().empty()); // all frozen
 }
 
-// On paper the chart is drawn once, not once more under a frozen copy: as many long paths as
-// curves (the axes and grid are short ones).
+// Not again under a frozen copy: as many long paths as
+// curves (axes and grid are short ones).
 TYPED_TEST(TableSheetsTest, ThePrintedChartHoldsEachCurveOnce)
 {
     this->openPreview(3);

@@ -1,6 +1,4 @@
-// The name of the view over the chart is read whole, in the size it was given, in each shipped
-// language and for every view: on the preview, measured in the label's screen font, and on both
-// printed sheets, measured in the font the paper draws it in (its size in twips).
+// On screen and paper, at its given size.
 #include "preview_text_boxes.h"
 #include "print_support.h"
 
@@ -41,8 +39,7 @@ protected:
         ASSERT_EQ(page().SSTab3.Tab(), view);
     }
 
-    // On paper, in the size the sheet gave the label: the line its caption takes against the
-    // label's box, both in twips.
+    // In twips, at the size the sheet gave the label.
     static void expectWholeOnPaper(const Label& label, const char* sheet)
     {
         const QFontMetricsF metrics(platform::print::twipsFont(label, label.GivenFontSize()));

@@ -1,6 +1,4 @@
-// Every cell of the report's tables shows its whole text, with the longest value each column
-// takes: on the preview, and on page 1 and the curve sheet as printed. A measuring point's name of
-// any length is cut to its column instead (point_names_test.cpp).
+// Point names are cut instead: point_names_test.
 #include "print_support.h"
 
 #include "platform/print/pdf_folder_target.h"
@@ -16,7 +14,7 @@ namespace {
 using namespace report;
 using R = instrument::MeasRecord;
 
-// A measurement of version 8.6 with the longest texts its columns show.
+// Version 8.6, the longest texts its columns show.
 const ReportWindowTest::Fields longest{
     {R::Date, "24/12/31"},      {R::Time, "23:59:59"},    {R::Position, "ABCDEFGHIJKLMN"},
     {R::Pmax, "12345.4"},       {R::Voc, "1234.5"},       {R::Isc, "12.345"},
@@ -25,13 +23,13 @@ const ReportWindowTest::Fields longest{
     {R::Soiling, "1"},          {R::Tilt, "45.5"},        {R::Rs, "123.45"},
     {R::JudgeType, "1"},        {R::Rating, "12.345"},    {R::JudgePct1, "100.0"},
     {R::JudgePct2, "100.0"},    {R::JudgeResult, "1"}};
-// Model 6 gives currents to one decimal; its position is 14 bytes of double-byte characters.
+// Model 6: one-decimal currents; a double-byte position.
 const ReportWindowTest::Fields model6Cells{
     {R::ModelCode, "6"},   {R::Position, "\u5C4B\u6839\u5357\u9762\u6771\u5074\uFF11"},
     {R::Voc, "1000.0"},    {R::Isc, "123.4"},    {R::Ipm, "111.1"},     {R::JudgeType, "1"},
     {R::Rating, "99.999"}, {R::JudgePct1, "99.9"}, {R::JudgePct2, "100.0"}, {R::JudgeResult, "3"}};
 
-// What the rows show of them: every one a single word on paper.
+// Each a single word on paper.
 const QStringList shownInBothSets{"24/12/31", "23:59:59", "ABCDEFGHIJKLMN", "12345", "1234.5", "12.345",
                                   "123.4", "0.789", "-12.3", "1234", "100.0/100.0", "99.9/100.0"};
 const QStringList shownInSetA{"-10.5", "45.5"};
@@ -46,7 +44,7 @@ protected:
         enter(records, {1, 2});
         holdAsMade(records);
         set().MeasLayoutA = GetParam();
-        // A printer without margins: the sheet prints at its own size, centred on the paper.
+        // No margins: own size, centred.
         setPrintTarget(std::make_unique<platform::print::PdfFolderTarget>(printedFolder(), QMarginsF(),
                                                                           [] { return QDateTime::currentDateTime(); }));
         openReport();
@@ -54,9 +52,7 @@ protected:
 
     QStringList shown() const { return shownInBothSets + (GetParam() ? shownInSetA : shownInSetB); }
 
-    // Each word printed within the table, from its header row to its last row, lies inside one
-    // column. `client` is the sheet's printed area, `origin` the table's top left corner in it,
-    // both in twips.
+    // In twips; `origin` is the table's corner.
     void expectWholeOnPaper(const QString& file, QSizeF client, QPoint origin)
     {
         const QSizeF page = pdfPageSize(file);
@@ -110,7 +106,7 @@ TEST_P(WholeCellsTest, PageOneAndTheCurveSheetPrintEveryCellWhole)
     const QStringList page1 = printedFiles().filter(program().langText(texts::ReportTitle) + u' '
                                                     + program().langText(texts::Page1Word) + u'1');
     ASSERT_EQ(page1.size(), 1);
-    // The printed areas: the sheets' outer sizes less the window's frame.
+    // Outer sizes less the window's frame.
     expectWholeOnPaper(page1[0], QSizeF(11340 - 45, 16125 - 330), QPoint(510, 11460));
     QStringList curveSheet = printedFiles();
     curveSheet.removeAll(page1[0]);
