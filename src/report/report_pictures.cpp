@@ -1,4 +1,4 @@
-#include "report/fitted_picture.h"
+#include "report/report_pictures.h"
 
 #include "customers/core/picture_fit.h"
 #include "platform/ui/twips.h"
