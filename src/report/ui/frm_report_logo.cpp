@@ -4,7 +4,6 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/picture_file_check.h"
 #include "program.h"
-#include "report/logo_room.h"
 #include "report/report_pictures.h"
 #include "services/file_helpers.h"
 #include "services/messages.h"

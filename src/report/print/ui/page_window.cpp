@@ -5,8 +5,8 @@
 #include "platform/print/sheet_render.h"
 #include "platform/sys/event_pump.h"
 #include "platform/ui/fonts.h"
-#include "report/logo_room.h"
 #include "report/print/sheet_look.h"
+#include "report/report_pictures.h"
 #include "services/core/program_identity.h"
 
 #include <QPainter>
