@@ -1,7 +1,7 @@
 #include "report/print/sheet_chart.h"
 
 #include "platform/error_box.h"
-#include "plot/chart_error.h"
+#include "plot/chart_frame.h"
 #include "plot/report_chart.h"
 #include "services/core/program_identity.h"
 
