@@ -13,7 +13,6 @@
 #include "report/core/preview_columns.h"
 #include "report/core/report_sources.h"
 #include "report/core/sheet_columns.h"
-#include "report/print/sheet_look.h"
 #include "report/table_cell.h"
 #include "services/core/program_identity.h"
 #include "text/core/text_numbers.h"
