@@ -3,8 +3,8 @@
 #include "bench_program.h"
 #include "bench_report.h"
 #include "platform/ui/fonts.h"
-#include "report/built_in_logo.h"
 #include "report/print/ui/frm_print_report_page2.h"
+#include "report/report_pictures.h"
 
 #include <QDir>
 #include <QPainter>

@@ -8,7 +8,7 @@
 #include "customers/core/customer_io.h"
 #include "customers/core/customer_names.h"
 #include "customers/history_read.h"
-#include "report/fitted_picture.h"
+#include "report/report_pictures.h"
 
 using namespace customers;
 

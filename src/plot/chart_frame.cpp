@@ -1,7 +1,10 @@
 #include "plot/chart_frame.h"
 
 #include "platform/draw/drawing.h"
+#include "platform/error_box.h"
 #include "platform/numbers/number_text.h"
+#include "services/program_basics.h"
+#include "text/core/text_numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -171,6 +174,16 @@ void drawChartFrame(platform::draw::Drawing& picture, PlotScale& scale, PlotFram
     printAt(picture, W / 2 - picture.TextWidth(volts) / 2,
             H - (marginY - picture.TextHeight(zeroPower) - frame.LabelGapY) / 2 - picture.TextHeight(volts) / 2, volts);
     printAt(picture, W / 2 - picture.TextWidth(title) / 2, picture.TextHeight(title), title);
+}
+
+void guardedChart(services::ProgramBasics& program, const QString& procedure, const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const platform::RuntimeError& error) {
+        platform::showErrorBox(program.dialogs(), procedure, error, platform::dialogs::Icon::None,
+                               program.langText(texts::ChartErrorTail));
+    }
 }
 
 } // namespace plot

@@ -1,13 +1,19 @@
 #pragma once
-// The chart frame: scale, grid, axes and titles.
+// The chart frame: scale, grid, axes and titles, and the box for
+// a scale past its bounds.
 #include "plot/core/chart_curve.h"
 #include "plot/core/plot_scale.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace platform::draw {
 class Drawing;
+}
+
+namespace services {
+class ProgramBasics;
 }
 
 namespace plot {
@@ -23,5 +29,9 @@ struct FrameStyle {
 // past 32 bits; what was drawn stays.
 void drawChartFrame(platform::draw::Drawing& picture, PlotScale& scale, PlotFrame& frame,
                     const std::vector<ChartCurve>& curves, const FrameStyle& style, const QString& title);
+
+// Runs `body`; an error shows the standard box plus the chart's
+// closing text. The drawing stays.
+void guardedChart(services::ProgramBasics& program, const QString& procedure, const std::function<void()>& body);
 
 } // namespace plot

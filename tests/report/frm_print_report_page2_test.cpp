@@ -1,7 +1,7 @@
 // The equipment sheet of the two-page report.
 #include "platform/ui/fonts.h"
-#include "report/built_in_logo.h"
 #include "report/print/ui/frm_print_report_page2.h"
+#include "report/report_pictures.h"
 #include "support/program_fixture.h"
 #include "text/core/text_numbers.h"
 

@@ -2,7 +2,7 @@
 #include "received/ui/received_page.h"
 
 #include "platform/draw/drawing.h"
-#include "plot/chart_error.h"
+#include "plot/chart_frame.h"
 #include "plot/page_chart.h"
 #include "program.h"
 #include "text/core/text_numbers.h"

@@ -5,8 +5,8 @@
 #include "platform/ui/colour.h"
 #include "platform/ui/fonts.h"
 #include "program.h"
-#include "report/built_in_logo.h"
 #include "report/core/preview_columns.h"
+#include "report/report_pictures.h"
 #include "report/table_cell.h"
 
 namespace report {

@@ -4,7 +4,7 @@
 #include "customers/core/memo_box.h"
 #include "platform/error_box.h"
 #include "program.h"
-#include "report/fitted_picture.h"
+#include "report/report_pictures.h"
 
 #include <QWidget>
 

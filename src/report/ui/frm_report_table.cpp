@@ -2,7 +2,7 @@
 #include "report/ui/frm_report.h"
 
 #include "platform/error_box.h"
-#include "plot/chart_error.h"
+#include "plot/chart_frame.h"
 #include "plot/ui/frm_report_wave_color.h"
 #include "program.h"
 #include "report/core/instrument_line.h"

@@ -4,8 +4,7 @@
 #include "customers/core/memo_box.h"
 #include "platform/error_box.h"
 #include "report/core/report_sources.h"
-#include "report/fitted_picture.h"
-#include "report/print/sheet_look.h"
+#include "report/report_pictures.h"
 #include "services/core/program_identity.h"
 #include "text/core/text_numbers.h"
 

@@ -4,8 +4,7 @@
 
 #include "platform/print/printer.h"
 #include "platform/ui/fonts.h"
-#include "report/built_in_logo.h"
-#include "report/print/sheet_look.h"
+#include "report/report_pictures.h"
 
 namespace report::print {
 

@@ -4,7 +4,6 @@
 
 #include "platform/print/printer.h"
 #include "platform/ui/fonts.h"
-#include "report/print/sheet_look.h"
 
 namespace report::print {
 

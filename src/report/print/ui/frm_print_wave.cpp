@@ -4,8 +4,8 @@
 
 #include "platform/error_box.h"
 #include "platform/print/printer.h"
-#include "report/built_in_logo.h"
 #include "report/core/preview_columns.h"
+#include "report/report_pictures.h"
 #include "services/core/program_identity.h"
 #include "text/core/text_numbers.h"
 

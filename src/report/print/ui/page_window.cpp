@@ -5,8 +5,8 @@
 #include "platform/print/sheet_render.h"
 #include "platform/sys/event_pump.h"
 #include "platform/ui/fonts.h"
-#include "report/logo_room.h"
-#include "report/print/sheet_look.h"
+#include "platform/ui/frame.h"
+#include "report/report_pictures.h"
 #include "services/core/program_identity.h"
 
 #include <QPainter>
@@ -16,8 +16,37 @@ namespace report::print {
 using namespace platform::ui;
 
 namespace {
+
 constexpr int LogoTop = 30; // unless the sheet's design puts the logo lower
+
+Label& sheetLabel(Label& label, int left, int top, int width, int height, Alignment alignment)
+{
+    label.Move(left, top, width, height);
+    label.setColours(SheetBlack, SheetWhite);
+    label.setAlignment(alignment);
+    return label;
+}
+
 } // namespace
+
+Label& sheetCaption(Label& label, int left, int top, int width, int height, Alignment alignment)
+{
+    sheetLabel(label, left, top, width, height, alignment).setTransparent(true);
+    return label;
+}
+
+Label& sheetValue(Label& label, int left, int top, int width, int height, Alignment alignment)
+{
+    sheetLabel(label, left, top, width, height, alignment).setBorder(true);
+    return label;
+}
+
+Frame& sheetFrame(Frame& frame, int left, int top, int width, int height)
+{
+    frame.Move(left, top, width, height);
+    frame.setColours(SheetBlack, SheetWhite);
+    return frame;
+}
 
 PageWindow::PageWindow(services::ProgramBasics& basics, PageSetup setup)
     : Form(basics.runtime), basics_(basics), setup_(std::move(setup))

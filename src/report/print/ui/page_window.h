@@ -1,5 +1,7 @@
 #pragma once
-// A printed sheet as a never-shown window, in twips.
+// A printed sheet as a never-shown window, in twips, and its look.
+#include "platform/ui/alignment.h"
+#include "platform/ui/colour.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"
@@ -10,9 +12,26 @@
 #include "services/program_basics.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 
+namespace platform::ui {
+class Frame;
+}
+
 namespace report::print {
+
+// Sheets set every colour, so any desktop prints alike.
+inline constexpr std::uint32_t SheetWhite = platform::ui::rgb(255, 255, 255);
+inline constexpr std::uint32_t SheetBlack = platform::ui::rgb(0, 0, 0);
+
+// Black, transparent.
+platform::ui::Label& sheetCaption(platform::ui::Label& label, int left, int top, int width, int height,
+                                  platform::ui::Alignment alignment = platform::ui::Alignment::Left);
+// Black on white, framed.
+platform::ui::Label& sheetValue(platform::ui::Label& label, int left, int top, int width, int height,
+                                platform::ui::Alignment alignment = platform::ui::Alignment::Left);
+platform::ui::Frame& sheetFrame(platform::ui::Frame& frame, int left, int top, int width, int height);
 
 struct PageSetup {
     int widthTwips;         // outer size on paper

@@ -1,14 +1,34 @@
 #pragma once
 // A printed sheet with a chart above a 20-row table.
+#include "platform/ui/control_array.h"
 #include "platform/ui/label.h"
 #include "platform/ui/picture_box.h"
+#include "report/core/report_row.h"
 #include "report/print/ui/page_window.h"
-#include "report/print/sheet_table.h"
 
 #include <QPoint>
 #include <QRect>
+#include <array>
 
 namespace report::print {
+
+inline constexpr int SheetRows = 20;
+inline constexpr int SheetRowHeight = 195;
+// Headings over the swatch columns.
+enum LegendHeading : int { IvHeading = 0, PvHeading = 1 };
+
+// The sheet's table, by column.
+struct SheetTable {
+    using Labels = platform::ui::ControlArray<platform::ui::Label>;
+    using Swatches = platform::ui::ControlArray<platform::ui::PictureBox>;
+    Labels& LblTitle; // no element 12
+    std::array<Labels*, ReportColumns> cells; // by column
+    Swatches& PicIV;
+    Swatches& PicPV;
+    Labels& LblLineTitle; // indexed by LegendHeading
+
+    Labels& column(ReportColumn c) const { return *cells[std::size_t(c)]; }
+};
 
 // Twips of the window.
 struct TableSheetDesign {
