@@ -1,8 +1,8 @@
 #include "catalogue_page_support.h"
 #include "catalogue/core/model_details.h"
 #include "platform/ui/colour.h"
-#include "services/ui/message_window.h"
 #include "services/core/program_identity.h"
+#include "services/ui/message_window.h"
 #include "support/file_size_limit.h"
 #include "text/core/text_numbers.h"
 

@@ -8,8 +8,8 @@
 #include "instrument/ui/firmware_wizard_screens.h"
 #include "platform/usb/emulator_socket.h"
 #include "services/settings_store.h"
-#include "shell/ui/main_window.h"
 #include "shell/startup.h"
+#include "shell/ui/main_window.h"
 #include "support/program_fixture.h"
 #include "text/core/text_numbers.h"
 

@@ -5,9 +5,9 @@
 #include "customers/catalogue_link.h"
 #include "fake_desktop.h"
 #include "report/ui/frm_report.h"
+#include "shell/startup.h"
 #include "shell/ui/folder_window.h"
 #include "shell/ui/main_window.h"
-#include "shell/startup.h"
 #include "services/settings_store.h"
 #include "support/program_fixture.h"
 

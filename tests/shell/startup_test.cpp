@@ -1,8 +1,8 @@
 #include "platform/sys/instance_lock.h"
+#include "shell/startup.h"
 #include "shell/ui/folder_window.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/splash_window.h"
-#include "shell/startup.h"
 #include "text/core/text_numbers.h"
 
 #include <QWidget>

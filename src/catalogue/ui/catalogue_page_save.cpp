@@ -5,11 +5,11 @@
 #include "catalogue/core/model_numbers.h"
 #include "platform/error_box.h"
 #include "program.h"
-#include "services/ui/message_window.h"
 #include "services/messages.h"
 #include "services/core/program_identity.h"
 #include "services/typed_value_refusal.h"
 #include "services/main_frame.h"
+#include "services/ui/message_window.h"
 #include "text/core/text_numbers.h"
 
 namespace catalogue {

@@ -6,10 +6,10 @@
 #include "platform/error_box.h"
 #include "platform/ui/form.h"
 #include "program.h"
-#include "services/ui/message_window.h"
 #include "services/messages.h"
 #include "services/core/program_identity.h"
 #include "services/main_frame.h"
+#include "services/ui/message_window.h"
 #include "text/core/text_numbers.h"
 
 namespace customers {

@@ -2,6 +2,7 @@
 #include "report/ui/frm_report.h"
 
 #include "platform/error_box.h"
+#include "platform/print/printer.h"
 #include "platform/sys/event_pump.h"
 #include "platform/ui/input_block.h"
 #include "program.h"
@@ -9,9 +10,8 @@
 #include "report/print/ui/frm_print_report.h"
 #include "report/print/ui/frm_print_report_page2.h"
 #include "report/print/ui/frm_print_wave.h"
-#include "platform/print/printer.h"
-#include "services/ui/message_window.h"
 #include "services/messages.h"
+#include "services/ui/message_window.h"
 #include "text/core/text_numbers.h"
 
 namespace report {

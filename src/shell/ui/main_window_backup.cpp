@@ -10,8 +10,8 @@
 #include "services/ui/progress_window.h"
 #include "shell/catalogue_import.h"
 #include "shell/full_backup.h"
-#include "shell/ui/main_window.h"
 #include "shell/page_services.h"
+#include "shell/ui/main_window.h"
 #include "text/core/text_numbers.h"
 
 #include <QDir>
