@@ -14,7 +14,7 @@ using namespace platform::ui;
 
 namespace {
 constexpr int PictureWidth = 2560, PictureHeight = 1920;
-constexpr int ClearedFields = 12; // totals and memo are left to the fill
+constexpr int ClearedFields = TotalPm; // totals and memo are left to the fill
 // Decoded for the printer's 300 dots an inch.
 constexpr qreal PrintPixelRatio = 300.0 / 96;
 } // namespace
@@ -27,7 +27,7 @@ void FrmPrintReport::Form_Load()
         PicBoxHeight = PictureHeight;
         for (int i = 0; i < ClearedFields; ++i)
             LblData[i].setCaption({});
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < customers::PictureSlots; ++i) {
             ImgPic[i].setPicture(QPixmap());
             ImgPic[i].setWidth(PicBoxWidth);
             ImgPic[i].setHeight(PicBoxHeight);
@@ -41,11 +41,11 @@ void FrmPrintReport::LanguageInitial()
     platform::guarded(basics_.dialogs(), services::ProgramTitle, [&] {
         const auto text = [this](int n) { return basics_.langText(n); };
         FraData.setCaption(text(texts::PrintCustomerFrame));
-        for (int k = 0; k < 10; ++k)
+        for (int k = 0; k < CustomerFields; ++k)
             LblRepoMess[k].setCaption(text(texts::PrintFirstCustomerField + k));
         FraJob.setCaption(text(texts::PrintHistoryFrame));
         for (int k = 0; k < 6; ++k)
-            LblRepoMess[10 + k].setCaption(text(texts::PrintFirstHistoryField + k));
+            LblRepoMess[HistoryDate + k].setCaption(text(texts::PrintFirstHistoryField + k));
         captionTable();
         for (int k = 0; k < 2; ++k)
             LblStamp[k].setCaption(text(texts::Stamps[k]));

@@ -15,12 +15,11 @@ class FrmPrintReport : public TableSheet {
 public:
     explicit FrmPrintReport(services::ProgramBasics& basics);
 
-    // Both indexed by ReportField.
     platform::ui::Frame FraData{*this};
     platform::ui::Frame FraJob{*this};
     platform::ui::Line Line3{FraJob};
     platform::ui::Line Line4{FraJob};
-    Labels LblRepoMess, LblData;
+    Labels LblRepoMess, LblData; // both indexed by ReportField
     Labels LblStamp, Label1; // stamp box headings, stamp boxes
     platform::ui::ControlArray<platform::ui::Image> ImgPic;
     platform::ui::Shape Shape2{*this}; // the memo box
