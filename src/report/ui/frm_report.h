@@ -141,7 +141,7 @@ private:
     void showTable();
     // -1 for an empty row.
     int listedCurve(int row, std::size_t markedCount) const;
-    void fillRow(int row, const ReportCells& cells, int curveNo, bool judgementShown);
+    void fillRow(int row, const ReportCells& cells, int curveNo);
     void paintSwatches(int row, int curveNo);
     void drawCurves(const std::vector<int>& listed);
     void WaveClear(const std::vector<int>& listed);

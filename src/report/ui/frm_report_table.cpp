@@ -39,9 +39,10 @@ void FrmReport::showTable()
             continue;
         const int element = listed[std::size_t(curveNo)];
         const history::RecordView record(set, -1, element);
-        fillRow(row, reportRow(record.fields(), element == 0, judgementShown, rowTexts), curveNo, judgementShown);
+        fillRow(row, reportRow(record.fields(), element == 0, judgementShown, rowTexts), curveNo);
         instruments.add(record.field(instrument::MeasRecord::ModelCode));
     }
+    showJudgementColumns(LblJudgeView, LblTitle, judgementShown);
     LblMeasMachine.setCaption(instruments.line(program_.langText(texts::InstrumentsHead)));
     LblMeasMachine.setVisible(true);
 
@@ -59,11 +60,10 @@ int FrmReport::listedCurve(int row, std::size_t markedCount) const
     return curveNo >= 0 && curveNo < int(markedCount) ? curveNo : -1;
 }
 
-void FrmReport::fillRow(int row, const ReportCells& cells, int curveNo, bool judgementShown)
+void FrmReport::fillRow(int row, const ReportCells& cells, int curveNo)
 {
     paintSwatches(row, curveNo);
     showRowCells([&](ReportColumn c) -> platform::ui::Label& { return tableColumn(c)[row]; }, cells, screenRoom);
-    showJudgementColumns(LblJudgeView, LblTitle, judgementShown);
 }
 
 void FrmReport::paintSwatches(int row, int curveNo)

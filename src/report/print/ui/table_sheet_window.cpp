@@ -117,9 +117,9 @@ void fillSheetRows(services::ProgramBasics& basics, const history::MeasSet& set,
         const history::RecordView record(set, -1, element);
         const ReportCells cells = reportRow(record.fields(), element == 0, judgementShown, rowTexts);
         showRowCells([&](ReportColumn c) -> platform::ui::Label& { return table.column(c)[row]; }, cells, paperRoom);
-        showJudgementColumns(judgementNote, table.LblTitle, judgementShown);
         tally.add(record.field(instrument::MeasRecord::ModelCode));
     }
+    showJudgementColumns(judgementNote, table.LblTitle, judgementShown);
     instruments.setCaption(tally.line(basics.langText(texts::InstrumentsHead)));
     instruments.setVisible(true);
 }
