@@ -28,6 +28,7 @@ void clearHistories(CustomerState& state)
     state.HistoryFolderNames.fill({});
     state.WorkHistoryCount = 0;
     state.DamagedFiles.clear();
+    state.FileStamps.clear();
     state.historiesRead();
 }
 
@@ -54,7 +55,9 @@ QString readWarning(const ReadReport& report, const text::TextTable& texts)
 UserFileRead readUserFile(const QString& customerFolder)
 {
     UserFileRead read;
-    const auto lines = readCustomerLines(customerFolder + u'/' + formats::UserDataFile);
+    const QString path = customerFolder + u'/' + formats::UserDataFile;
+    const auto lines = readCustomerLines(path);
+    read.stamp = stampOfRead(lines, path);
     if (!lines)
         return read;
     read.found = true;
@@ -84,6 +87,7 @@ ReadReport UserDataRead(CustomerState& state, const CustomerPlace& place, const 
     report.customerFound = true;
     state.CurUser = user.user;
     state.CurUserFolder = folderName;
+    state.FileStamps.insert(damagedFileKey(-1, formats::UserDataFile), user.stamp);
     const QString userPath = folder + u'/' + formats::UserDataFile;
     if (!user.complete || !user.clean)
         noteDamage(state, report, userPath, formats::UserDataFile, user.clean);
@@ -91,7 +95,9 @@ ReadReport UserDataRead(CustomerState& state, const CustomerPlace& place, const 
         report.cutMemos << userPath;
 
     const QString makerPath = folder + u'/' + formats::MakerDataFile;
-    if (const auto maker = readCustomerLines(makerPath)) {
+    const auto maker = readCustomerLines(makerPath);
+    state.FileStamps.insert(damagedFileKey(-1, formats::MakerDataFile), stampOfRead(maker, makerPath));
+    if (maker) {
         bool complete = false;
         formats::parseMakerData(maker->lines, state.CurArray, &complete);
         if (!complete || !maker->clean)

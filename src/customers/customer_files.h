@@ -38,6 +38,7 @@ struct UserFileRead {
     bool found = false;
     bool complete = false; // all ten field lines there
     bool clean = false;    // every byte code page 932
+    platform::files::FileStamp stamp;
 };
 // "UserData.csv", as the customer list reads it.
 UserFileRead readUserFile(const QString& customerFolder);
@@ -54,6 +55,15 @@ ReadReport UserDataRead(CustomerState& state, const CustomerPlace& place, const 
 // On success sets CurUserFolder, HistoryFolderNames.
 std::optional<Refusal> UserDataSave(CustomerState& state, const CustomerPlace& place, const QString& currentName,
                                     const QString& folderName, const std::function<void()>& afterEachStep = {});
+
+// Takes the files as they stand now for read, keeping what is
+// in memory: the next save writes over another program's change.
+void restampCustomerFiles(CustomerState& state, const CustomerPlace& place);
+
+// The picture list of `slot`'s folder, written at once unless
+// another program changed it since (refused); throws disk faults.
+std::optional<Refusal> replacePictureList(CustomerState& state, int slot, const QString& historyFolder,
+                                          const std::array<QString, PictureSlots>& names);
 
 // No customer open: empty records, no histories.
 void UserMemoryClear(CustomerState& state);

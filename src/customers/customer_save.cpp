@@ -9,6 +9,7 @@
 #include "platform/files/entry_steps.h"
 #include "platform/files/file_fault.h"
 #include "platform/files/folder_tree.h"
+#include "platform/files/replacing_write.h"
 #include "platform/files/text_file.h"
 #include "platform/files/whole_read.h"
 #include "services/data_root.h"
@@ -31,10 +32,20 @@ struct HistoryPlan {
     QString target;  // number_title
 };
 
-// path: below the customer folder.
+// Paths below the customer folder: `path` once the histories
+// are renamed, `pathNow` before.
 struct FileWrite {
     QString path;
+    QString pathNow;
+    QString stampKey; // damagedFileKey; none for a new file
     QByteArray bytes;
+};
+
+struct PlannedLines {
+    QString path;
+    QString pathNow;
+    QString stampKey;
+    QStringList lines;
 };
 
 // Worked out before anything moves.
@@ -63,19 +74,32 @@ std::array<QString, PictureSlots> existingPictureNames(const WorkHistory& histor
     return names;
 }
 
+// folderNow: the history's folder before the save.
 // pictureDataStays: keep the picture list file.
-void planHistoryFiles(const CustomerState& state, const HistoryPlan& plan, const QString& onDisk,
-                      bool pictureDataStays, std::vector<std::pair<QString, QStringList>>& files)
+void planHistoryFiles(const CustomerState& state, const HistoryPlan& plan, const QString& folderNow,
+                      const QString& onDisk, bool pictureDataStays, std::vector<PlannedLines>& files)
 {
     const WorkHistory& history = state.WorkHistoryList[std::size_t(plan.slot)];
     const auto existing = readCustomerLines(onDisk + u'/' + formats::MeasDataFile);
     const bool selectionMark = existing && formats::hasSelectionMark(existing->lines);
-    const QString folder = plan.target + u'/';
-    files.emplace_back(folder + formats::MeasDataFile, formats::measDataLines(history, selectionMark));
+    const auto add = [&](const QString& file, QStringList lines) {
+        files.push_back({plan.target + u'/' + file, folderNow + u'/' + file, damagedFileKey(plan.slot, file),
+                         std::move(lines)});
+    };
+    add(formats::MeasDataFile, formats::measDataLines(history, selectionMark));
     if (!pictureDataStays)
-        files.emplace_back(folder + formats::PictureDataFile, formats::pictureDataLines(existingPictureNames(history)));
-    files.emplace_back(folder + formats::ContractorFile,
-                       formats::contractorLines(state.ContractorList[std::size_t(plan.slot)]));
+        add(formats::PictureDataFile, formats::pictureDataLines(existingPictureNames(history)));
+    add(formats::ContractorFile, formats::contractorLines(state.ContractorList[std::size_t(plan.slot)]));
+}
+
+// Refused when another program changed the file since this
+// one read or wrote it.
+std::optional<Refusal> changedMeanwhile(const CustomerState& state, const QString& path, const QString& stampKey,
+                                        const platform::files::FileStamp& now)
+{
+    if (now == state.FileStamps.value(stampKey))
+        return std::nullopt;
+    return Refusal{texts::ChangedByOtherProgram, path};
 }
 
 std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const CustomerPlace& place,
@@ -106,7 +130,7 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
     const bool keyChanged = currentName != folderName;
     const std::array<QString, HistorySlots> historiesOnDisk = historyFoldersBySlot(onDisk, place.names);
     SavePlan plan;
-    std::vector<std::pair<QString, QStringList>> files;
+    std::vector<PlannedLines> files;
     // Marker only in a new documents folder: one the user
     // deleted stays deleted.
     const QString documents = place.names.documentsFolderIn(onDisk);
@@ -114,7 +138,7 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
     if (!documents.isEmpty() && !QFileInfo::exists(onDisk + u'/' + documents)) {
         plan.documentsFolder = documents;
         if (!marker.isEmpty())
-            files.emplace_back(documents + u'/' + marker, QStringList{QString()});
+            files.push_back({documents + u'/' + marker, documents + u'/' + marker, {}, {QString()}});
     }
     for (int slot = 0; slot < HistorySlots; ++slot) {
         const QString& title = state.WorkHistoryList[std::size_t(slot)].Title;
@@ -139,16 +163,28 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
         const bool renamed = !history.current.isEmpty() && history.current != history.target;
         if (history.current != history.target && targetFolder.exists() && (renamed || !targetFolder.isDir()))
             return Refusal{texts::FolderExists, history.target, {slot}};
-        planHistoryFiles(state, history, onDisk + u'/' + folderNow, keyChanged || renamed, files);
+        planHistoryFiles(state, history, folderNow, onDisk + u'/' + folderNow, keyChanged || renamed, files);
         plan.histories.push_back(history);
     }
-    files.emplace_back(formats::MakerDataFile, formats::makerDataLines(state.CurArray));
-    files.emplace_back(formats::UserDataFile, formats::userDataLines(state.CurUser));
-    for (auto& [path, lines] : files) {
+    const auto customerFile = [&](const QString& file, QStringList lines) {
+        files.push_back({file, file, damagedFileKey(-1, file), std::move(lines)});
+    };
+    customerFile(formats::MakerDataFile, formats::makerDataLines(state.CurArray));
+    customerFile(formats::UserDataFile, formats::userDataLines(state.CurUser));
+    for (const PlannedLines& planned : files) {
         bool fits = true;
-        plan.files.push_back({path, customerFileBytes(lines, &fits)});
+        plan.files.push_back({planned.path, planned.pathNow, planned.stampKey, customerFileBytes(planned.lines, &fits)});
         if (!fits)
-            return Refusal{texts::UnwritableText, customer + u'/' + path};
+            return Refusal{texts::UnwritableText, customer + u'/' + planned.path};
+    }
+    // Before anything moves: a save that would lose another
+    // program's change writes nothing.
+    for (const FileWrite& file : plan.files) {
+        const QString path = onDisk + u'/' + file.pathNow;
+        const platform::files::FileStamp now = platform::files::FileStamp::current(path);
+        if (now != platform::files::FileStamp::of(file.bytes))
+            if (auto refusal = changedMeanwhile(state, path, file.stampKey, now))
+                return *refusal;
     }
     return plan;
 }
@@ -162,13 +198,21 @@ QString outermostMissing(QString path)
     return path;
 }
 
+// From `inner` up to `outer`, while each is empty: another
+// program may have saved into one meanwhile.
+void removeEmptyFolders(const QString& inner, const QString& outer)
+{
+    for (QString folder = inner; QDir().rmdir(folder) && folder != outer;)
+        folder = QFileInfo(folder).path();
+}
+
 // Also the customers folder, if missing.
 void makeCustomerFolder(const QString& path, UndoSteps& undo)
 {
     if (QFileInfo(path).isDir())
         return;
     // Undo covers a half-made path, parents included.
-    undo.add([made = outermostMissing(path)] { QDir(made).removeRecursively(); });
+    undo.add([path, made = outermostMissing(path)] { removeEmptyFolders(path, made); });
     if (const int fault = platform::files::makeFolders(path))
         platform::raiseFileError(fault, path);
 }
@@ -180,7 +224,7 @@ void makeFolderInside(const QString& path, UndoSteps& undo)
         return;
     if (const platform::files::FileResult made = platform::files::makeFolder(path); !made)
         platform::raiseFileError(made.number(), path);
-    undo.add([path] { QDir(path).removeRecursively(); });
+    undo.add([path] { removeEmptyFolders(path, path); });
 }
 
 void renameFolder(const QString& parent, const QString& from, const QString& to, UndoSteps& undo)
@@ -190,27 +234,45 @@ void renameFolder(const QString& parent, const QString& from, const QString& to,
     undo.add([parent, from, to] { renameWithoutReplace(parent, to, from); });
 }
 
-void writeFile(const QString& path, const QByteArray& bytes, UndoSteps& undo)
+// Checked just before it is replaced: two saves at one
+// moment stop at the first file the other changed.
+std::optional<Refusal> writeFile(const CustomerState& state, const QString& path, const FileWrite& file,
+                                 UndoSteps& undo)
 {
+    using platform::files::FileStamp;
     // Else undo could restore a truncated file.
     std::optional<QByteArray> before;
+    FileStamp now;
     if (QFile::exists(path)) {
         before = platform::files::readWhole(path);
         if (!before)
             platform::raiseFileError(platform::error::PathFileAccess, path);
+        now = FileStamp::of(*before);
     }
-    if (const platform::files::FileResult written = platform::files::writeBytesAtomically(path, bytes); !written)
-        platform::raiseFileError(written.number(), path);
-    undo.add([path, before] {
+    const FileStamp written = FileStamp::of(file.bytes);
+    // Nothing to write, nothing to take back; a link is still
+    // refused below.
+    if (now == written && platform::files::mayReplace(path))
+        return std::nullopt;
+    if (auto refusal = changedMeanwhile(state, path, file.stampKey, now))
+        return refusal;
+    if (const platform::files::FileResult done = platform::files::writeBytesAtomically(path, file.bytes); !done)
+        platform::raiseFileError(done.number(), path);
+    // Another program's later write stays.
+    undo.add([path, before, written] {
+        if (FileStamp::current(path) != written)
+            return;
         if (before)
             (void)platform::files::writeBytesAtomically(path, *before);
         else
             (void)platform::files::removeFile(path);
     });
+    return std::nullopt;
 }
 
 // All but the customer folder's rename.
-void carryOut(const SavePlan& plan, const QString& customer, UndoSteps& undo, const std::function<void()>& stepDone)
+std::optional<Refusal> carryOut(const CustomerState& state, const SavePlan& plan, const QString& customer,
+                                UndoSteps& undo, const std::function<void()>& stepDone)
 {
     if (!plan.documentsFolder.isEmpty()) {
         makeFolderInside(customer + u'/' + plan.documentsFolder, undo);
@@ -224,9 +286,11 @@ void carryOut(const SavePlan& plan, const QString& customer, UndoSteps& undo, co
         stepDone();
     }
     for (const FileWrite& file : plan.files) {
-        writeFile(customer + u'/' + file.path, file.bytes, undo);
+        if (auto refusal = writeFile(state, customer + u'/' + file.path, file, undo))
+            return refusal;
         stepDone();
     }
+    return std::nullopt;
 }
 
 // Refused when the disk will not move it.
@@ -246,6 +310,32 @@ std::optional<Refusal> renameCustomer(const CustomerPlace& place, const QString&
 }
 
 } // namespace
+
+void restampCustomerFiles(CustomerState& state, const CustomerPlace& place)
+{
+    using platform::files::FileStamp;
+    const QString customer = place.customer(state.CurUserFolder);
+    for (const QString& file : {formats::UserDataFile, formats::MakerDataFile})
+        state.FileStamps.insert(damagedFileKey(-1, file), FileStamp::current(customer + u'/' + file));
+    const std::array<QString, HistorySlots> histories = historyFoldersBySlot(customer, place.names);
+    for (int slot = 0; slot < HistorySlots; ++slot)
+        for (const QString& file : {formats::MeasDataFile, formats::PictureDataFile, formats::ContractorFile}) {
+            const QString& folder = histories[std::size_t(slot)];
+            state.FileStamps.insert(damagedFileKey(slot, file),
+                                    folder.isEmpty() ? FileStamp() : FileStamp::current(customer + u'/' + folder + u'/' + file));
+        }
+}
+
+std::optional<Refusal> replacePictureList(CustomerState& state, int slot, const QString& historyFolder,
+                                          const std::array<QString, PictureSlots>& names)
+{
+    const QString path = historyFolder + u'/' + formats::PictureDataFile;
+    const QString key = damagedFileKey(slot, formats::PictureDataFile);
+    if (auto refusal = changedMeanwhile(state, path, key, platform::files::FileStamp::current(path)))
+        return refusal;
+    state.FileStamps.insert(key, writeCustomerLines(path, formats::pictureDataLines(names)));
+    return std::nullopt;
+}
 
 std::optional<Refusal> UserDataSave(CustomerState& state, const CustomerPlace& place, const QString& currentName,
                                     const QString& folderName, const std::function<void()>& afterEachStep)
@@ -268,7 +358,11 @@ std::optional<Refusal> UserDataSave(CustomerState& state, const CustomerPlace& p
             makeCustomerFolder(place.customer(folderName), undo);
             stepDone();
         }
-        carryOut(plan, place.customer(currentName.isEmpty() ? folderName : currentName), undo, stepDone);
+        if (auto refusal =
+                carryOut(state, plan, place.customer(currentName.isEmpty() ? folderName : currentName), undo, stepDone)) {
+            undo.takeBack();
+            return refusal;
+        }
         if (renamed) {
             if (auto refusal = renameCustomer(place, currentName, folderName)) {
                 undo.takeBack();
@@ -283,6 +377,9 @@ std::optional<Refusal> UserDataSave(CustomerState& state, const CustomerPlace& p
     state.CurUserFolder = folderName;
     for (const HistoryPlan& history : plan.histories)
         state.HistoryFolderNames[std::size_t(history.slot)] = history.target;
+    for (const FileWrite& file : plan.files)
+        if (!file.stampKey.isEmpty())
+            state.FileStamps.insert(file.stampKey, platform::files::FileStamp::of(file.bytes));
     return std::nullopt;
 }
 

@@ -36,10 +36,18 @@ bool noteUnreadable(CustomerState& state, ReadReport& report, const HistoryFiles
     return true;
 }
 
-bool tryWrite(const QString& path, const QStringList& lines, QStringList* notStored)
+void noteStamp(CustomerState& state, const HistoryFiles& files, const QString& file,
+               const platform::files::FileStamp& stamp)
 {
+    state.FileStamps.insert(damagedFileKey(files.slot, file), stamp);
+}
+
+bool tryWrite(CustomerState& state, const HistoryFiles& files, const QString& file, const QStringList& lines,
+              QStringList* notStored)
+{
+    const QString path = files.path(file);
     try {
-        writeCustomerLines(path, lines);
+        noteStamp(state, files, file, writeCustomerLines(path, lines));
         return true;
     } catch (const platform::RuntimeError& error) {
         if (notStored)
@@ -56,6 +64,7 @@ void takeOverPictures(CustomerState& state, const HistoryFiles& files, const Lin
     WorkHistory& history = state.WorkHistoryList[files.slot];
     const QString picturePath = files.path(formats::PictureDataFile);
     const auto pictureData = readCustomerLines(picturePath);
+    noteStamp(state, files, formats::PictureDataFile, stampOfRead(pictureData, picturePath));
     if (!pictureData && noteUnreadable(state, report, files, formats::PictureDataFile))
         return;
     if (pictureData && !pictureData->clean)
@@ -92,21 +101,23 @@ void takeOverPictures(CustomerState& state, const HistoryFiles& files, const Lin
     if (!anyTaken) {
         // Make a missing list; failing loses nothing.
         if (!pictureData)
-            tryWrite(picturePath, pictureLines, nullptr);
+            tryWrite(state, files, formats::PictureDataFile, pictureLines, nullptr);
         return;
     }
-    if (!tryWrite(picturePath, pictureLines, &report.notStored))
+    if (!tryWrite(state, files, formats::PictureDataFile, pictureLines, &report.notStored))
         return; // the head keeps naming the pictures, so the next read tries again
     QStringList measLines = meas.lines;
     for (int j = 0; j < PictureSlots; ++j)
         if (takenOver[j])
             measLines[5 + j].clear();
-    tryWrite(files.path(formats::MeasDataFile), measLines, &report.notStored);
+    tryWrite(state, files, formats::MeasDataFile, measLines, &report.notStored);
 }
 
 void readHistory(CustomerState& state, const HistoryFiles& files, const QString& folderName, ReadReport& report)
 {
-    if (const auto meas = readCustomerLines(files.path(formats::MeasDataFile))) {
+    const auto meas = readCustomerLines(files.path(formats::MeasDataFile));
+    noteStamp(state, files, formats::MeasDataFile, stampOfRead(meas, files.path(formats::MeasDataFile)));
+    if (meas) {
         WorkHistory& history = state.WorkHistoryList[files.slot];
         formats::parseMeasData(meas->lines, history);
         if (history.Title.isEmpty())
@@ -121,7 +132,9 @@ void readHistory(CustomerState& state, const HistoryFiles& files, const QString&
         // Listed by folder title: data stays reachable.
         state.WorkHistoryList[files.slot].Title = titleOfFolder(folderName);
     }
-    if (const auto contractors = readCustomerLines(files.path(formats::ContractorFile))) {
+    const auto contractors = readCustomerLines(files.path(formats::ContractorFile));
+    noteStamp(state, files, formats::ContractorFile, stampOfRead(contractors, files.path(formats::ContractorFile)));
+    if (contractors) {
         state.ContractorList[files.slot] = formats::parseContractors(contractors->lines);
         if (!contractors->clean)
             noteDamage(state, report, files, formats::ContractorFile);

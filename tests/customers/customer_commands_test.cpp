@@ -53,6 +53,24 @@ TEST_F(CustomerCommandsTest, APictureGoesIntoTheChosenSlotAndIsRecordedAtOnce)
     EXPECT_TRUE(QFile::exists(history + "/Pictures/roof.jpg"));
 }
 
+// Another program on the shared folder chose a picture first.
+TEST_F(CustomerCommandsTest, APictureListChangedElsewhereIsNotWrittenOver)
+{
+    storeCustomer("1", "a", {"roof"});
+    open("1");
+    const QString history = users() + "/1_a/1_roof";
+    customers::CustomerState other;
+    customers::UserDataRead(other, place(), "1_a");
+    ASSERT_TRUE(QFile::copy(picture("wall.jpg"), history + "/Pictures/wall.jpg"));
+    ASSERT_FALSE(customers::replacePictureList(other, 0, history, {"wall.jpg", "", "", ""}));
+
+    page().OpPicSel[2].setValue(true);
+    dialogs().answerFile(picture("roof.png")).answer(Answer::No, text(texts::ChangedByOtherProgram));
+    asHandler([&] { page().CmdPicReg_Click(PictureButton::Customer); });
+    EXPECT_TRUE(asked().join('|').contains(text(texts::ChangedByOtherProgram) + '\n' + history + "/PictureData.csv"));
+    EXPECT_EQ(pictureLines(history).mid(0, 4), (QStringList{"wall.jpg", "", "", ""}));
+}
+
 TEST_F(CustomerCommandsTest, CancelledPictureChangesNoFileAndAnUnsavedHistoryTakesNone)
 {
     storeCustomer("1", "a", {"roof"});

@@ -146,6 +146,8 @@ TEST_F(CustomerTree, SelectionMarkIsKeptOnlyWhereSet)
     state.WorkHistoryList[0] = {"a", "", {}, "", "1", "2", "3"};
     state.WorkHistoryList[1] = {"b", "", {}, "", "4", "5", "6"};
     writeFile(customer() + "/1_a/MeasData.csv", crlf({"a", "", "sel_ok,9"}));
+    state.CurUserFolder = "0001_Yamada";
+    restampCustomerFiles(state, place); // as read
     ASSERT_FALSE(UserDataSave(state, place, "0001_Yamada", "0001_Yamada"));
     EXPECT_TRUE(readFile(customer() + "/1_a/MeasData.csv").startsWith(crlf({"a", "", "SEL_OK,1", "SEL_OK,2", "SEL_OK,3"})));
     EXPECT_TRUE(readFile(customer() + "/2_b/MeasData.csv").startsWith(crlf({"b", "", "4", "5", "6"})));

@@ -17,6 +17,8 @@ protected:
         state.CurUser.ManageNo = "0001";
         state.CurUser.Name = "Alpha";
         state.WorkHistoryList[0].Title = "roof";
+        state.CurUserFolder = "0001_Alpha";
+        customers::restampCustomerFiles(state, place()); // as read, link and all
         return state;
     }
 };

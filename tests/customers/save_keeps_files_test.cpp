@@ -151,6 +151,8 @@ TEST_F(SaveKeepsFilesTest, AFullDiskPutsBackTheFolderAndEveryFileWritten)
         } else {
             openAlpha();
             page().TxtIn[12].setText("a memo written before the failure");
+            // An unchanged file is not written again.
+            state().CurArray.PmMaxText = "12.3";
         }
         page().TxtIn[1].setText("Gamma");
         const auto before = treeOf(users());

@@ -81,6 +81,10 @@ protected:
         const customers::CustomerPlace place{dataRoot(), customers::TreeNames::fromTexts(program().lang)};
         const QString folder = number + '_' + name; // written again when the customer is there already
         const QString current = QFileInfo::exists(place.customer(folder)) ? folder : QString();
+        if (!current.isEmpty()) {
+            stored.CurUserFolder = current;
+            customers::restampCustomerFiles(stored, place); // what stands there is written over
+        }
         ASSERT_FALSE(customers::UserDataSave(stored, place, current, folder));
         customers::UserListEntry entry;
         entry.ManageNo = number;

@@ -4,6 +4,7 @@
 #include "platform/files/cp932.h"
 #include "platform/files/file_fault.h"
 #include "platform/files/text_file.h"
+#include "platform/files/whole_read.h"
 
 #include <QFileInfo>
 
@@ -13,10 +14,18 @@ std::optional<LinesRead> readCustomerLines(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         return std::nullopt;
-    auto read = platform::files::readTextLines(path);
-    if (!read)
+    const auto bytes = platform::files::readWhole(path);
+    if (!bytes)
         return std::nullopt;
-    return LinesRead{std::move(read->lines), read->validEncoding};
+    LinesRead read;
+    read.lines = platform::files::splitLines(platform::files::decodeCp932(*bytes, &read.clean));
+    read.stamp = platform::files::FileStamp::of(*bytes);
+    return read;
+}
+
+platform::files::FileStamp stampOfRead(const std::optional<LinesRead>& read, const QString& path)
+{
+    return read ? read->stamp : platform::files::FileStamp::current(path);
 }
 
 QByteArray customerFileBytes(const QStringList& lines, bool* fits)
@@ -27,7 +36,7 @@ QByteArray customerFileBytes(const QStringList& lines, bool* fits)
     return platform::files::encodeCp932(text, fits);
 }
 
-void writeCustomerLines(const QString& path, const QStringList& lines)
+platform::files::FileStamp writeCustomerLines(const QString& path, const QStringList& lines)
 {
     bool fits = true;
     const QByteArray bytes = customerFileBytes(lines, &fits);
@@ -36,6 +45,7 @@ void writeCustomerLines(const QString& path, const QStringList& lines)
                              QStringLiteral("Text that code page 932 cannot hold: ") + path);
     if (const platform::files::FileResult written = platform::files::writeBytesAtomically(path, bytes); !written)
         platform::raiseFileError(written.number(), path);
+    return platform::files::FileStamp::of(bytes);
 }
 
 } // namespace customers

@@ -1,5 +1,8 @@
 #pragma once
 // The open customer and the customer list, in memory.
+#include "platform/files/file_stamp.h"
+
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <array>
@@ -87,6 +90,10 @@ struct CustomerState {
 
     // Files with bytes outside code page 932: never rewritten.
     QSet<QString> DamagedFiles;
+    // Each file a save writes, as last read or written here, by
+    // damagedFileKey; another program may change it meanwhile.
+    // Unlisted: no file.
+    QHash<QString, platform::files::FileStamp> FileStamps;
 
     // Typed texts (names, memos, contractors) as last read.
     std::array<WorkHistory, HistorySlots> ReadHistoryList;

@@ -141,6 +141,8 @@ private:
     void warn(int text, const QString& detail = {});
     void warn(const BoxRefusal& refusal);
     void warn(const Refusal& refusal);
+    // Another program changed `path` since it was read here.
+    void settleChangedFile(const QString& path);
     // "   [Page 3]   [a:b]": pages, then subject.
     QString refusalPlaces(const std::vector<int>& historySlots, const QString& subject) const;
 

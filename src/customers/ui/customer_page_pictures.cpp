@@ -83,7 +83,10 @@ bool CustomerPage::setPictureReference(int slot, const QString& reference)
     std::array<QString, PictureSlots> names;
     for (int k = 0; k < PictureSlots; ++k)
         names[std::size_t(k)] = services::FileCheck(k == slot ? reference : history.Picture[std::size_t(k)]);
-    writeCustomerLines(historyFolder() + u'/' + formats::PictureDataFile, formats::pictureDataLines(names));
+    if (const auto refusal = replacePictureList(state, state.WorkHistoryCur, historyFolder(), names)) {
+        settleChangedFile(refusal->subject);
+        return false;
+    }
     history.Picture[std::size_t(slot)] = reference;
     return true;
 }

@@ -12,6 +12,8 @@
 #include "services/ui/message_window.h"
 #include "text/core/text_numbers.h"
 
+#include <QDir>
+
 namespace customers {
 
 bool CustomerPage::offerSave() { return !services::askSaveQuestion(program_) || saveAfterYes(); }
@@ -60,6 +62,20 @@ bool CustomerPage::askSaveFirst(const std::function<void()>& declined)
     return true;
 }
 
+// Nothing was written: the user picks whose version stays.
+void CustomerPage::settleChangedFile(const QString& path)
+{
+    const QString question = program_.langText(texts::ChangedByOtherProgram) + u'\n' + QDir::toNativeSeparators(path)
+                             + QStringLiteral("\n\n") + program_.langText(texts::ChangedFileChoice);
+    auto& state = program_.customers;
+    if (platform::dialogs::ask(program_.dialogs(), question, services::ProgramTitle, platform::dialogs::Buttons::YesNo,
+                               platform::dialogs::Icon::Warning)
+        == platform::dialogs::Answer::Yes)
+        return restampCustomerFiles(state, place());
+    program_.shell.EditFlags[shell::PageCustomers] = false;
+    reopen(state.CurUserFolder, state.WorkHistoryCur);
+}
+
 // All checks come first: a refused or failed save leaves
 // files and page as they were, still marked.
 bool CustomerPage::CmdBtn0_Click(bool OK_WINDOW)
@@ -98,6 +114,8 @@ bool CustomerPage::CmdBtn0_Click(bool OK_WINDOW)
         }
         if (refusal) {
             state.CurUser = previous;
+            if (refusal->text == texts::ChangedByOtherProgram)
+                return settleChangedFile(refusal->subject), false;
             return warn(*refusal), false;
         }
 

@@ -1,0 +1,262 @@
+// Two programs saving one customer on a shared data folder.
+#include "customer_page_support.h"
+
+#include "customers/core/customer_formats.h"
+#include "platform/errors.h"
+#include "platform/files/folder_tree.h"
+#include "support/folder_snapshot.h"
+
+#include <QDirIterator>
+#include "text/core/text_numbers.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+using customers::CustomerState;
+using Edit = std::function<void(CustomerState&)>;
+
+// Relative path -> bytes; times left out.
+std::map<QString, QByteArray> contentsOf(const QString& folder)
+{
+    std::map<QString, QByteArray> contents;
+    for (QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString path = it.next();
+        QFile file(path);
+        contents[path.mid(folder.size() + 1)] = file.open(QIODevice::ReadOnly) ? file.readAll() : "folder";
+    }
+    return contents;
+}
+
+// Two saves taking turns between steps: the first takes `lead`
+// steps, the second `reply` steps, then each runs to its end.
+class SaveTurns {
+public:
+    SaveTurns(int lead, int reply) : segments_{{0, lead}, {1, reply}, {0, Endless}, {1, Endless}} {}
+
+    void waitForTurn(int save)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return current() == save; });
+    }
+    void stepDone(int save)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            ++taken_;
+            settle();
+        }
+        changed_.notify_all();
+        waitForTurn(save);
+    }
+    void finished(int save)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            done_[save] = true;
+            settle();
+        }
+        changed_.notify_all();
+    }
+
+private:
+    static constexpr int Endless = 1 << 30;
+    struct Segment {
+        int save;
+        int steps;
+    };
+    int current() const { return segment_ < 4 ? segments_[segment_].save : -1; }
+    // Past spent turns and those of a finished save.
+    void settle()
+    {
+        while (segment_ < 4 && (done_[segments_[segment_].save] || taken_ >= segments_[segment_].steps)) {
+            ++segment_;
+            taken_ = 0;
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    Segment segments_[4];
+    int segment_ = 0;
+    int taken_ = 0;
+    bool done_[2] = {false, false};
+};
+
+class SharedFolderSaveTest : public CustomerPageTest {
+protected:
+    static constexpr char Folder[] = "1_Alpha";
+    // Taken once: the saves run on threads of their own.
+    customers::CustomerPlace sharedPlace;
+
+    void SetUp() override
+    {
+        CustomerPageTest::SetUp();
+        sharedPlace = place();
+    }
+
+    void storeAlpha()
+    {
+        QDir(users()).removeRecursively();
+        QDir().mkpath(users());
+        storeCustomer("1", "Alpha", {"roof", "wall"}, "arufa");
+    }
+    QString customer() { return users() + '/' + Folder; }
+
+    CustomerState readAs()
+    {
+        CustomerState other;
+        customers::UserDataRead(other, place(), Folder);
+        return other;
+    }
+
+    // True when it saved; a refusal's file is kept in `refusedFile`.
+    bool save(CustomerState& state, const std::function<void()>& afterEachStep = {}, QString* refusedFile = nullptr)
+    {
+        const auto refusal = customers::UserDataSave(state, sharedPlace, Folder, Folder, afterEachStep);
+        if (refusal && refusedFile) {
+            EXPECT_EQ(refusal->text, texts::ChangedByOtherProgram);
+            *refusedFile = refusal->subject;
+        }
+        return !refusal;
+    }
+
+    // The customer folder after `edit` is saved alone.
+    std::map<QString, QByteArray> savedAlone(const Edit& edit)
+    {
+        storeAlpha();
+        CustomerState alone = readAs();
+        edit(alone);
+        EXPECT_TRUE(save(alone));
+        return contentsOf(customer());
+    }
+};
+
+const Edit EditMemoAndHistory = [](CustomerState& state) {
+    state.CurUser.Memo = "typed in program A";
+    state.WorkHistoryList[0].Memo = "roof checked by A";
+};
+const Edit EditSiteAndLayout = [](CustomerState& state) {
+    state.CurUser.SiteName = "typed in program B";
+    state.CurArray.PmMaxText = "12.3";
+};
+
+} // namespace
+
+TEST_F(SharedFolderSaveTest, ASaveOverAnotherProgramsChangeWritesNothingAndNamesTheFile)
+{
+    struct Case {
+        const char* changed;
+        Edit first;
+        QString file;
+    };
+    const Case cases[] = {
+        {"customer file", [](CustomerState& s) { s.CurUser.Memo = "first"; }, "UserData.csv"},
+        {"layout file", [](CustomerState& s) { s.CurArray.PmMaxText = "9.9"; }, "MakerData.csv"},
+        {"history file", [](CustomerState& s) { s.WorkHistoryList[1].Memo = "first"; }, "2_wall/MeasData.csv"},
+        {"contractor file", [](CustomerState& s) { s.ContractorList[0].CompanyName[0] = "Sora"; },
+         "1_roof/" + customers::formats::ContractorFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.changed);
+        storeAlpha();
+        CustomerState first = readAs();
+        CustomerState second = readAs();
+        c.first(first);
+        ASSERT_TRUE(save(first));
+        const auto firstSaved = folderSnapshot(customer());
+
+        second.CurUser.Kana = "second";
+        QString refused;
+        EXPECT_FALSE(save(second, {}, &refused));
+        EXPECT_EQ(refused, customer() + '/' + c.file);
+        EXPECT_EQ(folderSnapshot(customer()), firstSaved);
+
+        // Taken as read, the second's version is saved on purpose.
+        customers::restampCustomerFiles(second, place());
+        EXPECT_TRUE(save(second));
+        EXPECT_EQ(customers::readUserFile(customer()).user.Kana, "second");
+    }
+}
+
+TEST_F(SharedFolderSaveTest, TwoSavesInterleavedAtEveryStepNeverBothSucceedNorMix)
+{
+    storeAlpha();
+    const auto original = contentsOf(customer());
+    const auto aloneA = savedAlone(EditMemoAndHistory);
+    const auto aloneB = savedAlone(EditSiteAndLayout);
+    int steps = 0;
+    storeAlpha();
+    CustomerState counted = readAs();
+    EditMemoAndHistory(counted);
+    save(counted, [&] { ++steps; });
+    ASSERT_GE(steps, 8);
+
+    for (int lead = 0; lead <= steps; ++lead)
+        for (int reply = 0; reply <= steps; ++reply) {
+            SCOPED_TRACE(testing::Message() << "A takes " << lead << " steps, then B " << reply);
+            storeAlpha();
+            CustomerState a = readAs();
+            CustomerState b = readAs();
+            EditMemoAndHistory(a);
+            EditSiteAndLayout(b);
+            SaveTurns turns(lead, reply);
+            bool saved[2] = {false, false};
+            const auto run = [&](int who, CustomerState& state) {
+                turns.waitForTurn(who);
+                try {
+                    saved[who] = save(state, [&] { turns.stepDone(who); });
+                } catch (const platform::RuntimeError&) {
+                }
+                turns.finished(who);
+            };
+            std::thread first(run, 0, std::ref(a));
+            std::thread second(run, 1, std::ref(b));
+            first.join();
+            second.join();
+
+            EXPECT_FALSE(saved[0] && saved[1]);
+            EXPECT_EQ(contentsOf(customer()), saved[0] ? aloneA : saved[1] ? aloneB : original);
+        }
+}
+
+TEST_F(SharedFolderSaveTest, ThePageAsksWhoseVersionStaysAndKeepsTheTypedWork)
+{
+    mainWindow();
+    for (const auto answer : {platform::dialogs::Answer::Yes, platform::dialogs::Answer::No}) {
+        SCOPED_TRACE(answer == platform::dialogs::Answer::Yes ? "Yes" : "No");
+        storeAlpha();
+        asHandler([&] { page().UserListIni(true); });
+        open("1");
+        CustomerState other = readAs();
+        other.CurUser.SiteName = "saved by the other program";
+        ASSERT_TRUE(save(other));
+
+        page().TxtIn[customers::CustomerPage::UserMemoBox].setText("typed here");
+        program().shell.EditFlags[shell::PageCustomers] = true;
+        dialogs().clear();
+        dialogs().answer(answer, text(texts::ChangedByOtherProgram));
+        bool saved = true;
+        asHandler([&] { saved = page().CmdBtn0_Click(true); });
+        EXPECT_FALSE(saved);
+        EXPECT_FALSE(saveOkShown());
+        ASSERT_EQ(asked().size(), 1);
+        EXPECT_TRUE(asked()[0].contains(QDir::toNativeSeparators(customer() + "/UserData.csv")));
+        EXPECT_TRUE(asked()[0].contains(text(texts::ChangedFileChoice)));
+        EXPECT_EQ(customers::readUserFile(customer()).user.SiteName, "saved by the other program");
+
+        if (answer == platform::dialogs::Answer::Yes) {
+            EXPECT_EQ(page().TxtIn[customers::CustomerPage::UserMemoBox].Text(), "typed here");
+            asHandler([&] { saved = page().CmdBtn0_Click(false); });
+            EXPECT_TRUE(saved);
+            EXPECT_EQ(customers::readUserFile(customer()).user.Memo, "typed here");
+        } else {
+            EXPECT_EQ(page().TxtIn[customers::CustomerPage::UserMemoBox].Text(), "");
+            EXPECT_EQ(state().CurUser.SiteName, "saved by the other program");
+            EXPECT_FALSE(program().shell.EditFlags[shell::PageCustomers]);
+        }
+    }
+}
