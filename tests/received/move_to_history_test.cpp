@@ -3,7 +3,9 @@
 #include "history/core/history_load.h"
 #include "history/core/move_journal.h"
 #include "instrument/core/measurement_file.h"
+#include "received/core/move_steps.h"
 #include "received/core/move_to_history.h"
+#include "received/core/point_names.h"
 #include "received/core/received_load.h"
 #include "support/file_size_limit.h"
 #include "support/meas_captions.h"
@@ -137,6 +139,61 @@ TEST_F(MoveToHistory, AFileGoesUnderItsOwnNameWhateverItsRecordSays)
     EXPECT_EQ(filesIn(history()), (QStringList{renamed, "MeasData.csv"}));
     expectSameMeasurement(historyRecord(renamed), a);
     EXPECT_TRUE(filesIn(received()).isEmpty());
+}
+
+// Another program stores names while this one's list is
+// loaded; the move takes the names file as it stands then.
+TEST_F(MoveToHistory, NamesStoredAfterTheLoadGoIntoTheHistoryAndNoneIsLost)
+{
+    const struct {
+        const char* what;
+        const char* loaded;  // A's name when the list loads; "" none
+        const char* stored;  // then stored for A; nullptr: the names file damaged
+        QString moved;
+        received::PointNames left;
+    } cases[] = {
+        {"typed", "", "East", "East", {{NameB, "North"}}},
+        {"changed", "West", "East", "East", {{NameB, "North"}}},
+        {"cleared", "West", "", "", {{NameB, "North"}}},
+        {"names file damaged: the name loaded", "West", nullptr, "West", {}},
+    };
+    const auto fresh = [&](const QString& loaded) {
+        QDir(received()).removeRecursively();
+        QDir(history()).removeRecursively();
+        SetUp();
+        writeReceived(NameA, measurement("0001-01-01", "25/06/30"));
+        writeReceived(NameB, measurement("0001-01-02", "25/07/01"));
+        ASSERT_TRUE(received::storePointName(received(), {NameA}, loaded).ok());
+        loadAndTick({0});
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(fresh(c.loaded));
+        if (c.stored) {
+            ASSERT_TRUE(received::storePointName(received(), {NameA}, c.stored).ok());
+            ASSERT_TRUE(received::storePointName(received(), {NameB}, "North").ok());
+        } else {
+            writeFile(received::pointNamesPath(received()), "\x81\r\n");
+        }
+
+        EXPECT_EQ(move().moved, 1);
+        EXPECT_EQ(historyRecord(NameA)[MeasRecord::Position], c.moved);
+        EXPECT_EQ(received::readPointNames(received()), c.left);
+    }
+
+    // Stopped after its history write: the journal holds that
+    // file's hash, so the next load finishes the move.
+    ASSERT_NO_FATAL_FAILURE(fresh("West"));
+    ASSERT_TRUE(received::storePointName(received(), {NameA}, "East").ok());
+    {
+        received::MoveSteps steps(set_, history(), texts_);
+        for (int k = 0; k < 3; ++k) // journal, pointer, history file
+            steps.run(k);
+    }
+    EXPECT_EQ(historyRecord(NameA)[MeasRecord::Position], "East");
+    ASSERT_TRUE(received::loadReceived(set_, received()).isEmpty());
+    EXPECT_EQ(set_.ForwardFile, QStringList{received() + '/' + NameB});
+    EXPECT_FALSE(QFileInfo::exists(history::moveJournalPath(history())));
 }
 
 TEST_F(MoveToHistory, AFileOfNoKnownLayoutMovesAsAnEmptyRecord)

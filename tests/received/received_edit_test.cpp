@@ -1,6 +1,8 @@
 // The received list's in-place editor.
 #include "received_edit_support.h"
 
+#include "received/core/move_to_history.h"
+#include "received/core/received_load.h"
 #include "text/core/text_numbers.h"
 
 namespace {
@@ -189,6 +191,47 @@ TEST_F(ReceivedEditTest, AnOldFileThatCannotBeDeletedUndoesTheRename)
     EXPECT_EQ(received().ForwardFile[0], old);
     EXPECT_TRUE(forwardNames().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(backupRoot()));
+}
+
+// Moved by another program after this list was loaded: no
+// name is kept for it, no file written back in its place.
+TEST_F(ReceivedEditTest, AnEditOfAFileAnotherProgramMovedIsRefusedNamingIt)
+{
+    writeReceivedMeasurements(2);
+    enterReceived("0001");
+    edit(2, 5, "North");
+    const QString movedName = "250630_100100_0001-01-01.csv";
+    {
+        received::ReceivedSet other;
+        received::loadReceived(other, forwardFolder());
+        other.ForwardSel[0] = 1;
+        const QString history = historyFolder("0001", "Tanaka", 1, "Roof");
+        ASSERT_EQ(received::moveTicked(other, history, program().lang.LangText).moved, 1);
+    }
+    const QStringList leftFiles = forwardNames();
+    ASSERT_EQ(leftFiles, (QStringList{"250630_100200_0001-01-02.csv", "PointNames.csv"}));
+    const QByteArray names = bytesOf(forwardFolder() + "PointNames.csv");
+    QDir(backupRoot()).removeRecursively();
+
+    const struct {
+        const char* what;
+        int col;
+        const char* typed;
+    } cases[] = {{"a name", 5, "East"}, {"a rename", 4, "5"}, {"the same number again", 4, "1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString shown = receivedList().TextMatrix(1, c.col);
+        dialogs().clear();
+        dialogs().answer(Answer::Ok, text(texts::EditedFileGone));
+        edit(1, c.col, c.typed);
+        EXPECT_FALSE(dialogs().pending());
+        EXPECT_EQ(dialogs().texts(), QStringList{text(texts::EditedFileGone) + '\n' + movedName});
+        EXPECT_FALSE(editor().Visible());
+        EXPECT_EQ(receivedList().TextMatrix(1, c.col), shown);
+        EXPECT_EQ(forwardNames(), leftFiles);
+        EXPECT_EQ(bytesOf(forwardFolder() + "PointNames.csv"), names);
+        EXPECT_FALSE(QFileInfo::exists(backupRoot()));
+    }
 }
 
 TEST_F(ReceivedEditTest, AnUnreadableFileOpensNoEditor)

@@ -4,15 +4,37 @@
 #include "platform/files/entry_steps.h"
 #include "platform/files/text_file.h"
 #include "platform/files/whole_read.h"
+#include "received/core/point_names.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace received {
 
+namespace {
+
+// As a load would read it now: the names file's entry over the
+// file's own. Another program may have named it since the list
+// loaded; a damaged names file leaves the name loaded.
+void takeStoredName(instrument::MeasRecord& record, const QString& fileName, const QByteArray& held,
+                    const PointNamesRead& stored)
+{
+    using R = instrument::MeasRecord;
+    if (stored.damaged)
+        return;
+    const auto named = stored.names.find(fileName);
+    record[R::Position] = named != stored.names.end()
+                              ? named->second
+                              : instrument::parseMeasFile(held, instrument::MeasVariant::Received).record[R::Position];
+}
+
+} // namespace
+
 MoveSteps::MoveSteps(ReceivedSet& set, const QString& historyFolder, const text::TextTable& texts)
     : folder_(historyFolder)
 {
+    const PointNamesRead stored =
+        set.ForwardCount > 0 ? readPointNamesFile(QFileInfo(set.ForwardFile[0]).absolutePath()) : PointNamesRead{};
     for (int i = 0; i < set.ForwardCount; ++i) {
         if (!set.ticked(i))
             continue;
@@ -32,6 +54,8 @@ MoveSteps::MoveSteps(ReceivedSet& set, const QString& historyFolder, const text:
             continue;
         }
         instrument::MeasRecord& record = set.ForwardData[std::size_t(i)];
+        // Before the bytes: the journal keeps their hash.
+        takeStoredName(record, sourceInfo.fileName(), *held, stored);
         Record moved{sourceInfo.absoluteFilePath(), QDir(historyFolder).filePath(sourceInfo.fileName()),
                      instrument::measFileBytes(record, {instrument::MeasVariant::History}, texts)};
         journal_.entries.push_back({moved.source, history::contentHash(*held), history::contentHash(moved.bytes),

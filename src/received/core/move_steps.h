@@ -16,6 +16,7 @@ namespace received {
 class MoveSteps {
 public:
     // Vanished or unreadable files stay out, named in the outcome.
+    // Names go as the names file holds them now.
     MoveSteps(ReceivedSet& set, const QString& historyFolder, const text::TextTable& texts);
 
     // 0 when nothing is to be moved.

@@ -31,7 +31,8 @@ struct MoveOutcome {
 // moved, "MeasData.csv" takes the last one's date and the point names
 // drop the moved files. The selection memory (if any) keeps each
 // tick; moved files come in unticked. Only computed fill factors
-// change `set`: the caller reloads it.
+// and names stored since the load change `set`: the caller
+// reloads it.
 MoveOutcome moveTicked(ReceivedSet& set, const QString& historyFolder, const text::TextTable& texts);
 
 } // namespace received

@@ -9,6 +9,8 @@
 #include "program.h"
 #include "received/core/edit_steps.h"
 #include "received/point_names_notice.h"
+#include "services/messages.h"
+#include "text/core/text_numbers.h"
 
 #include <QFileInfo>
 
@@ -27,6 +29,12 @@ bool storeEdit(services::ProgramBasics& program, const history::IdentityEditTarg
     // Gone since loading: not made again.
     if (!QFileInfo(folder).isDir()) {
         history::showCommitFileError(program, platform::error::PathNotFound, folder);
+        return false;
+    }
+    // Moved or deleted by another program: no name kept for it,
+    // no file written back in its place.
+    if (!history::somethingAt(target.path)) {
+        services::showText(program, texts::EditedFileGone, platform::dialogs::Icon::Warning, u'\n' + loaded.fileName());
         return false;
     }
     EditSteps steps(target.path, *target.record, committed.path, committed.written,

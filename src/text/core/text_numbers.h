@@ -669,6 +669,7 @@ inline constexpr int CopiesSetAside = 987;
 inline constexpr int ReceivedCopiesSetAside = 988;
 inline constexpr int PointNamesSetAside = 989; // followed by the file and its new name
 inline constexpr int PointNamesPartlySetAside = 922; // followed by the file and its new name
+inline constexpr int EditedFileGone = 925; // followed by the file name
 
 // Messages shared by several pages
 inline constexpr int FilesNotRead = 993; // followed by the files, each with its reason
