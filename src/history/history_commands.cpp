@@ -43,10 +43,12 @@ void LoadHistory(services::ProgramBasics& program, MeasSet& set, const customers
     tellUnfinishedMove(program, problems.unfinishedMove);
 }
 
-void TotalCalc(services::ProgramBasics& program, MeasSet& set)
+std::vector<int> TotalCalc(services::ProgramBasics& program, MeasSet& set)
 {
+    std::vector<int> ticksTaken;
     platform::guarded(program.dialogs(), TotalsProcedure, [&] {
-        const TotalsOutcome outcome = DataViewTotalCalc(set);
+        TotalsOutcome outcome = DataViewTotalCalc(set);
+        ticksTaken = std::move(outcome.ticksTaken);
         const QString& folder = set.historyFolder;
         int shown = 0;
         switch (outcome.totalsFile) {
@@ -62,6 +64,7 @@ void TotalCalc(services::ProgramBasics& program, MeasSet& set)
         if (!outcome.selectionWritten && outcome.selectionFault != shown)
             reportFileError(program, outcome.selectionFault, selectionFilePath(folder));
     });
+    return ticksTaken;
 }
 
 } // namespace history

@@ -1,6 +1,7 @@
 #pragma once
 // Measurement set load and totals run, with messages.
 #include <QString>
+#include <vector>
 
 namespace customers {
 struct ArrayLayout;
@@ -20,7 +21,8 @@ void LoadHistory(services::ProgramBasics& program, MeasSet& set, const customers
                  const QString& historyFolder);
 
 // An unwritable file or a sum out of range: the error box,
-// once if both files fail alike.
-void TotalCalc(services::ProgramBasics& program, MeasSet& set);
+// once if both files fail alike. The elements whose ticks
+// another program's write changed.
+std::vector<int> TotalCalc(services::ProgramBasics& program, MeasSet& set);
 
 } // namespace history

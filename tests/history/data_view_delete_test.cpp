@@ -49,6 +49,18 @@ TEST_F(DataViewDeleteTest, YesDeletesTheTickedFilesAndListsTheRest)
     EXPECT_TRUE(list().Visible());
 }
 
+// Ticked meanwhile by another program: kept, not deleted.
+TEST_F(DataViewDeleteTest, AnotherProgramsTickOutlivesTheDeletion)
+{
+    tick(1);
+    ProgramOnHistory(folder(), program().customers.CurArray).tick(3);
+    dialogs().answer(Answer::Yes, text(texts::DeleteMeasurementsQuestion));
+    dialogs().answer(Answer::Ok, text(texts::DataDeleted));
+    deleteTicked();
+    EXPECT_EQ(files().size(), 2);
+    EXPECT_EQ(set().MeasShow, (std::vector<bool>{false, false, true}));
+}
+
 TEST_F(DataViewDeleteTest, AFileAlreadyGoneIsNamedAndTheOthersAreDeleted)
 {
     tick(1);

@@ -420,6 +420,19 @@ TEST_F(DataViewEditTest, TicksStayWithTheirMeasurementsAfterARename)
     EXPECT_EQ(list().TextMatrix(2, 1), "10:02:00");
 }
 
+// Another program ticked the row renamed here meanwhile.
+TEST_F(DataViewEditTest, AnotherProgramsTickStaysWithARenamedMeasurement)
+{
+    tick(2); // the second measurement
+    ProgramOnHistory(folder(), program().customers.CurArray).tick(1);
+    // The first measurement moves last in name order.
+    edit(2, 0, "25/7/1");
+    EXPECT_EQ(set().MeasShow, (std::vector<bool>{false, true, true, false}));
+    EXPECT_EQ(page().ChkDspSel[1].Value(), platform::ui::CheckBox::Checked);
+    openHistory(0, 0);
+    EXPECT_EQ(set().MeasShow, (std::vector<bool>{false, true, false, true}));
+}
+
 // Killed right after the copy under the new name: the load
 // shows it once, ticks in place, and names the copy set aside.
 TEST_F(DataViewEditTest, ACopyLeftByAnEditCutShortIsSetAsideAndNamed)

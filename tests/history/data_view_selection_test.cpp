@@ -56,6 +56,31 @@ TEST_F(DataViewSelectionTest, ATickRewritesTheTotalsTheSelectionFileAndTheCombin
     EXPECT_TRUE(dialogs().texts().isEmpty());
 }
 
+// Another program on the history ticks between our ticks:
+// boxes, rows and totals here show its ticks and unticks.
+TEST_F(DataViewSelectionTest, AnotherProgramsTicksShowHereAtTheNextTick)
+{
+    writeMeasurements(folder(), 3); // Pmax 100, 101, 102
+    openHistory(0, 0);
+    ProgramOnHistory other(folder(), program().customers.CurArray);
+    tick(1);
+    other.tick(2);
+    tick(3);
+    EXPECT_EQ(set().MeasSel, (std::vector<std::uint8_t>{0, 1, 1, 1}));
+    EXPECT_EQ(page().ChkDspSel[2].Value(), CheckBox::Checked);
+    EXPECT_EQ(backColour(3), history::SelectedRowBack);
+    EXPECT_TRUE(totalsLines().startsWith("SEL_OK,303.00\r"));
+    EXPECT_EQ(row(1)[6], "303");
+
+    other.tick(1, false);
+    tick(0);
+    EXPECT_EQ(set().MeasSel, (std::vector<std::uint8_t>{1, 0, 1, 1}));
+    EXPECT_EQ(page().ChkDspSel[1].Value(), CheckBox::Unchecked);
+    EXPECT_EQ(backColour(2), history::PlainRowBack);
+    EXPECT_EQ(readFile(folder() + "/CheckMemory.csv"), "True\r\nFalse\r\nTrue\r\nTrue\r\n");
+    EXPECT_EQ(row(1)[6], "203");
+}
+
 // An unreadable "MeasData.csv" gives one box per totals run:
 // one at load, one more for "All".
 TEST_F(DataViewSelectionTest, AllPaintsEveryRowAndRunsTheTotalsOnce)

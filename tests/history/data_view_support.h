@@ -2,6 +2,7 @@
 // The data-view page over a temporary data folder.
 #include "customers/customer_files.h"
 #include "customers/ui/customer_page.h"
+#include "history/core/history_load.h"
 #include "history/core/meas_list_colours.h"
 #include "history/ui/data_view_page.h"
 #include "instrument/core/meas_file_name.h"
@@ -213,6 +214,23 @@ protected:
         grid.setCol(col);
         return grid.CellLeft() + grid.CellWidth();
     }
+};
+
+// A program on the same history, as another PC runs it:
+// loaded once, each tick written at once.
+class ProgramOnHistory {
+public:
+    ProgramOnHistory(const QString& folder, const customers::ArrayLayout& layout)
+    {
+        history::loadHistory(set, folder, layout);
+    }
+    void tick(int element, bool ticked = true)
+    {
+        set.MeasShow[std::size_t(element)] = ticked;
+        set.MeasSel[std::size_t(element)] = ticked ? 1 : 0;
+        history::DataViewTotalCalc(set);
+    }
+    history::MeasSet set;
 };
 
 // 0001 Alpha's "roof": three measurements, on show.

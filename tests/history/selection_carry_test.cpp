@@ -1,5 +1,6 @@
 // The selection memory follows the files by name.
 #include "data_view_support.h"
+#include "history/core/combined_totals.h"
 #include "history/core/history_load.h"
 #include "history/core/selection_memory.h"
 #include "support/program_fixture.h"
@@ -124,6 +125,37 @@ TEST_F(SelectionCarry, ANamedSelectionIsWrittenForTheFilesTheFolderHoldsNow)
     EXPECT_FALSE(history::readNamedSelection(folder()).has_value());
     ASSERT_TRUE(QFile::remove(memory()));
     EXPECT_FALSE(history::readNamedSelection(folder()).has_value());
+}
+
+// Two programs on one history, each ticking and writing in turn.
+TEST_F(SelectionCarry, TwoProgramsOnOneHistoryKeepEachOthersTicks)
+{
+    const customers::ArrayLayout& layout = program().customers.CurArray;
+    ProgramOnHistory first(folder(), layout), second(folder(), layout);
+    using Ticks = std::vector<bool>;
+    first.tick(1);
+    second.tick(2);
+    EXPECT_EQ(second.set.MeasShow, (Ticks{false, true, true, false}));
+    EXPECT_EQ(second.set.MeasSel, (std::vector<std::uint8_t>{0, 1, 1, 0}));
+    EXPECT_EQ(readFile(memory()), "False\r\nTrue\r\nTrue\r\nFalse\r\n");
+
+    first.tick(3);
+    EXPECT_EQ(first.set.MeasShow, (Ticks{false, true, true, true}));
+    EXPECT_EQ(readFile(memory()), "False\r\nTrue\r\nTrue\r\nTrue\r\n");
+    // Combined with the other program's tick.
+    EXPECT_EQ(history::combinedTotals(first.set)[0].toDouble(), 303.0);
+
+    // An untick holds as well; the totals row goes alike.
+    second.tick(1, false);
+    first.tick(0);
+    EXPECT_EQ(first.set.MeasShow, (Ticks{true, false, true, true}));
+    second.tick(2, false);
+    EXPECT_EQ(second.set.MeasShow, (Ticks{true, false, false, true}));
+
+    // A memory that restores nothing: this program's ticks alone.
+    writeFile(memory(), "True\r\nTrue\r\n");
+    first.tick(1);
+    EXPECT_EQ(readFile(memory()), "True\r\nTrue\r\nTrue\r\nTrue\r\n");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "history/core/move_finish.h"
 #include "history/core/selection_memory.h"
 #include "history/core/settled_reading.h"
+#include "history/core/shared_selection.h"
 #include "instrument/core/measurement_file.h"
 #include "platform/files/file_fault.h"
 
@@ -30,6 +31,7 @@ void emptySet(MeasSet& set, const QString& folder)
     set.MeasCount = 0;
     set.MeasSel.assign(1, 0);
     set.MeasShow.assign(1, false);
+    set.storedTicks = {};
     set.MeasCur = -1;
     set.MeasLayoutA = true; // until a measurement read needs column set B
     set.PmTempMissing = set.StcCoefMissing = set.IrrTempMissing = false;
@@ -53,6 +55,12 @@ void restoreSelection(MeasSet& set, const std::optional<std::vector<bool>>& stor
         set.MeasShow[k] = (*stored)[k];
         set.MeasSel[k] = (*stored)[k] ? 1 : 0;
     }
+}
+
+// The memory as read; nothing restored: the ticks as set.
+void rememberStoredTicks(MeasSet& set, const std::optional<std::vector<bool>>& stored)
+{
+    set.storedTicks = stored ? namedSelection(set, *stored) : namedSelection(set);
 }
 
 // Stored ticks of the files that stay (totals row first),
@@ -123,8 +131,10 @@ LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const custo
     const auto stored = storedSelection(historyFolder, int(remembered.files.size()), remembered.copies);
     problems.leftOut = set.HistoryFilesLeftOut = files.leftOut;
     problems.skipped = std::move(files.skipped);
-    if (files.taken.empty())
+    if (files.taken.empty()) {
+        rememberStoredTicks(set, stored);
         return problems;
+    }
     std::vector<int> copies;
     for (const MeasurementCopy& pair : files.copies)
         copies.push_back(pair.copy);
@@ -151,6 +161,7 @@ LoadProblems loadHistory(MeasSet& set, const QString& historyFolder, const custo
     set.MeasSel.assign(std::size_t(set.MeasCount) + 1, 0);
     set.MeasShow.assign(std::size_t(set.MeasCount) + 1, false);
     restoreSelection(set, stored);
+    rememberStoredTicks(set, stored);
     return problems;
 }
 
@@ -166,6 +177,7 @@ TotalsOutcome DataViewTotalCalc(MeasSet& set)
     if (set.TotalCalcHold)
         return outcome;
     outcome.ran = true;
+    outcome.ticksTaken = takeOthersTicks(set);
     combineSelected(set);
     // Folder gone since the load: neither write nor remake it.
     if (set.historyFolder.isEmpty() || !QFileInfo(set.historyFolder).isDir())
@@ -177,6 +189,8 @@ TotalsOutcome DataViewTotalCalc(MeasSet& set)
     const platform::files::FileResult selection = writeSelectionMemory(set.historyFolder, selectionInNameOrder(set));
     outcome.selectionWritten = selection.ok();
     outcome.selectionFault = selection.number();
+    if (outcome.selectionWritten)
+        set.storedTicks = namedSelection(set);
     return outcome;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace customers {
 struct ArrayLayout;
@@ -44,11 +45,15 @@ struct TotalsOutcome {
     // Why a write failed (platform/files/file_fault.h); else 0.
     int totalsFault = 0;
     int selectionFault = 0;
+    // Elements whose tick another program's write changed.
+    std::vector<int> ticksTaken;
 };
 
-// Combines, then (while the loaded folder exists) writes the
-// totals to "MeasData.csv" and the ticks to "CheckMemory.csv",
-// the ticks even if the totals fail. Overflow: error 6.
+// Takes the ticks another program wrote meanwhile
+// (shared_selection.h), combines, then (while the loaded
+// folder exists) writes the totals to "MeasData.csv" and the
+// ticks to "CheckMemory.csv", the ticks even if the totals
+// fail. Overflow: error 6.
 TotalsOutcome DataViewTotalCalc(MeasSet& set);
 
 } // namespace history

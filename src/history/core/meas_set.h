@@ -6,6 +6,7 @@
 // as numbers, each its text's value (15 digits).
 #include "instrument/core/meas_record.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -56,6 +57,12 @@ struct UnreadArrayValue {
     bool operator==(const UnreadArrayValue&) const = default;
 };
 
+// Ticks by file name, and the totals row's.
+struct NamedSelection {
+    bool totalsRow = false;
+    QHash<QString, bool> byName;
+};
+
 struct MeasSet {
     // Element k is measurements[k - 1] (HistoryFileList[k - 1]).
     std::vector<Measurement> measurements;
@@ -73,6 +80,9 @@ struct MeasSet {
     std::int32_t MeasCount = 0;
     std::vector<std::uint8_t> MeasSel{0}; // MeasCount + 1 marks, 1 = selected
     std::vector<bool> MeasShow{false};    // the selection as "CheckMemory.csv" stores it
+    // "CheckMemory.csv" as last read or written here: another
+    // program's ticks are what differs from it.
+    NamedSelection storedTicks;
     std::int32_t MeasCur = -1;
     // The last mouse position over the list, in twips.
     std::int32_t MeasMouseX = 0, MeasMouseY = 0;

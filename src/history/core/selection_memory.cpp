@@ -149,23 +149,60 @@ RenamedSelection selectionAfterRename(const std::vector<bool>& stored, const QSt
     return renamed;
 }
 
+namespace {
+
+// The set's file names (element k + 1 at k), and their places
+// in name order.
+struct NamesInOrder {
+    std::vector<QString> names;
+    std::vector<std::size_t> order;
+};
+NamesInOrder namesInOrderOf(const MeasSet& set)
+{
+    const std::size_t count = set.MeasShow.empty() ? 0 : set.MeasShow.size() - 1;
+    NamesInOrder sorted{std::vector<QString>(count), std::vector<std::size_t>(count)};
+    for (std::size_t k = 0; k < count; ++k)
+        sorted.names[k] = fileNameOf(set.HistoryFileList.value(qsizetype(k)));
+    std::iota(sorted.order.begin(), sorted.order.end(), std::size_t(0));
+    std::stable_sort(sorted.order.begin(), sorted.order.end(),
+                     [&](std::size_t a, std::size_t b) { return sorted.names[a] < sorted.names[b]; });
+    return sorted;
+}
+
+} // namespace
+
 std::vector<bool> selectionInNameOrder(const MeasSet& set)
 {
     if (set.MeasShow.empty())
         return set.MeasShow;
-    const std::size_t count = set.MeasShow.size() - 1;
-    std::vector<QString> names(count);
-    for (std::size_t k = 0; k < count; ++k)
-        names[k] = fileNameOf(set.HistoryFileList.value(qsizetype(k)));
-    std::vector<std::size_t> order(count);
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return names[a] < names[b]; });
-
     std::vector<bool> show{set.MeasShow[0]};
     show.reserve(set.MeasShow.size());
-    for (const std::size_t k : order)
+    for (const std::size_t k : namesInOrderOf(set).order)
         show.push_back(set.MeasShow[k + 1]);
     return show;
+}
+
+NamedSelection namedSelection(const MeasSet& set, const std::vector<bool>& lines)
+{
+    NamedSelection selection;
+    if (lines.empty())
+        return selection;
+    selection.totalsRow = lines[0];
+    const NamesInOrder sorted = namesInOrderOf(set);
+    for (std::size_t place = 0; place < sorted.order.size() && place + 1 < lines.size(); ++place)
+        selection.byName.insert(sorted.names[sorted.order[place]], lines[place + 1]);
+    return selection;
+}
+
+std::vector<bool> selectionLines(const NamedSelection& selection)
+{
+    QStringList names = selection.byName.keys();
+    std::sort(names.begin(), names.end());
+    std::vector<bool> lines{selection.totalsRow};
+    lines.reserve(std::size_t(names.size()) + 1);
+    for (const QString& name : std::as_const(names))
+        lines.push_back(selection.byName.value(name));
+    return lines;
 }
 
 std::optional<NamedSelection> readNamedSelection(const QString& historyFolder)

@@ -5,7 +5,6 @@
 #include "history/core/meas_set.h"
 #include "platform/files/file_fault.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -41,17 +40,17 @@ RenamedSelection selectionAfterRename(const std::vector<bool>& stored, const QSt
 // (stable sort), since renames keep their list rows.
 std::vector<bool> selectionInNameOrder(const MeasSet& set);
 
-// Ticks by file name, and the totals row's.
-struct NamedSelection {
-    bool totalsRow = false;
-    QHash<QString, bool> byName;
-};
-
 // For the files listed now; nullopt if it restores nothing.
 std::optional<NamedSelection> readNamedSelection(const QString& historyFolder);
 
 // The loaded set's ticks by file name.
 NamedSelection namedSelection(const MeasSet& set);
+// `lines` (totals row first) as selectionInNameOrder places
+// them, by the set's file names.
+NamedSelection namedSelection(const MeasSet& set, const std::vector<bool>& lines);
+// The lines "CheckMemory.csv" holds for `selection`: the
+// totals row, then its names in exact name order.
+std::vector<bool> selectionLines(const NamedSelection& selection);
 
 // Rewrites "CheckMemory.csv" for the files listed now, each
 // with its tick (unticked when unknown).

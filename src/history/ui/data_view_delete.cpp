@@ -2,6 +2,7 @@
 #include "history/ui/data_view_page.h"
 
 #include "history/core/selection_memory.h"
+#include "history/core/shared_selection.h"
 #include "history/file_deletion.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/error_box.h"
@@ -22,7 +23,7 @@ void DataViewPage::CmdDataControl_Click(int index)
     if (index != DeleteTicked)
         return;
     platform::guarded(program_.dialogs(), QStringLiteral("CmdDataControl_Click"), [&] {
-        const MeasSet& set = program_.history;
+        MeasSet& set = program_.history;
         const bool anyTicked = std::any_of(set.MeasSel.begin() + 1, set.MeasSel.end(), [](auto mark) { return mark == 1; });
         MfgMeasList.SetFocus();
         const QString folder = set.historyFolder;
@@ -37,6 +38,7 @@ void DataViewPage::CmdDataControl_Click(int index)
         for (int element = 1; element <= set.MeasCount; ++element)
             if (set.MeasSel[std::size_t(element)] == 1)
                 ticked << set.HistoryFileList.value(element - 1);
+        takeOthersTicks(set); // kept too; the reload shows them
         const NamedSelection kept = namedSelection(set);
         MfgMeasList.setVisible(false);
         const Deletion deletion = deleteFiles(ticked);

@@ -1,6 +1,7 @@
 // Editing a measurement's identity in its cell.
 #include "history/ui/data_view_page.h"
 
+#include "history/core/shared_selection.h"
 #include "history/identity_commit.h"
 #include "platform/error_box.h"
 #include "program.h"
@@ -72,6 +73,9 @@ void DataViewPage::commitEdit(const QString& typed)
     if (committed.edit.outcome == EditOutcome::NewValue)
         for (FieldTexts* fields : {&measurement.record.fields, &measurement.normalised.fields, &measurement.standard.fields})
             (*fields)[std::size_t(identityField(column))] = committed.edit.value;
+    // Among the loaded files the memory's tick went by name.
+    if (target.folderFiles)
+        renameStoredTick(set, editor_->path(), committed.path);
     set.HistoryFileList[element - 1] = committed.path;
     MfgMeasList.setTextMatrix(element + 1, column, identityText(measurement.record, column));
     SSTab3_Click(SSTab3.Tab());

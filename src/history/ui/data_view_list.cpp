@@ -79,7 +79,7 @@ void DataViewPage::DataViewTotalCalc()
 {
     if (program_.history.TotalCalcHold)
         return;
-    TotalCalc(program_, program_.history);
+    showTakenTicks(TotalCalc(program_, program_.history));
     writeTotalsRow();
 }
 

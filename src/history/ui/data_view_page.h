@@ -17,6 +17,7 @@
 #include "platform/ui/text_box.h"
 
 #include <optional>
+#include <vector>
 
 class Program;
 
@@ -142,6 +143,8 @@ private:
     bool judgementShown() const;
     void writeTotalsRow();
     void markElement(int element, bool selected);
+    // Ticks another program wrote: boxes and rows follow.
+    void showTakenTicks(const std::vector<int>& elements);
     void setBoxesQuietly(int value);
     void placeBoxes();
     bool refuseView(int view);

@@ -85,6 +85,24 @@ void DataViewPage::markElement(int element, bool selected)
     set.MeasShow[std::size_t(element)] = selected;
 }
 
+void DataViewPage::showTakenTicks(const std::vector<int>& elements)
+{
+    if (elements.empty() || MfgMeasList.Rows() < 2)
+        return;
+    const MeasSet& set = program_.history;
+    const QScopedValueRollback<bool> quiet(boxesQuiet_, true);
+    MfgMeasList.setRedraw(false);
+    for (const int element : elements) {
+        const bool selected = set.MeasSel[std::size_t(element)] == 1;
+        const int box = element + 1 - MfgMeasList.TopRow();
+        if (box >= 0 && box < MeasListBoxes)
+            ChkDspSel[box].setValue(selected ? CheckBox::Checked : CheckBox::Unchecked);
+        if (element != 0)
+            paintRow(MfgMeasList, element + 1, selected ? SelectedRowBack : PlainRowBack);
+    }
+    MfgMeasList.setRedraw(true);
+}
+
 void DataViewPage::setBoxesQuietly(int value)
 {
     history::setBoxesQuietly(ChkDspSel, MeasListBoxes, value, boxesQuiet_);
