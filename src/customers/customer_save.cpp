@@ -38,14 +38,8 @@ struct FileWrite {
     QString path;
     QString pathNow;
     QString stampKey; // damagedFileKey; none for a new file
-    QByteArray bytes;
-};
-
-struct PlannedLines {
-    QString path;
-    QString pathNow;
-    QString stampKey;
     QStringList lines;
+    QByteArray bytes; // of `lines`, once they fit
 };
 
 // Worked out before anything moves.
@@ -74,17 +68,18 @@ std::array<QString, PictureSlots> existingPictureNames(const WorkHistory& histor
     return names;
 }
 
-// folderNow: the history's folder before the save.
+// folderNow: the history's folder before the save, below the
+// customer's, and `folderOnDisk` its whole path.
 // pictureDataStays: keep the picture list file.
 void planHistoryFiles(const CustomerState& state, const HistoryPlan& plan, const QString& folderNow,
-                      const QString& onDisk, bool pictureDataStays, std::vector<PlannedLines>& files)
+                      const QString& folderOnDisk, bool pictureDataStays, std::vector<FileWrite>& files)
 {
     const WorkHistory& history = state.WorkHistoryList[std::size_t(plan.slot)];
-    const auto existing = readCustomerLines(onDisk + u'/' + formats::MeasDataFile);
+    const auto existing = readCustomerLines(folderOnDisk + u'/' + formats::MeasDataFile);
     const bool selectionMark = existing && formats::hasSelectionMark(existing->lines);
     const auto add = [&](const QString& file, QStringList lines) {
         files.push_back({plan.target + u'/' + file, folderNow + u'/' + file, damagedFileKey(plan.slot, file),
-                         std::move(lines)});
+                         std::move(lines), {}});
     };
     add(formats::MeasDataFile, formats::measDataLines(history, selectionMark));
     if (!pictureDataStays)
@@ -130,7 +125,7 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
     const bool keyChanged = currentName != folderName;
     const std::array<QString, HistorySlots> historiesOnDisk = historyFoldersBySlot(onDisk, place.names);
     SavePlan plan;
-    std::vector<PlannedLines> files;
+    std::vector<FileWrite>& files = plan.files;
     // Marker only in a new documents folder: one the user
     // deleted stays deleted.
     const QString documents = place.names.documentsFolderIn(onDisk);
@@ -138,7 +133,7 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
     if (!documents.isEmpty() && !QFileInfo::exists(onDisk + u'/' + documents)) {
         plan.documentsFolder = documents;
         if (!marker.isEmpty())
-            files.push_back({documents + u'/' + marker, documents + u'/' + marker, {}, {QString()}});
+            files.push_back({documents + u'/' + marker, documents + u'/' + marker, {}, {QString()}, {}});
     }
     for (int slot = 0; slot < HistorySlots; ++slot) {
         const QString& title = state.WorkHistoryList[std::size_t(slot)].Title;
@@ -167,19 +162,19 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
         plan.histories.push_back(history);
     }
     const auto customerFile = [&](const QString& file, QStringList lines) {
-        files.push_back({file, file, damagedFileKey(-1, file), std::move(lines)});
+        files.push_back({file, file, damagedFileKey(-1, file), std::move(lines), {}});
     };
     customerFile(formats::MakerDataFile, formats::makerDataLines(state.CurArray));
     customerFile(formats::UserDataFile, formats::userDataLines(state.CurUser));
-    for (const PlannedLines& planned : files) {
+    for (FileWrite& file : files) {
         bool fits = true;
-        plan.files.push_back({planned.path, planned.pathNow, planned.stampKey, customerFileBytes(planned.lines, &fits)});
+        file.bytes = customerFileBytes(file.lines, &fits);
         if (!fits)
-            return Refusal{texts::UnwritableText, customer + u'/' + planned.path};
+            return Refusal{texts::UnwritableText, customer + u'/' + file.path};
     }
     // Before anything moves: a save that would lose another
     // program's change writes nothing.
-    for (const FileWrite& file : plan.files) {
+    for (const FileWrite& file : files) {
         const QString path = onDisk + u'/' + file.pathNow;
         const platform::files::FileStamp now = platform::files::FileStamp::current(path);
         if (now != platform::files::FileStamp::of(file.bytes))
