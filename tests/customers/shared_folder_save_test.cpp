@@ -35,7 +35,7 @@ std::map<QString, QByteArray> contentsOf(const QString& folder)
 // steps, the second `reply` steps, then each runs to its end.
 class SaveTurns {
 public:
-    SaveTurns(int lead, int reply) : segments_{{0, lead}, {1, reply}, {0, Endless}, {1, Endless}} {}
+    SaveTurns(int lead, int reply) : segments_{{0, lead}, {1, reply}, {0, Endless}, {1, Endless}} { settle(); }
 
     void waitForTurn(int save)
     {
@@ -259,4 +259,30 @@ TEST_F(SharedFolderSaveTest, ThePageAsksWhoseVersionStaysAndKeepsTheTypedWork)
             EXPECT_FALSE(program().shell.EditFlags[shell::PageCustomers]);
         }
     }
+}
+
+// A program that checks nothing (the Windows program) writes while
+// a save runs: taking the save back leaves what it wrote.
+TEST_F(SharedFolderSaveTest, ATakenBackSaveLeavesWhatAnUncheckedProgramWrote)
+{
+    storeAlpha();
+    CustomerState a = readAs();
+    EditMemoAndHistory(a);
+    const QString history = customer() + "/1_roof/MeasData.csv";
+    const QString user = customer() + "/UserData.csv";
+    bool overwritten = false;
+    QString refused;
+    EXPECT_FALSE(save(
+        a,
+        [&] {
+            if (overwritten || !readFile(history).contains("roof checked by A"))
+                return;
+            writeFile(history, "theirs\r\n");
+            writeFile(user, "theirs too\r\n");
+            overwritten = true;
+        },
+        &refused));
+    EXPECT_EQ(refused, user);
+    EXPECT_EQ(readFile(history), "theirs\r\n");
+    EXPECT_EQ(readFile(user), "theirs too\r\n");
 }
