@@ -262,19 +262,24 @@ TEST_F(SharedFolderSaveTest, ThePageAsksWhoseVersionStaysAndKeepsTheTypedWork)
 }
 
 // A program that checks nothing (the Windows program) writes while
-// a save runs: taking the save back leaves what it wrote.
+// a save runs: taking the save back leaves what it wrote, and the
+// folder the save made that now holds it.
 TEST_F(SharedFolderSaveTest, ATakenBackSaveLeavesWhatAnUncheckedProgramWrote)
 {
     storeAlpha();
     CustomerState a = readAs();
     EditMemoAndHistory(a);
+    a.WorkHistoryList[2].Title = "shed";
     const QString history = customer() + "/1_roof/MeasData.csv";
     const QString user = customer() + "/UserData.csv";
+    const QString intoNewFolder = customer() + "/3_shed/theirs.csv";
     bool overwritten = false;
     QString refused;
     EXPECT_FALSE(save(
         a,
         [&] {
+            if (QFileInfo(customer() + "/3_shed").isDir() && !QFileInfo::exists(intoNewFolder))
+                writeFile(intoNewFolder, "theirs\r\n");
             if (overwritten || !readFile(history).contains("roof checked by A"))
                 return;
             writeFile(history, "theirs\r\n");
@@ -285,4 +290,5 @@ TEST_F(SharedFolderSaveTest, ATakenBackSaveLeavesWhatAnUncheckedProgramWrote)
     EXPECT_EQ(refused, user);
     EXPECT_EQ(readFile(history), "theirs\r\n");
     EXPECT_EQ(readFile(user), "theirs too\r\n");
+    EXPECT_EQ(QDir(customer() + "/3_shed").entryList(QDir::Files), QStringList{"theirs.csv"});
 }
