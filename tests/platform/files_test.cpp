@@ -48,11 +48,10 @@ TEST(Cp932, FilesRoundTripByteForByte)
         SCOPED_TRACE(c.name);
         const QString in = dir.filePath("in.txt"), out = dir.filePath("out.txt");
         writeFile(in, c.bytes);
-        const auto read = readTextLines(in);
-        ASSERT_TRUE(read);
-        EXPECT_TRUE(read->validEncoding);
-        EXPECT_EQ(read->lines, c.lines);
-        ASSERT_TRUE(writeTextLines(out, read->lines));
+        const TextRead read = textLinesOf(readFile(in));
+        EXPECT_TRUE(read.validEncoding);
+        EXPECT_EQ(read.lines, c.lines);
+        ASSERT_TRUE(writeTextLines(out, read.lines));
         EXPECT_EQ(readFile(out), c.bytes);
     }
 }

@@ -17,10 +17,8 @@ std::optional<LinesRead> readCustomerLines(const QString& path)
     const auto bytes = platform::files::readWhole(path);
     if (!bytes)
         return std::nullopt;
-    LinesRead read;
-    read.lines = platform::files::splitLines(platform::files::decodeCp932(*bytes, &read.clean));
-    read.stamp = platform::files::FileStamp::of(*bytes);
-    return read;
+    platform::files::TextRead text = platform::files::textLinesOf(*bytes);
+    return LinesRead{std::move(text.lines), text.validEncoding, platform::files::FileStamp::of(*bytes)};
 }
 
 platform::files::FileStamp stampOfRead(const std::optional<LinesRead>& read, const QString& path)

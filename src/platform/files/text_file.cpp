@@ -3,7 +3,6 @@
 #include "platform/files/cp932.h"
 #include "platform/files/descriptor_write.h"
 #include "platform/files/replacing_write.h"
-#include "platform/files/whole_read.h"
 
 #include <QFile>
 
@@ -64,13 +63,10 @@ std::optional<qint64> countLineEnds(QIODevice& device)
     }
 }
 
-Fallible<TextRead> readTextLines(const QString& path)
+TextRead textLinesOf(QByteArrayView bytes)
 {
-    const Fallible<QByteArray> bytes = readWhole(path);
-    if (!bytes)
-        return bytes.result();
     TextRead read;
-    read.lines = splitLines(decodeCp932(*bytes, &read.validEncoding));
+    read.lines = splitLines(decodeCp932(bytes, &read.validEncoding));
     return read;
 }
 

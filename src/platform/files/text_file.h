@@ -4,6 +4,7 @@
 #include "platform/files/replacing_write.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QList>
 #include <QString>
@@ -28,7 +29,7 @@ struct TextRead {
     bool validEncoding = true; // false when some bytes were not code page 932
 };
 
-Fallible<TextRead> readTextLines(const QString& path);
+TextRead textLinesOf(QByteArrayView bytes);
 
 // Written whole or not at all (replacing_write.h).
 FileResult writeTextLines(const QString& path, const QStringList& lines);
