@@ -143,6 +143,8 @@ private:
     bool judgementShown() const;
     void writeTotalsRow();
     void markElement(int element, bool selected);
+    // The measurement row's colour for its tick.
+    void paintMark(int element, bool selected);
     // Ticks another program wrote: boxes and rows follow.
     void showTakenTicks(const std::vector<int>& elements);
     void setBoxesQuietly(int value);

@@ -27,7 +27,7 @@ void DataViewPage::ChkDspSel_Click(int index)
     if (element != 0 && MfgMeasList.Rows() >= 2) {
         // Hiding would drop a scroll-bar drag.
         MfgMeasList.setRedraw(false);
-        paintRow(MfgMeasList, element + 1, selected ? SelectedRowBack : PlainRowBack);
+        paintMark(element, selected);
         MfgMeasList.setRedraw(true);
     }
     DataViewTotalCalc();
@@ -46,7 +46,7 @@ void DataViewPage::CmdDspAll_Click()
         for (int element = 0; element <= set.MeasCount; ++element) {
             markElement(element, selectAll);
             if (element >= 1)
-                paintRow(MfgMeasList, element + 1, selectAll ? SelectedRowBack : PlainRowBack);
+                paintMark(element, selectAll);
         }
         DataViewTotalCalc();
     }
@@ -85,6 +85,11 @@ void DataViewPage::markElement(int element, bool selected)
     set.MeasShow[std::size_t(element)] = selected;
 }
 
+void DataViewPage::paintMark(int element, bool selected)
+{
+    paintRow(MfgMeasList, element + 1, selected ? SelectedRowBack : PlainRowBack);
+}
+
 void DataViewPage::showTakenTicks(const std::vector<int>& elements)
 {
     if (elements.empty() || MfgMeasList.Rows() < 2)
@@ -98,7 +103,7 @@ void DataViewPage::showTakenTicks(const std::vector<int>& elements)
         if (box >= 0 && box < MeasListBoxes)
             ChkDspSel[box].setValue(selected ? CheckBox::Checked : CheckBox::Unchecked);
         if (element != 0)
-            paintRow(MfgMeasList, element + 1, selected ? SelectedRowBack : PlainRowBack);
+            paintMark(element, selected);
     }
     MfgMeasList.setRedraw(true);
 }

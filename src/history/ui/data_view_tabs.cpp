@@ -2,7 +2,6 @@
 #include "history/ui/data_view_page.h"
 
 #include "history/core/history_load.h"
-#include "history/core/meas_list_colours.h"
 #include "history/core/meas_list_row.h"
 #include "history/ui/data_view_page_grid.h"
 #include "platform/error_box.h"
@@ -92,7 +91,7 @@ void DataViewPage::SSTab3_Click(int)
             return;
         MfgMeasList.setVisible(false);
         for (int element = 1; element <= set.MeasCount; ++element)
-            paintRow(MfgMeasList, element + 1, set.MeasSel[std::size_t(element)] == 1 ? SelectedRowBack : PlainRowBack);
+            paintMark(element, set.MeasSel[std::size_t(element)] == 1);
         MfgMeasList.setVisible(true);
         DataViewTotalCalc();
         MfgMeasList.setVisible(false);
