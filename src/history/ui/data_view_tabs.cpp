@@ -2,6 +2,7 @@
 #include "history/ui/data_view_page.h"
 
 #include "history/core/history_load.h"
+#include "history/core/meas_list_colours.h"
 #include "history/core/meas_list_row.h"
 #include "history/ui/data_view_page_grid.h"
 #include "platform/error_box.h"
