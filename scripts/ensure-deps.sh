@@ -3,9 +3,9 @@
 #   run   what building and running the program needs
 #   test  that and the tools of the tests, benchmarks and fuzzers
 set -euo pipefail
-RUN_PACKAGES="qt6-base-dev qt6-translations-l10n ccache libusb-1.0-0-dev pkg-config ninja-build cmake g++ \
+RUN_PACKAGES="qt6-base-dev qt6-translations-l10n ccache libusb-1.0-0-dev libcups2-dev pkg-config ninja-build cmake g++ \
 fonts-ipafont-gothic fonts-inconsolata fonts-liberation"
-TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev clang poppler-utils xvfb xauth imagemagick"
+TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev cups-daemon clang poppler-utils xvfb xauth imagemagick"
 case "${1:-}" in
 run) PACKAGES="$RUN_PACKAGES" ;;
 test) PACKAGES="$RUN_PACKAGES $TEST_PACKAGES" ;;
