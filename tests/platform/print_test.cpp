@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QPainter>
-#include <QPrinterInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -66,10 +65,10 @@ QRectF inkMillimetres(const QImage& page, double dotsPerInch)
 
 class RecordingTarget : public PrintTarget {
 public:
-    QString print(const SheetJob& job) override
+    std::optional<SavedPdf> print(const SheetJob& job) override
     {
         jobs.append(job);
-        return {};
+        return std::nullopt;
     }
     QList<SheetJob> jobs;
 };
@@ -415,17 +414,18 @@ TEST_F(PdfFolderTargetTest, AnUnsafeSheetNameStaysInTheFolder)
     EXPECT_EQ(entriesOf(dir_.path()), QStringList{"printed"});
 }
 
-// Never print on paper.
-TEST(SystemPrintTarget, WithoutAPrinterPrintsAPdfIntoTheDocumentsFolder)
+// Nothing listens where the print system is looked for.
+TEST(SystemPrintTarget, AnUnreachablePrintSystemGivesAPdfInTheDocumentsFolder)
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "this machine has a default printer";
     QTemporaryDir dir;
     const QString documents = dir.path() + "/Documents";
-    auto target = systemPrintTarget([&] { return documents; }, [] { return PrintTime; });
-    target->print(SheetJob{"Report", QPageLayout::Landscape, {1000, 1000}, [](QPainter& painter) { paintText(painter, {0, 500}, "page"); }});
+    auto target = systemPrintTarget([&] { return documents; }, [] { return PrintTime; },
+                                    {dir.path() + "/no-print-system", 1000});
+    const std::optional<SavedPdf> saved = target->print(
+        SheetJob{"Report", QPageLayout::Landscape, {1000, 1000}, [](QPainter& painter) { paintText(painter, {0, 500}, "page"); }});
     ASSERT_EQ(entriesOf(documents), QStringList{"Report_20240102-030405.pdf"});
     const QString file = documents + "/Report_20240102-030405.pdf";
+    EXPECT_EQ(saved, (SavedPdf{file, PdfReason::PrintSystemUnreachable}));
     EXPECT_NEAR(pdfPageSize(file).width(), 841.89, 0.5);
     EXPECT_EQ(pdfText(file).simplified(), "page");
 }

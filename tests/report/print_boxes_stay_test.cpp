@@ -21,7 +21,10 @@ struct NoPrinter : platform::print::PrintTarget {
         : pdf(folder, platform::print::DefaultPdfMarginsMillimetres, [] { return QDateTime::currentDateTime(); })
     {
     }
-    QString print(const platform::print::SheetJob& job) override { return pdf.write(job); }
+    std::optional<platform::print::SavedPdf> print(const platform::print::SheetJob& job) override
+    {
+        return platform::print::SavedPdf{pdf.write(job)};
+    }
 };
 
 class PrintBoxesStayTest : public PrintTest {

@@ -10,12 +10,12 @@
 #include "services/ui/message_window.h"
 #include "support/failing_print_target.h"
 #include "support/pdf_tools.h"
+#include "support/private_print_system.h"
 #include "text/core/text_numbers.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QPrinterInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -103,6 +103,49 @@ TEST_F(PrintCommandsTest, AFailingPrinterShowsOneBoxPerPageAndTheNextPrintWorks)
     EXPECT_FALSE(program().windows.FrmPrintReport.loaded());
 }
 
+// In the user's language; nothing printed, nothing saved.
+TEST_F(PrintCommandsTest, APrinterRefusingJobsIsNamedWithItsReason)
+{
+    PrivatePrintSystem system({.name = "Office", .accepting = false, .stateMessage = "Out of toner"});
+    setPrintTarget(platform::print::systemPrintTarget([this] { return printedFolder(); },
+                                                      [] { return QDateTime::currentDateTime(); },
+                                                      {system.server(), 2000}));
+    openPreview();
+    useShippedLanguage(QStringLiteral("Japanese.txt"));
+    const QString told = "ERROR No:482 " + program().langText(texts::PrintRefused) + " Office\n"
+        + program().langText(texts::PrinterNotAccepting) + "\nOut of toner";
+    dialogs().answer(Answer::Ok, "ERROR No:482").answer(Answer::Ok, "ERROR No:482");
+    print(report::FrmReport::DetailedPrint);
+    ASSERT_EQ(dialogs().log().size(), 2u);
+    EXPECT_EQ(dialogs().log()[0].text, told);
+    EXPECT_EQ(dialogs().log()[1].text, told);
+    EXPECT_EQ(dialogs().log()[1].title, "Command1_Click");
+    EXPECT_TRUE(program().windows.FrmPrintReportPage2.loaded());
+    EXPECT_TRUE(printedFiles().isEmpty());
+    EXPECT_TRUE(system.heldJobs().isEmpty());
+}
+
+// The announcement closes on time meanwhile.
+TEST_F(PrintCommandsTest, APrintSystemThatDoesNotAnswerHoldsNothingUp)
+{
+    PrivatePrintSystem system;
+    system.pause();
+    const int answerMs = 1500;
+    setPrintTarget(platform::print::systemPrintTarget([this] { return printedFolder(); },
+                                                      [] { return QDateTime::currentDateTime(); },
+                                                      {system.server(), answerMs}));
+    openPreview();
+    std::optional<bool> announcedAfterItsSecond;
+    QTimer::singleShot(answerMs - 200, [&] { announcedAfterItsSecond = program().windows.FrmMessWindow.loaded() != nullptr; });
+    dialogs().answer(Answer::Ok, program().langText(texts::SavedAsPdfSilent));
+    printCurveSheet();
+    ASSERT_TRUE(announcedAfterItsSecond.has_value()) << "the window thread waited on the print system";
+    EXPECT_FALSE(*announcedAfterItsSecond);
+    ASSERT_EQ(printedFiles().size(), 1);
+    ASSERT_EQ(dialogs().log().size(), 1u);
+    EXPECT_EQ(dialogs().log()[0].text, program().langText(texts::SavedAsPdfSilent) + u'\n' + printedFiles()[0]);
+}
+
 // Input from the print's event pumps.
 TEST_F(PrintCommandsTest, InputDuringAPrintIsIgnored)
 {
@@ -157,14 +200,13 @@ TEST_F(PrintCommandsTest, ThePrintIsAnnouncedForASecond)
     EXPECT_FALSE(program().windows.FrmMessWindow.loaded());
 }
 
-// Without a printer; files named by sheet in the
-// user's language; a failed sheet is not named.
+// Without a print system; files named by sheet in
+// the user's language; a failed sheet is not named.
 TEST_F(PrintCommandsTest, TheUserIsToldWhichPdfFilesWereWritten)
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "this machine has a default printer";
     setPrintTarget(platform::print::systemPrintTarget([this] { return printedFolder(); },
-                                                      [] { return QDateTime::currentDateTime(); }));
+                                                      [] { return QDateTime::currentDateTime(); },
+                                                      {path("no-print-system"), 1000}));
     openPreview();
     useShippedLanguage(QStringLiteral("Japanese.txt"));
     const QString pageName =
@@ -180,14 +222,14 @@ TEST_F(PrintCommandsTest, TheUserIsToldWhichPdfFilesWereWritten)
     for (const auto& c : commands) {
         const QStringList before = printedFiles();
         const std::size_t seen = dialogs().log().size();
-        dialogs().answer(Answer::Ok, program().langText(texts::SavedAsPdf));
+        dialogs().answer(Answer::Ok, program().langText(texts::SavedAsPdfUnreachable));
         c.command();
         QStringList files = printedFiles();
         files.removeIf([&](const QString& file) { return before.contains(file); });
         ASSERT_EQ(files.size(), c.sheetNames.size());
         ASSERT_EQ(dialogs().log().size(), seen + 1);
         const QString told = dialogs().log()[seen].text;
-        EXPECT_TRUE(told.startsWith(program().langText(texts::SavedAsPdf))) << told.toStdString();
+        EXPECT_TRUE(told.startsWith(program().langText(texts::SavedAsPdfUnreachable))) << told.toStdString();
         EXPECT_EQ(dialogs().log()[seen].title, services::ProgramTitle);
         for (int k = 0; k < files.size(); ++k) {
             EXPECT_TRUE(told.contains(files[k])) << told.toStdString() << files[k].toStdString();
@@ -203,11 +245,11 @@ TEST_F(PrintCommandsTest, TheUserIsToldWhichPdfFilesWereWritten)
             : pdf(folder, QMarginsF(), [] { return QDateTime::currentDateTime(); })
         {
         }
-        QString print(const platform::print::SheetJob& job) override
+        std::optional<platform::print::SavedPdf> print(const platform::print::SheetJob& job) override
         {
             if (++jobs == 2)
                 platform::raiseError(platform::print::PrinterError);
-            return pdf.write(job);
+            return platform::print::SavedPdf{pdf.write(job)};
         }
     };
     setPrintTarget(std::make_unique<SecondJobFails>(path("partly")));

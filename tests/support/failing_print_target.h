@@ -4,7 +4,7 @@
 #include "platform/print/print_target.h"
 
 struct FailingPrintTarget : platform::print::PrintTarget {
-    QString print(const platform::print::SheetJob&) override
+    std::optional<platform::print::SavedPdf> print(const platform::print::SheetJob&) override
     {
         ++calls;
         platform::raiseError(platform::print::PrinterError);

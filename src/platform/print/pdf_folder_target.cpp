@@ -3,12 +3,10 @@
 #include "platform/errors.h"
 #include "platform/print/move_without_replacing.h"
 #include "platform/print/pdf_file_name.h"
-#include "platform/print/sheet_fit.h"
+#include "platform/print/sheet_pdf.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryFile>
 
 namespace platform::print {
@@ -22,19 +20,7 @@ constexpr int MostCopies = 1000;
 // QPainter::end hides write errors: ask the file.
 bool writePdf(QFileDevice& file, const SheetJob& job, const QMarginsF& margins)
 {
-    QPdfWriter writer(&file);
-    writer.setResolution(Resolution);
-    writer.setTitle(job.name);
-    if (!writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), job.orientation, margins, QPageLayout::Millimeter)))
-        return false;
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    // The origin is the margins' corner.
-    const QRectF printable(QPointF(), writer.pageLayout().paintRect(QPageLayout::Inch).size() * Resolution);
-    painter.setTransform(sheetToDevice(printable, Resolution, job.sizeTwips));
-    job.paint(painter);
-    return painter.end() && file.flush() && file.error() == QFileDevice::NoError;
+    return writeSheetPdf(file, job, margins, Resolution) && file.flush() && file.error() == QFileDevice::NoError;
 }
 
 // As any new document: 0666 less the umask.

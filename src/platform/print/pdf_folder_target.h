@@ -18,10 +18,10 @@ public:
     // Never replaces a file; none left on failure.
     QString write(const SheetJob& job);
     // The user chose the folder: nothing to tell.
-    QString print(const SheetJob& job) override
+    std::optional<SavedPdf> print(const SheetJob& job) override
     {
         write(job);
-        return {};
+        return std::nullopt;
     }
 
 private:

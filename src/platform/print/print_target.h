@@ -6,6 +6,7 @@
 #include <QSizeF>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -23,13 +24,36 @@ struct SheetJob {
     SheetPainter paint;
 };
 
+// Why a sheet went into a PDF file, not to a printer.
+enum class PdfReason { NoPrinter, PrintSystemUnreachable, PrintSystemSilent };
+
+struct SavedPdf {
+    QString file;
+    PdfReason reason = PdfReason::NoPrinter;
+    friend bool operator==(const SavedPdf&, const SavedPdf&) = default;
+};
+
+// The print system turned the job away.
+class JobRefused : public RuntimeError {
+public:
+    JobRefused(QString printer, bool notAccepting, QString message);
+    const QString& printer() const { return printer_; }
+    bool notAccepting() const { return notAccepting_; }
+    const QString& message() const { return message_; } // the print system's words; may be empty
+
+private:
+    QString printer_;
+    bool notAccepting_;
+    QString message_;
+};
+
 // Failures raise 482, leaving nothing half done;
 // the sheet's own errors pass through.
 class PrintTarget {
 public:
     virtual ~PrintTarget() = default;
-    // The PDF written for want of a printer, or "".
-    virtual QString print(const SheetJob& job) = 0;
+    // Nothing when the sheet went to a printer.
+    virtual std::optional<SavedPdf> print(const SheetJob& job) = 0;
 };
 
 } // namespace platform::print

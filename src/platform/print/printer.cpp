@@ -25,8 +25,8 @@ void Printer::printSheet(const QString& name, QSizeF sizeTwips, const SheetPaint
     if (!target_)
         raiseError(PrinterError);
     const auto orientation = orientation_ == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-    if (const QString file = target_->print(SheetJob{name, orientation, sizeTwips, paint}); !file.isEmpty())
-        writtenFiles_ << file;
+    if (std::optional<SavedPdf> saved = target_->print(SheetJob{name, orientation, sizeTwips, paint}))
+        savedPdfs_ << *saved;
 }
 
 } // namespace platform::print

@@ -4,7 +4,7 @@
 
 #include <QSizeF>
 #include <QString>
-#include <QStringList>
+#include <QList>
 #include <memory>
 #include <utility>
 
@@ -27,7 +27,7 @@ public:
     // Centred; error 482 when anything fails.
     void printSheet(const QString& name, QSizeF sizeTwips, const SheetPainter& paint);
     // Since the last call; failed jobs wrote none.
-    QStringList takeWrittenFiles() { return std::exchange(writtenFiles_, {}); }
+    QList<SavedPdf> takeSavedPdfs() { return std::exchange(savedPdfs_, {}); }
 
     void setTarget(std::unique_ptr<PrintTarget> target) { target_ = std::move(target); }
 
@@ -35,7 +35,7 @@ private:
     std::unique_ptr<PrintTarget> target_;
     int orientation_ = Portrait;
     int paperSize_ = PaperA4;
-    QStringList writtenFiles_;
+    QList<SavedPdf> savedPdfs_;
 };
 
 } // namespace platform::print

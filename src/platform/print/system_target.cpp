@@ -2,70 +2,78 @@
 
 #include "platform/errors.h"
 #include "platform/print/pdf_folder_target.h"
-#include "platform/print/sheet_fit.h"
+#include "platform/print/sheet_pdf.h"
+#include "platform/sys/off_window_call.h"
 
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QBuffer>
 
 namespace platform::print {
 
 namespace {
 
 constexpr int PrinterResolution = 300;
-
-void printOn(const QPrinterInfo& device, const SheetJob& job)
-{
-    QPrinter printer(device, QPrinter::HighResolution);
-    printer.setResolution(PrinterResolution);
-    printer.setFullPage(false);
-    printer.setDocName(job.name);
-    if (!printer.setPageSize(QPageSize(QPageSize::A4)) || !printer.setPageOrientation(job.orientation))
-        raiseError(PrinterError);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        raiseError(PrinterError);
-    // fullPage off: origin at the printable corner.
-    const QRectF printable(QPointF(), printer.pageRect(QPrinter::DevicePixel).size());
-    painter.setTransform(sheetToDevice(printable, printer.resolution(), job.sizeTwips));
-    try {
-        job.paint(painter);
-    } catch (...) {
-        // Ending the painter would send it half done.
-        printer.abort();
-        throw;
-    }
-    // Sent on end(); Qt misses the system refusing.
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        raiseError(PrinterError);
-}
+// Connecting and a few requests; past that the call is given up.
+constexpr int AnswersPerCall = 3;
 
 class SystemPrintTarget : public PrintTarget {
 public:
-    SystemPrintTarget(std::function<QString()> documentsFolder, std::function<QDateTime()> now)
-        : documentsFolder_(std::move(documentsFolder)), now_(std::move(now))
+    SystemPrintTarget(std::function<QString()> documentsFolder, std::function<QDateTime()> now,
+                      PrintSystemAddress address)
+        : documentsFolder_(std::move(documentsFolder)), now_(std::move(now)), address_(std::move(address))
     {
     }
 
-    QString print(const SheetJob& job) override
+    std::optional<SavedPdf> print(const SheetJob& job) override
     {
-        const QPrinterInfo device = QPrinterInfo::defaultPrinter();
-        if (device.isNull())
-            return PdfFolderTarget(documentsFolder_(), DefaultPdfMarginsMillimetres, now_).write(job);
-        printOn(device, job);
-        return {};
+        const DefaultPrinter printer = ask<DefaultPrinter>([address = address_] { return lookUpDefaultPrinter(address); });
+        if (printer.reach != PrintSystemReach::Answered)
+            return savePdf(job, reasonOf(printer.reach));
+        if (printer.name.isEmpty())
+            return savePdf(job, PdfReason::NoPrinter);
+        PdfJob sent{printer.name, job.name, job.orientation, {}};
+        QBuffer buffer(&sent.pdf);
+        if (!buffer.open(QIODevice::WriteOnly) || !writeSheetPdf(buffer, job, printer.marginsMillimetres, PrinterResolution))
+            raiseError(PrinterError);
+        const JobOutcome outcome =
+            ask<JobOutcome>([address = address_, sent = std::move(sent)] { return sendPdfJob(address, sent); });
+        if (outcome.reach != PrintSystemReach::Answered)
+            return savePdf(job, reasonOf(outcome.reach));
+        if (!outcome.taken)
+            throw JobRefused(printer.name, outcome.notAccepting, outcome.message);
+        return std::nullopt;
     }
 
 private:
+    // A call given up on counts as no answer.
+    template <class Answer>
+    Answer ask(std::function<Answer()> question) const
+    {
+        Answer silent;
+        silent.reach = PrintSystemReach::Silent;
+        return sys::callOffWindow(std::move(question), std::int64_t(address_.answerMs) * AnswersPerCall).value_or(silent);
+    }
+
+    static PdfReason reasonOf(PrintSystemReach reach)
+    {
+        return reach == PrintSystemReach::Silent ? PdfReason::PrintSystemSilent : PdfReason::PrintSystemUnreachable;
+    }
+
+    SavedPdf savePdf(const SheetJob& job, PdfReason reason) const
+    {
+        return {PdfFolderTarget(documentsFolder_(), DefaultPdfMarginsMillimetres, now_).write(job), reason};
+    }
+
     std::function<QString()> documentsFolder_;
     std::function<QDateTime()> now_;
+    PrintSystemAddress address_;
 };
 
 } // namespace
 
-std::unique_ptr<PrintTarget> systemPrintTarget(std::function<QString()> documentsFolder, std::function<QDateTime()> now)
+std::unique_ptr<PrintTarget> systemPrintTarget(std::function<QString()> documentsFolder, std::function<QDateTime()> now,
+                                               PrintSystemAddress address)
 {
-    return std::make_unique<SystemPrintTarget>(std::move(documentsFolder), std::move(now));
+    return std::make_unique<SystemPrintTarget>(std::move(documentsFolder), std::move(now), std::move(address));
 }
 
 } // namespace platform::print

@@ -1,5 +1,6 @@
 #pragma once
-// The default printer, else PDF files.
+// The print system's default printer, else PDF files.
+#include "platform/print/print_system.h"
 #include "platform/print/print_target.h"
 
 #include <QDateTime>
@@ -8,8 +9,10 @@
 
 namespace platform::print {
 
-// Looked up per job, so later printers count;
-// the default is used, never changed.
-std::unique_ptr<PrintTarget> systemPrintTarget(std::function<QString()> documentsFolder, std::function<QDateTime()> now);
+// Looked up per job, so later printers count; the default is
+// used, never changed. The window thread never waits on the
+// print system: it pumps events meanwhile.
+std::unique_ptr<PrintTarget> systemPrintTarget(std::function<QString()> documentsFolder, std::function<QDateTime()> now,
+                                               PrintSystemAddress address = {});
 
 } // namespace platform::print

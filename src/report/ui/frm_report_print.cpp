@@ -34,12 +34,31 @@ void printPage(platform::ui::WindowSlot<Page>& slot, const QString& pageLabel, c
     page.print(inputs);
 }
 
-// Without a printer: say where the PDFs went, once.
+int savedAsPdfText(platform::print::PdfReason reason)
+{
+    switch (reason) {
+    case platform::print::PdfReason::NoPrinter: return texts::SavedAsPdf;
+    case platform::print::PdfReason::PrintSystemUnreachable: return texts::SavedAsPdfUnreachable;
+    case platform::print::PdfReason::PrintSystemSilent: return texts::SavedAsPdfSilent;
+    }
+    return texts::SavedAsPdf;
+}
+
+// Say where the PDFs went and why, once for each reason.
 void tellPdfFiles(Program& program)
 {
-    const QStringList files = program.runtime.printer->takeWrittenFiles();
-    if (!files.isEmpty())
-        services::showText(program, texts::SavedAsPdf, platform::dialogs::Icon::Information, u'\n' + files.join(u'\n'));
+    const QList<platform::print::SavedPdf> saved = program.runtime.printer->takeSavedPdfs();
+    for (const platform::print::PdfReason reason :
+         {platform::print::PdfReason::NoPrinter, platform::print::PdfReason::PrintSystemUnreachable,
+          platform::print::PdfReason::PrintSystemSilent}) {
+        QStringList files;
+        for (const platform::print::SavedPdf& pdf : saved)
+            if (pdf.reason == reason)
+                files << pdf.file;
+        if (!files.isEmpty())
+            services::showText(program, savedAsPdfText(reason), platform::dialogs::Icon::Information,
+                               u'\n' + files.join(u'\n'));
+    }
 }
 
 } // namespace
@@ -86,7 +105,7 @@ void FrmReport::Command1_Click(int index)
 {
     if (printing_)
         return;
-    program_.runtime.printer->takeWrittenFiles();
+    program_.runtime.printer->takeSavedPdfs();
     {
         const PrintRun run(*this);
         platform::guarded(program_.dialogs(), QStringLiteral("Command1_Click"), [&] {
@@ -108,7 +127,7 @@ void FrmReport::CmdWavePrint_Click()
 {
     if (printing_)
         return;
-    program_.runtime.printer->takeWrittenFiles();
+    program_.runtime.printer->takeSavedPdfs();
     {
         const PrintRun run(*this);
         platform::guarded(program_.dialogs(), QStringLiteral("CmdWavePrint_Click"), [&] {

@@ -625,9 +625,13 @@ inline constexpr int FileNotFoundCause = 963;
 
 // Report window
 inline constexpr int SavedAsPdf = 964;
+inline constexpr int SavedAsPdfUnreachable = 933; // the print system could not be reached
+inline constexpr int SavedAsPdfSilent = 934; // the print system did not answer
 
 // Printed report
 inline constexpr int SheetName = 965;
+inline constexpr int PrintRefused = 935; // followed by the printer's name, then why
+inline constexpr int PrinterNotAccepting = 936;
 
 // Instrument
 inline constexpr int RecordsTooLong = 966; // followed by the image file and line; says what to do

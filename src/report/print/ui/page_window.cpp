@@ -8,6 +8,7 @@
 #include "platform/ui/frame.h"
 #include "report/report_pictures.h"
 #include "services/core/program_identity.h"
+#include "text/core/text_numbers.h"
 
 #include <QPainter>
 
@@ -25,6 +26,17 @@ Label& sheetLabel(Label& label, int left, int top, int width, int height, Alignm
     label.setColours(SheetBlack, SheetWhite);
     label.setAlignment(alignment);
     return label;
+}
+
+// The printer by name, then why, in the user's language.
+platform::RuntimeError refusalError(const services::ProgramBasics& basics, const platform::print::JobRefused& refused)
+{
+    QString text = basics.langText(texts::PrintRefused) + u' ' + refused.printer();
+    if (refused.notAccepting())
+        text += u'\n' + basics.langText(texts::PrinterNotAccepting);
+    if (!refused.message().isEmpty())
+        text += u'\n' + refused.message();
+    return platform::RuntimeError(platform::print::PrinterError, text);
 }
 
 } // namespace
@@ -112,8 +124,12 @@ void PageWindow::print(const SheetInputs& inputs)
         printer.setOrientation(setup_.orientation);
         printer.setPaperSize(platform::print::PaperA4);
         platform::sys::pumpEvents();
-        printer.printSheet(sheetName(), QSizeF(ScaleWidth(), ScaleHeight()),
-                           [this](QPainter& painter) { platform::print::paintForm(painter, *this); });
+        try {
+            printer.printSheet(sheetName(), QSizeF(ScaleWidth(), ScaleHeight()),
+                               [this](QPainter& painter) { platform::print::paintForm(painter, *this); });
+        } catch (const platform::print::JobRefused& refused) {
+            throw refusalError(basics_, refused);
+        }
         return true;
     });
     // Destroyed only once the event loop runs again.

@@ -1,0 +1,28 @@
+#include "platform/print/sheet_pdf.h"
+
+#include "platform/print/sheet_fit.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace platform::print {
+
+bool writeSheetPdf(QIODevice& device, const SheetJob& job, const QMarginsF& marginsMillimetres, int dotsPerInch)
+{
+    QPdfWriter writer(&device);
+    writer.setResolution(dotsPerInch);
+    writer.setTitle(job.name);
+    if (!writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), job.orientation, marginsMillimetres, QPageLayout::Millimeter)))
+        return false;
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    // The origin is the margins' corner.
+    const QRectF printable(QPointF(), writer.pageLayout().paintRect(QPageLayout::Inch).size() * dotsPerInch);
+    painter.setTransform(sheetToDevice(printable, dotsPerInch, job.sizeTwips));
+    job.paint(painter);
+    return painter.end();
+}
+
+} // namespace platform::print

@@ -1,0 +1,161 @@
+// Printing through a print system the test starts itself.
+#include "platform/print/pdf_folder_target.h"
+#include "platform/print/system_target.h"
+#include "support/pdf_tools.h"
+#include "support/private_print_system.h"
+
+#include <QDir>
+#include <QFont>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace platform::print;
+
+namespace {
+
+const QDateTime SheetPrintTime(QDate(2024, 1, 2), QTime(3, 4, 5));
+const QString SheetWords = QString::fromUtf8("Pmax 245.3 W 測定");
+
+SheetJob wordsSheet(QPageLayout::Orientation orientation, std::function<void()> whilePainting = {})
+{
+    return SheetJob{"Curves", orientation, {15990, 11010}, [=](QPainter& painter) {
+                        if (whilePainting)
+                            whilePainting();
+                        QFont font(QStringLiteral("IPAGothic"));
+                        font.setPixelSize(240);
+                        painter.setFont(font);
+                        painter.drawText(QPointF(1000, 1000), SheetWords);
+                    }};
+}
+
+class SystemPrintTargetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The server's own default, not one the user's environment names.
+        qunsetenv("LPDEST");
+        qunsetenv("PRINTER");
+    }
+
+    std::optional<SavedPdf> printOn(const QString& server, const SheetJob& job, int answerMs = 2000)
+    {
+        return systemPrintTarget([this] { return documents(); }, [] { return SheetPrintTime; }, {server, answerMs})
+            ->print(job);
+    }
+
+    QString documents() const { return dir_.path() + "/Documents"; }
+    QStringList savedPdfs() const { return QDir(documents()).entryList({"*.pdf"}, QDir::Files, QDir::Name); }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(SystemPrintTargetTest, TheDefaultPrinterGetsEachSheetAsA4InItsOrientation)
+{
+    PrivatePrintSystem system;
+    const struct {
+        QPageLayout::Orientation orientation;
+        QSizeF points;
+    } cases[] = {{QPageLayout::Portrait, {595.28, 841.89}}, {QPageLayout::Landscape, {841.89, 595.28}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(printOn(system.server(), wordsSheet(c.orientation)), std::nullopt);
+    EXPECT_TRUE(savedPdfs().isEmpty());
+
+    const QList<PrivatePrintSystem::HeldJob> jobs = system.heldJobs();
+    ASSERT_EQ(jobs.size(), 2);
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(jobs[k].name, "Curves");
+        EXPECT_EQ(jobs[k].format, "application/pdf");
+        EXPECT_TRUE(jobs[k].options.contains("media=A4")) << jobs[k].options.join(' ').toStdString();
+        const QSizeF size = pdfPageSize(jobs[k].document);
+        EXPECT_NEAR(size.width(), cases[k].points.width(), 0.5);
+        EXPECT_NEAR(size.height(), cases[k].points.height(), 0.5);
+        EXPECT_EQ(pdfText(jobs[k].document).simplified(), SheetWords);
+    }
+    EXPECT_FALSE(jobs[0].options.join(' ').contains("landscape"));
+    EXPECT_TRUE(jobs[1].options.join(' ').contains("landscape"));
+
+    // The same sheet as a PDF file without a printer: the words sit where they sit on paper.
+    const QString file = PdfFolderTarget(documents(), DefaultPdfMarginsMillimetres, [] { return SheetPrintTime; })
+                             .write(wordsSheet(QPageLayout::Landscape));
+    const std::vector<PdfWord> onPaper = pdfWords(jobs[1].document);
+    const std::vector<PdfWord> inFile = pdfWords(file);
+    ASSERT_EQ(onPaper.size(), inFile.size());
+    for (std::size_t k = 0; k < inFile.size(); ++k) {
+        EXPECT_EQ(onPaper[k].text, inFile[k].text);
+        EXPECT_NEAR(onPaper[k].points.left(), inFile[k].points.left(), 0.5);
+        EXPECT_NEAR(onPaper[k].points.top(), inFile[k].points.top(), 0.5);
+    }
+}
+
+TEST_F(SystemPrintTargetTest, AQueueRefusingJobsIsAPrinterErrorNamingThePrinterAndWhy)
+{
+    PrivatePrintSystem system({.name = "Office", .accepting = false, .stateMessage = "Out of toner"});
+    try {
+        printOn(system.server(), wordsSheet(QPageLayout::Portrait));
+        FAIL() << "the refusal was not told";
+    } catch (const JobRefused& refused) {
+        EXPECT_EQ(refused.number(), 482);
+        EXPECT_EQ(refused.printer(), "Office");
+        EXPECT_TRUE(refused.notAccepting());
+        EXPECT_EQ(refused.message(), "Out of toner");
+    }
+    EXPECT_TRUE(system.heldJobs().isEmpty());
+    EXPECT_TRUE(savedPdfs().isEmpty());
+}
+
+// The window thread goes on meanwhile; the PDF says why.
+TEST_F(SystemPrintTargetTest, WithoutAPrinterOrAnAnswerTheSheetBecomesAPdf)
+{
+    const int answerMs = 600;
+    const int tickMs = 20;
+    const struct {
+        const char* what;
+        PrivatePrintSystem::Queue queue;
+        std::function<void(PrivatePrintSystem&)> before;
+        bool pausedWhilePainting;
+        PdfReason reason;
+    } cases[] = {
+        {"no default printer", {.isDefault = false}, {}, false, PdfReason::NoPrinter},
+        {"not running", {}, [](PrivatePrintSystem& system) { system.end(); }, false, PdfReason::PrintSystemUnreachable},
+        {"stopped before the lookup", {}, [](PrivatePrintSystem& system) { system.pause(); }, false,
+         PdfReason::PrintSystemSilent},
+        {"stopped before the job", {}, {}, true, PdfReason::PrintSystemSilent},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(documents()).removeRecursively();
+        PrivatePrintSystem system(c.queue);
+        if (c.before)
+            c.before(system);
+        int ticks = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+        ticker.start(tickMs);
+        const std::optional<SavedPdf> saved = printOn(
+            system.server(), wordsSheet(QPageLayout::Landscape, [&] { if (c.pausedWhilePainting) system.pause(); }),
+            answerMs);
+        ASSERT_EQ(savedPdfs(), QStringList{"Curves_20240102-030405.pdf"});
+        const QString file = documents() + "/Curves_20240102-030405.pdf";
+        EXPECT_EQ(saved, (SavedPdf{file, c.reason}));
+        EXPECT_EQ(pdfText(file).simplified(), SheetWords);
+        if (c.reason == PdfReason::PrintSystemSilent)
+            EXPECT_GE(ticks, answerMs / tickMs / 2) << "the window thread waited on the print system";
+        system.resume();
+        EXPECT_TRUE(system.heldDocuments().isEmpty());
+    }
+}
+
+// Once it answers again, the printer is used again.
+TEST_F(SystemPrintTargetTest, APrintSystemThatAnswersAgainPrints)
+{
+    PrivatePrintSystem system;
+    system.pause();
+    EXPECT_EQ(printOn(system.server(), wordsSheet(QPageLayout::Portrait), 300)->reason, PdfReason::PrintSystemSilent);
+    system.resume();
+    EXPECT_EQ(printOn(system.server(), wordsSheet(QPageLayout::Portrait)), std::nullopt);
+    EXPECT_EQ(system.heldJobs().size(), 1);
+}
+
+} // namespace
