@@ -15,6 +15,15 @@ constexpr int PrinterResolution = 300;
 // Connecting and a few requests; past that the call is given up.
 constexpr int AnswersPerCall = 3;
 
+QByteArray sheetPdf(const SheetJob& job, const QMarginsF& marginsMillimetres)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    if (!buffer.open(QIODevice::WriteOnly) || !writeSheetPdf(buffer, job, marginsMillimetres, PrinterResolution))
+        raiseError(PrinterError);
+    return pdf;
+}
+
 class SystemPrintTarget : public PrintTarget {
 public:
     SystemPrintTarget(std::function<QString()> documentsFolder, std::function<QDateTime()> now,
@@ -30,12 +39,8 @@ public:
             return savePdf(job, reasonOf(printer.reach));
         if (printer.name.isEmpty())
             return savePdf(job, PdfReason::NoPrinter);
-        PdfJob sent{printer.name, job.name, job.orientation, {}};
-        QBuffer buffer(&sent.pdf);
-        if (!buffer.open(QIODevice::WriteOnly) || !writeSheetPdf(buffer, job, printer.marginsMillimetres, PrinterResolution))
-            raiseError(PrinterError);
-        const JobOutcome outcome =
-            ask<JobOutcome>([address = address_, sent = std::move(sent)] { return sendPdfJob(address, sent); });
+        const PdfJob sent{printer.name, job.name, job.orientation, sheetPdf(job, printer.marginsMillimetres)};
+        const JobOutcome outcome = ask<JobOutcome>([address = address_, sent] { return sendPdfJob(address, sent); });
         if (outcome.reach != PrintSystemReach::Answered)
             return savePdf(job, reasonOf(outcome.reach));
         if (!outcome.taken)

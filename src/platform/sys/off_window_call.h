@@ -1,12 +1,13 @@
 #pragma once
 // Slow calls kept off the window thread.
+#include "platform/sys/event_pump.h"
+
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <optional>
 #include <thread>
-
-#include "platform/sys/event_pump.h"
 
 namespace platform::sys {
 
