@@ -125,7 +125,7 @@ JobOutcome sendPdfJob(const PrintSystemAddress& address, const PdfJob& job)
     http_t* http = connection.http();
     const QByteArray printer = job.printer.toUtf8();
     const QByteArray title = job.title.toUtf8();
-    // As the desktop's own printing asks for A4 and landscape.
+    // A4, and landscape as an option of its own: the way print dialogs ask.
     cups_option_t* list = nullptr;
     int count = cupsAddOption("media", "A4", 0, &list);
     if (job.orientation == QPageLayout::Landscape)
