@@ -9,6 +9,7 @@
 #include "support/failing_print_target.h"
 #include "support/file_size_limit.h"
 #include "support/pdf_tools.h"
+#include "support/private_print_system.h"
 #include "support/program_fixture.h"
 
 #include <QDir>
@@ -420,7 +421,7 @@ TEST(SystemPrintTarget, AnUnreachablePrintSystemGivesAPdfInTheDocumentsFolder)
     QTemporaryDir dir;
     const QString documents = dir.path() + "/Documents";
     auto target = systemPrintTarget([&] { return documents; }, [] { return PrintTime; },
-                                    {dir.path() + "/no-print-system", 1000});
+                                    {PrivatePrintSystem::unreachableServer(dir.path()), 1000});
     const std::optional<SavedPdf> saved = target->print(
         SheetJob{"Report", QPageLayout::Landscape, {1000, 1000}, [](QPainter& painter) { paintText(painter, {0, 500}, "page"); }});
     ASSERT_EQ(entriesOf(documents), QStringList{"Report_20240102-030405.pdf"});

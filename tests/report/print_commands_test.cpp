@@ -206,7 +206,7 @@ TEST_F(PrintCommandsTest, TheUserIsToldWhichPdfFilesWereWritten)
 {
     setPrintTarget(platform::print::systemPrintTarget([this] { return printedFolder(); },
                                                       [] { return QDateTime::currentDateTime(); },
-                                                      {path("no-print-system"), 1000}));
+                                                      {PrivatePrintSystem::unreachableServer(home()), 1000}));
     openPreview();
     useShippedLanguage(QStringLiteral("Japanese.txt"));
     const QString pageName =

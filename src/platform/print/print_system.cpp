@@ -85,8 +85,8 @@ QString stateMessage(http_t* http, const QByteArray& printer)
 
 JobOutcome refusal(const Connection& connection, const QByteArray& printer)
 {
-    if (connection.failure() != PrintSystemReach::Answered)
-        return {connection.failure()};
+    if (const PrintSystemReach reach = connection.failure(); reach != PrintSystemReach::Answered)
+        return {reach};
     JobOutcome outcome{PrintSystemReach::Answered};
     outcome.message = QString::fromUtf8(cupsLastErrorString());
     outcome.notAccepting = cupsLastError() == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS;

@@ -14,6 +14,8 @@
 #include "services/ui/message_window.h"
 #include "text/core/text_numbers.h"
 
+#include <utility>
+
 namespace report {
 
 namespace {
@@ -34,30 +36,22 @@ void printPage(platform::ui::WindowSlot<Page>& slot, const QString& pageLabel, c
     page.print(inputs);
 }
 
-int savedAsPdfText(platform::print::PdfReason reason)
-{
-    switch (reason) {
-    case platform::print::PdfReason::NoPrinter: return texts::SavedAsPdf;
-    case platform::print::PdfReason::PrintSystemUnreachable: return texts::SavedAsPdfUnreachable;
-    case platform::print::PdfReason::PrintSystemSilent: return texts::SavedAsPdfSilent;
-    }
-    return texts::SavedAsPdf;
-}
-
 // Say where the PDFs went and why, once for each reason.
 void tellPdfFiles(Program& program)
 {
+    using platform::print::PdfReason;
+    static constexpr std::pair<PdfReason, int> told[] = {
+        {PdfReason::NoPrinter, texts::SavedAsPdf},
+        {PdfReason::PrintSystemUnreachable, texts::SavedAsPdfUnreachable},
+        {PdfReason::PrintSystemSilent, texts::SavedAsPdfSilent}};
     const QList<platform::print::SavedPdf> saved = program.runtime.printer->takeSavedPdfs();
-    for (const platform::print::PdfReason reason :
-         {platform::print::PdfReason::NoPrinter, platform::print::PdfReason::PrintSystemUnreachable,
-          platform::print::PdfReason::PrintSystemSilent}) {
+    for (const auto& [reason, text] : told) {
         QStringList files;
         for (const platform::print::SavedPdf& pdf : saved)
             if (pdf.reason == reason)
                 files << pdf.file;
         if (!files.isEmpty())
-            services::showText(program, savedAsPdfText(reason), platform::dialogs::Icon::Information,
-                               u'\n' + files.join(u'\n'));
+            services::showText(program, text, platform::dialogs::Icon::Information, u'\n' + files.join(u'\n'));
     }
 }
 
