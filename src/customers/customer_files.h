@@ -44,17 +44,21 @@ struct UserFileRead {
 UserFileRead readUserFile(const QString& customerFolder);
 
 // `folderName`: number_name; starts from empty records.
-// Takes over old "MeasData.csv" pictures (history_read.h).
+// Takes over old "MeasData.csv" pictures (history_read.h). A
+// history whose file names another title than its folder (a
+// save cut short) takes the folder's and stores it.
 ReadReport UserDataRead(CustomerState& state, const CustomerPlace& place, const QString& folderName);
 
 // `currentName`: "" if never saved. Folders, then files
 // ("UserData.csv" last), then the rename. Checks come first;
 // a refused rename undoes all, as does a disk fault, which is
 // rethrown. A missing data root or customer folder is never
-// made (error 76).
+// made (error 76). The step calls let a test stop the save,
+// or its take-back, where a kill could.
 // On success sets CurUserFolder, HistoryFolderNames.
 std::optional<Refusal> UserDataSave(CustomerState& state, const CustomerPlace& place, const QString& currentName,
-                                    const QString& folderName, const std::function<void()>& afterEachStep = {});
+                                    const QString& folderName, const std::function<void()>& afterEachStep = {},
+                                    const std::function<void()>& afterEachTakeBackStep = {});
 
 // Takes the files as they stand now for read, keeping what is
 // in memory: the next save writes over another program's change.

@@ -333,7 +333,8 @@ std::optional<Refusal> replacePictureList(CustomerState& state, int slot, const 
 }
 
 std::optional<Refusal> UserDataSave(CustomerState& state, const CustomerPlace& place, const QString& currentName,
-                                    const QString& folderName, const std::function<void()>& afterEachStep)
+                                    const QString& folderName, const std::function<void()>& afterEachStep,
+                                    const std::function<void()>& afterEachTakeBackStep)
 {
     const auto planned = planSave(state, place, currentName, folderName);
     if (const auto* refusal = std::get_if<Refusal>(&planned))
@@ -355,18 +356,18 @@ std::optional<Refusal> UserDataSave(CustomerState& state, const CustomerPlace& p
         }
         if (auto refusal =
                 carryOut(state, plan, place.customer(currentName.isEmpty() ? folderName : currentName), undo, stepDone)) {
-            undo.takeBack();
+            undo.takeBack(afterEachTakeBackStep);
             return refusal;
         }
         if (renamed) {
             if (auto refusal = renameCustomer(place, currentName, folderName)) {
-                undo.takeBack();
+                undo.takeBack(afterEachTakeBackStep);
                 return refusal;
             }
             stepDone();
         }
     } catch (...) {
-        undo.takeBack();
+        undo.takeBack(afterEachTakeBackStep);
         throw;
     }
     state.CurUserFolder = folderName;

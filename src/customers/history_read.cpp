@@ -2,9 +2,11 @@
 
 #include "customers/core/customer_formats.h"
 #include "customers/core/customer_io.h"
+#include "customers/core/customer_tree.h"
 #include "customers/core/memo_box.h"
 #include "customers/picture_storage.h"
 #include "platform/errors.h"
+#include "platform/files/replacing_write.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -113,15 +115,32 @@ void takeOverPictures(CustomerState& state, const HistoryFiles& files, const Lin
     tryWrite(state, files, formats::MeasDataFile, measLines, &report.notStored);
 }
 
+// A save cut between a history folder's rename and the rewrite
+// of its file, or its take-back cut between the two: the folder
+// holds the measurements and the title typed last, so it wins.
+void takeTitleOfFolder(CustomerState& state, const HistoryFiles& files, const QString& folderName, LinesRead& meas,
+                       ReadReport& report)
+{
+    const QString title = titleOfFolder(folderName);
+    state.WorkHistoryList[files.slot].Title = title;
+    // Damaged or linked: never written over; a save names it.
+    if (!meas.clean || !platform::files::mayReplace(files.path(formats::MeasDataFile)))
+        return;
+    meas.lines[0] = title;
+    tryWrite(state, files, formats::MeasDataFile, meas.lines, &report.notStored);
+}
+
 void readHistory(CustomerState& state, const HistoryFiles& files, const QString& folderName, ReadReport& report)
 {
-    const auto meas = readCustomerLines(files.path(formats::MeasDataFile));
+    auto meas = readCustomerLines(files.path(formats::MeasDataFile));
     noteStamp(state, files, formats::MeasDataFile, stampOfRead(meas, files.path(formats::MeasDataFile)));
     if (meas) {
         WorkHistory& history = state.WorkHistoryList[files.slot];
         formats::parseMeasData(meas->lines, history);
         if (history.Title.isEmpty())
             history.Title = titleOfFolder(folderName);
+        else if (!folderHoldsTitle(folderName, history.Title))
+            takeTitleOfFolder(state, files, folderName, *meas, report);
         if (!meas->clean)
             noteDamage(state, report, files, formats::MeasDataFile);
         if (memoIsCut(history.Memo))

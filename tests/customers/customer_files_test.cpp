@@ -3,6 +3,7 @@
 #include "support/read_only_folders.h"
 
 #include <QDir>
+#include <cstring>
 
 using namespace customers;
 
@@ -206,19 +207,49 @@ TEST_F(CustomerTree, HistoryFoldersAreNumberedOneToHundred)
     for (const char* folder : {"1_a", "2_b", "4_roof_east", "abc_x", "0_old", "01_lead", "101_big", "Docs"})
         QDir().mkpath(customer() + '/' + folder);
     for (const char* folder : {"1_a", "2_b", "abc_x", "0_old"})
-        writeFile(customer() + '/' + folder + "/MeasData.csv", crlf({folder}));
+        writeFile(customer() + '/' + folder + "/MeasData.csv", crlf({QByteArray(std::strchr(folder, '_') + 1)}));
     writeFile(customer() + "/4_roof_east/MeasData.csv", "");
     writeFile(customer() + "/UserData.csv", crlf({"0001", "Yamada"}));
 
     UserDataRead(state, place, "0001_Yamada");
     EXPECT_EQ(state.WorkHistoryCount, 4);
-    EXPECT_EQ(state.WorkHistoryList[0].Title, "1_a");
-    EXPECT_EQ(state.WorkHistoryList[1].Title, "2_b");
+    EXPECT_EQ(state.WorkHistoryList[0].Title, "a");
+    EXPECT_EQ(state.WorkHistoryList[1].Title, "b");
     EXPECT_EQ(state.WorkHistoryList[2].Title, "");
     EXPECT_EQ(state.WorkHistoryList[3].Title, "roof_east"); // an empty head takes the folder's title
     EXPECT_EQ(state.HistoryFolderNames[3], "4_roof_east");
     EXPECT_EQ(state.WorkHistoryList[3].PmTotal, "----");
     EXPECT_TRUE(state.newPageOffered());
+}
+
+// A save cut between a history's rename and its file's rewrite.
+TEST_F(CustomerTree, AHistoryTitledOtherwiseThanItsFolderTakesTheFoldersTitle)
+{
+    const struct {
+        QString folder;
+        QByteArray titleInFile;
+        QString title;
+    } cases[] = {
+        {"1_wall east", "wall", "wall east"},
+        {"2_Tanaka Co., Ltd", "Tanaka Co., Ltd.", "Tanaka Co., Ltd."}, // as Windows names its folder
+        {"3_roof", "", "roof"},
+    };
+    writeFile(customer() + "/UserData.csv", crlf({"0001", "Yamada"}));
+    for (const auto& c : cases)
+        writeFile(customer() + '/' + c.folder + "/MeasData.csv", crlf({c.titleInFile, "2026/05/01"}));
+
+    UserDataRead(state, place, "0001_Yamada");
+    for (int slot = 0; slot < 3; ++slot) {
+        const auto& c = cases[slot];
+        SCOPED_TRACE(c.folder.toStdString());
+        EXPECT_EQ(state.WorkHistoryList[std::size_t(slot)].Title, c.title);
+        const QByteArray stored = readFile(customer() + '/' + c.folder + "/MeasData.csv");
+        EXPECT_TRUE(stored.startsWith((c.titleInFile.isEmpty() ? "" : c.title.toUtf8()) + "\r\n2026/05/01\r\n"))
+            << stored.toStdString();
+    }
+    // Stored as read: the next save meets no change by another program.
+    EXPECT_FALSE(UserDataSave(state, place, "0001_Yamada", "0001_Yamada"));
+    EXPECT_EQ(QDir(customer()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), (QStringList{"1_wall east", "2_Tanaka Co., Ltd", "3_roof", "Docs"}));
 }
 
 TEST_F(CustomerTree, EveryTitleIsCheckedBeforeAnythingIsWritten)

@@ -25,13 +25,14 @@ TEST_F(LinkedHistoryFilesTest, OpeningAHistoryNeverWritesThroughALink)
     const struct {
         const char* name;
         Planted planted;
-        bool told; // a head that is no history's is never opened: nothing to write
+        bool told;
     } cases[] = {
         {"CheckMemory.csv", Planted::LinkToFifo, true},
         {"CheckMemory.csv", Planted::LinkOutside, true},
-        // Listed by folder name, as an unreadable head; no totals.
+        // Listed by folder name, as an unreadable head or one
+        // titled otherwise; its totals are not written.
         {"MeasData.csv", Planted::LinkToFifo, true},
-        {"MeasData.csv", Planted::LinkOutside, false},
+        {"MeasData.csv", Planted::LinkOutside, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + plantedName(c.planted));

@@ -64,6 +64,11 @@ QString customerFolderName(const QString& manageNo, const QString& name)
 
 QString titleOfFolder(const QString& folderName) { return folderName.section(u'_', 1); }
 
+bool folderHoldsTitle(const QString& folderName, const QString& title)
+{
+    return titleOfFolder(folderName) == title || folderName == historyFolderName(historyNumber(folderName), title);
+}
+
 std::vector<HistoryFolder> historyFolders(const QString& customerFolder, const TreeNames& names,
                                           std::vector<platform::files::SkippedName>* skipped)
 {

@@ -38,6 +38,9 @@ QString historyFolderName(int number, const QString& title);
 QString customerFolderName(const QString& manageNo, const QString& name);
 // All after the first "_".
 QString titleOfFolder(const QString& folderName);
+// The folder is named for `title`, as typed or as Windows
+// keeps it (no trailing periods or blanks).
+bool folderHoldsTitle(const QString& folderName, const QString& title);
 
 struct HistoryFolder {
     int number;

@@ -29,8 +29,7 @@ std::optional<QString> findHistoryFolder(const QString& customerFolder, int posi
     for (const QString& name : platform::files::listNames(customerFolder, QStringLiteral("*_*"),
                                                           platform::files::EntryKind::Folders)) {
         const int number = customers::historyNumber(name);
-        // As typed, or minus trailing periods/blanks (Windows).
-        if (number == 0 || (customers::titleOfFolder(name) != title && name != customers::historyFolderName(number, title)))
+        if (number == 0 || !customers::folderHoldsTitle(name, title))
             continue;
         if (number == position + 1)
             return joined(customerFolder, name);
