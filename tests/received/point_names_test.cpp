@@ -123,7 +123,10 @@ TEST_F(PointNamesFolder, ADamagedFileIsSetAsideWholeAndNeverWrittenOver)
         {"saved as UTF-8",
          asFile(good + B.toLatin1() + ",\xe5\x8c\x97\r\n" + C.toLatin1() + ",\xe6\x9d\xb1\xe5\x81\xb4\r\n"), true, {},
          {{A, "West"}}},
-        {"saved as UTF-8 with a byte order mark", asFile("\xef\xbb\xbf" + good), true, {}},
+        // The mark is the file's, not its first line's; it marks UTF-8.
+        {"saved as UTF-8 with a byte order mark", asFile("\xef\xbb\xbf" + good), true, {}, {{A, "West"}}},
+        {"saved as UTF-8 with a byte order mark, a later line not code page 932",
+         asFile("\xef\xbb\xbf" + good + B.toLatin1() + ",\xe5\x8c\x97\r\n"), true, {}, {{A, "West"}}},
         {"junk bytes", asFile("\x81\r\n\xff\xfe,,,\r\n250630_100100_0001-01-01.csv\r\n"), true, {}},
         {"zero bytes", asFile(QByteArray(4096, '\0')), true, {}},
         {"not code page 932", asFile("250630_100100_0001-01-01.csv,\x82\r\n"), true, {}},

@@ -58,11 +58,16 @@ struct ParsedNames {
     bool undecodable = false; // some line is not code page 932
 };
 
+// Saved as UTF-8 by another program: code page 932 has no such mark.
+constexpr QByteArrayView Utf8Mark = "\xEF\xBB\xBF";
+
 // `asciiOnly`: skip lines with any non-ASCII byte.
 ParsedNames parse(QByteArrayView bytes, bool asciiOnly)
 {
     ParsedNames parsed;
-    qsizetype from = 0;
+    // The file's mark, not part of its first line's name.
+    parsed.undecodable = bytes.startsWith(Utf8Mark);
+    qsizetype from = parsed.undecodable ? Utf8Mark.size() : 0;
     while (from < bytes.size()) {
         qsizetype end = from;
         while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')

@@ -23,14 +23,16 @@ QString pointNamesPath(const QString& folder);
 
 // Lines end at CR LF, CR or LF. Lines not code page 932, naming no
 // measurement file or no name are passed over; the later one wins.
+// A leading UTF-8 byte-order mark is passed over too.
 PointNames parsePointNames(QByteArrayView bytes);
 // A line break in a name becomes a blank.
 QStringList pointNameLines(const PointNames& names);
 
 struct PointNamesRead {
     PointNames names; // none when damaged
-    // Not a regular file, unreadable, too large, no usable line, or a
-    // line not code page 932. A missing or empty file is no names.
+    // Not a regular file, unreadable, too large, no usable line, a
+    // line not code page 932 or a UTF-8 byte-order mark. A missing or
+    // empty file is no names.
     bool damaged = false;
     // Of a damaged file, lines that decode (in valid UTF-8 ASCII only:
     // the rest decode as code page 932 only by chance, into garbage).
