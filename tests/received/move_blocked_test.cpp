@@ -112,6 +112,9 @@ TEST_F(MoveBlockedTest, EachBlockingFileIsNamedWithItsCauseAndNoLoadRetriesSilen
         // It holds a line, so the move has ticks to write.
         {"the selection memory, a link out of the folder", memory, Planted::LinkOutside,
          unfinishedBox(texts::MoveUnfinished, memory, notRegular), true, true},
+        // No ticks, and none can be written until it is put right.
+        {"the selection memory, a link to a FIFO", memory, Planted::LinkToFifo,
+         unfinishedBox(texts::MoveUnfinished, memory, notRegular), true, true},
         {"the date line, a link to a FIFO", dateFile, Planted::LinkToFifo,
          unfinishedBox(texts::MoveDateNotWritten, dateFile, notRegular), true, false},
         {"the date line, a link out of the folder", dateFile, Planted::LinkOutside,

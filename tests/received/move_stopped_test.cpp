@@ -17,6 +17,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <sys/stat.h>
+
 // Named: unity builds join it with other files.
 namespace move_stopped {
 
@@ -216,6 +219,50 @@ TEST_F(MoveStopped, ALoadThatCannotFinishAStoppedMoveSaysWhatStaysAndWhy)
     EXPECT_FALSE(QFileInfo::exists(receivedB));
     EXPECT_FALSE(QFileInfo::exists(history::moveJournalPath(history_)));
     EXPECT_FALSE(QFileInfo::exists(history::movePointerPath(received_)));
+}
+
+// No ticks can be read there, nor written: the move is
+// told unfinished, and once the memory is back the next
+// load finishes it with the memory's ticks.
+TEST_F(MoveStopped, AMemoryGivingNoTicksLeavesTheMoveUnfinishedUntilItIsBack)
+{
+    const QString memory = history::selectionFilePath(history_);
+    const QTemporaryDir outside;
+    const QString empty = outside.path() + "/empty.csv";
+    writeFile(empty, "");
+    const struct {
+        const char* what;
+        std::function<bool()> plant;
+    } cases[] = {
+        {"a FIFO", [&] { return ::mkfifo(QFile::encodeName(memory).constData(), 0600) == 0; }},
+        {"a link to /dev/null", [&] { return QFile::link("/dev/null", memory); }},
+        {"a link to an empty file", [&] { return QFile::link(empty, memory); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(fresh());
+        const QByteArray ticks = readFile(memory);
+        ASSERT_TRUE(QFile::remove(memory) && c.plant());
+
+        const received::MoveOutcome outcome = received::moveTicked(set_, history_, texts_);
+        EXPECT_EQ(outcome.moved, 2);
+        EXPECT_TRUE(outcome.failed.path.isEmpty());
+        // By the move, and by a load while it stands.
+        history::MeasSet stillBlocked;
+        const history::UnfinishedMove tellings[] = {outcome.unfinished,
+                                                    history::loadHistory(stillBlocked, history_, {}).unfinishedMove};
+        for (const history::UnfinishedMove& told : tellings) {
+            ASSERT_EQ(told.retried.size(), 1u);
+            EXPECT_EQ(told.retried[0].path, memory);
+            EXPECT_TRUE(told.retried[0].notRegularFile);
+        }
+        EXPECT_TRUE(QFileInfo::exists(history::moveJournalPath(history_)));
+        EXPECT_EQ(readFile(empty), "");
+
+        ASSERT_TRUE(QFile::remove(memory));
+        writeFile(memory, ticks);
+        expectOnePlaceEach(load(true), true, true);
+    }
 }
 
 // Copied by hand with B' in both places: loading the copy

@@ -81,17 +81,24 @@ void MoveFinish::writeDate()
 
 void MoveFinish::writeTicks()
 {
+    bool changed = false;
+    forUnsettled([&](std::size_t) { changed = true; });
+    if (!changed)
+        return;
+    if (journal_.ticksToRead) {
+        StoredTicks stored = readTicksOf(folder_, *journal_.ticksToRead);
+        ticksWritten_ = stored.blocked.ok();
+        if (!ticksWritten_) {
+            unfinished_.retried.push_back(MoveFault::of(selectionFilePath(folder_), stored.blocked));
+            return;
+        }
+        journal_.ticks = std::move(stored.ticks);
+    }
     if (!journal_.ticks)
         return;
     NamedSelection ticks = *journal_.ticks;
-    bool changed = false;
     // Comes in unticked, even replacing a ticked namesake.
-    forUnsettled([&](std::size_t i) {
-        ticks.byName.remove(journal_.entries[i].name());
-        changed = true;
-    });
-    if (!changed)
-        return;
+    forUnsettled([&](std::size_t i) { ticks.byName.remove(journal_.entries[i].name()); });
     const platform::files::FileResult written = writeNamedSelection(folder_, ticks);
     ticksWritten_ = written.ok();
     if (!ticksWritten_)

@@ -22,8 +22,9 @@ public:
     // 1 writes the last moved entry's date line (a failure is
     //   not retried: the old date stays);
     // 2 writes the memory: old ticks, moved files unticked
-    //   (skipped if nothing was restored; a failure keeps the
-    //   whole journal for a later load);
+    //   (read now if the move could not; skipped if nothing
+    //   was restored; a failure keeps the whole journal for a
+    //   later load);
     // 3 removes or trims the journal and unpoints received
     //   folders no remaining entry names.
     static constexpr int StepCount = 4;

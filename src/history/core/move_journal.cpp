@@ -109,6 +109,18 @@ std::optional<QByteArray> fileHash(const QString& path)
     return contentHash(*bytes);
 }
 
+void rememberTicks(MoveJournal& journal, const QString& historyFolder)
+{
+    if (journal.ticks || journal.ticksToRead)
+        return;
+    const QStringList names = listedFileNames(historyFolder);
+    StoredTicks stored = readTicksOf(historyFolder, names);
+    journal.ticks = std::move(stored.ticks);
+    // The move changes the listing: read by the names of now.
+    if (!stored.blocked.ok())
+        journal.ticksToRead = names;
+}
+
 QString moveJournalPath(const QString& historyFolder) { return QDir(historyFolder).filePath(JournalName); }
 
 std::optional<MoveJournal> readMoveJournal(const QString& historyFolder)
@@ -120,6 +132,8 @@ std::optional<MoveJournal> readMoveJournal(const QString& historyFolder)
     MoveJournal journal;
     if (root["ticks"].isObject())
         journal.ticks = ticksFromJson(root["ticks"].toObject());
+    else if (root["ticksToRead"].isArray())
+        journal.ticksToRead = root["ticksToRead"].toVariant().toStringList();
     const QString dataRoot = dataRootOfHistory(historyFolder);
     for (const QJsonValue& value : root["entries"].toArray()) {
         const QJsonObject entry = value.toObject();
@@ -139,6 +153,8 @@ platform::files::FileResult writeMoveJournal(const QString& historyFolder, const
     QJsonObject root;
     if (journal.ticks)
         root.insert("ticks", ticksToJson(*journal.ticks));
+    else if (journal.ticksToRead)
+        root.insert("ticksToRead", QJsonArray::fromStringList(*journal.ticksToRead));
     QJsonArray entries;
     for (const MoveEntry& entry : journal.entries)
         entries.append(QJsonObject{{"received", relativeTo(dataRootOfHistory(historyFolder), entry.receivedPath)},

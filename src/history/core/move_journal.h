@@ -29,8 +29,16 @@ struct MoveEntry {
 struct MoveJournal {
     // Ticks by name before; none if the memory restored none.
     std::optional<NamedSelection> ticks;
+    // Else, when it stood but gave none (selection_memory.h,
+    // StoredTicks::blocked), the names it lists: the finish
+    // reads it by them once it can.
+    std::optional<QStringList> ticksToRead;
     std::vector<MoveEntry> entries;
 };
+
+// Before the move's first write: the history's ticks, or the
+// names to read them by later. Kept if `journal` has either.
+void rememberTicks(MoveJournal& journal, const QString& historyFolder);
 
 QByteArray contentHash(const QByteArray& bytes);
 // nullopt when there is no readable file at `path`.

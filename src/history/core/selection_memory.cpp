@@ -1,13 +1,18 @@
 #include "history/core/selection_memory.h"
 
 #include "history/core/history_folder.h"
+#include "platform/files/replacing_write.h"
 #include "platform/files/text_file.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <numeric>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace history {
 
@@ -76,18 +81,30 @@ private:
     qint64 lineBytes_ = 0;
 };
 
-} // namespace
+using platform::files::FileResult;
 
-std::optional<std::vector<bool>> readSelectionMemory(const QString& historyFolder, int measCount)
+// Read, but empty when it restores nothing. Fails for a folder,
+// pipe or device (or a link to one) and a refused read.
+platform::files::Fallible<std::optional<std::vector<bool>>> scanMemory(const QString& path, int measCount)
 {
-    if (measCount < 0)
-        return std::nullopt;
-    const QString path = selectionFilePath(historyFolder);
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    // Non-blocking: a pipe would wait for a writer.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        const FileResult failed = FileResult::lastFailure();
+        if (failed.missing())
+            return std::optional<std::vector<bool>>();
+        return failed;
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return FileResult::failure(EIO);
+    }
+    struct stat status;
+    if (::fstat(descriptor, &status) != 0)
+        return FileResult::lastFailure();
+    if (!S_ISREG(status.st_mode))
+        return FileResult::failure(S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
 
     const qint64 wanted = qint64(measCount) + 1;
     SelectionScan scan(wanted); // stops at line wanted + 1
@@ -95,15 +112,25 @@ std::optional<std::vector<bool>> readSelectionMemory(const QString& historyFolde
     for (;;) {
         const qint64 got = file.read(chunk, ChunkBytes);
         if (got < 0)
-            return std::nullopt;
+            return FileResult::failure(EIO);
         if (got == 0)
             break;
         if (!scan.feed(chunk, got))
-            return std::nullopt;
+            return std::optional<std::vector<bool>>();
     }
     if (!scan.finish() || qint64(scan.ticks().size()) != wanted)
+        return std::optional<std::vector<bool>>();
+    return std::optional(std::move(scan.ticks()));
+}
+
+} // namespace
+
+std::optional<std::vector<bool>> readSelectionMemory(const QString& historyFolder, int measCount)
+{
+    if (measCount < 0)
         return std::nullopt;
-    return std::move(scan.ticks());
+    auto scanned = scanMemory(selectionFilePath(historyFolder), measCount);
+    return scanned ? std::move(*scanned) : std::nullopt;
 }
 
 platform::files::FileResult writeSelectionMemory(const QString& historyFolder, const std::vector<bool>& show)
@@ -205,17 +232,35 @@ std::vector<bool> selectionLines(const NamedSelection& selection)
     return lines;
 }
 
+QStringList listedFileNames(const QString& historyFolder)
+{
+    QStringList names;
+    for (const QString& path : listMeasurementFiles(historyFolder).paths)
+        names << fileNameOf(path);
+    return names;
+}
+
+StoredTicks readTicksOf(const QString& historyFolder, const QStringList& names)
+{
+    const QString path = selectionFilePath(historyFolder);
+    const auto scanned = scanMemory(path, int(names.size()));
+    if (!scanned || !*scanned) {
+        // A regular file of other lines gives none later either;
+        // a link holding none may once it is put right.
+        return {std::nullopt, scanned || scanned.result().missing() ? platform::files::mayReplace(path)
+                                                                    : scanned.result()};
+    }
+    const std::vector<bool>& stored = **scanned;
+    NamedSelection selection;
+    selection.totalsRow = stored[0];
+    for (qsizetype k = 0; k < names.size(); ++k)
+        selection.byName.insert(names[k], stored[std::size_t(k) + 1]);
+    return {std::move(selection), {}};
+}
+
 std::optional<NamedSelection> readNamedSelection(const QString& historyFolder)
 {
-    const QStringList paths = listMeasurementFiles(historyFolder).paths;
-    const auto stored = readSelectionMemory(historyFolder, int(paths.size()));
-    if (!stored)
-        return std::nullopt;
-    NamedSelection selection;
-    selection.totalsRow = (*stored)[0];
-    for (qsizetype k = 0; k < paths.size(); ++k)
-        selection.byName.insert(fileNameOf(paths[k]), (*stored)[std::size_t(k) + 1]);
-    return selection;
+    return readTicksOf(historyFolder, listedFileNames(historyFolder)).ticks;
 }
 
 NamedSelection namedSelection(const MeasSet& set)

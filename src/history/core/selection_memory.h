@@ -43,6 +43,20 @@ std::vector<bool> selectionInNameOrder(const MeasSet& set);
 // For the files listed now; nullopt if it restores nothing.
 std::optional<NamedSelection> readNamedSelection(const QString& historyFolder);
 
+// The measurement files' names, in listing order.
+QStringList listedFileNames(const QString& historyFolder);
+
+struct StoredTicks {
+    std::optional<NamedSelection> ticks;
+    // Failed when none were restored but some may be once the
+    // file is put right: a link or special file (never written
+    // through) or a refused read stands there. Ok when missing
+    // or holding other lines.
+    platform::files::FileResult blocked;
+};
+// For the files `names`, as listed when it was written.
+StoredTicks readTicksOf(const QString& historyFolder, const QStringList& names);
+
 // The loaded set's ticks by file name.
 NamedSelection namedSelection(const MeasSet& set);
 // `lines` (totals row first) as selectionInNameOrder places

@@ -109,8 +109,7 @@ bool MoveSteps::writeJournal()
     // What an earlier move could not settle stays in it.
     std::vector<history::MoveEntry> ours = std::move(journal_.entries);
     journal_ = history::readMoveJournal(folder_).value_or(history::MoveJournal{});
-    if (!journal_.ticks)
-        journal_.ticks = history::readNamedSelection(folder_);
+    history::rememberTicks(journal_, folder_);
     firstNew_ = journal_.entries.size();
     journal_.entries.insert(journal_.entries.end(), ours.begin(), ours.end());
     const platform::files::FileResult written = history::writeMoveJournal(folder_, journal_);
