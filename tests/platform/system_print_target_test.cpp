@@ -8,7 +8,10 @@
 #include <QFont>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
+
+#include <memory>
 
 using namespace platform::print;
 
@@ -16,6 +19,7 @@ namespace {
 
 const QDateTime SheetPrintTime(QDate(2024, 1, 2), QTime(3, 4, 5));
 const QString SheetWords = QString::fromUtf8("Pmax 245.3 W 測定");
+constexpr unsigned long ThreadPollMs = 10;
 
 SheetJob wordsSheet(QPageLayout::Orientation orientation, std::function<void()> whilePainting = {})
 {
@@ -38,10 +42,24 @@ protected:
         qunsetenv("PRINTER");
     }
 
-    std::optional<SavedPdf> printOn(const QString& server, const SheetJob& job, int answerMs = 2000)
+    // Returns once the print's threads are done too: one given up on
+    // would still hold its connections when the test goes on.
+    std::optional<SavedPdf> printOn(const QString& server, const SheetJob& job, int answerMs = 2000,
+                                    std::function<void()> onceTheJobExists = {})
     {
-        return systemPrintTarget([this] { return documents(); }, [] { return SheetPrintTime; }, {server, answerMs})
-            ->print(job);
+        auto threadsHold = std::make_shared<int>();
+        const std::weak_ptr<int> heldByThreads = threadsHold;
+        PrintSystemAddress address{server, answerMs, [threadsHold, onceTheJobExists] {
+                                       if (onceTheJobExists)
+                                           onceTheJobExists();
+                                   }};
+        threadsHold.reset();
+        const std::optional<SavedPdf> saved =
+            systemPrintTarget([this] { return documents(); }, [] { return SheetPrintTime; }, std::move(address))
+                ->print(job);
+        while (!heldByThreads.expired())
+            QThread::msleep(ThreadPollMs);
+        return saved;
     }
 
     QString documents() const { return dir_.path() + "/Documents"; }
@@ -110,18 +128,20 @@ TEST_F(SystemPrintTargetTest, WithoutAPrinterOrAnAnswerTheSheetBecomesAPdf)
 {
     const int answerMs = 600;
     const int tickMs = 20;
+    enum PausedLater { Never, WhilePainting, OnceTheJobExists };
     const struct {
         const char* what;
         PrivatePrintSystem::Queue queue;
         std::function<void(PrivatePrintSystem&)> before;
-        bool pausedWhilePainting;
+        PausedLater pausedLater;
         PdfReason reason;
     } cases[] = {
-        {"no default printer", {.isDefault = false}, {}, false, PdfReason::NoPrinter},
-        {"not running", {}, [](PrivatePrintSystem& system) { system.end(); }, false, PdfReason::PrintSystemUnreachable},
-        {"stopped before the lookup", {}, [](PrivatePrintSystem& system) { system.pause(); }, false,
+        {"no default printer", {.isDefault = false}, {}, Never, PdfReason::NoPrinter},
+        {"not running", {}, [](PrivatePrintSystem& system) { system.end(); }, Never, PdfReason::PrintSystemUnreachable},
+        {"stopped before the lookup", {}, [](PrivatePrintSystem& system) { system.pause(); }, Never,
          PdfReason::PrintSystemSilent},
-        {"stopped before the job", {}, {}, true, PdfReason::PrintSystemSilent},
+        {"stopped before the job", {}, {}, WhilePainting, PdfReason::PrintSystemSilent},
+        {"stopped while the sheet is handed over", {}, {}, OnceTheJobExists, PdfReason::PrintSystemSilent},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,15 +153,22 @@ TEST_F(SystemPrintTargetTest, WithoutAPrinterOrAnAnswerTheSheetBecomesAPdf)
         QTimer ticker;
         QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
         ticker.start(tickMs);
-        const std::optional<SavedPdf> saved = printOn(
-            system.server(), wordsSheet(QPageLayout::Landscape, [&] { if (c.pausedWhilePainting) system.pause(); }),
-            answerMs);
+        const auto pauseWhen = [&](PausedLater when) {
+            return [&system, &c, when] {
+                if (c.pausedLater == when)
+                    system.pause();
+            };
+        };
+        const std::optional<SavedPdf> saved =
+            printOn(system.server(), wordsSheet(QPageLayout::Landscape, pauseWhen(WhilePainting)), answerMs,
+                    pauseWhen(OnceTheJobExists));
         ASSERT_EQ(savedPdfs(), QStringList{"Curves_20240102-030405.pdf"});
         const QString file = documents() + "/Curves_20240102-030405.pdf";
         EXPECT_EQ(saved, (SavedPdf{file, c.reason}));
         EXPECT_EQ(pdfText(file).simplified(), SheetWords);
         if (c.reason == PdfReason::PrintSystemSilent)
             EXPECT_GE(ticks, answerMs / tickMs / 2) << "the window thread waited on the print system";
+        // Nothing prints once it answers again.
         system.resume();
         EXPECT_TRUE(system.heldDocuments().isEmpty());
     }

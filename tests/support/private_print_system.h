@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <atomic>
+
 class PrivatePrintSystem {
 public:
     struct Queue {
@@ -29,7 +31,8 @@ public:
     PrivatePrintSystem& operator=(const PrivatePrintSystem&) = delete;
 
     QString server() const; // the socket's path: what CUPS_SERVER would hold
-    void pause();           // the socket still takes connections, but nothing answers
+    // The socket still takes connections, but nothing answers. Any thread may pause.
+    void pause();
     void resume();
     // The daemon ends: connections to server() are refused from then on.
     void end();
@@ -72,7 +75,7 @@ private:
     void waitForAnswer();
 
     QByteArray queueUri_;
-    bool paused_ = false;
+    std::atomic<bool> paused_ = false;
     Folder folder_;
     Daemon daemon_;
 };

@@ -95,6 +95,62 @@ JobOutcome refusal(const Connection& connection, const QByteArray& printer)
     return outcome;
 }
 
+// The print system's answer to the whole document; none when
+// it stopped answering or went away on the way.
+ipp_t* sendDocument(const Connection& connection, const QByteArray& printer, int id, const QByteArray& title,
+                    const QByteArray& pdf)
+{
+    http_t* http = connection.http();
+    if (cupsStartDocument(http, printer.constData(), id, title.constData(), CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE)
+        return nullptr;
+    // After a failed write the print system may still say why;
+    // a silent one would only be waited for again.
+    cupsWriteRequestData(http, pdf.constData(), size_t(pdf.size()));
+    if (connection.silent())
+        return nullptr;
+    const QByteArray resource = "/printers/" + printer;
+    return cupsGetResponse(http, resource.constData());
+}
+
+// On a fresh connection: the job's own may be stuck mid-request.
+void cancelJob(const PrintSystemAddress& address, const QByteArray& printer, int id)
+{
+    const Connection connection(address);
+    if (connection.http())
+        cupsCancelJob2(connection.http(), printer.constData(), id, 0);
+}
+
+struct HandOver {
+    JobOutcome outcome;
+    int job = 0; // 0: none was made
+};
+
+// Taken only once the print system confirmed the whole document.
+HandOver handOverJob(const PrintSystemAddress& address, const PdfJob& job, const QByteArray& printer)
+{
+    const Connection connection(address);
+    if (!connection.http())
+        return {{PrintSystemReach::Unreachable}};
+    const QByteArray title = job.title.toUtf8();
+    // A4, and landscape as an option of its own: the way print dialogs ask.
+    cups_option_t* list = nullptr;
+    int count = cupsAddOption("media", "A4", 0, &list);
+    if (job.orientation == QPageLayout::Landscape)
+        count = cupsAddOption("landscape", "", count, &list);
+    const std::unique_ptr<cups_option_t, OptionsFree> options(list, OptionsFree{count});
+    const int id = cupsCreateJob(connection.http(), printer.constData(), title.constData(), count, options.get());
+    if (id == 0)
+        return {refusal(connection, printer)};
+    if (address.jobCreated)
+        address.jobCreated();
+    const std::unique_ptr<ipp_t, IppFree> answer(sendDocument(connection, printer, id, title, job.pdf));
+    if (!answer)
+        return {{PrintSystemReach::Silent}, id};
+    if (ippGetStatusCode(answer.get()) >= IPP_STATUS_REDIRECTION_OTHER_SITE)
+        return {refusal(connection, printer), id};
+    return {{PrintSystemReach::Answered, true}, id};
+}
+
 } // namespace
 
 DefaultPrinter lookUpDefaultPrinter(const PrintSystemAddress& address)
@@ -119,36 +175,12 @@ DefaultPrinter lookUpDefaultPrinter(const PrintSystemAddress& address)
 
 JobOutcome sendPdfJob(const PrintSystemAddress& address, const PdfJob& job)
 {
-    const Connection connection(address);
-    if (!connection.http())
-        return {PrintSystemReach::Unreachable};
-    http_t* http = connection.http();
     const QByteArray printer = job.printer.toUtf8();
-    const QByteArray title = job.title.toUtf8();
-    // A4, and landscape as an option of its own: the way print dialogs ask.
-    cups_option_t* list = nullptr;
-    int count = cupsAddOption("media", "A4", 0, &list);
-    if (job.orientation == QPageLayout::Landscape)
-        count = cupsAddOption("landscape", "", count, &list);
-    const std::unique_ptr<cups_option_t, OptionsFree> options(list, OptionsFree{count});
-    const int id = cupsCreateJob(http, printer.constData(), title.constData(), count, options.get());
-    if (id == 0)
-        return refusal(connection, printer);
-    bool sent = cupsStartDocument(http, printer.constData(), id, title.constData(), CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE;
-    if (sent) {
-        sent = cupsWriteRequestData(http, job.pdf.constData(), size_t(job.pdf.size())) == HTTP_STATUS_CONTINUE;
-        // Ends the request even after a failed write; a silent
-        // system would only be waited for again.
-        if (!connection.silent())
-            sent = cupsFinishDocument(http, printer.constData()) < IPP_STATUS_REDIRECTION_OTHER_SITE && sent;
-    }
-    if (sent)
-        return {PrintSystemReach::Answered, true};
-    JobOutcome outcome = refusal(connection, printer);
-    // A job without its document would wait on the print system.
-    if (outcome.reach == PrintSystemReach::Answered)
-        cupsCancelJob2(http, printer.constData(), id, 0);
-    return outcome;
+    const HandOver handOver = handOverJob(address, job, printer);
+    // Turned away or half sent: none of it may print later.
+    if (handOver.job != 0 && !handOver.outcome.taken)
+        cancelJob(address, printer, handOver.job);
+    return handOver.outcome;
 }
 
 } // namespace platform::print

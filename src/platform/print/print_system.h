@@ -5,12 +5,16 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QString>
+#include <functional>
 
 namespace platform::print {
 
 struct PrintSystemAddress {
     QString server; // a host or socket path; empty: the user's own
     int answerMs = 5000; // for connecting, and for each answer
+    // Runs once the job exists, before its document goes: where
+    // tests stop the print system.
+    std::function<void()> jobCreated;
 };
 
 enum class PrintSystemReach { Answered, Unreachable, Silent };
@@ -37,6 +41,8 @@ struct JobOutcome {
     QString message; // the print system's own words on a refusal
 };
 
+// Taken once the print system confirmed the whole document;
+// a job it did not take is cancelled where it still answers.
 JobOutcome sendPdfJob(const PrintSystemAddress& address, const PdfJob& job);
 
 } // namespace platform::print
