@@ -74,7 +74,9 @@ TEST_F(SystemPrintTargetTest, TheDefaultPrinterGetsEachSheetAsA4InItsOrientation
     const struct {
         QPageLayout::Orientation orientation;
         QSizeF points;
-    } cases[] = {{QPageLayout::Portrait, {595.28, 841.89}}, {QPageLayout::Landscape, {841.89, 595.28}}};
+        QString asked; // as the print system holds it
+    } cases[] = {{QPageLayout::Portrait, {595.28, 841.89}, "orientation-requested=portrait"},
+                 {QPageLayout::Landscape, {841.89, 595.28}, "orientation-requested=landscape"}};
     for (const auto& c : cases)
         EXPECT_EQ(printOn(system.server(), wordsSheet(c.orientation)), std::nullopt);
     EXPECT_TRUE(savedPdfs().isEmpty());
@@ -85,14 +87,15 @@ TEST_F(SystemPrintTargetTest, TheDefaultPrinterGetsEachSheetAsA4InItsOrientation
         SCOPED_TRACE(k);
         EXPECT_EQ(jobs[k].name, "Curves");
         EXPECT_EQ(jobs[k].format, "application/pdf");
-        EXPECT_TRUE(jobs[k].options.contains("media=A4")) << jobs[k].options.join(' ').toStdString();
+        const std::string options = jobs[k].options.join(' ').toStdString();
+        EXPECT_TRUE(jobs[k].options.contains("media=A4")) << options;
+        EXPECT_TRUE(jobs[k].options.contains(cases[k].asked)) << options;
+        EXPECT_EQ(options.find("landscape="), std::string::npos) << options;
         const QSizeF size = pdfPageSize(jobs[k].document);
         EXPECT_NEAR(size.width(), cases[k].points.width(), 0.5);
         EXPECT_NEAR(size.height(), cases[k].points.height(), 0.5);
         EXPECT_EQ(pdfText(jobs[k].document).simplified(), SheetWords);
     }
-    EXPECT_FALSE(jobs[0].options.join(' ').contains("landscape"));
-    EXPECT_TRUE(jobs[1].options.join(' ').contains("landscape"));
 
     // The same sheet as a PDF file without a printer: the words sit where they sit on paper.
     const QString file = PdfFolderTarget(documents(), DefaultPdfMarginsMillimetres, [] { return SheetPrintTime; })

@@ -132,11 +132,13 @@ HandOver handOverJob(const PrintSystemAddress& address, const PdfJob& job, const
     if (!connection.http())
         return {{PrintSystemReach::Unreachable}};
     const QByteArray title = job.title.toUtf8();
-    // A4, and landscape as an option of its own: the way print dialogs ask.
+    // A4 in the sheet's own orientation, so that no default of the
+    // printer's turns it.
+    const ipp_orient_t orientation =
+        job.orientation == QPageLayout::Landscape ? IPP_ORIENT_LANDSCAPE : IPP_ORIENT_PORTRAIT;
     cups_option_t* list = nullptr;
     int count = cupsAddOption("media", "A4", 0, &list);
-    if (job.orientation == QPageLayout::Landscape)
-        count = cupsAddOption("landscape", "", count, &list);
+    count = cupsAddOption("orientation-requested", QByteArray::number(int(orientation)).constData(), count, &list);
     const std::unique_ptr<cups_option_t, OptionsFree> options(list, OptionsFree{count});
     const int id = cupsCreateJob(connection.http(), printer.constData(), title.constData(), count, options.get());
     if (id == 0)
