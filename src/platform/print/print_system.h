@@ -14,7 +14,7 @@ struct PrintSystemAddress {
     int answerMs = 5000; // for connecting, and for each answer
     // Runs once the job exists, before its document goes: where
     // tests stop the print system.
-    std::function<void()> jobCreated;
+    std::function<void()> jobCreated = {};
 };
 
 enum class PrintSystemReach { Answered, Unreachable, Silent };
