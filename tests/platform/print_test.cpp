@@ -8,9 +8,11 @@
 #include "support/error_number.h"
 #include "support/failing_print_target.h"
 #include "support/file_size_limit.h"
+#include "support/folder_snapshot.h"
 #include "support/pdf_tools.h"
 #include "support/private_print_system.h"
 #include "support/program_fixture.h"
+#include "support/read_only_folders.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +23,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace platform::print;
@@ -357,31 +361,61 @@ TEST_F(PdfFolderTargetTest, APrivateUserGetsPrivateSheets)
     EXPECT_FALSE(permissions & (QFileDevice::ReadGroup | QFileDevice::ReadOther));
 }
 
-TEST_F(PdfFolderTargetTest, AFolderThatCannotBeMadeIsAPrinterErrorAndLeavesNothing)
-{
-    writeFile(dir_.path() + "/file", "not a folder");
-    PdfFolderTarget target(dir_.path() + "/file/printed", DefaultPdfMarginsMillimetres, [] { return PrintTime; });
-    EXPECT_EQ(errorOf([&] { target.print(SheetJob{"Sheet", QPageLayout::Portrait, {1000, 1000}, [](QPainter&) {}}); }), 482);
-    EXPECT_EQ(entriesOf(dir_.path()), QStringList{"file"});
-    EXPECT_EQ(readFile(dir_.path() + "/file"), "not a folder");
-}
-
-TEST_F(PdfFolderTargetTest, AFullDiskIsAPrinterErrorAndLeavesNothing)
+// Named as a data file's fault is: the folder, or what stands in
+// its way, and why.
+TEST_F(PdfFolderTargetTest, APdfThatCannotBeWrittenNamesTheFolderAndWhyAndLeavesNothing)
 {
     const auto paint = [](QPainter& painter) { paintText(painter, {1000, 1000}, "Voc 45.2 V"); };
     const qint64 whole = QFileInfo(print(paint)).size();
     ASSERT_GT(whole, 2000);
-    QDir(folder()).removeRecursively();
-    // Early, and at the last byte, buffered until the flush.
-    for (const qint64 limit : {qint64(1000), whole - 1}) {
-        SCOPED_TRACE(limit);
-        int error = 0;
-        {
-            FileSizeLimit full(limit);
-            error = errorOf([&] { print(paint); });
+    using Kept = std::shared_ptr<void>; // while printing
+    const struct {
+        const char* what;
+        QString folder; // below the case's own place
+        std::function<Kept(const QString& place)> arrange;
+        int number;
+        QString named;
+        bool notAFolder;
+    } cases[] = {
+        {"a file in the folder's place", "printed",
+         [](const QString& place) { writeFile(place + "/printed", "not a folder"); return Kept(); }, 75, "printed", true},
+        {"a file in a parent's place", "file/printed",
+         [](const QString& place) { writeFile(place + "/file", "not a folder"); return Kept(); }, 75, "file", true},
+        {"no permission to write", "printed",
+         [](const QString& place) {
+             QDir(place).mkdir("printed");
+             return std::make_shared<ReadOnlyFolders>(QStringList{place + "/printed"});
+         },
+         70, "printed", false},
+        {"a full disk at once", "printed",
+         [](const QString& place) {
+             QDir(place).mkdir("printed");
+             return std::make_shared<FileSizeLimit>(1000);
+         },
+         61, "printed", false},
+        {"a full disk at the last byte", "printed",
+         [whole](const QString& place) {
+             QDir(place).mkdir("printed");
+             return std::make_shared<FileSizeLimit>(whole - 1);
+         },
+         61, "printed", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QTemporaryDir place;
+        std::optional<std::map<std::string, std::string>> before;
+        try {
+            const Kept kept = c.arrange(place.path());
+            before = folderSnapshot(place.path());
+            PdfFolderTarget(place.path() + '/' + c.folder, DefaultPdfMarginsMillimetres, [] { return PrintTime; })
+                .write(SheetJob{"Sheet", QPageLayout::Portrait, {11000, 15000}, paint});
+            ADD_FAILURE() << "written";
+        } catch (const PdfNotSaved& unsaved) {
+            EXPECT_EQ(unsaved.number(), c.number);
+            EXPECT_EQ(unsaved.description(), platform::errorDescription(c.number) + ": " + place.path() + '/' + c.named);
+            EXPECT_EQ(unsaved.notAFolder(), c.notAFolder);
         }
-        EXPECT_EQ(error, 482);
-        EXPECT_EQ(entriesOf(folder()), QStringList());
+        EXPECT_EQ(folderSnapshot(place.path()), before);
     }
 }
 

@@ -9,8 +9,10 @@
 #include "services/core/program_identity.h"
 #include "services/ui/message_window.h"
 #include "support/failing_print_target.h"
+#include "support/file_size_limit.h"
 #include "support/pdf_tools.h"
 #include "support/private_print_system.h"
+#include "support/read_only_folders.h"
 #include "text/core/text_numbers.h"
 
 #include <QDir>
@@ -18,6 +20,8 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -144,6 +148,55 @@ TEST_F(PrintCommandsTest, APrintSystemThatDoesNotAnswerHoldsNothingUp)
     ASSERT_EQ(printedFiles().size(), 1);
     ASSERT_EQ(dialogs().log().size(), 1u);
     EXPECT_EQ(dialogs().log()[0].text, program().langText(texts::SavedAsPdfSilent) + u'\n' + printedFiles()[0]);
+}
+
+// Named as a data file's fault is: the folder, or the file in its
+// place, and why; no PDF is told of.
+TEST_F(PrintCommandsTest, APdfThatCannotBeSavedNamesTheFolderAndWhy)
+{
+    const QString documents = path("Documents");
+    setPrintTarget(platform::print::systemPrintTarget([&] { return documents; },
+                                                      [] { return QDateTime::currentDateTime(); },
+                                                      {PrivatePrintSystem::unreachableServer(home()), 1000}));
+    openPreview();
+    const auto& causes = dialogs().language().faultCauses;
+    using Kept = std::shared_ptr<void>; // while printing
+    const struct {
+        const char* what;
+        std::function<Kept()> arrange;
+        QString told;
+    } cases[] = {
+        {"a file in the folder's place", [&] { writeFile(documents, "mine"); return Kept(); },
+         "ERROR No:75 Path/File access error: " + documents + "\n" + T(texts::PdfNotSaved) + "\n"
+             + T(texts::NotAFolderCause)},
+        {"a folder without write permission",
+         [&] {
+             QDir().mkpath(documents);
+             return std::make_shared<ReadOnlyFolders>(QStringList{documents});
+         },
+         "ERROR No:70 Permission denied: " + documents + "\n" + T(texts::PdfNotSaved) + "\n"
+             + causes.at(platform::error::PermissionDenied)},
+        {"a full disk",
+         [&] {
+             QDir().mkpath(documents);
+             return std::make_shared<FileSizeLimit>(1000);
+         },
+         "ERROR No:61 Disk full: " + documents + "\n" + T(texts::PdfNotSaved) + "\n"
+             + causes.at(platform::error::DiskFull)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(documents);
+        QDir(documents).removeRecursively();
+        dialogs().clear();
+        dialogs().answer(Answer::Ok, "ERROR No:");
+        {
+            const Kept kept = c.arrange();
+            printCurveSheet();
+        }
+        EXPECT_EQ(dialogs().texts(), QStringList{c.told});
+        EXPECT_EQ(QDir(documents).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
 }
 
 // Input from the print's event pumps.

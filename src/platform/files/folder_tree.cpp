@@ -269,12 +269,14 @@ void copyIntoNewFolder(const QString& source, const QString& destination, const 
     copyTree(source, destination, ExistingFiles::Refuse, Writes::InPlace, afterEach);
 }
 
-int makeFolders(const QString& path)
+FileResult makeFolderPath(const QString& path)
 {
     std::error_code code;
     fs::create_directories(toPath(path), code);
-    return code ? faultNumber(code.value()) : 0;
+    return code ? FileResult::failure(code.value()) : FileResult();
 }
+
+int makeFolders(const QString& path) { return makeFolderPath(path).number(); }
 
 std::optional<int> makeNewFolder(const QString& path)
 {

@@ -3,12 +3,16 @@
 // Delete and copy throw at the first fault, naming the entry:
 // 76 missing, 70 refused, 58 exists, 61 disk full, 75 other.
 // Links are never followed; one in a copy's way gives 75.
+#include "platform/files/file_fault.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
 
 namespace platform::files {
 
+// Done if it stands after, else why not.
+FileResult makeFolderPath(const QString& path);
 // 0 if it stands after, else the fault number.
 int makeFolders(const QString& path);
 // nullopt if made now, 0 if a folder stood, else the fault.

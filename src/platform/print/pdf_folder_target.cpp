@@ -1,13 +1,19 @@
 #include "platform/print/pdf_folder_target.h"
 
-#include "platform/errors.h"
+#include "platform/files/descriptor_write.h"
+#include "platform/files/folder_tree.h"
 #include "platform/print/move_without_replacing.h"
 #include "platform/print/pdf_file_name.h"
 #include "platform/print/sheet_pdf.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
 
 namespace platform::print {
 
@@ -16,46 +22,82 @@ namespace {
 constexpr int Resolution = 1200;
 // More copies in one second: something is wrong.
 constexpr int MostCopies = 1000;
+// Another writer may have drawn the name.
+constexpr int NameDraws = 100;
+constexpr int NameBase = 36;
 
-// QPainter::end hides write errors: ask the file.
-bool writePdf(QFileDevice& file, const SheetJob& job, const QMarginsF& margins)
-{
-    return writeSheetPdf(file, job, margins, Resolution) && file.flush() && file.error() == QFileDevice::NoError;
-}
+// Hidden while written; removed unless named. Made as any new
+// document: 0666 less the umask.
+class HiddenPdf {
+public:
+    explicit HiddenPdf(const QString& folder)
+    {
+        for (int draw = 0; draw < NameDraws && descriptor_ < 0; ++draw) {
+            path_ = QFile::encodeName(folder) + "/.printing-"
+                + QByteArray::number(QRandomGenerator::global()->generate(), NameBase) + ".pdf";
+            descriptor_ = ::open(path_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (descriptor_ < 0 && errno != EEXIST)
+                break;
+        }
+        if (descriptor_ < 0) {
+            // Every name drawn taken: nothing to tell but that.
+            made_ = errno == EEXIST ? files::FileResult::refused() : files::FileResult::lastFailure();
+            path_.clear();
+        }
+    }
+    ~HiddenPdf()
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+        if (!path_.isEmpty())
+            ::unlink(path_.constData());
+    }
+    HiddenPdf(const HiddenPdf&) = delete;
+    HiddenPdf& operator=(const HiddenPdf&) = delete;
 
-// As any new document: 0666 less the umask.
-QFileDevice::Permissions documentPermissions()
-{
-    unsigned mask = 022;
-    QFile status(QStringLiteral("/proc/self/status")); // umask() can only be read by setting it
-    if (status.open(QIODevice::ReadOnly))
-        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-            if (line.startsWith("Umask:"))
-                mask = line.mid(6).trimmed().toUInt(nullptr, 8);
-    const unsigned mode = 0666 & ~mask;
-    QFileDevice::Permissions permissions;
-    const std::pair<unsigned, QFileDevice::Permissions> bits[] = {
-        {0400, QFileDevice::ReadOwner | QFileDevice::ReadUser}, {0200, QFileDevice::WriteOwner | QFileDevice::WriteUser},
-        {040, QFileDevice::ReadGroup},  {020, QFileDevice::WriteGroup},
-        {04, QFileDevice::ReadOther},   {02, QFileDevice::WriteOther}};
-    for (const auto& [bit, permission] : bits)
-        if (mode & bit)
-            permissions |= permission;
-    return permissions;
-}
+    // Why not, unless all of it is on the disk.
+    files::FileResult write(const QByteArray& pdf)
+    {
+        if (descriptor_ < 0)
+            return made_;
+        files::FileResult written = files::writeWhole(descriptor_, pdf);
+        // A network disk may report faults only at close.
+        if (::close(std::exchange(descriptor_, -1)) != 0 && written)
+            written = files::FileResult::lastFailure();
+        return written;
+    }
+    QString path() const { return QFile::decodeName(path_); }
+    void named() { path_.clear(); }
 
-// "-2", "-3"... while taken; empty on failure.
-QString moveToFreeName(const QString& from, const QString& folder, const QString& sheetName, const QDateTime& time)
+private:
+    QByteArray path_;
+    int descriptor_ = -1;
+    files::FileResult made_;
+};
+
+// "-2", "-3"... while taken.
+files::Fallible<QString> moveToFreeName(const QString& from, const QString& folder, const QString& sheetName,
+                                        const QDateTime& time)
 {
     for (int number = 1; number <= MostCopies; ++number) {
         const QString to = folder + u'/' + pdfFileName(sheetName, time, number);
-        switch (moveWithoutReplacing(from, to)) {
-        case MoveResult::Moved: return to;
-        case MoveResult::NameTaken: continue;
-        case MoveResult::Failed: return {};
-        }
+        const MoveOutcome moved = moveWithoutReplacing(from, to);
+        if (moved == MoveResult::Moved)
+            return to;
+        if (moved == MoveResult::Failed)
+            return moved.cause;
     }
-    return {};
+    return files::FileResult::refused();
+}
+
+// The file that stands where the folder or a parent should be;
+// else the folder.
+QString inTheWay(const QString& folder)
+{
+    QFileInfo entry(folder);
+    while (!entry.exists() && entry.path() != entry.filePath())
+        entry = QFileInfo(entry.path());
+    return entry.exists() && !entry.isDir() ? entry.filePath() : folder;
 }
 
 } // namespace
@@ -68,25 +110,17 @@ PdfFolderTarget::PdfFolderTarget(QString folder, QMarginsF marginsMillimetres, s
 QString PdfFolderTarget::write(const SheetJob& job)
 {
     const QDateTime time = now_();
-    if (!QDir().mkpath(folder_))
-        raiseError(PrinterError);
-    // Hidden while written; removed unless moved.
-    QTemporaryFile file(folder_ + QStringLiteral("/.printing-XXXXXX.pdf"));
-    if (!file.open())
-        raiseError(PrinterError);
-    // Qt names it only when asked; unnamed, it
-    // vanishes on closing.
-    const QString written = file.fileName();
-    // Temporaries are private; sheets are documents.
-    file.setPermissions(documentPermissions());
-    if (!writePdf(file, job, margins_))
-        raiseError(PrinterError);
-    file.close();
-    const QString named = file.error() == QFileDevice::NoError ? moveToFreeName(written, folder_, job.name, time) : QString();
-    if (named.isEmpty())
-        raiseError(PrinterError);
-    file.setAutoRemove(false);
-    return QFileInfo(named).absoluteFilePath();
+    const QByteArray pdf = sheetPdf(job, margins_, Resolution);
+    if (const files::FileResult made = files::makeFolderPath(folder_); !made)
+        throw PdfNotSaved(inTheWay(folder_), made);
+    HiddenPdf hidden(folder_);
+    if (const files::FileResult written = hidden.write(pdf); !written)
+        throw PdfNotSaved(folder_, written);
+    const files::Fallible<QString> named = moveToFreeName(hidden.path(), folder_, job.name, time);
+    if (!named)
+        throw PdfNotSaved(folder_, named.result());
+    hidden.named();
+    return QFileInfo(*named).absoluteFilePath();
 }
 
 } // namespace platform::print

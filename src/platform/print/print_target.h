@@ -1,6 +1,7 @@
 #pragma once
 // Where a print job goes: one A4 sheet per job.
 #include "platform/errors.h"
+#include "platform/files/file_fault.h"
 
 #include <QPageLayout>
 #include <QSizeF>
@@ -47,7 +48,18 @@ private:
     QString message_;
 };
 
-// Failures raise 482, leaving nothing half done;
+// The PDF could not be written: a file error naming the folder,
+// or the file that stands where it or a parent should be.
+class PdfNotSaved : public RuntimeError {
+public:
+    PdfNotSaved(const QString& path, const files::FileResult& cause);
+    bool notAFolder() const { return notAFolder_; } // a file stands in the way
+
+private:
+    bool notAFolder_;
+};
+
+// Failures raise 482 or PdfNotSaved, leaving nothing half done;
 // the sheet's own errors pass through.
 class PrintTarget {
 public:

@@ -24,7 +24,8 @@ public:
     int PaperSize() const { return paperSize_; }
     void setPaperSize(int code); // PaperA4, else error 380
 
-    // Centred; error 482 when anything fails.
+    // Centred; error 482 when anything fails, a file
+    // error when the PDF in its place cannot be written.
     void printSheet(const QString& name, QSizeF sizeTwips, const SheetPainter& paint);
     // Since the last call; failed jobs wrote none.
     QList<SavedPdf> takeSavedPdfs() { return std::exchange(savedPdfs_, {}); }

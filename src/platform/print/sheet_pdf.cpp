@@ -2,6 +2,7 @@
 
 #include "platform/print/sheet_fit.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -23,6 +24,15 @@ bool writeSheetPdf(QIODevice& device, const SheetJob& job, const QMarginsF& marg
     painter.setTransform(sheetToDevice(printable, dotsPerInch, job.sizeTwips));
     job.paint(painter);
     return painter.end();
+}
+
+QByteArray sheetPdf(const SheetJob& job, const QMarginsF& marginsMillimetres, int dotsPerInch)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    if (!buffer.open(QIODevice::WriteOnly) || !writeSheetPdf(buffer, job, marginsMillimetres, dotsPerInch))
+        raiseError(PrinterError);
+    return pdf;
 }
 
 } // namespace platform::print

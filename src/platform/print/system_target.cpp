@@ -1,11 +1,8 @@
 #include "platform/print/system_target.h"
 
-#include "platform/errors.h"
 #include "platform/print/pdf_folder_target.h"
 #include "platform/print/sheet_pdf.h"
 #include "platform/sys/off_window_call.h"
-
-#include <QBuffer>
 
 namespace platform::print {
 
@@ -14,15 +11,6 @@ namespace {
 constexpr int PrinterResolution = 300;
 // Connecting and a few requests; past that the call is given up.
 constexpr int AnswersPerCall = 3;
-
-QByteArray sheetPdf(const SheetJob& job, const QMarginsF& marginsMillimetres)
-{
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    if (!buffer.open(QIODevice::WriteOnly) || !writeSheetPdf(buffer, job, marginsMillimetres, PrinterResolution))
-        raiseError(PrinterError);
-    return pdf;
-}
 
 class SystemPrintTarget : public PrintTarget {
 public:
@@ -39,7 +27,7 @@ public:
             return savePdf(job, reasonOf(printer.reach));
         if (printer.name.isEmpty())
             return savePdf(job, PdfReason::NoPrinter);
-        const PdfJob sent{printer.name, job.name, job.orientation, sheetPdf(job, printer.marginsMillimetres)};
+        const PdfJob sent{printer.name, job.name, job.orientation, sheetPdf(job, printer.marginsMillimetres, PrinterResolution)};
         const JobOutcome outcome = ask<JobOutcome>([address = address_, sent] { return sendPdfJob(address, sent); });
         if (outcome.reach != PrintSystemReach::Answered)
             return savePdf(job, reasonOf(outcome.reach));

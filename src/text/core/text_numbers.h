@@ -583,6 +583,7 @@ inline constexpr int ModelWithCommaRefused = 927; // followed by the model's nam
 
 // Messages shared by several pages
 inline constexpr int NotRegularFileCause = 930; // why a file step was refused, below its file
+inline constexpr int NotAFolderCause = 928;     // a file stands where a folder should be, below the file
 inline constexpr int MoveUnfinished = 931;      // followed by the files, each with its cause
 inline constexpr int MoveDateNotWritten = 932;  // followed by the file and its cause
 
@@ -627,6 +628,7 @@ inline constexpr int FileNotFoundCause = 963;
 inline constexpr int SavedAsPdf = 964;
 inline constexpr int SavedAsPdfUnreachable = 933; // the print system could not be reached
 inline constexpr int SavedAsPdfSilent = 934; // the print system did not answer
+inline constexpr int PdfNotSaved = 929;      // below the folder named in an error box, above the cause
 
 // Printed report
 inline constexpr int SheetName = 965;

@@ -39,6 +39,15 @@ platform::RuntimeError refusalError(const services::ProgramBasics& basics, const
     return platform::RuntimeError(platform::print::PrinterError, text);
 }
 
+// Below the folder's name: that the sheet went nowhere, then why.
+QString pdfNotSavedLines(services::ProgramBasics& basics, const platform::print::PdfNotSaved& unsaved)
+{
+    const QString cause = unsaved.notAFolder() ? basics.langText(texts::NotAFolderCause)
+                                               : basics.dialogs().language().faultCause(unsaved.number());
+    const QString lines = basics.langText(texts::PdfNotSaved);
+    return cause.isEmpty() ? lines : lines + u'\n' + cause;
+}
+
 } // namespace
 
 Label& sheetCaption(Label& label, int left, int top, int width, int height, Alignment alignment)
@@ -129,6 +138,10 @@ void PageWindow::print(const SheetInputs& inputs)
                                [this](QPainter& painter) { platform::print::paintForm(painter, *this); });
         } catch (const platform::print::JobRefused& refused) {
             throw refusalError(basics_, refused);
+        } catch (const platform::print::PdfNotSaved& unsaved) {
+            platform::showErrorBox(basics_.dialogs(), title, unsaved, platform::dialogs::Icon::None, {},
+                                   pdfNotSavedLines(basics_, unsaved));
+            return false;
         }
         return true;
     });
