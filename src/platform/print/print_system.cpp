@@ -122,7 +122,10 @@ void cancelJob(const PrintSystemAddress& address, const QByteArray& printer, int
 
 struct HandOver {
     JobOutcome outcome;
-    int job = 0; // 0: none was made
+    // The job to cancel unless taken; 0 when none was made, or
+    // when the print system stopped answering: a cancel would be
+    // waited for in vain, and it drops what it did not read.
+    int job = 0;
 };
 
 // Taken only once the print system confirmed the whole document.
@@ -147,7 +150,7 @@ HandOver handOverJob(const PrintSystemAddress& address, const PdfJob& job, const
         address.jobCreated();
     const std::unique_ptr<ipp_t, IppFree> answer(sendDocument(connection, printer, id, title, job.pdf));
     if (!answer)
-        return {{PrintSystemReach::Silent}, id};
+        return {{PrintSystemReach::Silent}, connection.silent() ? 0 : id};
     if (ippGetStatusCode(answer.get()) >= IPP_STATUS_REDIRECTION_OTHER_SITE)
         return {refusal(connection, printer), id};
     return {{PrintSystemReach::Answered, true}, id};
@@ -179,7 +182,8 @@ JobOutcome sendPdfJob(const PrintSystemAddress& address, const PdfJob& job)
 {
     const QByteArray printer = job.printer.toUtf8();
     const HandOver handOver = handOverJob(address, job, printer);
-    // Turned away or half sent: none of it may print later.
+    // Turned away, or cut off while the print system still
+    // answers: none of it may print later.
     if (handOver.job != 0 && !handOver.outcome.taken)
         cancelJob(address, printer, handOver.job);
     return handOver.outcome;
