@@ -131,20 +131,23 @@ TEST_F(SystemPrintTargetTest, WithoutAPrinterOrAnAnswerTheSheetBecomesAPdf)
 {
     const int answerMs = 600;
     const int tickMs = 20;
-    enum PausedLater { Never, WhilePainting, OnceTheJobExists };
+    enum Later { Nothing, PausedWhilePainting, PausedOnceTheJobExists, KilledOnceTheJobExists };
     const struct {
         const char* what;
         PrivatePrintSystem::Queue queue;
         std::function<void(PrivatePrintSystem&)> before;
-        PausedLater pausedLater;
+        Later later;
         PdfReason reason;
     } cases[] = {
-        {"no default printer", {.isDefault = false}, {}, Never, PdfReason::NoPrinter},
-        {"not running", {}, [](PrivatePrintSystem& system) { system.end(); }, Never, PdfReason::PrintSystemUnreachable},
-        {"stopped before the lookup", {}, [](PrivatePrintSystem& system) { system.pause(); }, Never,
+        {"no default printer", {.isDefault = false}, {}, Nothing, PdfReason::NoPrinter},
+        {"not running", {}, [](PrivatePrintSystem& system) { system.end(); }, Nothing,
+         PdfReason::PrintSystemUnreachable},
+        {"stopped before the lookup", {}, [](PrivatePrintSystem& system) { system.pause(); }, Nothing,
          PdfReason::PrintSystemSilent},
-        {"stopped before the job", {}, {}, WhilePainting, PdfReason::PrintSystemSilent},
-        {"stopped while the sheet is handed over", {}, {}, OnceTheJobExists, PdfReason::PrintSystemSilent},
+        {"stopped before the job", {}, {}, PausedWhilePainting, PdfReason::PrintSystemSilent},
+        {"stopped while the sheet is handed over", {}, {}, PausedOnceTheJobExists, PdfReason::PrintSystemSilent},
+        // Started again below: its job never got the sheet.
+        {"ended while the sheet is handed over", {}, {}, KilledOnceTheJobExists, PdfReason::PrintSystemSilent},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -156,22 +159,27 @@ TEST_F(SystemPrintTargetTest, WithoutAPrinterOrAnAnswerTheSheetBecomesAPdf)
         QTimer ticker;
         QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
         ticker.start(tickMs);
-        const auto pauseWhen = [&](PausedLater when) {
-            return [&system, &c, when] {
-                if (c.pausedLater == when)
-                    system.pause();
-            };
+        const auto whilePainting = [&] {
+            if (c.later == PausedWhilePainting)
+                system.pause();
+        };
+        const auto onceTheJobExists = [&] {
+            if (c.later == PausedOnceTheJobExists)
+                system.pause();
+            else if (c.later == KilledOnceTheJobExists)
+                system.kill();
         };
         const std::optional<SavedPdf> saved =
-            printOn(system.server(), wordsSheet(QPageLayout::Landscape, pauseWhen(WhilePainting)), answerMs,
-                    pauseWhen(OnceTheJobExists));
+            printOn(system.server(), wordsSheet(QPageLayout::Landscape, whilePainting), answerMs, onceTheJobExists);
         ASSERT_EQ(savedPdfs(), QStringList{"Curves_20240102-030405.pdf"});
         const QString file = documents() + "/Curves_20240102-030405.pdf";
         EXPECT_EQ(saved, (SavedPdf{file, c.reason}));
         EXPECT_EQ(pdfText(file).simplified(), SheetWords);
-        if (c.reason == PdfReason::PrintSystemSilent)
+        if (c.reason == PdfReason::PrintSystemSilent && c.later != KilledOnceTheJobExists)
             EXPECT_GE(ticks, answerMs / tickMs / 2) << "the window thread waited on the print system";
         // Nothing prints once it answers again.
+        if (c.later == KilledOnceTheJobExists)
+            system.restart();
         system.resume();
         EXPECT_TRUE(system.heldDocuments().isEmpty());
     }

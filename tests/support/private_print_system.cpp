@@ -154,6 +154,19 @@ void PrivatePrintSystem::end()
     daemon_.stop();
 }
 
+void PrivatePrintSystem::kill()
+{
+    daemon_.signal(SIGKILL);
+}
+
+void PrivatePrintSystem::restart()
+{
+    daemon_.stop();
+    paused_ = false;
+    start();
+    waitForAnswer();
+}
+
 QByteArray PrivatePrintSystem::queueUri(const QString& name)
 {
     char uri[HTTP_MAX_URI];

@@ -36,6 +36,10 @@ public:
     void resume();
     // The daemon ends: connections to server() are refused from then on.
     void end();
+    // It dies at once, as in a crash, cutting every connection. Any thread may kill.
+    void kill();
+    // Started again on the same spool, once ended or killed.
+    void restart();
     // The printer-uri a request about the queue `name` names.
     static QByteArray queueUri(const QString& name);
     // A socket path in `folder` where nothing listens: a print system that is not running.
