@@ -3,15 +3,14 @@
 #include "history/core/history_folder.h"
 #include "platform/files/replacing_write.h"
 #include "platform/files/text_file.h"
+#include "platform/files/whole_read.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <numeric>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace history {
@@ -87,24 +86,17 @@ using platform::files::FileResult;
 // pipe or device (or a link to one) and a refused read.
 platform::files::Fallible<std::optional<std::vector<bool>>> scanMemory(const QString& path, int measCount)
 {
-    // Non-blocking: a pipe would wait for a writer.
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        const FileResult failed = FileResult::lastFailure();
-        if (failed.missing())
+    const platform::files::Fallible<int> descriptor = platform::files::openRegularFile(path);
+    if (!descriptor) {
+        if (descriptor.result().missing())
             return std::optional<std::vector<bool>>();
-        return failed;
+        return descriptor.result();
     }
     QFile file;
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
+    if (!file.open(*descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(*descriptor);
         return FileResult::failure(EIO);
     }
-    struct stat status;
-    if (::fstat(descriptor, &status) != 0)
-        return FileResult::lastFailure();
-    if (!S_ISREG(status.st_mode))
-        return FileResult::failure(S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
 
     const qint64 wanted = qint64(measCount) + 1;
     SelectionScan scan(wanted); // stops at line wanted + 1

@@ -1,15 +1,14 @@
 #include "platform/files/replacing_write.h"
 
 #include "platform/files/descriptor_write.h"
+#include "platform/files/drawn_name_file.h"
 #include "platform/files/own_temporaries.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <utility>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,15 +25,6 @@ FileResult lookAtTarget(const QByteArray& path, struct stat& status, bool& stand
     if (S_ISREG(status.st_mode))
         return {};
     return FileResult::failure(S_ISLNK(status.st_mode) ? ELOOP : S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
-}
-
-QByteArray randomSuffix()
-{
-    static constexpr char Characters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray suffix(6, '\0');
-    for (char& c : suffix)
-        c = Characters[QRandomGenerator::system()->bounded(int(sizeof Characters - 1))];
-    return suffix;
 }
 
 } // namespace
@@ -64,18 +54,12 @@ FileResult ReplacingWrite::open()
     const QFileInfo place(target);
     const QByteArray folder = QFile::encodeName(place.path()) + '/';
     const QByteArray name = QFile::encodeName(place.fileName());
-    // Another writer may have drawn the name.
-    constexpr int Draws = 100;
-    for (int draw = 0; draw < Draws && descriptor_ < 0; ++draw) {
-        const QByteArray temporary = folder + temporaryName(name, randomSuffix());
-        descriptor_ = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor_ >= 0)
-            temporary_ = temporary;
-        else if (errno != EEXIST)
-            return FileResult::lastFailure();
-    }
-    if (descriptor_ < 0)
-        return FileResult::failure(EEXIST);
+    const Fallible<DrawnNameFile> drawn =
+        makeFileUnderDrawnName([&](QByteArrayView suffix) { return folder + temporaryName(name, suffix); });
+    if (!drawn)
+        return drawn.result();
+    descriptor_ = drawn->descriptor;
+    temporary_ = drawn->path;
     // As a direct write would; failing is harmless.
     if (replacing)
         (void)::fchmod(descriptor_, old.st_mode & 07777);

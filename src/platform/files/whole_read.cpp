@@ -20,17 +20,12 @@ qsizetype grownSize(qsizetype have, qint64 mostBytes)
     return qsizetype(have + std::min<qint64>(std::max<qint64>(have, 4096), oneOver - have));
 }
 
-Fallible<QByteArray> readOpened(int fd, qint64 mostBytes)
+Fallible<QByteArray> readOpened(int fd, qint64 size, qint64 mostBytes)
 {
-    struct stat status;
-    if (::fstat(fd, &status) != 0)
-        return FileResult::lastFailure();
-    if (!S_ISREG(status.st_mode))
-        return FileResult::failure(S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
-    if (status.st_size > mostBytes)
+    if (size > mostBytes)
         return FileResult::failure(EOVERFLOW);
     // A spare byte shows whether it grew.
-    QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
+    QByteArray bytes(qsizetype(size) + 1, Qt::Uninitialized);
     qsizetype have = 0;
     for (;;) {
         if (have == bytes.size()) {
@@ -57,15 +52,36 @@ Fallible<QByteArray> readOpened(int fd, qint64 mostBytes)
 
 Fallible<QByteArray> readWhole(const QString& path, qint64 mostBytes)
 {
+    qint64 size = 0;
+    const Fallible<int> fd = openRegularFile(path, &size);
+    if (!fd)
+        return fd.result();
+    Fallible<QByteArray> bytes = readOpened(*fd, size, mostBytes);
+    ::close(*fd);
+    return bytes;
+}
+
+Fallible<int> openRegularFile(const QString& path, qint64* size)
+{
     if (path.isEmpty())
         return FileResult::failure(EIO);
     // Non-blocking: a pipe would wait for a writer.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return FileResult::lastFailure();
-    Fallible<QByteArray> bytes = readOpened(fd, mostBytes);
-    ::close(fd);
-    return bytes;
+    struct stat status;
+    FileResult unfit;
+    if (::fstat(fd, &status) != 0)
+        unfit = FileResult::lastFailure();
+    else if (!S_ISREG(status.st_mode))
+        unfit = FileResult::failure(S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+    if (!unfit) {
+        ::close(fd);
+        return unfit;
+    }
+    if (size)
+        *size = status.st_size;
+    return fd;
 }
 
 } // namespace platform::files

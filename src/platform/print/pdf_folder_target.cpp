@@ -1,6 +1,7 @@
 #include "platform/print/pdf_folder_target.h"
 
 #include "platform/files/descriptor_write.h"
+#include "platform/files/drawn_name_file.h"
 #include "platform/files/folder_tree.h"
 #include "platform/print/move_without_replacing.h"
 #include "platform/print/pdf_file_name.h"
@@ -8,10 +9,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <unistd.h>
 #include <utility>
 
@@ -22,9 +21,6 @@ namespace {
 constexpr int Resolution = 1200;
 // More copies in one second: something is wrong.
 constexpr int MostCopies = 1000;
-// Another writer may have drawn the name.
-constexpr int NameDraws = 100;
-constexpr int NameBase = 36;
 
 // Hidden while written; removed unless named. Made as any new
 // document: 0666 less the umask.
@@ -32,18 +28,16 @@ class HiddenPdf {
 public:
     explicit HiddenPdf(const QString& folder)
     {
-        for (int draw = 0; draw < NameDraws && descriptor_ < 0; ++draw) {
-            path_ = QFile::encodeName(folder) + "/.printing-"
-                + QByteArray::number(QRandomGenerator::global()->generate(), NameBase) + ".pdf";
-            descriptor_ = ::open(path_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (descriptor_ < 0 && errno != EEXIST)
-                break;
-        }
-        if (descriptor_ < 0) {
+        const QByteArray start = QFile::encodeName(folder) + "/.printing-";
+        const files::Fallible<files::DrawnNameFile> made =
+            files::makeFileUnderDrawnName([&](QByteArrayView suffix) { return start + suffix.toByteArray() + ".pdf"; });
+        if (!made) {
             // Every name drawn taken: nothing to tell but that.
-            made_ = errno == EEXIST ? files::FileResult::refused() : files::FileResult::lastFailure();
-            path_.clear();
+            made_ = made.result().cause() == EEXIST ? files::FileResult::refused() : made.result();
+            return;
         }
+        descriptor_ = made->descriptor;
+        path_ = made->path;
     }
     ~HiddenPdf()
     {
