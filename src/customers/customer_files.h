@@ -3,6 +3,7 @@
 #include "customers/core/customer_model.h"
 #include "customers/core/customer_tree.h"
 #include "customers/core/save_refusal.h"
+#include "platform/errors.h"
 
 #include <QStringList>
 #include <functional>
@@ -49,16 +50,36 @@ UserFileRead readUserFile(const QString& customerFolder);
 // save cut short) takes the folder's and stores it.
 ReadReport UserDataRead(CustomerState& state, const CustomerPlace& place, const QString& folderName);
 
+// Where a test stops a save or its take-back, as a kill could,
+// or writes as another program could.
+struct SaveSeams {
+    std::function<void()> afterEachStep;
+    std::function<void()> afterEachTakeBackStep;
+    // The file's new bytes are flushed; its last look comes next.
+    std::function<void(const QString& path)> beforeEachReplace;
+};
+
+// A disk fault stopped the save, and its take-back had to leave
+// what another program wrote meanwhile.
+class SaveTakenBack : public platform::RuntimeError {
+public:
+    SaveTakenBack(const platform::RuntimeError& fault, QStringList left)
+        : platform::RuntimeError(fault), leftAsFound(std::move(left))
+    {
+    }
+    QStringList leftAsFound;
+};
+
 // `currentName`: "" if never saved. Folders, then files
-// ("UserData.csv" last), then the rename. Checks come first;
-// a refused rename undoes all, as does a disk fault, which is
-// rethrown. A missing data root or customer folder is never
-// made (error 76). The step calls let a test stop the save,
-// or its take-back, where a kill could.
+// ("UserData.csv" last), then the rename. Checks come first,
+// and each file is checked again just before it is replaced;
+// a refusal midway undoes all, as does a disk fault, which is
+// rethrown. The take-back never undoes what another program
+// changed since, and names it. A missing data root or customer
+// folder is never made (error 76).
 // On success sets CurUserFolder, HistoryFolderNames.
 std::optional<Refusal> UserDataSave(CustomerState& state, const CustomerPlace& place, const QString& currentName,
-                                    const QString& folderName, const std::function<void()>& afterEachStep = {},
-                                    const std::function<void()>& afterEachTakeBackStep = {});
+                                    const QString& folderName, const SaveSeams& seams = {});
 
 // Takes the files as they stand now for read, keeping what is
 // in memory: the next save writes over another program's change.

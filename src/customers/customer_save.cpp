@@ -10,6 +10,7 @@
 #include "platform/files/file_fault.h"
 #include "platform/files/folder_tree.h"
 #include "platform/files/replacing_write.h"
+#include "platform/files/shared_write.h"
 #include "platform/files/text_file.h"
 #include "platform/files/whole_read.h"
 #include "services/data_root.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <functional>
 #include <variant>
 #include <vector>
@@ -194,11 +196,16 @@ QString outermostMissing(QString path)
 }
 
 // From `inner` up to `outer`, while each is empty: another
-// program may have saved into one meanwhile.
-void removeEmptyFolders(const QString& inner, const QString& outer)
+// program may have saved into one meanwhile. What stays of
+// them, or "".
+QString removeEmptyFolders(const QString& inner, const QString& outer)
 {
-    for (QString folder = inner; QDir().rmdir(folder) && folder != outer;)
-        folder = QFileInfo(folder).path();
+    for (QString folder = inner;; folder = QFileInfo(folder).path()) {
+        if (!QDir().rmdir(folder))
+            return QFileInfo(folder).isDir() ? folder : QString();
+        if (folder == outer)
+            return {};
+    }
 }
 
 // Also the customers folder, if missing.
@@ -207,32 +214,49 @@ void makeCustomerFolder(const QString& path, UndoSteps& undo)
     if (QFileInfo(path).isDir())
         return;
     // Undo covers a half-made path, parents included.
-    undo.add([path, made = outermostMissing(path)] { removeEmptyFolders(path, made); });
+    undo.add([path, made = outermostMissing(path)] { return removeEmptyFolders(path, made); });
     if (const int fault = platform::files::makeFolders(path))
         platform::raiseFileError(fault, path);
 }
 
-// The customer folder must be there.
+// The customer folder must be there. One another program made
+// meanwhile is its: never taken back.
 void makeFolderInside(const QString& path, UndoSteps& undo)
 {
     if (QFileInfo(path).isDir())
         return;
-    if (const platform::files::FileResult made = platform::files::makeFolder(path); !made)
+    if (const platform::files::FileResult made = platform::files::makeFolder(path); !made) {
+        if (made.cause() == EEXIST && QFileInfo(path).isDir())
+            return;
         platform::raiseFileError(made.number(), path);
-    undo.add([path] { removeEmptyFolders(path, path); });
+    }
+    undo.add([path] { return removeEmptyFolders(path, path); });
 }
 
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// Renamed back only while it holds what it did: another program
+// that saved into it meanwhile finds it where it left it.
 void renameFolder(const QString& parent, const QString& from, const QString& to, UndoSteps& undo)
 {
     if (renameWithoutReplace(parent, from, to) != FolderResult::Done)
         platform::raiseFileError(platform::error::PathFileAccess, parent + u'/' + from);
-    undo.add([parent, from, to] { renameWithoutReplace(parent, to, from); });
+    undo.add([parent, from, to, held = entriesOf(parent + u'/' + to)] {
+        const QString renamed = parent + u'/' + to;
+        if (entriesOf(renamed) != held || renameWithoutReplace(parent, to, from) != FolderResult::Done)
+            return QFileInfo(renamed).isDir() ? renamed : QString();
+        return QString();
+    });
 }
 
-// Checked just before it is replaced: two saves at one
-// moment stop at the first file the other changed.
+// Checked again once its bytes are flushed, just before it is
+// replaced: two saves at one moment stop at the first file the
+// other changed.
 std::optional<Refusal> writeFile(const CustomerState& state, const QString& path, const FileWrite& file,
-                                 UndoSteps& undo)
+                                 UndoSteps& undo, const SaveSeams& seams)
 {
     using platform::files::FileStamp;
     // Else undo could restore a truncated file.
@@ -251,23 +275,25 @@ std::optional<Refusal> writeFile(const CustomerState& state, const QString& path
         return std::nullopt;
     if (auto refusal = changedMeanwhile(state, path, file.stampKey, now))
         return refusal;
-    if (const platform::files::FileResult done = platform::files::writeBytesAtomically(path, file.bytes); !done)
-        platform::raiseFileError(done.number(), path);
-    // Another program's later write stays.
-    undo.add([path, before, written] {
-        if (FileStamp::current(path) != written)
-            return;
-        if (before)
-            (void)platform::files::writeBytesAtomically(path, *before);
-        else
-            (void)platform::files::removeFile(path);
+    const platform::files::Fallible<platform::files::PlacedFile> placed =
+        platform::files::writeIfStill(path, file.bytes, now, [&] {
+            if (seams.beforeEachReplace)
+                seams.beforeEachReplace(path);
+        });
+    if (platform::files::changedMeanwhile(placed.result()))
+        return Refusal{texts::ChangedByOtherProgram, path};
+    if (!placed)
+        platform::raiseFileError(placed.result().number(), path);
+    // Another program's later write stays, and is named.
+    undo.add([path, before, placed = *placed] {
+        return platform::files::takeBackIfStill(path, placed, before) ? QString() : path;
     });
     return std::nullopt;
 }
 
 // All but the customer folder's rename.
 std::optional<Refusal> carryOut(const CustomerState& state, const SavePlan& plan, const QString& customer,
-                                UndoSteps& undo, const std::function<void()>& stepDone)
+                                UndoSteps& undo, const SaveSeams& seams, const std::function<void()>& stepDone)
 {
     if (!plan.documentsFolder.isEmpty()) {
         makeFolderInside(customer + u'/' + plan.documentsFolder, undo);
@@ -281,7 +307,7 @@ std::optional<Refusal> carryOut(const CustomerState& state, const SavePlan& plan
         stepDone();
     }
     for (const FileWrite& file : plan.files) {
-        if (auto refusal = writeFile(state, customer + u'/' + file.path, file, undo))
+        if (auto refusal = writeFile(state, customer + u'/' + file.path, file, undo, seams))
             return refusal;
         stepDone();
     }
@@ -333,41 +359,44 @@ std::optional<Refusal> replacePictureList(CustomerState& state, int slot, const 
 }
 
 std::optional<Refusal> UserDataSave(CustomerState& state, const CustomerPlace& place, const QString& currentName,
-                                    const QString& folderName, const std::function<void()>& afterEachStep,
-                                    const std::function<void()>& afterEachTakeBackStep)
+                                    const QString& folderName, const SaveSeams& seams)
 {
     const auto planned = planSave(state, place, currentName, folderName);
     if (const auto* refusal = std::get_if<Refusal>(&planned))
         return *refusal;
     const SavePlan& plan = std::get<SavePlan>(planned);
     const auto stepDone = [&] {
-        if (afterEachStep)
-            afterEachStep();
+        if (seams.afterEachStep)
+            seams.afterEachStep();
+    };
+    UndoSteps undo;
+    const auto takenBack = [&](Refusal refusal) {
+        refusal.leftAsFound = undo.takeBack(seams.afterEachTakeBackStep);
+        return refusal;
     };
 
     // Rename last: until then "UserData.csv", written last,
     // tells the list the folder's intended name.
     const bool renamed = !currentName.isEmpty() && currentName != folderName;
-    UndoSteps undo;
     try {
         if (currentName.isEmpty()) {
             makeCustomerFolder(place.customer(folderName), undo);
             stepDone();
         }
-        if (auto refusal =
-                carryOut(state, plan, place.customer(currentName.isEmpty() ? folderName : currentName), undo, stepDone)) {
-            undo.takeBack(afterEachTakeBackStep);
-            return refusal;
-        }
+        if (auto refusal = carryOut(state, plan, place.customer(currentName.isEmpty() ? folderName : currentName),
+                                    undo, seams, stepDone))
+            return takenBack(*refusal);
         if (renamed) {
-            if (auto refusal = renameCustomer(place, currentName, folderName)) {
-                undo.takeBack(afterEachTakeBackStep);
-                return refusal;
-            }
+            if (auto refusal = renameCustomer(place, currentName, folderName))
+                return takenBack(*refusal);
             stepDone();
         }
+    } catch (const platform::RuntimeError& fault) {
+        if (QStringList left = undo.takeBack(seams.afterEachTakeBackStep); !left.isEmpty())
+            throw SaveTakenBack(fault, std::move(left));
+        throw;
     } catch (...) {
-        undo.takeBack(afterEachTakeBackStep);
+        undo.takeBack(seams.afterEachTakeBackStep);
         throw;
     }
     state.CurUserFolder = folderName;

@@ -34,7 +34,7 @@ protected:
             disks << path("steps/" + QString::number(disks.size()));
             platform::files::copyFolderTree(users(), disks.last(), platform::files::ExistingFiles::Refuse);
         };
-        EXPECT_FALSE(customers::UserDataSave(saved, place(), "1_Alpha", newFolder, keep));
+        EXPECT_FALSE(customers::UserDataSave(saved, place(), "1_Alpha", newFolder, {.afterEachStep = keep}));
         return disks;
     }
 

@@ -116,7 +116,7 @@ protected:
     // True when it saved; a refusal's file is kept in `refusedFile`.
     bool save(CustomerState& state, const std::function<void()>& afterEachStep = {}, QString* refusedFile = nullptr)
     {
-        const auto refusal = customers::UserDataSave(state, sharedPlace, Folder, Folder, afterEachStep);
+        const auto refusal = customers::UserDataSave(state, sharedPlace, Folder, Folder, {.afterEachStep = afterEachStep});
         if (refusal && refusedFile) {
             EXPECT_EQ(refusal->text, texts::ChangedByOtherProgram);
             *refusedFile = refusal->subject;

@@ -53,7 +53,7 @@ protected:
             }
             keep();
         };
-        const bool refused = bool(customers::UserDataSave(saving, place(), "0001_Alpha", newFolder, step, keep));
+        const bool refused = bool(customers::UserDataSave(saving, place(), "0001_Alpha", newFolder, {.afterEachStep = step, .afterEachTakeBackStep = keep}));
         EXPECT_EQ(refused, takenBack);
         return disks;
     }

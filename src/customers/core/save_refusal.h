@@ -1,6 +1,7 @@
 #pragma once
 // Why a customer save was refused before writing.
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace customers {
@@ -10,6 +11,9 @@ struct Refusal {
     QString subject = {}; // the name, folder or file it concerns; empty when the text says it all
     // Named by page, so one not on show can be found.
     std::vector<int> historySlots = {};
+    // What the take-back of a save refused midway had to leave
+    // as it was: another program wrote there since.
+    QStringList leftAsFound = {};
 };
 
 } // namespace customers

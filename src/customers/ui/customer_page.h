@@ -143,6 +143,7 @@ private:
     void warn(const Refusal& refusal);
     // Another program changed `path` since it was read here.
     void settleChangedFile(const QString& path);
+    void tellLeftAsFound(const QStringList& left);
     // "   [Page 3]   [a:b]": pages, then subject.
     QString refusalPlaces(const std::vector<int>& historySlots, const QString& subject) const;
 

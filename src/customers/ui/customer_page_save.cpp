@@ -76,6 +76,18 @@ void CustomerPage::settleChangedFile(const QString& path)
     reopen(state.CurUserFolder, state.WorkHistoryCur);
 }
 
+// A save taken back midway: what another program wrote there
+// meanwhile stays, and the user checks it.
+void CustomerPage::tellLeftAsFound(const QStringList& left)
+{
+    if (left.isEmpty())
+        return;
+    QStringList paths;
+    for (const QString& path : left)
+        paths << QDir::toNativeSeparators(path);
+    services::showText(program_, texts::SaveLeftAsFound, platform::dialogs::Icon::Warning, u'\n' + paths.join(u'\n'));
+}
+
 // All checks come first: a refused or failed save leaves
 // files and page as they were, still marked.
 bool CustomerPage::CmdBtn0_Click(bool OK_WINDOW)
@@ -108,6 +120,11 @@ bool CustomerPage::CmdBtn0_Click(bool OK_WINDOW)
         try {
             // The folder as read, whatever its name says.
             refusal = UserDataSave(state, place(), state.CurUserFolder, newName);
+        } catch (const SaveTakenBack& fault) {
+            state.CurUser = previous;
+            platform::showErrorBox(program_.dialogs(), QStringLiteral("CmdBtn0_Click"), fault);
+            tellLeftAsFound(fault.leftAsFound);
+            return false;
         } catch (...) {
             state.CurUser = previous;
             throw;
@@ -115,8 +132,11 @@ bool CustomerPage::CmdBtn0_Click(bool OK_WINDOW)
         if (refusal) {
             state.CurUser = previous;
             if (refusal->text == texts::ChangedByOtherProgram)
-                return settleChangedFile(refusal->subject), false;
-            return warn(*refusal), false;
+                settleChangedFile(refusal->subject);
+            else
+                warn(*refusal);
+            tellLeftAsFound(refusal->leftAsFound);
+            return false;
         }
 
         program_.shell.EditFlags[shell::PageCustomers] = false;

@@ -2,6 +2,7 @@
 
 #include "platform/files/descriptor_write.h"
 #include "platform/files/drawn_name_file.h"
+#include "platform/files/entry_steps.h"
 #include "platform/files/own_temporaries.h"
 
 #include <QFile>
@@ -46,7 +47,7 @@ FileResult ReplacingWrite::open()
 {
     const QString target = QFile::decodeName(target_);
     struct stat old {};
-    bool replacing = false;
+    bool& replacing = replacing_;
     if (const FileResult fit = lookAtTarget(target_, old, replacing); !fit)
         return fit;
     if (replacing && ::access(target_.constData(), W_OK) != 0)
@@ -65,8 +66,11 @@ FileResult ReplacingWrite::open()
         (void)::fchmod(descriptor_, old.st_mode & 07777);
     // Stamped by the folder's clock; never swept itself.
     struct stat made {};
-    if (::fstat(descriptor_, &made) == 0)
+    if (::fstat(descriptor_, &made) == 0) {
+        device_ = made.st_dev;
+        inode_ = made.st_ino;
         sweepStaleTemporaries(place.path(), made.st_mtim.tv_sec);
+    }
     return {};
 }
 
@@ -80,20 +84,49 @@ FileResult ReplacingWrite::write(QByteArrayView bytes)
     return written;
 }
 
-FileResult ReplacingWrite::commit()
+FileResult ReplacingWrite::commit() { return commit({}); }
+
+FileResult ReplacingWrite::commit(const std::function<bool()>& lastLook)
 {
     if (descriptor_ < 0)
         return FileResult::failure(EBADF);
     if (flush_ == Flush::EachFile && ::fdatasync(descriptor_) != 0)
         return failed();
     // A network disk may report faults only at close.
+    if (::close(std::exchange(descriptor_, -1)) != 0)
+        return failed();
+    if (lastLook && !lastLook()) {
+        discard();
+        return FileResult::failure(ECANCELED);
+    }
+    if (lastLook && !replacing_) {
+        const QString temporary = QFile::decodeName(temporary_);
+        const QString target = QFile::decodeName(target_);
+        FileResult placed = renameNoReplace(temporary, target);
+        // A disk without the atomic form: one more look is
+        // all there is.
+        if (refusedAsUnsupported(placed)) {
+            struct stat status {};
+            placed = ::lstat(target_.constData(), &status) == 0 ? FileResult::failure(EEXIST)
+                                                                : renameReplacing(temporary, target);
+        }
+        if (!placed) {
+            const FileResult cause = refusedAsTaken(placed) ? FileResult::failure(ECANCELED) : placed;
+            discard();
+            return cause;
+        }
+        temporary_.clear();
+        return {};
+    }
     // Renaming replaces a link that appeared since
     // open(), never its target.
-    if (::close(std::exchange(descriptor_, -1)) != 0 || ::rename(temporary_.constData(), target_.constData()) != 0)
+    if (::rename(temporary_.constData(), target_.constData()) != 0)
         return failed();
     temporary_.clear();
     return {};
 }
+
+bool changedMeanwhile(const FileResult& committed) { return !committed && committed.cause() == ECANCELED; }
 
 FileResult ReplacingWrite::failed()
 {

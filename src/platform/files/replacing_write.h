@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
+#include <sys/types.h>
 
 namespace platform::files {
 
@@ -35,6 +37,16 @@ public:
     FileResult open();
     FileResult write(QByteArrayView bytes);
     FileResult commit();
+    // For a target another program may write meanwhile: once
+    // the bytes are flushed, `lastLook` false leaves the target
+    // as it is, and a target missing at open() is placed
+    // without replacing one that appeared since. Both fail
+    // with ECANCELED (changedMeanwhile).
+    FileResult commit(const std::function<bool()>& lastLook);
+
+    // The file-system entry the committed file is.
+    dev_t device() const { return device_; }
+    ino_t inode() const { return inode_; }
 
 private:
     // errno of the failed call; drops the temporary.
@@ -45,6 +57,12 @@ private:
     Flush flush_;
     QByteArray temporary_;
     int descriptor_ = -1;
+    bool replacing_ = false; // a target stood there at open()
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
 };
+
+// The commit's last look found the target changed.
+bool changedMeanwhile(const FileResult& committed);
 
 } // namespace platform::files

@@ -545,6 +545,7 @@ inline constexpr int ParallelCountTooLarge = 840;
 // Customer page and its commands
 inline constexpr int RuleForbiddenCharacter = 842;
 inline constexpr int RuleLeadingPeriod = 843;
+inline constexpr int SaveLeftAsFound = 845; // a taken-back save's leftovers, one per line
 inline constexpr int PageCaption = 860;
 inline constexpr int PageOf = 861;
 
