@@ -13,8 +13,9 @@ using R = instrument::MeasRecord;
 
 EditSteps::EditSteps(const QString& oldPath, const R& before, const QString& newPath, R& written, int field,
                      const instrument::MeasWriteOptions& options, const text::TextTable& texts,
-                     const QString& backupFolder)
-    : oldPath_(oldPath), newPath_(newPath), folder_(QFileInfo(oldPath).absolutePath()), name_(written[R::Position])
+                     const QString& backupFolder, std::function<void()> namesRead)
+    : oldPath_(oldPath), newPath_(newPath), folder_(QFileInfo(oldPath).absolutePath()), name_(written[R::Position]),
+      namesRead_(std::move(namesRead))
 {
     const bool renames = newPath != oldPath;
     const QString newName = QFileInfo(newPath).fileName();
@@ -58,7 +59,7 @@ platform::files::FileResult EditSteps::run(int k)
         const PointNames stored = readPointNames(folder_);
         const auto entry = stored.find(named_.back());
         newNameBefore_ = entry == stored.end() ? QString() : entry->second;
-        return storePointName(folder_, named_, name_);
+        return storePointName(folder_, named_, name_, namesRead_);
     }
     case Kind::Relayout: return platform::files::writeBytesAtomically(oldPath_, relaid_);
     case Kind::Rename: return rename_->run(step.rename);
@@ -85,6 +86,14 @@ bool EditSteps::undo(int k)
     case Kind::BackupCopy:
     case Kind::DropVanishedNames: return false;
     }
+    return false;
+}
+
+bool EditSteps::nameKeptWithFile()
+{
+    if (!namesOnly_ || QFileInfo(newPath_).isFile())
+        return true;
+    (void)dropVanishedPointNames(folder_);
     return false;
 }
 

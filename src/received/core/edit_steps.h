@@ -9,6 +9,7 @@
 #include "history/core/meas_file_rewrite.h"
 
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,9 +18,10 @@ namespace received {
 class EditSteps {
 public:
     // `written` may gain a fill factor; `before` is what `oldPath` held.
+    // `namesRead`: as storePointName's.
     EditSteps(const QString& oldPath, const instrument::MeasRecord& before, const QString& newPath,
               instrument::MeasRecord& written, int field, const instrument::MeasWriteOptions& options,
-              const text::TextTable& texts, const QString& backupFolder);
+              const text::TextTable& texts, const QString& backupFolder, std::function<void()> namesRead = {});
 
     // Only the point names change.
     bool namesOnly() const { return namesOnly_; }
@@ -34,6 +36,10 @@ public:
     bool deletes(int k) const;
     // Empty when written or not asked for.
     const QString& backupFailed() const { return backupFailed_; }
+    // After a run: false when the file left the folder while only its
+    // name was stored (another program moved it, carrying the names it
+    // read). The entry then names no file and goes.
+    bool nameKeptWithFile();
 
 private:
     enum class Kind { StoreNames, Relayout, Rename, WriteInPlace, BackupCopy, DropVanishedNames };
@@ -53,6 +59,7 @@ private:
     QByteArray newBytes_;
     QString backupCopy_;
     QString backupFailed_;
+    std::function<void()> namesRead_;
     std::optional<history::RenameSteps> rename_;
     std::vector<Step> steps_;
 };

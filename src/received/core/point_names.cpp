@@ -141,9 +141,12 @@ std::optional<DamagedNames> setDamagedPointNamesAside(const QString& folder)
     return DamagedNames{aside, 0, carried};
 }
 
-FileResult storePointName(const QString& folder, const QStringList& files, const QString& name)
+FileResult storePointName(const QString& folder, const QStringList& files, const QString& name,
+                          const std::function<void()>& namesRead)
 {
     const PointNamesRead stored = readPointNamesFile(folder);
+    if (namesRead)
+        namesRead();
     PointNames names = stored.names;
     for (const QString& file : files) {
         if (name.isEmpty())

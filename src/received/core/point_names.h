@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -52,8 +53,11 @@ struct DamagedNames {
 std::optional<DamagedNames> setDamagedPointNamesAside(const QString& folder);
 
 // `files` may not exist yet: a rename is about to make one. Fails on
-// a damaged file, which is never written over.
-platform::files::FileResult storePointName(const QString& folder, const QStringList& files, const QString& name);
+// a damaged file, which is never written over. `namesRead` runs
+// between reading and writing the names file: a test acts there as
+// another program could.
+platform::files::FileResult storePointName(const QString& folder, const QStringList& files, const QString& name,
+                                           const std::function<void()>& namesRead = {});
 
 // Writes only when some entry's file is gone.
 platform::files::FileResult dropVanishedPointNames(const QString& folder);

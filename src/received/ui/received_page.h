@@ -14,6 +14,7 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/text_box.h"
 
+#include <functional>
 #include <optional>
 
 class Program;
@@ -60,6 +61,8 @@ public:
     platform::ui::CommandButton CmdFwdAll;
     enum EditorElement : int { ListEditor = 1 }; // the list's in-place editor
     platform::ui::ControlArray<platform::ui::TextBox> TxtPoinrIn; // indexed by EditorElement
+    // Runs while a typed name is stored (storePointName's).
+    std::function<void()> namesRead;
 
     // Call while this page is the selected tab.
     void applyCaptions();

@@ -20,9 +20,14 @@ namespace {
 
 const QString EditProcedure = QStringLiteral("TxtPoinrIn_KeyPress");
 
+void tellFileGone(services::ProgramBasics& program, const QFileInfo& loaded)
+{
+    services::showText(program, texts::EditedFileGone, platform::dialogs::Icon::Warning, u'\n' + loaded.fileName());
+}
+
 // False when nothing was stored; the user was told.
 bool storeEdit(services::ProgramBasics& program, const history::IdentityEditTarget& target,
-               history::CommittedEdit& committed)
+               history::CommittedEdit& committed, const std::function<void()>& namesRead)
 {
     const QFileInfo loaded(target.path);
     const QString folder = loaded.absolutePath();
@@ -34,11 +39,12 @@ bool storeEdit(services::ProgramBasics& program, const history::IdentityEditTarg
     // Moved or deleted by another program: no name kept for it,
     // no file written back in its place.
     if (!history::somethingAt(target.path)) {
-        services::showText(program, texts::EditedFileGone, platform::dialogs::Icon::Warning, u'\n' + loaded.fileName());
+        tellFileGone(program, loaded);
         return false;
     }
     EditSteps steps(target.path, *target.record, committed.path, committed.written,
-                    history::identityField(target.column), target.options, program.lang.LangText, target.backupFolder);
+                    history::identityField(target.column), target.options, program.lang.LangText, target.backupFolder,
+                    namesRead);
     if (steps.namesOnly() && !loaded.isFile()) {
         history::showCommitFileError(program, platform::error::FileNotFound, target.path);
         return false;
@@ -50,7 +56,13 @@ bool storeEdit(services::ProgramBasics& program, const history::IdentityEditTarg
     setDamagedNamesAside(program, folder, EditProcedure);
     history::Rewrite rewrite = history::runRewriteSteps(steps);
     rewrite.backupFailed = steps.backupFailed();
-    return history::tellRewrite(program, committed, rewrite);
+    if (!history::tellRewrite(program, committed, rewrite))
+        return false;
+    // Moved meanwhile: what was typed may be in no file.
+    if (steps.nameKeptWithFile())
+        return true;
+    tellFileGone(program, loaded);
+    return false;
 }
 
 } // namespace
@@ -106,7 +118,7 @@ void ReceivedPage::commitEdit(const QString& typed)
     history::IdentityCommit result = history::prepareIdentityEdit(program_, target);
     if (result.typedRefused)
         editor_->reopen(typed);
-    if (!result.committed || !storeEdit(program_, target, *result.committed))
+    if (!result.committed || !storeEdit(program_, target, *result.committed, namesRead))
         return;
     const history::CommittedEdit& committed = *result.committed;
     stored = committed.written;
