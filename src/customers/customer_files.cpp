@@ -72,6 +72,7 @@ ReadReport UserDataRead(CustomerState& state, const CustomerPlace& place, const 
     state.CurUser = {};
     state.CurUserFolder.clear();
     clearStoredArray(state.CurArray);
+    clearStoredArray(state.ReadArray);
     clearHistories(state);
     const QString folder = place.customer(folderName);
     if (!isDirectChildName(folderName)) {
@@ -105,6 +106,7 @@ ReadReport UserDataRead(CustomerState& state, const CustomerPlace& place, const 
     } else {
         report.missing << makerPath;
     }
+    state.ReadArray = state.CurArray;
 
     state.HistoryFolderNames = historyFoldersBySlot(folder, place.names, &report.skipped);
     for (int slot = HistorySlots - 1; slot >= 0; --slot)
@@ -123,6 +125,7 @@ void UserMemoryClear(CustomerState& state)
     state.CurUserFolder.clear();
     clearStoredArray(state.CurArray);
     state.CurArray.StringTotalPm.fill({});
+    clearStoredArray(state.ReadArray);
     clearHistories(state);
     state.WorkHistoryCur = 0;
 }

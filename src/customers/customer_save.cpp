@@ -89,6 +89,12 @@ void planHistoryFiles(const CustomerState& state, const HistoryPlan& plan, const
     add(formats::ContractorFile, formats::contractorLines(state.ContractorList[std::size_t(plan.slot)]));
 }
 
+Refusal changedByOther(const QString& path, const QString& stampKey)
+{
+    const FileKeyParts key = partsOfFileKey(stampKey);
+    return Refusal{texts::ChangedByOtherProgram, path, {}, {{key.slot, key.fileName, path}}};
+}
+
 // Refused when another program changed the file since this
 // one read or wrote it.
 std::optional<Refusal> changedMeanwhile(const CustomerState& state, const QString& path, const QString& stampKey,
@@ -96,7 +102,7 @@ std::optional<Refusal> changedMeanwhile(const CustomerState& state, const QStrin
 {
     if (now == state.FileStamps.value(stampKey))
         return std::nullopt;
-    return Refusal{texts::ChangedByOtherProgram, path};
+    return changedByOther(path, stampKey);
 }
 
 std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const CustomerPlace& place,
@@ -175,14 +181,22 @@ std::variant<Refusal, SavePlan> planSave(const CustomerState& state, const Custo
             return Refusal{texts::UnwritableText, customer + u'/' + file.path};
     }
     // Before anything moves: a save that would lose another
-    // program's change writes nothing.
+    // program's change writes nothing. All are told at once, so
+    // the user settles them with one answer.
+    std::optional<Refusal> changed;
     for (const FileWrite& file : files) {
         const QString path = onDisk + u'/' + file.pathNow;
         const platform::files::FileStamp now = platform::files::FileStamp::current(path);
         if (now != platform::files::FileStamp::of(file.bytes))
-            if (auto refusal = changedMeanwhile(state, path, file.stampKey, now))
-                return *refusal;
+            if (auto refusal = changedMeanwhile(state, path, file.stampKey, now)) {
+                if (!changed)
+                    changed = std::move(refusal);
+                else
+                    changed->changedFiles.push_back(refusal->changedFiles.front());
+            }
     }
+    if (changed)
+        return *changed;
     return plan;
 }
 
@@ -281,7 +295,7 @@ std::optional<Refusal> writeFile(const CustomerState& state, const QString& path
                 seams.beforeEachReplace(path);
         });
     if (platform::files::changedMeanwhile(placed.result()))
-        return Refusal{texts::ChangedByOtherProgram, path};
+        return changedByOther(path, file.stampKey);
     if (!placed)
         platform::raiseFileError(placed.result().number(), path);
     // Another program's later write stays, and is named.

@@ -64,9 +64,16 @@ std::optional<PictureCopy> storePictureCopy(const QString& sourcePath, const QSt
     }
     const QString copyName = freeCopyName(folder, base, readFrom);
     const QString copyPath = folder.filePath(copyName);
+    const bool replaces = QFileInfo::exists(copyPath);
     if (const platform::files::FileResult written = platform::files::writeBytesAtomically(copyPath, jpeg); !written)
         platform::raiseFileError(written.number(), copyPath);
-    return PictureCopy{copyName, copyPath};
+    return PictureCopy{copyName, copyPath, platform::files::FileStamp::of(jpeg), replaces};
+}
+
+void discardPictureCopy(const PictureCopy& copy)
+{
+    if (!copy.replacedAFile && platform::files::FileStamp::current(copy.path) == copy.written)
+        (void)platform::files::removeFile(copy.path);
 }
 
 bool copyNameFitsFiles(const QString& sourcePath)

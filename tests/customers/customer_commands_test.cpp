@@ -67,7 +67,8 @@ TEST_F(CustomerCommandsTest, APictureListChangedElsewhereIsNotWrittenOver)
     page().OpPicSel[2].setValue(true);
     dialogs().answerFile(picture("roof.png")).answer(Answer::No, text(texts::ChangedByOtherProgram));
     asHandler([&] { page().CmdPicReg_Click(PictureButton::Customer); });
-    EXPECT_TRUE(asked().join('|').contains(text(texts::ChangedByOtherProgram) + '\n' + history + "/PictureData.csv"));
+    EXPECT_TRUE(asked().join('|').contains(text(texts::ChangedByOtherProgram)));
+    EXPECT_TRUE(asked().join('|').contains(history + "/PictureData.csv"));
     EXPECT_EQ(pictureLines(history).mid(0, 4), (QStringList{"wall.jpg", "", "", ""}));
 }
 

@@ -2,11 +2,13 @@
 #include "customer_page_support.h"
 
 #include "customers/core/customer_formats.h"
+#include "customers/other_versions.h"
 #include "platform/errors.h"
 #include "platform/files/folder_tree.h"
 #include "support/folder_snapshot.h"
 
 #include <QDirIterator>
+#include <QImage>
 #include "text/core/text_numbers.h"
 
 #include <condition_variable>
@@ -124,6 +126,28 @@ protected:
         return !refusal;
     }
 
+    // Opened on the page, then changed by the other program.
+    void openThenChangeElsewhere(const Edit& edit)
+    {
+        storeAlpha();
+        asHandler([&] { page().UserListIni(true); });
+        open("1");
+        CustomerState other = readAs();
+        edit(other);
+        ASSERT_TRUE(save(other));
+    }
+    QStringList pictureLines()
+    {
+        return QString::fromLatin1(readFile(customer() + "/1_roof/PictureData.csv")).split("\r\n").mid(0, 4);
+    }
+    QString picture(const QString& name)
+    {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        EXPECT_TRUE(image.save(home() + '/' + name));
+        return home() + '/' + name;
+    }
+
     // The customer folder after `edit` is saved alone.
     std::map<QString, QByteArray> savedAlone(const Edit& edit)
     {
@@ -151,14 +175,20 @@ TEST_F(SharedFolderSaveTest, ASaveOverAnotherProgramsChangeWritesNothingAndNames
     struct Case {
         const char* changed;
         Edit first;
+        int slot;
         QString file;
+        std::function<QString(const CustomerState&)> firstsField;
     };
     const Case cases[] = {
-        {"customer file", [](CustomerState& s) { s.CurUser.Memo = "first"; }, "UserData.csv"},
-        {"layout file", [](CustomerState& s) { s.CurArray.PmMaxText = "9.9"; }, "MakerData.csv"},
-        {"history file", [](CustomerState& s) { s.WorkHistoryList[1].Memo = "first"; }, "2_wall/MeasData.csv"},
-        {"contractor file", [](CustomerState& s) { s.ContractorList[0].CompanyName[0] = "Sora"; },
-         "1_roof/" + customers::formats::ContractorFile},
+        {"customer file", [](CustomerState& s) { s.CurUser.Memo = "first"; }, -1, "UserData.csv",
+         [](const CustomerState& s) { return s.CurUser.Memo; }},
+        {"layout file", [](CustomerState& s) { s.CurArray.PmMaxText = "9.9"; }, -1, "MakerData.csv",
+         [](const CustomerState& s) { return s.CurArray.PmMaxText; }},
+        {"history file", [](CustomerState& s) { s.WorkHistoryList[1].Memo = "first"; }, 1, "2_wall/MeasData.csv",
+         [](const CustomerState& s) { return s.WorkHistoryList[1].Memo; }},
+        {"contractor file", [](CustomerState& s) { s.ContractorList[0].CompanyName[0] = "Sora"; }, 0,
+         "1_roof/" + customers::formats::ContractorFile,
+         [](const CustomerState& s) { return s.ContractorList[0].CompanyName[0]; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.changed);
@@ -169,16 +199,26 @@ TEST_F(SharedFolderSaveTest, ASaveOverAnotherProgramsChangeWritesNothingAndNames
         ASSERT_TRUE(save(first));
         const auto firstSaved = folderSnapshot(customer());
 
-        second.CurUser.Kana = "second";
-        QString refused;
-        EXPECT_FALSE(save(second, {}, &refused));
-        EXPECT_EQ(refused, customer() + '/' + c.file);
+        // Saved as the page saves: the typed record for the one read.
+        customers::UserRecord typed = second.CurUser;
+        typed.Kana = "second";
+        const customers::UserRecord asRead = std::exchange(second.CurUser, typed);
+        const auto refusal = customers::UserDataSave(second, sharedPlace, Folder, Folder);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->text, texts::ChangedByOtherProgram);
+        EXPECT_EQ(refusal->subject, customer() + '/' + c.file);
+        ASSERT_EQ(refusal->changedFiles.size(), 1);
+        EXPECT_EQ(refusal->changedFiles[0].slot, c.slot);
         EXPECT_EQ(folderSnapshot(customer()), firstSaved);
 
-        // Taken as read, the second's version is saved on purpose.
-        customers::restampCustomerFiles(second, place());
+        // Merged, both changes are saved.
+        second.CurUser = asRead;
+        customers::takeOtherVersions(second, place(), refusal->changedFiles, typed);
+        second.CurUser = typed;
         EXPECT_TRUE(save(second));
-        EXPECT_EQ(customers::readUserFile(customer()).user.Kana, "second");
+        const CustomerState both = readAs();
+        EXPECT_EQ(both.CurUser.Kana, "second");
+        EXPECT_EQ(c.firstsField(both), c.firstsField(first));
     }
 }
 
@@ -257,6 +297,73 @@ TEST_F(SharedFolderSaveTest, ThePageAsksWhoseVersionStaysAndKeepsTheTypedWork)
             EXPECT_EQ(page().TxtIn[customers::CustomerPage::UserMemoBox].Text(), "");
             EXPECT_EQ(state().CurUser.SiteName, "saved by the other program");
             EXPECT_FALSE(program().shell.EditFlags[shell::PageCustomers]);
+        }
+    }
+}
+
+// The question names each change by what the user sees, once; Yes
+// keeps what was typed here and takes the other program's version of
+// every field left untouched, the untouched memo box included.
+TEST_F(SharedFolderSaveTest, YesMergesEveryChangedFileFieldByField)
+{
+    using customers::CustomerPage;
+    mainWindow();
+    openThenChangeElsewhere([](CustomerState& other) {
+        other.CurUser.Tel1 = "03-1111-2222";
+        other.WorkHistoryList[0].Memo = "roof checked elsewhere";
+    });
+    constexpr int SiteBox = 3, TelBox = 6;
+    page().TxtIn[SiteBox].setText("typed here");
+    program().shell.EditFlags[shell::PageCustomers] = true;
+    dialogs().clear();
+    dialogs().answer(platform::dialogs::Answer::Yes, text(texts::ChangedByOtherProgram));
+    asHandler([&] { page().CmdBtn0_Click(false); });
+    ASSERT_EQ(asked().size(), 1);
+    EXPECT_TRUE(asked()[0].contains(text(texts::ChangedCustomerDetails)));
+    EXPECT_TRUE(asked()[0].contains(text(texts::ChangedHistory).arg("roof")));
+    EXPECT_TRUE(asked()[0].contains(QDir::toNativeSeparators(customer() + "/1_roof/MeasData.csv")));
+    EXPECT_EQ(page().TxtIn[SiteBox].Text(), "typed here");
+    EXPECT_EQ(page().TxtIn[TelBox].Text(), "03-1111-2222");
+    EXPECT_EQ(page().TxtIn[CustomerPage::HistoryMemoBox].Text(), "roof checked elsewhere");
+    EXPECT_TRUE(program().shell.EditFlags[shell::PageCustomers]);
+
+    bool saved = false;
+    asHandler([&] { saved = page().CmdBtn0_Click(false); });
+    EXPECT_TRUE(saved);
+    const CustomerState onDisk = readAs();
+    EXPECT_EQ(onDisk.CurUser.Tel1, "03-1111-2222");
+    EXPECT_EQ(onDisk.CurUser.SiteName, "typed here");
+    EXPECT_EQ(onDisk.WorkHistoryList[0].Memo, "roof checked elsewhere");
+}
+
+// Both chose a picture for one history: Yes puts this choice in
+// beside the other's; No leaves no stray copy of it.
+TEST_F(SharedFolderSaveTest, APictureChosenWhileTheOtherProgramChoseOneIsMergedOrLeavesNoCopy)
+{
+    using platform::dialogs::Answer;
+    mainWindow();
+    for (const auto answer : {Answer::Yes, Answer::No}) {
+        SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
+        const QString pictures = customer() + "/1_roof/Pictures";
+        openThenChangeElsewhere([&](CustomerState& other) {
+            ASSERT_TRUE(QFile::copy(picture("wall.jpg"), pictures + "/wall.jpg"));
+            other.WorkHistoryList[0].Picture[0] = pictures + "/wall.jpg";
+        });
+        page().OpPicSel[2].setValue(true);
+        dialogs().clear();
+        dialogs().answerFile(picture("wall.png")).answer(answer, text(texts::ChangedByOtherProgram));
+        asHandler([&] { page().CmdPicReg_Click(catalogue::PictureButton::Customer); });
+        EXPECT_TRUE(asked().join('|').contains(QDir::toNativeSeparators(customer() + "/1_roof/PictureData.csv")));
+
+        if (answer == Answer::Yes) {
+            EXPECT_EQ(pictureLines(), (QStringList{"wall.jpg", "", "wall_2.jpg", ""}));
+            EXPECT_TRUE(page().OpPicSel[2].Value());
+            program().shell.EditFlags[shell::PageCustomers] = true;
+            asHandler([&] { EXPECT_TRUE(page().CmdBtn0_Click(false)); });
+            EXPECT_EQ(pictureLines(), (QStringList{"wall.jpg", "", "wall_2.jpg", ""}));
+        } else {
+            EXPECT_EQ(pictureLines(), (QStringList{"wall.jpg", "", "", ""}));
+            EXPECT_EQ(QDir(pictures).entryList(QDir::Files), QStringList{"wall.jpg"});
         }
     }
 }

@@ -46,4 +46,12 @@ QString damagedFileKey(int slot, const QString& fileName)
     return slot < 0 ? fileName : QString::number(slot) + '/' + fileName;
 }
 
+FileKeyParts partsOfFileKey(const QString& key)
+{
+    const qsizetype slash = key.indexOf(u'/');
+    if (slash < 0)
+        return {-1, key};
+    return {key.left(slash).toInt(), key.mid(slash + 1)};
+}
+
 } // namespace customers

@@ -98,6 +98,10 @@ struct CustomerState {
     // Typed texts (names, memos, contractors) as last read.
     std::array<WorkHistory, HistorySlots> ReadHistoryList;
     std::array<ContractorRec, HistorySlots> ReadContractorList;
+    // The stored part as last read; the array window edits CurArray
+    // in place. (CurUser itself is the record as read: the page's
+    // boxes hold the typing.)
+    ArrayLayout ReadArray;
     // Now nothing waits for a save.
     void historiesRead();
     // Typed since read, kept for the next save; leaving drops it.
@@ -113,5 +117,11 @@ struct CustomerState {
 
 // Slot -1 for UserData.csv and MakerData.csv.
 QString damagedFileKey(int slot, const QString& fileName);
+struct FileKeyParts {
+    int slot;
+    QString fileName;
+};
+// What damagedFileKey was given.
+FileKeyParts partsOfFileKey(const QString& key);
 
 } // namespace customers

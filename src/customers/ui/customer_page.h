@@ -29,6 +29,7 @@ namespace customers {
 
 struct BoxRefusal;
 struct Refusal;
+struct ChangedFile;
 struct NamedText;
 struct UserRecord;
 struct CustomerPlace;
@@ -119,7 +120,7 @@ public:
 private:
     void connectHandlers();
     void layOut();
-    void showCustomerFields();
+    void showCustomerFields(const UserRecord& user);
     // A refused or failed save re-marks the page.
     bool saveAfterYes();
     void showHistoryTexts();
@@ -141,8 +142,12 @@ private:
     void warn(int text, const QString& detail = {});
     void warn(const BoxRefusal& refusal);
     void warn(const Refusal& refusal);
-    // Another program changed `path` since it was read here.
-    void settleChangedFile(const QString& path);
+    // Files another program changed since they were read here:
+    // true when the user merged them, false when they reopened.
+    bool settleChangedFiles(const Refusal& refusal);
+    // What the user knows each by, then where it is.
+    QString changedFileList(const std::vector<ChangedFile>& files) const;
+    // Named after a take-back left them as another program wrote them.
     void tellLeftAsFound(const QStringList& left);
     // "   [Page 3]   [a:b]": pages, then subject.
     QString refusalPlaces(const std::vector<int>& historySlots, const QString& subject) const;

@@ -20,20 +20,23 @@ using services::MainButton;
 namespace {
 
 // Boxes 0 to 9; the memo box has its own rule.
-std::array<QString*, CustomerPage::UserMemoBox> userFields(UserRecord& user)
+template <class User>
+auto userFields(User& user)
 {
-    return {&user.ManageNo, &user.Name, &user.Kana, &user.SiteName, &user.PostCode,
-            &user.Address,  &user.Tel1, &user.Tel2, &user.Mail,     &user.RegDate};
+    const std::array fields{&user.ManageNo, &user.Name, &user.Kana, &user.SiteName, &user.PostCode,
+                            &user.Address,  &user.Tel1, &user.Tel2, &user.Mail,     &user.RegDate};
+    static_assert(std::tuple_size_v<decltype(fields)> == CustomerPage::UserMemoBox);
+    return fields;
 }
 
 } // namespace
 
-void CustomerPage::showCustomerFields()
+void CustomerPage::showCustomerFields(const UserRecord& user)
 {
-    const auto fields = userFields(program_.customers.CurUser);
+    const auto fields = userFields(user);
     for (int i = 0; i < UserMemoBox; ++i)
         TxtIn[i].setText(*fields[std::size_t(i)]);
-    TxtIn[UserMemoBox].setText(memoShown(program_.customers.CurUser.Memo));
+    TxtIn[UserMemoBox].setText(memoShown(user.Memo));
 }
 
 UserRecord CustomerPage::userOnPage() const

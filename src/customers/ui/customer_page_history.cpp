@@ -53,7 +53,7 @@ void CustomerPage::CmdScl_Click(int index)
             return;
         // History edits may wait in memory; customer fields
         // cannot, so No restores them.
-        if (!askSaveFirst([this] { showCustomerFields(); }))
+        if (!askSaveFirst([this] { showCustomerFields(program_.customers.CurUser); }))
             return;
         MeasDataMemoryMove();
         state.WorkHistoryCur += index == PreviousPage ? -1 : 1;

@@ -153,7 +153,7 @@ void CustomerPage::MfgUserList_Click()
                                       services::ProgramTitle, platform::dialogs::Icon::Warning);
         if (!listingAgain_)
             services::tellSkippedNames(program_, report.skipped, place().customer(found.Folder));
-        showCustomerFields();
+        showCustomerFields(state.CurUser);
         main_.catalogueLink().refillArrayWindow();
         LblModulePmMax.setCaption(state.CurArray.PmMaxText);
         state.WorkHistoryCur = 0;

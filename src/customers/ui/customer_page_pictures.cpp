@@ -1,5 +1,5 @@
 // History pictures and catalogue photo references.
-// Reduced copies are stored; none is ever deleted.
+// Reduced copies are stored; none a list names is ever deleted.
 #include "catalogue/core/catalogue_files.h"
 #include "customers/catalogue_link.h"
 #include "customers/customer_files.h"
@@ -27,13 +27,13 @@ using catalogue::PictureButton;
 
 namespace {
 
-// The chosen file's copy in `folder`; empty when no such file.
-// None when refused or not copied: the user was told, and the
-// target keeps what it had.
-std::optional<QString> storedCopyOf(Program& program, const QString& chosen, const QString& folder)
+// The chosen file's copy in `folder`; an empty path when no
+// such file. None when refused or not copied: the user was
+// told, and the target keeps what it had.
+std::optional<PictureCopy> storedCopyOf(Program& program, const QString& chosen, const QString& folder)
 {
     if (chosen.isEmpty() || services::FileCheck(chosen).isEmpty())
-        return QString();
+        return PictureCopy{};
     // Else it would reach the files as "?" and be lost.
     if (!copyNameFitsFiles(chosen)) {
         services::showTextAboutFile(program, texts::UnstorablePictureName, chosen);
@@ -43,8 +43,7 @@ std::optional<QString> storedCopyOf(Program& program, const QString& chosen, con
         services::showNotAPicture(program, chosen);
         return std::nullopt;
     }
-    const auto copy = PicCopySizeDown(program.dialogs(), chosen, folder);
-    return copy ? std::optional(copy->path) : std::nullopt;
+    return PicCopySizeDown(program.dialogs(), chosen, folder);
 }
 
 } // namespace
@@ -83,11 +82,13 @@ bool CustomerPage::setPictureReference(int slot, const QString& reference)
     std::array<QString, PictureSlots> names;
     for (int k = 0; k < PictureSlots; ++k)
         names[std::size_t(k)] = services::FileCheck(k == slot ? reference : history.Picture[std::size_t(k)]);
-    if (const auto refusal = replacePictureList(state, state.WorkHistoryCur, historyFolder(), names)) {
-        settleChangedFile(refusal->subject);
-        return false;
-    }
+    // After Yes the other program's pictures are in; this one
+    // then goes in beside them.
+    if (const auto refusal = replacePictureList(state, state.WorkHistoryCur, historyFolder(), names))
+        return settleChangedFiles(*refusal) && setPictureReference(slot, reference);
     history.Picture[std::size_t(slot)] = reference;
+    // As written here: what another program's list is merged against.
+    state.ReadHistoryList[std::size_t(state.WorkHistoryCur)].Picture[std::size_t(slot)] = reference;
     return true;
 }
 
@@ -106,11 +107,11 @@ void CustomerPage::CmdPicReg_Click(int index)
             const auto chosen = program_.dialogs().openFile(services::pictureRequest(program_));
             if (!chosen)
                 return;
-            const std::optional<QString> copy = storedCopyOf(program_, *chosen, pictures);
+            const std::optional<PictureCopy> copy = storedCopyOf(program_, *chosen, pictures);
             if (!copy)
                 return;
-            if (!setPictureReference(slot, *copy))
-                return;
+            if (!setPictureReference(slot, copy->path))
+                return discardPictureCopy(*copy);
             OpPicSel[slot].setValue(true);
             OpPicSel_Click(slot);
             return;
@@ -133,11 +134,11 @@ void CustomerPage::CmdPicReg_Click(int index)
         const auto chosen = program_.dialogs().openFile(services::pictureRequest(program_));
         if (!chosen)
             return;
-        const std::optional<QString> copy = storedCopyOf(program_, *chosen, photos);
+        const std::optional<PictureCopy> copy = storedCopyOf(program_, *chosen, photos);
         if (!copy)
             return;
-        *field = services::FileCheck(*copy);
-        catalogue.CatalogPhotoPath[std::size_t(sheet)] = field->isEmpty() ? QString() : *copy;
+        *field = services::FileCheck(copy->path);
+        catalogue.CatalogPhotoPath[std::size_t(sheet)] = field->isEmpty() ? QString() : copy->path;
         program_.shell.EditFlags[shell::PageCatalogue] = true;
     });
 }

@@ -1,6 +1,8 @@
 // The customer save; the folder follows number and name.
 #include "customers/customer_files.h"
 #include "customers/core/customer_folders.h"
+#include "customers/core/customer_formats.h"
+#include "customers/other_versions.h"
 #include "customers/ui/customer_page.h"
 #include "customers/core/customer_save_checks.h"
 #include "platform/error_box.h"
@@ -62,18 +64,49 @@ bool CustomerPage::askSaveFirst(const std::function<void()>& declined)
     return true;
 }
 
-// Nothing was written: the user picks whose version stays.
-void CustomerPage::settleChangedFile(const QString& path)
+QString CustomerPage::changedFileList(const std::vector<ChangedFile>& files) const
 {
-    const QString question = program_.langText(texts::ChangedByOtherProgram) + u'\n' + QDir::toNativeSeparators(path)
-                             + QStringLiteral("\n\n") + program_.langText(texts::ChangedFileChoice);
+    const auto& state = program_.customers;
+    QStringList lines;
+    for (const ChangedFile& file : files) {
+        if (file.slot >= 0) {
+            const auto slot = std::size_t(file.slot);
+            const QString& title = state.WorkHistoryList[slot].Title;
+            lines << program_.langText(texts::ChangedHistory)
+                         .arg(title.isEmpty() ? state.ReadHistoryList[slot].Title : title);
+        } else if (file.fileName == formats::UserDataFile) {
+            lines << program_.langText(texts::ChangedCustomerDetails);
+        } else if (file.fileName == formats::MakerDataFile) {
+            lines << program_.langText(texts::ChangedArrayLayout);
+        }
+        lines << QStringLiteral("    ") + QDir::toNativeSeparators(file.path);
+    }
+    return lines.join(u'\n');
+}
+
+// Nothing was written: the user picks whose version stays.
+bool CustomerPage::settleChangedFiles(const Refusal& refusal)
+{
+    const QString question = program_.langText(texts::ChangedByOtherProgram) + u'\n'
+                             + changedFileList(refusal.changedFiles) + QStringLiteral("\n\n")
+                             + program_.langText(texts::ChangedFileChoice);
     auto& state = program_.customers;
     if (platform::dialogs::ask(program_.dialogs(), question, services::ProgramTitle, platform::dialogs::Buttons::YesNo,
                                platform::dialogs::Icon::Warning)
-        == platform::dialogs::Answer::Yes)
-        return restampCustomerFiles(state, place());
-    program_.shell.EditFlags[shell::PageCustomers] = false;
-    reopen(state.CurUserFolder, state.WorkHistoryCur);
+        == platform::dialogs::Answer::No) {
+        program_.shell.EditFlags[shell::PageCustomers] = false;
+        reopen(state.CurUserFolder, state.WorkHistoryCur);
+        return false;
+    }
+    // The page's typing is what this user changed.
+    MeasDataMemoryMove();
+    UserRecord typed = userOnPage();
+    takeOtherVersions(state, place(), refusal.changedFiles, typed);
+    showCustomerFields(typed);
+    LblModulePmMax.setCaption(state.CurArray.PmMaxText);
+    main_.catalogueLink().refillArrayWindow();
+    MeasDataPageChange();
+    return true;
 }
 
 // A save taken back midway: what another program wrote there
@@ -132,7 +165,7 @@ bool CustomerPage::CmdBtn0_Click(bool OK_WINDOW)
         if (refusal) {
             state.CurUser = previous;
             if (refusal->text == texts::ChangedByOtherProgram)
-                settleChangedFile(refusal->subject);
+                settleChangedFiles(*refusal);
             else
                 warn(*refusal);
             tellLeftAsFound(refusal->leftAsFound);

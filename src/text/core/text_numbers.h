@@ -592,8 +592,11 @@ inline constexpr int MoveDateNotWritten = 932;  // followed by the file and its 
 inline constexpr int CustomerFilesDamaged = 940;
 inline constexpr int DamagedFile = 941;
 inline constexpr int UnwritableText = 942; // followed by the box or file that holds the text
-inline constexpr int ChangedByOtherProgram = 923; // followed by the file
+inline constexpr int ChangedByOtherProgram = 923; // followed by what was changed, one by one
 inline constexpr int ChangedFileChoice = 924;     // what Yes and No do after ChangedByOtherProgram
+inline constexpr int ChangedCustomerDetails = 825; // one of the things ChangedByOtherProgram lists
+inline constexpr int ChangedArrayLayout = 826;
+inline constexpr int ChangedHistory = 827; // %1: the history's name
 
 // Language files
 inline constexpr int UnwritableTyped = 943; // followed by the characters a text box left out
