@@ -30,6 +30,11 @@ void reportFileError(services::ProgramBasics& program, int number, const QString
 
 } // namespace
 
+void tellTicksUnfit(services::ProgramBasics& program, const QString& historyFolder)
+{
+    services::showTextAboutFile(program, texts::TicksDidNotFit, selectionFilePath(historyFolder));
+}
+
 void LoadHistory(services::ProgramBasics& program, MeasSet& set, const customers::ArrayLayout& layout,
                  const QString& historyFolder)
 {
@@ -63,6 +68,8 @@ std::vector<int> TotalCalc(services::ProgramBasics& program, MeasSet& set)
         // Same fault twice (a full disk): say it once.
         if (!outcome.selectionWritten && outcome.selectionFault != shown)
             reportFileError(program, outcome.selectionFault, selectionFilePath(folder));
+        if (outcome.ticksUnfit)
+            tellTicksUnfit(program, folder);
     });
     return ticksTaken;
 }

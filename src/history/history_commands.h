@@ -25,4 +25,7 @@ void LoadHistory(services::ProgramBasics& program, MeasSet& set, const customers
 // another program's write changed.
 std::vector<int> TotalCalc(services::ProgramBasics& program, MeasSet& set);
 
+// "CheckMemory.csv" fit no files here: some ticks are lost.
+void tellTicksUnfit(services::ProgramBasics& program, const QString& historyFolder);
+
 } // namespace history

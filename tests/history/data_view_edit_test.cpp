@@ -1,5 +1,6 @@
 #include "data_view_support.h"
 
+#include "history/core/combined_totals.h"
 #include "history/core/history_folder.h"
 #include "history/core/selection_memory.h"
 #include "platform/ui/keys.h"
@@ -431,6 +432,22 @@ TEST_F(DataViewEditTest, AnotherProgramsTickStaysWithARenamedMeasurement)
     EXPECT_EQ(page().ChkDspSel[1].Value(), platform::ui::CheckBox::Checked);
     openHistory(0, 0);
     EXPECT_EQ(set().MeasShow, (std::vector<bool>{false, true, false, true}));
+}
+
+// The other program loaded before the rename here: its tick
+// lands on the measurement it ticked, and it counts that one.
+TEST_F(DataViewEditTest, ATickFromAListLoadedBeforeARenameLandsOnItsOwnMeasurement)
+{
+    ProgramOnHistory other(folder(), program().customers.CurArray);
+    tick(1); // the first measurement
+    // It moves last in name order.
+    edit(2, 0, "25/7/1");
+    other.tick(2); // the second measurement there
+    EXPECT_EQ(other.set.MeasShow, (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(history::combinedTotals(other.set)[0].toDouble(), 101.0);
+    openHistory(0, 0); // second, third, first
+    EXPECT_EQ(set().MeasShow, (std::vector<bool>{false, true, false, true}));
+    EXPECT_TRUE(dialogs().texts().isEmpty());
 }
 
 // Killed right after the copy under the new name: the load

@@ -44,6 +44,7 @@ struct RestoreCase {
     const char* name;
     QByteArray stored;
     std::vector<std::uint8_t> marks;
+    bool ticksLost = false; // the user is told, naming the file
 };
 
 TEST_F(DataViewListTest, TheStoredSelectionIsRestoredOnlyWhenItFitsTheHistory)
@@ -52,15 +53,19 @@ TEST_F(DataViewListTest, TheStoredSelectionIsRestoredOnlyWhenItFitsTheHistory)
     const QString folder = historyFolder("0001", "Alpha", 1, "roof");
     writeMeasurements(folder, 3);
     const RestoreCase cases[] = {
-        {"one line too few", "True\r\nTrue\r\nTrue\r\n", {0, 0, 0, 0}},
-        {"one line too many", "True\r\nTrue\r\nTrue\r\nTrue\r\nTrue\r\n", {0, 0, 0, 0}},
+        {"one line too few", "True\r\nTrue\r\nTrue\r\n", {0, 0, 0, 0}, true},
+        {"one line too many", "True\r\nTrue\r\nTrue\r\nTrue\r\nTrue\r\n", {0, 0, 0, 0}, true},
+        {"too many, none ticked", "True\r\nFalse\r\nFalse\r\nFalse\r\nFalse\r\n", {0, 0, 0, 0}},
         {"any letter case, up to a comma", "false\r\ntrue\r\nFALSE\r\nTRUE,x\r\n", {0, 1, 0, 1}},
         {"a blank after the word", "False\r\nTrue \r\nFalse\r\nFalse\r\n", {0, 0, 0, 0}},
         {"the combined row too", "True\r\nFalse\r\nFalse\r\nTrue\r\n", {1, 0, 0, 1}},
     };
     for (const RestoreCase& c : cases) {
         writeFile(folder + "/CheckMemory.csv", c.stored);
+        if (c.ticksLost)
+            dialogs().answer(platform::dialogs::Answer::Ok, text(texts::TicksDidNotFit));
         openHistory(0, 0);
+        EXPECT_FALSE(dialogs().pending()) << c.name;
         EXPECT_EQ(set().MeasSel, c.marks) << c.name;
         for (int box = 0; box <= 3; ++box)
             EXPECT_EQ(page().ChkDspSel[box].Value(), c.marks[std::size_t(box)]) << c.name << " box " << box;

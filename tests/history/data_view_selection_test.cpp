@@ -1,6 +1,7 @@
 #include "data_view_support.h"
 
 #include "support/file_size_limit.h"
+#include "text/core/text_numbers.h"
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>
@@ -79,6 +80,25 @@ TEST_F(DataViewSelectionTest, AnotherProgramsTicksShowHereAtTheNextTick)
     EXPECT_EQ(backColour(2), history::PlainRowBack);
     EXPECT_EQ(readFile(folder() + "/CheckMemory.csv"), "True\r\nFalse\r\nTrue\r\nTrue\r\n");
     EXPECT_EQ(row(1)[6], "203");
+}
+
+// A memory written for other files (another line count)
+// cannot be placed: the ticks here stay, and the user is told.
+TEST_F(DataViewSelectionTest, AMemoryThatFitsNoListingIsToldAndKeepsTheTicksHere)
+{
+    writeMeasurements(folder(), 3);
+    openHistory(0, 0);
+    tick(1);
+    const QString memory = folder() + "/CheckMemory.csv";
+    writeFile(memory, "True\r\nTrue\r\n");
+    dialogs().answer(Answer::Ok, text(texts::TicksDidNotFit));
+    tick(3);
+    EXPECT_FALSE(dialogs().pending());
+    EXPECT_TRUE(dialogs().texts().last().endsWith('\n' + QDir::toNativeSeparators(memory)));
+    EXPECT_EQ(set().MeasSel, (std::vector<std::uint8_t>{0, 1, 0, 1}));
+    EXPECT_EQ(readFile(memory), "False\r\nTrue\r\nFalse\r\nTrue\r\n");
+    tick(2);
+    EXPECT_EQ(dialogs().texts().size(), 1);
 }
 
 // An unreadable "MeasData.csv" gives one box per totals run:

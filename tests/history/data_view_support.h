@@ -224,11 +224,17 @@ public:
     {
         history::loadHistory(set, folder, layout);
     }
-    void tick(int element, bool ticked = true)
+    // `afterTicksWritten`: the other program's write landing.
+    history::TotalsOutcome tick(int element, bool ticked = true, const std::function<void()>& afterTicksWritten = {})
+    {
+        mark(element, ticked);
+        return history::DataViewTotalCalc(set, afterTicksWritten);
+    }
+    // Ticked here, not yet written.
+    void mark(int element, bool ticked = true)
     {
         set.MeasShow[std::size_t(element)] = ticked;
         set.MeasSel[std::size_t(element)] = ticked ? 1 : 0;
-        history::DataViewTotalCalc(set);
     }
     history::MeasSet set;
 };

@@ -24,11 +24,16 @@ protected:
         ProgramFixture::SetUp();
         loadEnglishWithDataRoot();
         ASSERT_TRUE(QDir().mkpath(folder()));
-        for (int k = 1; k <= 3; ++k) {
-            auto record = DataViewTest::measurement(k, 1, QString::number(99 + k));
-            ASSERT_TRUE(instrument::HistoryFileWrite(folder() + '/' + instrument::RowFileName(record), record,
-                                                  {instrument::MeasVariant::History}, program().lang.LangText));
-        }
+        for (int k = 1; k <= 3; ++k)
+            writeMeasurement(k, QStringLiteral("10:%1:00").arg(k, 2, 10, QChar('0')));
+    }
+
+    // Pmax 99 + k, named by `time`.
+    void writeMeasurement(int k, const QString& time)
+    {
+        auto record = DataViewTest::measurement(k, 1, QString::number(99 + k), {{instrument::MeasRecord::Time, time}});
+        ASSERT_TRUE(instrument::HistoryFileWrite(folder() + '/' + instrument::RowFileName(record), record,
+                                              {instrument::MeasVariant::History}, program().lang.LangText));
     }
 
     QString folder() const { return dataRoot() + "/USER_DATA/1_Tanaka/1_roof"; }
@@ -156,6 +161,58 @@ TEST_F(SelectionCarry, TwoProgramsOnOneHistoryKeepEachOthersTicks)
     writeFile(memory(), "True\r\nTrue\r\n");
     first.tick(1);
     EXPECT_EQ(readFile(memory()), "True\r\nTrue\r\nTrue\r\nTrue\r\n");
+}
+
+// Another program moved two files in after this one loaded
+// (ticks written by name, the new files unticked): a tick
+// here keeps every tick, each on its own file.
+TEST_F(SelectionCarry, ATickAfterAnotherProgramMovedFilesInKeepsEveryTick)
+{
+    const customers::ArrayLayout& layout = program().customers.CurArray;
+    ProgramOnHistory here(folder(), layout), other(folder(), layout);
+    using Ticks = std::vector<bool>;
+    other.tick(3);
+    writeMeasurement(4, "10:01:30");
+    writeMeasurement(5, "10:03:30");
+    ASSERT_TRUE(history::writeNamedSelection(folder(), history::namedSelection(other.set)));
+
+    here.tick(1);
+    // First, the fourth, Second, Third, the fifth.
+    EXPECT_EQ(readFile(memory()), "False\r\nTrue\r\nFalse\r\nFalse\r\nTrue\r\nFalse\r\n");
+    EXPECT_EQ(here.set.MeasShow, (Ticks{false, true, false, true}));
+    EXPECT_EQ(load().MeasShow, (Ticks{false, true, false, false, true, false}));
+}
+
+// Both programs tick at the same moment: the other's write,
+// made from the memory both read, lands just after this one's.
+TEST_F(SelectionCarry, TicksWrittenAtTheSameMomentAreBothKept)
+{
+    const struct {
+        const char* what;
+        QByteArray before;
+        int otherElement;
+        bool otherTicked;
+        std::vector<bool> after; // here ticks the first
+    } cases[] = {
+        {"a tick", "False\r\nFalse\r\nFalse\r\nFalse\r\n", 2, true, {false, true, true, false}},
+        {"an untick", "True\r\nFalse\r\nFalse\r\nTrue\r\n", 3, false, {true, true, false, false}},
+    };
+    const customers::ArrayLayout& layout = program().customers.CurArray;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(memory(), c.before);
+        ProgramOnHistory here(folder(), layout), other(folder(), layout);
+        other.mark(c.otherElement, c.otherTicked);
+        bool landed = false;
+        here.tick(1, true, [&] {
+            if (!std::exchange(landed, true)) {
+                ASSERT_TRUE(history::writeNamedSelection(folder(), history::namedSelection(other.set)));
+            }
+        });
+        ASSERT_TRUE(landed);
+        EXPECT_EQ(here.set.MeasShow, c.after);
+        EXPECT_EQ(load().MeasShow, c.after);
+    }
 }
 
 } // namespace

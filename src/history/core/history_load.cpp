@@ -171,26 +171,30 @@ void showView(MeasSet& set, View view)
     set.shownCombined = set.combined[std::size_t(view)];
 }
 
-TotalsOutcome DataViewTotalCalc(MeasSet& set)
+TotalsOutcome DataViewTotalCalc(MeasSet& set, const std::function<void()>& afterTicksWritten)
 {
     TotalsOutcome outcome;
     if (set.TotalCalcHold)
         return outcome;
     outcome.ran = true;
-    outcome.ticksTaken = takeOthersTicks(set);
-    combineSelected(set);
     // Folder gone since the load: neither write nor remake it.
-    if (set.historyFolder.isEmpty() || !QFileInfo(set.historyFolder).isDir())
+    const bool folderStands = !set.historyFolder.isEmpty() && QFileInfo(set.historyFolder).isDir();
+    // Ticks first: the totals count what the other program
+    // ticked meanwhile too.
+    if (folderStands) {
+        SharedTicksWrite ticks = writeSharedTicks(set, afterTicksWritten);
+        outcome.ticksTaken = std::move(ticks.taken.elements);
+        outcome.ticksUnfit = ticks.taken.unfit;
+        outcome.selectionWritten = ticks.written.ok();
+        outcome.selectionFault = ticks.written.number();
+    }
+    combineSelected(set);
+    if (!folderStands)
         return outcome;
     const auto totals = combinedTotals(set);
     const TotalsWritten totalsFile = writeStoredTotals(set.historyFolder, {totals[0], totals[1], totals[2]});
     outcome.totalsFile = totalsFile.kind;
     outcome.totalsFault = totalsFile.cause.number();
-    const platform::files::FileResult selection = writeSelectionMemory(set.historyFolder, selectionInNameOrder(set));
-    outcome.selectionWritten = selection.ok();
-    outcome.selectionFault = selection.number();
-    if (outcome.selectionWritten)
-        set.storedTicks = namedSelection(set);
     return outcome;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace customers {
@@ -47,13 +48,15 @@ struct TotalsOutcome {
     int selectionFault = 0;
     // Elements whose tick another program's write changed.
     std::vector<int> ticksTaken;
+    // "CheckMemory.csv" fit no files here (shared_selection.h).
+    bool ticksUnfit = false;
 };
 
-// Takes the ticks another program wrote meanwhile
-// (shared_selection.h), combines, then (while the loaded
-// folder exists) writes the totals to "MeasData.csv" and the
-// ticks to "CheckMemory.csv", the ticks even if the totals
-// fail. Overflow: error 6.
-TotalsOutcome DataViewTotalCalc(MeasSet& set);
+// While the loaded folder exists, writes the ticks to
+// "CheckMemory.csv" with those another program wrote
+// meanwhile (shared_selection.h; `afterTicksWritten` runs
+// after each write); then combines and writes the totals to
+// "MeasData.csv", even if the ticks failed. Overflow: error 6.
+TotalsOutcome DataViewTotalCalc(MeasSet& set, const std::function<void()>& afterTicksWritten = {});
 
 } // namespace history

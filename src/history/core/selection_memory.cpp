@@ -82,24 +82,21 @@ private:
 
 using platform::files::FileResult;
 
-// Read, but empty when it restores nothing. Fails for a folder,
-// pipe or device (or a link to one) and a refused read.
-platform::files::Fallible<std::optional<std::vector<bool>>> scanMemory(const QString& path, int measCount)
+// Every line, but empty past `lineLimit` lines or for a too
+// long one. Fails when missing, for a folder, pipe or device
+// (or a link to one) and a refused read.
+platform::files::Fallible<std::optional<std::vector<bool>>> scanLines(const QString& path, qint64 lineLimit)
 {
     const platform::files::Fallible<int> descriptor = platform::files::openRegularFile(path);
-    if (!descriptor) {
-        if (descriptor.result().missing())
-            return std::optional<std::vector<bool>>();
+    if (!descriptor)
         return descriptor.result();
-    }
     QFile file;
     if (!file.open(*descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(*descriptor);
         return FileResult::failure(EIO);
     }
 
-    const qint64 wanted = qint64(measCount) + 1;
-    SelectionScan scan(wanted); // stops at line wanted + 1
+    SelectionScan scan(lineLimit); // stops at line lineLimit + 1
     char chunk[ChunkBytes];
     for (;;) {
         const qint64 got = file.read(chunk, ChunkBytes);
@@ -110,9 +107,29 @@ platform::files::Fallible<std::optional<std::vector<bool>>> scanMemory(const QSt
         if (!scan.feed(chunk, got))
             return std::optional<std::vector<bool>>();
     }
-    if (!scan.finish() || qint64(scan.ticks().size()) != wanted)
+    if (!scan.finish())
         return std::optional<std::vector<bool>>();
     return std::optional(std::move(scan.ticks()));
+}
+
+// Read, but empty when it restores nothing.
+platform::files::Fallible<std::optional<std::vector<bool>>> scanMemory(const QString& path, int measCount)
+{
+    const qint64 wanted = qint64(measCount) + 1;
+    auto scanned = scanLines(path, wanted);
+    if (scanned ? *scanned && qint64((*scanned)->size()) != wanted : scanned.result().missing())
+        return std::optional<std::vector<bool>>();
+    return scanned;
+}
+
+// `lines` (totals row first) for `names` in listing order.
+NamedSelection byNames(const std::vector<bool>& lines, const QStringList& names)
+{
+    NamedSelection selection;
+    selection.totalsRow = lines[0];
+    for (qsizetype k = 0; k < names.size(); ++k)
+        selection.byName.insert(names[k], lines[std::size_t(k) + 1]);
+    return selection;
 }
 
 } // namespace
@@ -190,17 +207,6 @@ NamesInOrder namesInOrderOf(const MeasSet& set)
 
 } // namespace
 
-std::vector<bool> selectionInNameOrder(const MeasSet& set)
-{
-    if (set.MeasShow.empty())
-        return set.MeasShow;
-    std::vector<bool> show{set.MeasShow[0]};
-    show.reserve(set.MeasShow.size());
-    for (const std::size_t k : namesInOrderOf(set).order)
-        show.push_back(set.MeasShow[k + 1]);
-    return show;
-}
-
 NamedSelection namedSelection(const MeasSet& set, const std::vector<bool>& lines)
 {
     NamedSelection selection;
@@ -242,12 +248,27 @@ StoredTicks readTicksOf(const QString& historyFolder, const QStringList& names)
         return {std::nullopt, scanned || scanned.result().missing() ? platform::files::mayReplace(path)
                                                                     : scanned.result()};
     }
-    const std::vector<bool>& stored = **scanned;
-    NamedSelection selection;
-    selection.totalsRow = stored[0];
-    for (qsizetype k = 0; k < names.size(); ++k)
-        selection.byName.insert(names[k], stored[std::size_t(k) + 1]);
-    return {std::move(selection), {}};
+    return {byNames(**scanned, names), {}};
+}
+
+TicksOnDisk readTicksFor(const QString& historyFolder, const QStringList& names, const NamedSelection& last)
+{
+    const std::vector<bool> lastLines = selectionLines(last);
+    // Enough for any list, to tell whether ticks are lost.
+    const qint64 limit = std::max({qint64(names.size()) + 1, qint64(lastLines.size()), qint64(MaxHistoryFiles) + 1});
+    const auto scanned = scanLines(selectionFilePath(historyFolder), limit);
+    if (!scanned)
+        return {};
+    if (!*scanned)
+        return {TicksOnDisk::Unfit, {}, true};
+    const std::vector<bool>& lines = **scanned;
+    if (lines == lastLines)
+        return {TicksOnDisk::AsLast, {}};
+    if (qint64(lines.size()) != qint64(names.size()) + 1) {
+        const bool ticked = lines.size() > 1 && std::find(lines.begin() + 1, lines.end(), true) != lines.end();
+        return {TicksOnDisk::Unfit, {}, ticked};
+    }
+    return {TicksOnDisk::ForNames, byNames(lines, names)};
 }
 
 std::optional<NamedSelection> readNamedSelection(const QString& historyFolder)

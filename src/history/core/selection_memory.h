@@ -36,10 +36,6 @@ struct RenamedSelection {
 RenamedSelection selectionAfterRename(const std::vector<bool>& stored, const QStringList& files, QStringView oldName,
                                       QStringView newName);
 
-// MeasShow as the next load reads it: by exact file name
-// (stable sort), since renames keep their list rows.
-std::vector<bool> selectionInNameOrder(const MeasSet& set);
-
 // For the files listed now; nullopt if it restores nothing.
 std::optional<NamedSelection> readNamedSelection(const QString& historyFolder);
 
@@ -56,6 +52,23 @@ struct StoredTicks {
 };
 // For the files `names`, as listed when it was written.
 StoredTicks readTicksOf(const QString& historyFolder, const QStringList& names);
+
+// "CheckMemory.csv" as it stands, for the files `names`
+// (listing order).
+struct TicksOnDisk {
+    enum Fit {
+        Absent,   // missing, or no regular file to read
+        AsLast,   // the lines `last` gives: nobody wrote it since
+        ForNames, // one line for each of `names`: `ticks`
+        Unfit,    // other lines: they fit no file here
+    };
+    Fit fit = Absent;
+    NamedSelection ticks;
+    // Unfit: a measurement's line ticked (or too many to read).
+    bool unplaced = false;
+};
+// `last`: the file as last read or written here.
+TicksOnDisk readTicksFor(const QString& historyFolder, const QStringList& names, const NamedSelection& last);
 
 // The loaded set's ticks by file name.
 NamedSelection namedSelection(const MeasSet& set);

@@ -4,11 +4,16 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 namespace history {
 
 namespace {
+
+// Writes before a tick run gives up on a program that keeps
+// writing: nothing waits for it.
+constexpr int MaxTickWrites = 3;
 
 // Element 0 is the totals row; nullopt: a name not listed.
 std::optional<bool> sharedTickOf(const NamedSelection& selection, const MeasSet& set, int element)
@@ -19,31 +24,91 @@ std::optional<bool> sharedTickOf(const NamedSelection& selection, const MeasSet&
     return found == selection.byName.cend() ? std::nullopt : std::optional<bool>(*found);
 }
 
-} // namespace
-
-std::vector<int> takeOthersTicks(MeasSet& set)
+// Rows ticked or unticked here since storedTicks; a name
+// unknown there counts as changed here.
+std::vector<bool> changedHere(const MeasSet& set)
 {
-    if (set.historyFolder.isEmpty())
-        return {};
-    const auto lines = readSelectionMemory(set.historyFolder, set.MeasCount);
-    // Lines, not names: a rename the memory did not follow
-    // leaves it as written here.
-    if (!lines || *lines == selectionLines(set.storedTicks))
-        return {};
-    const NamedSelection stored = namedSelection(set, *lines);
-    std::vector<int> taken;
+    std::vector<bool> changed(set.MeasShow.size());
+    for (int element = 0; element <= set.MeasCount; ++element) {
+        const std::size_t k = std::size_t(element);
+        changed[k] = sharedTickOf(set.storedTicks, set, element) != set.MeasShow[k];
+    }
+    return changed;
+}
+
+// Rows not `changed` take the file's ticks.
+TicksOnDisk::Fit takeFromDisk(MeasSet& set, const std::vector<bool>& changed, const QStringList& names,
+                              TakenTicks& taken)
+{
+    TicksOnDisk disk = readTicksFor(set.historyFolder, names, set.storedTicks);
+    taken.unfit = taken.unfit || disk.unplaced;
+    if (disk.fit != TicksOnDisk::ForNames)
+        return disk.fit;
     for (int element = 0; element <= set.MeasCount; ++element) {
         const bool ours = set.MeasShow[std::size_t(element)];
-        const std::optional<bool> theirs = sharedTickOf(stored, set, element);
-        // A name unknown before counts as changed here.
-        if (sharedTickOf(set.storedTicks, set, element) != ours || theirs.value_or(ours) == ours)
+        const std::optional<bool> theirs = sharedTickOf(disk.ticks, set, element);
+        if (changed[std::size_t(element)] || theirs.value_or(ours) == ours)
             continue;
         set.MeasShow[std::size_t(element)] = *theirs;
         set.MeasSel[std::size_t(element)] = *theirs ? 1 : 0;
-        taken.push_back(element);
+        taken.elements.push_back(element);
     }
-    set.storedTicks = stored;
+    set.storedTicks = std::move(disk.ticks);
+    return TicksOnDisk::ForNames;
+}
+
+// The loaded files' ticks from here, the others' as last
+// read (storedTicks).
+NamedSelection ticksFor(const MeasSet& set, const QStringList& names)
+{
+    const NamedSelection loaded = namedSelection(set);
+    NamedSelection ticks{loaded.totalsRow, {}};
+    for (const QString& name : names) {
+        const auto found = loaded.byName.constFind(name);
+        ticks.byName.insert(name, found != loaded.byName.cend() ? *found : set.storedTicks.byName.value(name, false));
+    }
+    return ticks;
+}
+
+void sortOut(std::vector<int>& elements)
+{
+    std::sort(elements.begin(), elements.end());
+    elements.erase(std::unique(elements.begin(), elements.end()), elements.end());
+}
+
+} // namespace
+
+TakenTicks takeOthersTicks(MeasSet& set)
+{
+    TakenTicks taken;
+    if (!set.historyFolder.isEmpty())
+        takeFromDisk(set, changedHere(set), listedFileNames(set.historyFolder), taken);
     return taken;
+}
+
+SharedTicksWrite writeSharedTicks(MeasSet& set, const std::function<void()>& afterWrite)
+{
+    SharedTicksWrite outcome;
+    if (set.historyFolder.isEmpty())
+        return outcome;
+    // Fixed before the first write: later rounds keep what
+    // changed here, not what was taken.
+    const std::vector<bool> changed = changedHere(set);
+    for (int writes = 0;; ++writes) {
+        const QStringList names = listedFileNames(set.historyFolder);
+        const TicksOnDisk::Fit fit = takeFromDisk(set, changed, names, outcome.taken);
+        if ((writes > 0 && fit == TicksOnDisk::AsLast) || writes == MaxTickWrites)
+            break;
+        NamedSelection ticks = ticksFor(set, names);
+        outcome.written = writeSelectionMemory(set.historyFolder, selectionLines(ticks));
+        if (!outcome.written)
+            break;
+        set.storedTicks = std::move(ticks);
+        if (afterWrite)
+            afterWrite();
+    }
+    sortOut(outcome.taken.elements);
+    return outcome;
 }
 
 void renameStoredTick(MeasSet& set, const QString& oldPath, const QString& newPath)

@@ -1,9 +1,9 @@
 // Deleting the ticked measurement files.
 #include "history/ui/data_view_page.h"
 
-#include "history/core/selection_memory.h"
 #include "history/core/shared_selection.h"
 #include "history/file_deletion.h"
+#include "history/history_commands.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/error_box.h"
 #include "program.h"
@@ -38,13 +38,15 @@ void DataViewPage::CmdDataControl_Click(int index)
         for (int element = 1; element <= set.MeasCount; ++element)
             if (set.MeasSel[std::size_t(element)] == 1)
                 ticked << set.HistoryFileList.value(element - 1);
-        takeOthersTicks(set); // kept too; the reload shows them
-        const NamedSelection kept = namedSelection(set);
+        // Kept too; the reload shows them.
+        const bool unfit = takeOthersTicks(set).unfit;
         MfgMeasList.setVisible(false);
         const Deletion deletion = deleteFiles(ticked);
         MfgMeasList.setVisible(true);
         // Ticks are kept by position: always rewrite them.
-        (void)writeNamedSelection(folder, kept); // a loss only drops ticks
+        (void)writeSharedTicks(set); // a loss only drops ticks
+        if (unfit)
+            tellTicksUnfit(program_, folder);
         // Even after a partial failure.
         loadHistoryFolder(folder);
         // An empty load runs no totals; stale ones would

@@ -539,6 +539,9 @@ inline constexpr int NotMovedUnreadable = 815;
 // Report window
 inline constexpr int InstrumentsHead = 816; // the line's head
 
+// Data-view page
+inline constexpr int TicksDidNotFit = 817; // followed by the ticks file
+
 // Array-layout window
 inline constexpr int ParallelCountTooLarge = 840;
 
