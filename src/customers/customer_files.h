@@ -81,10 +81,6 @@ public:
 std::optional<Refusal> UserDataSave(CustomerState& state, const CustomerPlace& place, const QString& currentName,
                                     const QString& folderName, const SaveSeams& seams = {});
 
-// Takes the files as they stand now for read, keeping what is
-// in memory: the next save writes over another program's change.
-void restampCustomerFiles(CustomerState& state, const CustomerPlace& place);
-
 // The picture list of `slot`'s folder, written at once unless
 // another program changed it since (refused); throws disk faults.
 std::optional<Refusal> replacePictureList(CustomerState& state, int slot, const QString& historyFolder,

@@ -346,21 +346,6 @@ std::optional<Refusal> renameCustomer(const CustomerPlace& place, const QString&
 
 } // namespace
 
-void restampCustomerFiles(CustomerState& state, const CustomerPlace& place)
-{
-    using platform::files::FileStamp;
-    const QString customer = place.customer(state.CurUserFolder);
-    for (const QString& file : {formats::UserDataFile, formats::MakerDataFile})
-        state.FileStamps.insert(damagedFileKey(-1, file), FileStamp::current(customer + u'/' + file));
-    const std::array<QString, HistorySlots> histories = historyFoldersBySlot(customer, place.names);
-    for (int slot = 0; slot < HistorySlots; ++slot)
-        for (const QString& file : {formats::MeasDataFile, formats::PictureDataFile, formats::ContractorFile}) {
-            const QString& folder = histories[std::size_t(slot)];
-            state.FileStamps.insert(damagedFileKey(slot, file),
-                                    folder.isEmpty() ? FileStamp() : FileStamp::current(customer + u'/' + folder + u'/' + file));
-        }
-}
-
 std::optional<Refusal> replacePictureList(CustomerState& state, int slot, const QString& historyFolder,
                                           const std::array<QString, PictureSlots>& names)
 {
@@ -368,7 +353,10 @@ std::optional<Refusal> replacePictureList(CustomerState& state, int slot, const 
     const QString key = damagedFileKey(slot, formats::PictureDataFile);
     if (auto refusal = changedMeanwhile(state, path, key, platform::files::FileStamp::current(path)))
         return refusal;
-    state.FileStamps.insert(key, writeCustomerLines(path, formats::pictureDataLines(names)));
+    const auto written = writeCustomerLinesIfStill(path, formats::pictureDataLines(names), state.FileStamps.value(key));
+    if (!written)
+        return changedByOther(path, key);
+    state.FileStamps.insert(key, *written);
     return std::nullopt;
 }
 

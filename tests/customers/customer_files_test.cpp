@@ -1,5 +1,6 @@
 #include "customer_test_support.h"
 #include "customers/core/customer_formats.h"
+#include "support/customer_stamps.h"
 #include "support/read_only_folders.h"
 
 #include <QDir>

@@ -2,6 +2,7 @@
 #include "customer_page_support.h"
 
 #include "platform/errors.h"
+#include "support/customer_stamps.h"
 #include "support/planted_links.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "instrument/core/measurement_file.h"
 #include "platform/numbers/number_text.h"
 #include "shell/ui/main_window.h"
+#include "support/customer_stamps.h"
 #include "support/program_fixture.h"
 #include "text/language_files.h"
 

@@ -24,5 +24,9 @@ QByteArray customerFileBytes(const QStringList& lines, bool* fits);
 
 // Throws 75 for text outside code page 932, or the disk's fault.
 platform::files::FileStamp writeCustomerLines(const QString& path, const QStringList& lines);
+// The same, placed only while the file still is `expected` once
+// the bytes are flushed (shared_write.h); nullopt when not.
+std::optional<platform::files::FileStamp> writeCustomerLinesIfStill(const QString& path, const QStringList& lines,
+                                                                    const platform::files::FileStamp& expected);
 
 } // namespace customers

@@ -95,6 +95,9 @@ SharedTicksWrite writeSharedTicks(MeasSet& set, const std::function<void()>& aft
     // changed here, not what was taken.
     const std::vector<bool> changed = changedHere(set);
     for (int writes = 0;; ++writes) {
+        // Read back as written: no listing needed.
+        if (writes > 0 && readTicksFor(set.historyFolder, {}, set.storedTicks).fit == TicksOnDisk::AsLast)
+            break;
         const QStringList names = listedFileNames(set.historyFolder);
         const TicksOnDisk::Fit fit = takeFromDisk(set, changed, names, outcome.taken);
         if ((writes > 0 && fit == TicksOnDisk::AsLast) || writes == MaxTickWrites)
