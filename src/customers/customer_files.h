@@ -53,10 +53,10 @@ ReadReport UserDataRead(CustomerState& state, const CustomerPlace& place, const 
 // Where a test stops a save or its take-back, as a kill could,
 // or writes as another program could.
 struct SaveSeams {
-    std::function<void()> afterEachStep;
-    std::function<void()> afterEachTakeBackStep;
+    std::function<void()> afterEachStep = {};
+    std::function<void()> afterEachTakeBackStep = {};
     // The file's new bytes are flushed; its last look comes next.
-    std::function<void(const QString& path)> beforeEachReplace;
+    std::function<void(const QString& path)> beforeEachReplace = {};
 };
 
 // A disk fault stopped the save, and its take-back had to leave

@@ -2,6 +2,7 @@
 // files in place, as the Windows program does on a shared folder.
 #include "customer_test_support.h"
 
+#include "customers/core/customer_formats.h"
 #include "platform/files/shared_write.h"
 #include "text/core/text_numbers.h"
 
@@ -28,8 +29,8 @@ protected:
         stored.WorkHistoryList[0].Title = "roof";
         stored.WorkHistoryList[1].Title = "wall";
         ASSERT_FALSE(customers::UserDataSave(stored, place, {}, "1_Alpha"));
-        for (const QString& measurement : {"1_roof/m1.csv", "1_roof/m2.csv", "2_wall/m3.csv"})
-            ASSERT_TRUE(writeInPlace(customer("1_Alpha") + '/' + measurement, "measured\r\n"));
+        for (const char* measurement : {"1_roof/m1.csv", "1_roof/m2.csv", "2_wall/m3.csv"})
+            ASSERT_TRUE(writeInPlace(customer("1_Alpha") + '/' + QString(measurement), "measured\r\n"));
     }
     CustomerState readAlpha()
     {
@@ -119,12 +120,14 @@ TEST_F(UncheckedWriterSaveTest, AWriteAtAnyMomentOfASaveIsKeptOrToldAndNoFolderI
             } catch (const platform::RuntimeError& fault) {
                 ADD_FAILURE() << fault.what();
             }
-            if (refusal)
+            if (refusal) {
                 EXPECT_EQ(refusal->text, texts::ChangedByOtherProgram);
+            }
 
             const QStringList holding = pathsHolding(theirBytes);
-            if (wrote)
+            if (wrote) {
                 EXPECT_TRUE(!holding.isEmpty() || told(refusal).contains(QFileInfo(theirs).fileName()));
+            }
             const QStringList measured = pathsHolding("measured\r\n");
             ASSERT_EQ(measured.size(), 3);
             const QString customerNow = measured[0].section('/', 0, 0);

@@ -1,4 +1,5 @@
 // The customer save; the folder follows number and name.
+#include "customers/catalogue_link.h"
 #include "customers/customer_files.h"
 #include "customers/core/customer_folders.h"
 #include "customers/core/customer_formats.h"
