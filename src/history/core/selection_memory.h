@@ -72,8 +72,8 @@ TicksOnDisk readTicksFor(const QString& historyFolder, const QStringList& names,
 
 // The loaded set's ticks by file name.
 NamedSelection namedSelection(const MeasSet& set);
-// `lines` (totals row first) as selectionInNameOrder places
-// them, by the set's file names.
+// `lines` (totals row first) for the set's file names in exact
+// name order (stable), as the load reads them.
 NamedSelection namedSelection(const MeasSet& set, const std::vector<bool>& lines);
 // The lines "CheckMemory.csv" holds for `selection`: the
 // totals row, then its names in exact name order.
