@@ -371,8 +371,8 @@ TEST(QtDialogs, ColourChooserAnswersInBgrOrder)
 // Empty when there is none.
 QString noteBeside(QLineEdit& edit)
 {
-    const auto* note = edit.findChild<TypingNote*>();
-    return note && note->isVisible() ? note->text() : QString();
+    const auto* note = TypingNote::shownFor(edit);
+    return note ? note->text() : QString();
 }
 
 // "〜" becomes what the file holds; "é" is left out and

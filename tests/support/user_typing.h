@@ -4,6 +4,7 @@
 // a window one key opens gets the keys after it. A modal window
 // left open at the end is closed: a test fails, not hangs.
 // With `into`, all goes to that widget (a window not on screen).
+// `paced` waits between steps, as a typist does.
 #include <QApplication>
 #include <QDialog>
 #include <QInputMethodEvent>
@@ -28,6 +29,27 @@ public:
                 else if (QWindow* window = QGuiApplication::focusWindow())
                     QTest::sendKeyEvent(QTest::Click, window, key, QString(c), Qt::NoModifier);
             });
+        return *this;
+    }
+    UserTyping& press(Qt::Key key)
+    {
+        steps_.push_back([this, key] {
+            if (into_)
+                QTest::sendKeyEvent(QTest::Click, into_.data(), key, QString(), Qt::NoModifier);
+            else if (QWindow* window = QGuiApplication::focusWindow())
+                QTest::sendKeyEvent(QTest::Click, window, key, QString(), Qt::NoModifier);
+        });
+        return *this;
+    }
+    // Between two keys, as a step of its own.
+    UserTyping& then(std::function<void()> step)
+    {
+        steps_.push_back(std::move(step));
+        return *this;
+    }
+    UserTyping& paced(int msPerStep)
+    {
+        msPerStep_ = msPerStep;
         return *this;
     }
     UserTyping& commit(const QString& text)
@@ -56,7 +78,7 @@ private:
     // blocks in its own event loop.
     void next()
     {
-        QTimer::singleShot(0, qApp, [this] {
+        QTimer::singleShot(steps_.empty() ? 0 : msPerStep_, qApp, [this] {
             if (steps_.empty())
                 return finish();
             const std::function<void()> step = std::move(steps_.front());
@@ -83,4 +105,5 @@ private:
     std::deque<std::function<void()>> steps_;
     QPointer<QWidget> startModal_;
     bool done_ = false;
+    int msPerStep_ = 0;
 };
