@@ -85,10 +85,31 @@ TEST(BoxLines, APathStaysWholeOnItsLine)
     for (const PathCase& c : cases)
         EXPECT_EQ(boxLines(c.text, metrics, {ems(c.width), ems(c.pathWidth)}), c.lines) << c.name;
 
-    const QStringList elided = boxLines(question + '\n' + path, metrics, {ems(14), ems(20)});
-    ASSERT_EQ(elided.size(), 2);
-    EXPECT_TRUE(elided[1].startsWith("/home/")) << elided[1].toStdString();
-    EXPECT_TRUE(elided[1].endsWith(QString::fromUtf8("のコピー"))) << elided[1].toStdString();
-    EXPECT_TRUE(elided[1].contains(QChar(0x2026)));
-    EXPECT_LE(metrics.horizontalAdvance(elided[1]), ems(20));
+}
+
+// Too wide, a path goes on over lines, broken after a "/",
+// or within a name wider than the box: every character kept.
+TEST(BoxLines, ATooWidePathBreaksAfterItsSlashes)
+{
+    const QFontMetrics& metrics = fixedWidth();
+    const QString question = QString::fromUtf8("この顧客を削除しますか？");
+    const QString longName = QString::fromUtf8("山田太陽光発電所第二期増設工事北側屋根東向きストリング");
+    const QString path = QString::fromUtf8("/home/kvt/USER_DATA/1008_") + longName + "/CUSTOMER.DAT";
+    struct Case {
+        int widthEms;
+        QStringList pathLines;
+    };
+    // Latin half an em: "/home/kvt/USER_DATA/" is 10 ems, "1008_" 2.5, the name 27.
+    const Case cases[] = {
+        {40, {"/home/kvt/USER_DATA/1008_" + longName + "/", "CUSTOMER.DAT"}},
+        {28, {"/home/kvt/USER_DATA/", "1008_" + longName.left(25), longName.mid(25) + "/CUSTOMER.DAT"}},
+        {14, {"/home/kvt/USER_DATA/", "1008_" + longName.left(11), longName.mid(11, 14), longName.mid(25) + "/CUSTOMER.DAT"}},
+    };
+    for (const Case& c : cases) {
+        const QStringList lines = boxLines(question + '\n' + path, metrics, {ems(14), ems(c.widthEms)});
+        SCOPED_TRACE(lines.join(" | ").toStdString());
+        EXPECT_EQ(lines, QStringList{question} + c.pathLines);
+        for (const QString& line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), ems(c.widthEms));
+    }
 }

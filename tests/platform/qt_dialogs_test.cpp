@@ -415,9 +415,9 @@ TEST(QtDialogs, InputBoxTakesOutWhatTheCallerRefuses)
     EXPECT_EQ(notice, "no comma:\n,");
 }
 
-// Cut in the middle only when no box could hold it;
-// nothing else is cut.
-TEST(QtDialogs, QuestionsBreakByTheJapaneseRulesAndKeepAPathWhole)
+// Nothing is cut: a path too wide for any box goes on
+// over lines.
+TEST(QtDialogs, QuestionsBreakByTheJapaneseRulesAndKeepEveryCharacterOfAPath)
 {
     QtDialogs dialogs;
     dialogs.setLanguage(japanese);
@@ -447,18 +447,14 @@ TEST(QtDialogs, QuestionsBreakByTheJapaneseRulesAndKeepAPathWhole)
                 shown << line.text;
             SCOPED_TRACE(shown.join(" | ").toStdString());
             ASSERT_FALSE(lines.empty());
-            int pathLines = 0;
+            QString pathShown;
             for (const ShownLine& line : lines) {
                 EXPECT_FALSE(neverFirst.contains(line.text.front())) << line.text.toStdString();
                 EXPECT_LE(line.width, room + 0.5) << line.text.toStdString();
-                if (line.text.contains("/tmp/") || line.text.contains(QString::fromUtf8("のコピー"))) {
-                    ++pathLines;
-                    EXPECT_TRUE(line.text == path || (line.text.startsWith("/tmp/KVT-2700 ") && line.text.contains(QChar(0x2026))
-                                                      && line.text.endsWith(QString::fromUtf8("のコピー"))))
-                        << line.text.toStdString();
-                }
+                if (!pathShown.isEmpty() || line.text.startsWith("/tmp/"))
+                    pathShown += line.text;
             }
-            EXPECT_EQ(pathLines, 1);
+            EXPECT_EQ(pathShown, path); // every character, broken after a "/" when too wide
         }
 }
 

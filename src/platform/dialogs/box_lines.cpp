@@ -62,13 +62,51 @@ QString withoutTrailingBlanks(QString text)
     return text;
 }
 
+// Where `piece` from `start` is cut to fit `width`: after its
+// last fitting "/", else after its last fitting character
+// the Japanese rules allow, else any.
+qsizetype cutToFit(const QString& piece, qsizetype start, const QFontMetrics& metrics, int width)
+{
+    const auto fits = [&](qsizetype end) { return metrics.horizontalAdvance(piece.mid(start, end - start)) <= width; };
+    qsizetype afterSlash = -1;
+    for (qsizetype at = start + 1; at < piece.size(); ++at)
+        if (piece[at - 1] == u'/' && at - start > 1 && fits(at))
+            afterSlash = at;
+    if (afterSlash > 0)
+        return afterSlash;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, piece);
+    characters.setPosition(start);
+    const qsizetype first = characters.toNextBoundary(); // one at least
+    qsizetype anyEnd = first, ruledEnd = -1;
+    for (qsizetype next = first; next > 0 && next < piece.size() && fits(next); next = characters.toNextBoundary()) {
+        anyEnd = next;
+        if (mayBeginLine(piece[next]) && mayEndLine(piece[next - 1]))
+            ruledEnd = next;
+    }
+    return ruledEnd > 0 ? ruledEnd : anyEnd;
+}
+
+// A word or path wider than the box goes on over lines,
+// never losing a character: the path is what tells two
+// folders apart.
+void breakTooWide(const QString& piece, const QFontMetrics& metrics, int width, QStringList& lines)
+{
+    qsizetype start = 0;
+    while (metrics.horizontalAdvance(piece.mid(start)) > width) {
+        const qsizetype end = cutToFit(piece, start, metrics, width);
+        lines << piece.mid(start, end - start);
+        start = end;
+    }
+    lines << piece.mid(start);
+}
+
 void breakParagraph(const QString& line, const QFontMetrics& metrics, const LineWidths& widths, QStringList& lines)
 {
     const auto fits = [&](qsizetype from, qsizetype to) {
         return metrics.horizontalAdvance(withoutTrailingBlanks(line.mid(from, to - from))) <= widths.text;
     };
     const auto add = [&](qsizetype from, qsizetype to) {
-        lines << metrics.elidedText(withoutTrailingBlanks(line.mid(from, to - from)), Qt::ElideMiddle, widths.path);
+        breakTooWide(withoutTrailingBlanks(line.mid(from, to - from)), metrics, widths.path, lines);
     };
     const qsizetype pathAt = pathStart(line);
     const std::vector<qsizetype> found = breaks(line, pathAt);

@@ -14,13 +14,13 @@ bool mayEndLine(QChar c);
 
 struct LineWidths {
     int text = 0; // where the prose is broken
-    int path = 0; // beyond this a path is elided
+    int path = 0; // where a path or a too-wide word is broken
 };
 
 // Qt alone would start lines with those marks and
 // split paths. A path ("/" opening a word, to the
-// end) never breaks: it takes its own line, elided
-// in the middle past `widths.path`.
+// end) takes its own line; past `widths.path` it
+// goes on over lines, broken after a "/".
 QStringList boxLines(const QString& text, const QFontMetrics& metrics, const LineWidths& widths);
 
 } // namespace platform::dialogs
