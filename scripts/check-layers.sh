@@ -8,12 +8,14 @@
 #   support    the other files at a subsystem's top: the above and other support files, but not
 #              platform/ui/form.h (a form is a window)
 #   window     src/<subsystem>/ui/, src/services/ui/: anything but the shell; the only files
-#              below the shell that may include program.h
+#              below the shell that may include program.h, and what program.h brings with it
 #   shell      src/shell/ (with its windows in shell/ui/), src/main.cpp, src/program.*: anything
+# An include of a header of ours also brings everything that header reaches: each of those counts
+# against the including file's layer too, and is reported with the chain that reaches it.
 # usage: check-layers.sh SRC_DIR [--include=DIRS] [QT_INCLUDE_DIR...]
 # An include is checked where the compiler finds it: DIRS (;-separated) are the build's include
-# folders, SRC_DIR when not given. The Qt folders name the widget headers; without them the
-# usual system folders are searched.
+# folders, SRC_DIR when not given. The Qt folders name the widget headers; without them the usual
+# system folders are searched.
 set -euo pipefail
 src=$1
 shift
@@ -22,32 +24,6 @@ if [[ ${1:-} == --include=* ]]; then
   IFS=';' read -ra includeDirs <<<"${1#--include=}"
   shift
 fi
-
-# Sets `layer` to the layer of file $1 (no subshell: the check runs once per include).
-layerOf() {
-  case $1 in
-    platform/*) layer=platform ;;
-    */core/*) layer=domain ;;
-    shell/* | main.cpp | program.h | program.cpp) layer=shell ;;
-    */ui/*) layer=window ;;
-    services/* | text/*) layer=services ;;
-    *) layer=support ;;
-  esac
-}
-
-mayInclude() { # includer's layer, included file
-  local from=$1 target=$2 to layer
-  layerOf "$target"
-  to=$layer
-  case $from in
-    platform) [[ $to == platform ]] ;;
-    domain) [[ $to == domain ]] || [[ $target =~ ^platform/(files|numbers|sys|usb)/|^platform/errors\.h$ ]] ;;
-    services) [[ $to == platform || $to == domain || $to == services ]] ;;
-    support) [[ $to =~ ^(platform|domain|services|support)$ && $target != platform/ui/form.h ]] ;;
-    window) [[ $to != shell || $target == program.h ]] ;;
-    shell) true ;;
-  esac
-}
 
 # The names a widget header is included by: each header of the QtWidgets and QtPrintSupport
 # folders, bare and with its module's prefix.
@@ -72,6 +48,43 @@ if ((${#widgetHeaders[@]} <= 2)); then
   exit 1
 fi
 
+srcDir=$(cd "$src" && pwd -P)
+
+# Sets `layer` to the layer of file $1: one of the above, or "widgets" for a Qt Widgets or
+# PrintSupport header (written <name>). No subshell: it runs for every include.
+declare -A layers=()
+layerOf() {
+  layer=${layers[$1]:-}
+  [[ -n $layer ]] && return
+  if [[ $1 == '<'* ]]; then
+    layer=widgets
+  else
+    case $1 in
+      platform/*) layer=platform ;;
+      */core/*) layer=domain ;;
+      shell/* | main.cpp | program.h | program.cpp) layer=shell ;;
+      */ui/*) layer=window ;;
+      services/* | text/*) layer=services ;;
+      *) layer=support ;;
+    esac
+  fi
+  layers[$1]=$layer
+}
+
+mayInclude() { # includer's layer, included file
+  local from=$1 target=$2 to layer
+  layerOf "$target"
+  to=$layer
+  case $from in
+    platform) [[ $to == platform || $to == widgets ]] ;;
+    domain) [[ $to == domain ]] || [[ $target =~ ^platform/(files|numbers|sys|usb)/|^platform/errors\.h$ ]] ;;
+    services) [[ $to =~ ^(platform|domain|services|widgets)$ ]] ;;
+    support) [[ $to =~ ^(platform|domain|services|support|widgets)$ && $target != platform/ui/form.h ]] ;;
+    window) [[ $to != shell || $target == program.h ]] ;;
+    shell) true ;;
+  esac
+}
+
 # Sets `norm` to the absolute path $1 without its "." and ".." parts, as the compiler reads it.
 normalise() {
   local part
@@ -91,10 +104,10 @@ normalise() {
 # Sets `found` to the file an include names, searched as the compiler does: a quoted name in the
 # including file's folder first, then the include folders; empty when none holds it.
 resolve() { # including file, include as written
-  local file=$1 written=$2 name=${2:1:-1} dir here=.
+  local file=$1 written=$2 name=${2:1:-1} dir here=$srcDir
   local -a dirs=("${includeDirs[@]}")
-  [[ $file == */* ]] && here=${file%/*}
-  [[ $written == \"* ]] && dirs=("$srcDir/$here" "${dirs[@]}")
+  [[ $file == */* ]] && here+=/${file%/*}
+  [[ $written == \"* ]] && dirs=("$here" "${dirs[@]}")
   found=
   for dir in "${dirs[@]}"; do
     norm=$dir/$name
@@ -106,7 +119,6 @@ resolve() { # including file, include as written
   done
 }
 
-srcDir=$(cd "$src" && pwd -P)
 ((${#includeDirs[@]})) || includeDirs=("$srcDir")
 declare -A seen=()
 searched=()
@@ -117,34 +129,140 @@ for dir in "${includeDirs[@]}"; do # spelt as srcDir is, so a file found is know
   seen[$dir]=1
 done
 includeDirs=("${searched[@]}")
+
 failures=0
-cd "$srcDir"
-# One line per include, "file:<target>" or "file:\"target\"", from one pass over the tree; any
-# spacing around the # is taken, as the compiler takes it.
-while IFS=: read -r file written; do
+fail() {
+  echo "$1"
+  failures=$((failures + 1))
+}
+set -f # the names below are never patterns
+
+# The include lines of files $@ (named as in the report), one per include: "file:<target>" or
+# "file:\"target\""; any spacing around the # is taken, as the compiler takes it.
+includeLines() {
+  { grep -rH --include='*.cpp' --include='*.h' -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' "$@" || (($? == 1)); } |
+    sed -E 's|^\./||; s|:[[:space:]]*#[[:space:]]*include[[:space:]]*(["<][^">]*[">]).*|:\1|'
+}
+
+# The include graph: `includes[file]` lists what a file of ours includes, as files of ours and
+# widget headers (<name>); `written[file>target]` is how it was written.
+declare -A includes=() written=() scanned=()
+files=()
+addLine() { # file, include as written
+  local file=$1 target name=${2:1:-1}
+  if [[ -z ${scanned[$file]:-} ]]; then
+    scanned[$file]=1
+    files+=("$file")
+  fi
+  resolve "$file" "$2"
+  if [[ $found == "$srcDir"/* ]]; then
+    target=${found#"$srcDir"/}
+  elif [[ -n ${widgetHeaders[$name]:-} ]]; then
+    target="<$name>"
+  else
+    return 0 # a library's header
+  fi
+  [[ -n ${written[$file>$target]:-} ]] || includes[$file]+=" $target"
+  written[$file>$target]+="${written[$file>$target]:+ }$2"
+}
+while IFS=: read -r file line; do
+  addLine "$file" "$line"
+done < <(cd "$srcDir" && includeLines .)
+
+# Sets closure[header] once for each header: what it reaches, nearest first; via[header>file]
+# is the file that brings each of those in, so a chain can be told.
+declare -A closure=() via=()
+close() {
+  local root=$1 node next i=0
+  [[ -v closure[$root] ]] && return
+  local -a queue=()
+  local -A met=([$root]=1)
+  node=$root
+  while :; do
+    for next in ${includes[$node]:-}; do
+      [[ -v met[$next] ]] && continue
+      met[$next]=1
+      queue+=("$next")
+      via[$root>$next]=$node
+    done
+    ((i < ${#queue[@]})) || break
+    node=${queue[i++]}
+  done
+  closure[$root]=${queue[*]}
+}
+
+# Sets reaches[layer>header] once for each: what the header brings that a file of that layer may
+# not have. Only the nearest is named on each path, and not what a header of ours may not include
+# itself: that header is named on its own.
+declare -A reaches=()
+reachesFor() { # layer, header
+  local from=$1 root=$2 node parent list=
+  [[ -v "reaches[$from>$root]" ]] && return
+  reaches[$from>$root]=
+  [[ $from == window && $root == program.h ]] && return
+  close "$root"
+  local -A stop=()
+  for node in ${closure[$root]}; do
+    parent=${via[$root>$node]}
+    if [[ -v stop[$parent] ]]; then
+      stop[$node]=1
+    elif ! mayInclude "$from" "$node"; then
+      stop[$node]=1
+      layerOf "$parent"
+      mayInclude "$layer" "$node" && list+=" $node"
+    elif [[ $from == window && $node == program.h ]]; then
+      stop[$node]=1
+    fi
+  done
+  reaches[$from>$root]=$list
+}
+
+# Sets `what` to the words that say why target $1 is out of reach of a file of layer $2.
+whatIs() {
+  layerOf "$1"
+  what="($layer)"
+  [[ $layer == widgets ]] && what="(a Qt Widgets or PrintSupport header)"
+  [[ $2 == support && $1 =~ ^(platform/ui/form\.h|program\.h)$ ]] && what="(a window: its place is in ui/)"
+  return 0
+}
+
+mapfile -t files < <(printf '%s\n' "${files[@]}" | LC_ALL=C sort)
+for file in "${files[@]}"; do
   layerOf "$file"
   from=$layer
-  resolve "$file" "$written"
-  if [[ $found != "$srcDir"/* ]]; then # a header of a library, not ours
-    name=${written:1:-1}
-    if [[ $from == domain && -n ${widgetHeaders[$name]:-} ]]; then
-      echo "$file (domain) includes $written (a Qt Widgets or PrintSupport header)"
-      failures=$((failures + 1))
-    fi
-    continue
-  fi
-  target=${found#"$srcDir"/}
-  if ! mayInclude "$from" "$target"; then
-    layerOf "$target"
-    if [[ $target == platform/ui/form.h || $target == program.h ]] && [[ $from == support ]]; then
-      echo "$file (support) includes $target: a window, its place is in ui/"
-    else
-      echo "$file ($from) includes $written: $target ($layer)"
-    fi
-    failures=$((failures + 1))
-  fi
-done < <(grep -rH --include='*.cpp' --include='*.h' -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' . |
-  sed -E 's|^\./||; s|:[[:space:]]*#[[:space:]]*include[[:space:]]*(["<][^">]*[">]).*|:\1|' | sort)
+  declare -A told=()
+  for target in ${includes[$file]:-}; do
+    mayInclude "$from" "$target" && continue
+    told[$target]=1
+    for spelt in ${written[$file>$target]}; do
+      if [[ $target == '<'* ]]; then
+        fail "$file ($from) includes $spelt (a Qt Widgets or PrintSupport header)"
+      elif [[ $from == support && $target =~ ^(platform/ui/form\.h|program\.h)$ ]]; then
+        fail "$file (support) includes $target: a window, its place is in ui/"
+      else
+        layerOf "$target"
+        fail "$file ($from) includes $spelt: $target ($layer)"
+      fi
+    done
+  done
+  for header in ${includes[$file]:-}; do
+    [[ $header == '<'* || -v told[$header] ]] && continue
+    reachesFor "$from" "$header"
+    for target in ${reaches[$from>$header]}; do
+      [[ -v told[$target] ]] && continue
+      told[$target]=1
+      chain=$target
+      node=$target
+      while [[ $node != "$header" ]]; do
+        node=${via[$header>$node]}
+        chain="$node > $chain"
+      done
+      whatIs "$target" "$from"
+      fail "$file ($from) includes $header, which reaches $target $what: $chain"
+    done
+  done
+  unset told
+done
 
 if ((failures)); then
   echo "$failures include(s) run upward: see CONTRIBUTING.md, Layers"
