@@ -19,6 +19,9 @@
 set -euo pipefail
 src=$1
 shift
+# Every suffix a C or C++ source, header or module interface is written with.
+suffixes=(c cc cp cpp cxx c++ C CPP h hh hp hpp hxx h++ H inl ipp tpp tcc txx inc ixx cppm ccm cxxm
+  c++m mpp)
 includeDirs=()
 if [[ ${1:-} == --include=* ]]; then
   IFS=';' read -ra includeDirs <<<"${1#--include=}"
@@ -140,7 +143,10 @@ set -f # the names below are never patterns
 # The include lines of files $@ (named as in the report), one per include: "file:<target>" or
 # "file:\"target\""; any spacing around the # is taken, as the compiler takes it.
 includeLines() {
-  { grep -rH --include='*.cpp' --include='*.h' -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' "$@" || (($? == 1)); } |
+  local -a globs=()
+  local suffix
+  for suffix in "${suffixes[@]}"; do globs+=(--include="*.$suffix"); done
+  { grep -rH "${globs[@]}" -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' "$@" || (($? == 1)); } |
     sed -E 's|^\./||; s|:[[:space:]]*#[[:space:]]*include[[:space:]]*(["<][^">]*[">]).*|:\1|'
 }
 
@@ -168,6 +174,17 @@ addLine() { # file, include as written
 while IFS=: read -r file line; do
   addLine "$file" "$line"
 done < <(cd "$srcDir" && includeLines .)
+# A file of ours included under another suffix (a .def list, say) is read when first met.
+for ((i = 0; i < ${#files[@]}; i++)); do
+  for target in ${includes[${files[i]}]:-}; do
+    [[ -n ${scanned[$target]:-} || $target == '<'* ]] && continue
+    while IFS= read -r line; do
+      [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*([\"\<][^\"\>]*[\"\>]) ]] &&
+        addLine "$target" "${BASH_REMATCH[1]}"
+    done <"$srcDir/$target"
+    scanned[$target]=1 # also when it includes nothing
+  done
+done
 
 # Sets closure[header] once for each header: what it reaches, nearest first; via[header>file]
 # is the file that brings each of those in, so a chain can be told.

@@ -39,6 +39,13 @@ put src/platform/usb/link.h '#include <QWidget>'
 put src/history/core/curve_fit.cpp '#include "platform/usb/link.h"'
 put src/services/messages.h '#include "platform/ui/form.h"'
 put src/history/note_list.cpp '#include "services/messages.h"'
+# Every C and C++ suffix is read.
+for suffix in hpp hh hxx inl ipp tpp cc cxx c++ c; do
+  put src/received/core/frame_table.$suffix '#include "history/ui/data_view_page.h"'
+done
+# A file of ours is read under whatever suffix it is included by.
+put src/received/core/frame_names.def '#include "history/ui/data_view_page.h"'
+put src/received/core/frame_names.cpp '#include "frame_names.def"'
 
 expected='history/core/chart_curve.cpp
 history/core/curve_fit.cpp
@@ -47,11 +54,22 @@ history/core/plan_file.cpp
 history/file_deletion.cpp
 history/note_list.cpp
 platform/files/folder_tree.cpp
+received/core/frame_names.def
+received/core/frame_table.c
+received/core/frame_table.c++
+received/core/frame_table.cc
+received/core/frame_table.cxx
+received/core/frame_table.hh
+received/core/frame_table.hpp
+received/core/frame_table.hxx
+received/core/frame_table.inl
+received/core/frame_table.ipp
+received/core/frame_table.tpp
 received/core/name_list.cpp
 received/core/row_format.cpp'
 output=$(bash "$check" "$src" --include="$src" "$@")
 status=$?
-flagged=$(grep -oE '^[a-z_/]+\.cpp' <<<"$output" | LC_ALL=C sort)
+flagged=$(grep -oE '^[a-z_/]+(\.[a-z+]+)?' <<<"$output" | LC_ALL=C sort)
 if [[ $status == 0 || $flagged != "$expected" ]]; then
   printf 'expected these to fail:\n%s\ngot (status %s):\n%s\n' "$expected" "$status" "$output"
   exit 1
