@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fails when an include under src/ runs upward. A file's folder gives its layer, from the bottom:
+# Fails when an include under src/ or tools/ runs upward. A file's folder gives its layer, from
+# the bottom:
 #   platform   src/platform/: includes only itself
 #   domain     src/<subsystem>/core/ (the kvt_domain library): only other domain files and the
 #              platform's files/, numbers/, sys/, usb/ and errors.h; no Qt Widgets or
@@ -10,12 +11,14 @@
 #   window     src/<subsystem>/ui/, src/services/ui/: anything but the shell; the only files
 #              below the shell that may include program.h, and what program.h brings with it
 #   shell      src/shell/ (with its windows in shell/ui/), src/main.cpp, src/program.*: anything
+#   tool       tools/ (the emulator, a program of its own): platform, domain and tools; nothing
+#              in src/ includes a tool
 # An include of a header of ours also brings everything that header reaches: each of those counts
 # against the including file's layer too, and is reported with the chain that reaches it.
-# usage: check-layers.sh SRC_DIR [--include=DIRS] [QT_INCLUDE_DIR...]
+# usage: check-layers.sh SRC_DIR [--include=DIRS] [--tools=DIR] [QT_INCLUDE_DIR...]
 # An include is checked where the compiler finds it: DIRS (;-separated) are the build's include
-# folders, SRC_DIR when not given. The Qt folders name the widget headers; without them the usual
-# system folders are searched.
+# folders, SRC_DIR when not given. DIR is the tools folder, SRC_DIR/../tools when not given. The
+# Qt folders name the widget headers; without them the usual system folders are searched.
 set -euo pipefail
 src=$1
 shift
@@ -23,10 +26,15 @@ shift
 suffixes=(c cc cp cpp cxx c++ C CPP h hh hp hpp hxx h++ H inl ipp tpp tcc txx inc ixx cppm ccm cxxm
   c++m mpp)
 includeDirs=()
-if [[ ${1:-} == --include=* ]]; then
-  IFS=';' read -ra includeDirs <<<"${1#--include=}"
+tools=$src/../tools
+while [[ ${1:-} == --* ]]; do
+  case $1 in
+    --include=*) IFS=';' read -ra includeDirs <<<"${1#--include=}" ;;
+    --tools=*) tools=${1#--tools=} ;;
+    *) echo "unknown option $1 (usage in $0)" && exit 1 ;;
+  esac
   shift
-fi
+done
 
 # The names a widget header is included by: each header of the QtWidgets and QtPrintSupport
 # folders, bare and with its module's prefix.
@@ -52,6 +60,14 @@ if ((${#widgetHeaders[@]} <= 2)); then
 fi
 
 srcDir=$(cd "$src" && pwd -P)
+# Every file is named by its path from src/: history/core/meas_set.cpp, ../tools/emulator/main.cpp.
+toolsDir=
+if [[ -d $tools ]]; then
+  toolsDir=$(cd "$tools" && pwd -P)
+  tools=$(realpath -m --relative-to="$srcDir" "$toolsDir")
+else
+  tools=
+fi
 
 # Sets `layer` to the layer of file $1: one of the above, or "widgets" for a Qt Widgets or
 # PrintSupport header (written <name>). No subshell: it runs for every include.
@@ -61,6 +77,8 @@ layerOf() {
   [[ -n $layer ]] && return
   if [[ $1 == '<'* ]]; then
     layer=widgets
+  elif [[ -n $tools && $1 == "$tools"/* ]]; then
+    layer=tool
   else
     case $1 in
       platform/*) layer=platform ;;
@@ -83,8 +101,9 @@ mayInclude() { # includer's layer, included file
     domain) [[ $to == domain ]] || [[ $target =~ ^platform/(files|numbers|sys|usb)/|^platform/errors\.h$ ]] ;;
     services) [[ $to =~ ^(platform|domain|services|widgets)$ ]] ;;
     support) [[ $to =~ ^(platform|domain|services|support|widgets)$ && $target != platform/ui/form.h ]] ;;
-    window) [[ $to != shell || $target == program.h ]] ;;
-    shell) true ;;
+    window) [[ $to != shell && $to != tool || $target == program.h ]] ;;
+    shell) [[ $to != tool ]] ;;
+    tool) [[ $to =~ ^(platform|domain|tool|widgets)$ ]] ;;
   esac
 }
 
@@ -163,6 +182,8 @@ addLine() { # file, include as written
   resolve "$file" "$2"
   if [[ $found == "$srcDir"/* ]]; then
     target=${found#"$srcDir"/}
+  elif [[ -n $toolsDir && $found == "$toolsDir"/* ]]; then
+    target=$tools/${found#"$toolsDir"/}
   elif [[ -n ${widgetHeaders[$name]:-} ]]; then
     target="<$name>"
   else
@@ -173,7 +194,7 @@ addLine() { # file, include as written
 }
 while IFS=: read -r file line; do
   addLine "$file" "$line"
-done < <(cd "$srcDir" && includeLines .)
+done < <(cd "$srcDir" && includeLines . ${tools:+"$tools"})
 # A file of ours included under another suffix (a .def list, say) is read when first met.
 for ((i = 0; i < ${#files[@]}; i++)); do
   for target in ${includes[${files[i]}]:-}; do

@@ -46,8 +46,13 @@ done
 # A file of ours is read under whatever suffix it is included by.
 put src/received/core/frame_names.def '#include "history/ui/data_view_page.h"'
 put src/received/core/frame_names.cpp '#include "frame_names.def"'
+# The tools are checked, and the program keeps out of them.
+put tools/emulator/panel.cpp '#include "history/ui/data_view_page.h"'
+put tools/emulator/server.h
+put src/shell/emulator_start.cpp '#include "../../tools/emulator/server.h"'
 
-expected='history/core/chart_curve.cpp
+expected='../tools/emulator/panel.cpp
+history/core/chart_curve.cpp
 history/core/curve_fit.cpp
 history/core/meas_set.cpp
 history/core/plan_file.cpp
@@ -66,10 +71,11 @@ received/core/frame_table.inl
 received/core/frame_table.ipp
 received/core/frame_table.tpp
 received/core/name_list.cpp
-received/core/row_format.cpp'
-output=$(bash "$check" "$src" --include="$src" "$@")
+received/core/row_format.cpp
+shell/emulator_start.cpp'
+output=$(bash "$check" "$src" --include="$src" --tools="$tree/tools" "$@")
 status=$?
-flagged=$(grep -oE '^[a-z_/]+(\.[a-z+]+)?' <<<"$output" | LC_ALL=C sort)
+flagged=$(grep -oE '^(\.\./)?[a-z_/]+(\.[a-z+]+)?' <<<"$output" | LC_ALL=C sort)
 if [[ $status == 0 || $flagged != "$expected" ]]; then
   printf 'expected these to fail:\n%s\ngot (status %s):\n%s\n' "$expected" "$status" "$output"
   exit 1
