@@ -13,6 +13,8 @@
 #   shell      src/shell/ (with its windows in shell/ui/), src/main.cpp, src/program.*: anything
 #   tool       tools/ (the emulator, a program of its own): platform, domain and tools; nothing
 #              in src/ includes a tool
+# The subsystems are the folders listed in `subsystems` below; any other folder at the top of
+# src/, and any file there but main.cpp and program.*, fails until it is given its layer.
 # An include of a header of ours also brings everything that header reaches: each of those counts
 # against the including file's layer too, and is reported with the chain that reaches it.
 # usage: check-layers.sh SRC_DIR [--include=DIRS] [--tools=DIR] [QT_INCLUDE_DIR...]
@@ -22,6 +24,7 @@
 set -euo pipefail
 src=$1
 shift
+subsystems=" catalogue customers history instrument plot received report services shell text platform "
 # Every suffix a C or C++ source, header or module interface is written with.
 suffixes=(c cc cp cpp cxx c++ C CPP h hh hp hpp hxx h++ H inl ipp tpp tcc txx inc ixx cppm ccm cxxm
   c++m mpp)
@@ -69,21 +72,30 @@ else
   tools=
 fi
 
-# Sets `layer` to the layer of file $1: one of the above, or "widgets" for a Qt Widgets or
-# PrintSupport header (written <name>). No subshell: it runs for every include.
+# Sets `layer` to the layer of file $1: one of the above, "widgets" for a Qt Widgets or
+# PrintSupport header (written <name>), "none" outside the listed folders. No subshell: it runs
+# for every include.
 declare -A layers=()
 layerOf() {
   layer=${layers[$1]:-}
   [[ -n $layer ]] && return
+  local top=${1%%/*}
   if [[ $1 == '<'* ]]; then
     layer=widgets
   elif [[ -n $tools && $1 == "$tools"/* ]]; then
     layer=tool
+  elif [[ $1 != */* ]]; then
+    case $1 in
+      main.cpp | program.h | program.cpp) layer=shell ;;
+      *) layer=none ;;
+    esac
+  elif [[ $subsystems != *" $top "* ]]; then
+    layer=none
   else
     case $1 in
       platform/*) layer=platform ;;
       */core/*) layer=domain ;;
-      shell/* | main.cpp | program.h | program.cpp) layer=shell ;;
+      shell/*) layer=shell ;;
       */ui/*) layer=window ;;
       services/* | text/*) layer=services ;;
       *) layer=support ;;
@@ -104,6 +116,7 @@ mayInclude() { # includer's layer, included file
     window) [[ $to != shell && $to != tool || $target == program.h ]] ;;
     shell) [[ $to != tool ]] ;;
     tool) [[ $to =~ ^(platform|domain|tool|widgets)$ ]] ;;
+    none) true ;; # reported once, as a folder without a layer
   esac
 }
 
@@ -157,6 +170,13 @@ fail() {
   echo "$1"
   failures=$((failures + 1))
 }
+for entry in "$srcDir"/*; do
+  name=${entry##*/}
+  [[ -d $entry || $name == *.* && " ${suffixes[*]} " == *" ${name##*.} "* ]] || continue
+  [[ -d $entry ]] && name+=/
+  layerOf "$name"
+  [[ $layer == none ]] && fail "$name (no layer): not listed in scripts/check-layers.sh; give it its layer there and in CONTRIBUTING.md, Layers"
+done
 set -f # the names below are never patterns
 
 # The include lines of files $@ (named as in the report), one per include: "file:<target>" or
@@ -268,6 +288,7 @@ mapfile -t files < <(printf '%s\n' "${files[@]}" | LC_ALL=C sort)
 for file in "${files[@]}"; do
   layerOf "$file"
   from=$layer
+  [[ $from == none ]] && continue
   declare -A told=()
   for target in ${includes[$file]:-}; do
     mayInclude "$from" "$target" && continue
@@ -303,6 +324,6 @@ for file in "${files[@]}"; do
 done
 
 if ((failures)); then
-  echo "$failures include(s) run upward: see CONTRIBUTING.md, Layers"
+  echo "$failures include(s) run upward or have no layer: see CONTRIBUTING.md, Layers"
   exit 1
 fi

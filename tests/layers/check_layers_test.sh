@@ -46,10 +46,12 @@ done
 # A file of ours is read under whatever suffix it is included by.
 put src/received/core/frame_names.def '#include "history/ui/data_view_page.h"'
 put src/received/core/frame_names.cpp '#include "frame_names.def"'
-# The tools are checked, and the program keeps out of them.
+# The tools are checked, and the program keeps out of them; a folder without a layer fails.
 put tools/emulator/panel.cpp '#include "history/ui/data_view_page.h"'
 put tools/emulator/server.h
 put src/shell/emulator_start.cpp '#include "../../tools/emulator/server.h"'
+put src/newthing/maker.cpp '#include <QWidget>'
+put src/stray.cpp
 
 expected='../tools/emulator/panel.cpp
 history/core/chart_curve.cpp
@@ -58,6 +60,7 @@ history/core/meas_set.cpp
 history/core/plan_file.cpp
 history/file_deletion.cpp
 history/note_list.cpp
+newthing/
 platform/files/folder_tree.cpp
 received/core/frame_names.def
 received/core/frame_table.c
@@ -72,7 +75,8 @@ received/core/frame_table.ipp
 received/core/frame_table.tpp
 received/core/name_list.cpp
 received/core/row_format.cpp
-shell/emulator_start.cpp'
+shell/emulator_start.cpp
+stray.cpp'
 output=$(bash "$check" "$src" --include="$src" --tools="$tree/tools" "$@")
 status=$?
 flagged=$(grep -oE '^(\.\./)?[a-z_/]+(\.[a-z+]+)?' <<<"$output" | LC_ALL=C sort)
