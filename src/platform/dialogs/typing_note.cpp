@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QToolTip>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -23,13 +24,14 @@ constexpr int WidestInCharacters = 48;
 QRect globalRect(const QWidget& widget) { return {widget.mapToGlobal(QPoint(0, 0)), widget.size()}; }
 
 // What a note must not cover: the window's buttons;
-// with `controls`, whatever else takes the keyboard.
+// with `controls`, its labels and whatever else takes
+// the keyboard.
 QList<QRect> inTheWay(const QWidget& box, bool controls)
 {
     QList<QRect> rects;
     for (const QWidget* widget : box.window()->findChildren<QWidget*>()) {
         const bool wanted = qobject_cast<const QAbstractButton*>(widget)
-            || (controls && widget->focusPolicy() != Qt::NoFocus);
+            || (controls && (widget->focusPolicy() != Qt::NoFocus || qobject_cast<const QLabel*>(widget)));
         // A grid holding the box is where it is typed.
         if (wanted && widget != &box && !widget->isAncestorOf(&box) && widget->isVisible())
             rects << globalRect(*widget);
@@ -117,11 +119,24 @@ void TypingNote::add(const QString& notice)
     text_->setText(notices_.join(QStringLiteral("\n\n")));
     fit();
     moveBesideBox();
+    const bool firstShown = !isVisible();
     QWidget::show();
     if (frameSize() != size()) // a frame known only once shown
         moveBesideBox();
+    if (firstShown)
+        letClicksThrough();
     raise();
     closer_.start(readingMs(text()));
+}
+
+// Qt on X11 loses a window's empty input shape when it
+// remakes the native window before mapping it: set again.
+void TypingNote::letClicksThrough()
+{
+    if (QWindow* window = windowHandle()) {
+        window->setFlag(Qt::WindowTransparentForInput, false);
+        window->setFlag(Qt::WindowTransparentForInput, true);
+    }
 }
 
 void TypingNote::fit()

@@ -28,6 +28,7 @@ private:
     void add(const QString& notice);
     void fit();
     void moveBesideBox();
+    void letClicksThrough();
 
     QPointer<QWidget> box_;
     QLabel* text_;
