@@ -1,6 +1,7 @@
 // Printing through a print system the test starts itself.
 #include "platform/print/pdf_folder_target.h"
 #include "platform/print/system_target.h"
+#include "support/cursor_watch.h"
 #include "support/pdf_tools.h"
 #include "support/private_print_system.h"
 
@@ -182,6 +183,42 @@ TEST_F(SystemPrintTargetTest, WithoutAPrinterOrAnAnswerTheSheetBecomesAPdf)
             system.restart();
         system.resume();
         EXPECT_TRUE(system.heldDocuments().isEmpty());
+    }
+}
+
+// The user sees the wait for as long as it lasts, and no longer.
+TEST_F(SystemPrintTargetTest, TheWaitCursorShowsWhileThePrintSystemIsAsked)
+{
+    const struct {
+        const char* what;
+        std::function<void(PrivatePrintSystem&)> before;
+        int answerMs;
+        std::optional<PdfReason> reason; // none: printed
+    } cases[] = {
+        {"answering", {}, 2000, std::nullopt},
+        {"not running", [](PrivatePrintSystem& system) { system.end(); }, 2000, PdfReason::PrintSystemUnreachable},
+        {"stopped", [](PrivatePrintSystem& system) { system.pause(); }, 300, PdfReason::PrintSystemSilent},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrivatePrintSystem system;
+        if (c.before)
+            c.before(system);
+        std::optional<SavedPdf> saved;
+        qsizetype looks = 0, waiting = 0;
+        {
+            const CursorWatch watch;
+            saved = printOn(system.server(), wordsSheet(QPageLayout::Portrait), c.answerMs);
+            looks = watch.seen().size();
+            waiting = watch.seenWaiting();
+        }
+        EXPECT_EQ(saved ? std::optional(saved->reason) : std::nullopt, c.reason);
+        // Events run only while the print system is asked.
+        EXPECT_EQ(waiting, looks);
+        if (c.reason == PdfReason::PrintSystemSilent) {
+            EXPECT_GT(looks, 0) << "the window thread waited on the print system";
+        }
+        EXPECT_EQ(imposedCursor(), std::nullopt);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/print/pdf_folder_target.h"
 #include "platform/print/sheet_pdf.h"
+#include "platform/sys/busy_cursor.h"
 #include "platform/sys/off_window_call.h"
 
 namespace platform::print {
@@ -37,12 +38,14 @@ public:
     }
 
 private:
-    // A call given up on counts as no answer.
+    // A call given up on counts as no answer. The windows are still
+    // drawn meanwhile, but the user waits: the cursor says so.
     template <class Answer>
     Answer ask(std::function<Answer()> question) const
     {
         Answer silent;
         silent.reach = PrintSystemReach::Silent;
+        const sys::BusyCursor busy;
         return sys::callOffWindow(std::move(question), std::int64_t(address_.answerMs) * AnswersPerCall).value_or(silent);
     }
 

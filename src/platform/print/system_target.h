@@ -11,7 +11,7 @@ namespace platform::print {
 
 // Looked up per job, so later printers count; the default is
 // used, never changed. The window thread never waits on the
-// print system: it pumps events meanwhile.
+// print system: it pumps events meanwhile, under the wait cursor.
 std::unique_ptr<PrintTarget> systemPrintTarget(std::function<QString()> documentsFolder, std::function<QDateTime()> now,
                                                PrintSystemAddress address = {});
 
