@@ -143,6 +143,30 @@ TEST(PrivatePrintSystem, PausedDaemonTakesTheConnectionButNeverAnswers)
     EXPECT_EQ(privateQueueAttribute(again.get(), "Office", "printer-state"), "stopped");
 }
 
+// Its own questions are not counted; one left unanswered counts once taken.
+TEST(PrivatePrintSystem, CountsTheConnectionsItTook)
+{
+    PrivatePrintSystem system;
+    EXPECT_EQ(system.connectionsTaken(), 0);
+    {
+        const PrivateSystemConnection http = connectToPrivateSystem(system.server());
+        ASSERT_TRUE(http);
+        EXPECT_EQ(privateQueueAttribute(http.get(), "Office", "printer-state"), "stopped");
+    }
+    EXPECT_EQ(system.connectionsTaken(), 1);
+
+    system.pause();
+    EXPECT_TRUE(connectToPrivateSystem(system.server()));
+    EXPECT_EQ(system.connectionsTaken(), 1);
+    system.resume();
+    EXPECT_EQ(system.connectionsTaken(), 2);
+
+    system.end();
+    EXPECT_FALSE(connectToPrivateSystem(system.server()));
+    system.restart();
+    EXPECT_EQ(system.connectionsTaken(), 2);
+}
+
 TEST(PrivatePrintSystem, NoConnectionWhereNothingListens)
 {
     PrivatePrintSystem system;

@@ -191,9 +191,8 @@ QStringList PrivatePrintSystem::heldDocuments() const
 
 QList<PrivatePrintSystem::HeldJob> PrivatePrintSystem::heldJobs() const
 {
-    // A job's control file is written after the daemon answered: any later answer comes after it.
-    if (!paused_ && daemon_.process.state() == QProcess::Running)
-        answers();
+    // A job's control file is written after the daemon answered.
+    catchUp();
     QList<HeldJob> jobs;
     const QDir spool(folder_.path(QStringLiteral("spool")));
     for (const QString& name : spool.entryList({QStringLiteral("c*")}, QDir::Files, QDir::Name)) {
@@ -201,6 +200,21 @@ QList<PrivatePrintSystem::HeldJob> PrivatePrintSystem::heldJobs() const
         jobs << readHeldJob(spool.filePath(name), document);
     }
     return jobs;
+}
+
+int PrivatePrintSystem::connectionsTaken() const
+{
+    catchUp();
+    // Its log names each connection as it takes it, as "[Client 7] Accepted from localhost (Domain)".
+    const qsizetype accepted = readText(folder_.path("log/error_log")).count(QStringLiteral("] Accepted from "));
+    return int(accepted) - ownQuestions_;
+}
+
+void PrivatePrintSystem::catchUp() const
+{
+    // It takes connections and requests in turn: any answer comes after what came before.
+    if (!paused_ && daemon_.process.state() == QProcess::Running)
+        answers();
 }
 
 void PrivatePrintSystem::writeConfiguration(const Queue& queue) const
@@ -224,6 +238,8 @@ void PrivatePrintSystem::writeConfiguration(const Queue& queue) const
 
     writeText(folder_.path("conf/cupsd.conf"), lines({
         "LogLevel debug",
+        // The log counts the connections: never rotated away.
+        "MaxLogSize 0",
         "Listen " + server(),
         "Browsing No",
         "BrowseLocalProtocols none",
@@ -284,6 +300,7 @@ bool PrivatePrintSystem::answers() const
         httpClose);
     if (!http)
         return false;
+    ++ownQuestions_;
     ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, queueUri_.constData());
     const IppMessage response(cupsDoRequest(http.get(), request, "/"), ippDelete);

@@ -57,6 +57,10 @@ public:
     };
     // Asks the daemon first, unless paused or ended, so that it has written what it knows.
     QList<HeldJob> heldJobs() const;
+    // The connections the daemon took since it first started, other than this object's questions.
+    // Connections made while it was paused count once it resumed: it takes them before this
+    // question's own.
+    int connectionsTaken() const;
 
 private:
     // Ends cupsd however it was left (stopped too) and reaps it.
@@ -76,10 +80,13 @@ private:
     void writeConfiguration(const Queue& queue) const;
     void start();
     bool answers() const;
+    // Asks the daemon, unless paused or ended, so that it has done all that came before.
+    void catchUp() const;
     void waitForAnswer();
 
     QByteArray queueUri_;
     std::atomic<bool> paused_ = false;
+    mutable int ownQuestions_ = 0; // connections of its own, for connectionsTaken()
     Folder folder_;
     Daemon daemon_;
 };
