@@ -1,5 +1,6 @@
 // Printing through a print system the test starts itself.
 #include "platform/print/pdf_folder_target.h"
+#include "platform/print/printer.h"
 #include "platform/print/system_target.h"
 #include "support/cursor_watch.h"
 #include "support/pdf_tools.h"
@@ -13,6 +14,8 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace platform::print;
 
@@ -43,30 +46,43 @@ protected:
         qunsetenv("PRINTER");
     }
 
-    // Returns once the print's threads are done too: one given up on
-    // would still hold its connections when the test goes on.
+    // Returns once the print's threads are done too.
     std::optional<SavedPdf> printOn(const QString& server, const SheetJob& job, int answerMs = 2000,
                                     std::function<void()> onceTheJobExists = {})
     {
-        auto threadsHold = std::make_shared<int>();
-        const std::weak_ptr<int> heldByThreads = threadsHold;
-        PrintSystemAddress address{server, answerMs, [threadsHold, onceTheJobExists] {
+        const std::optional<SavedPdf> saved = target(server, answerMs, std::move(onceTheJobExists))->print(job);
+        waitForPrintThreads();
+        return saved;
+    }
+
+    // Its threads hold copies of its address.
+    std::unique_ptr<PrintTarget> target(const QString& server, int answerMs,
+                                        std::function<void()> onceTheJobExists = {})
+    {
+        auto hold = std::make_shared<int>();
+        addressHolds_.push_back(hold);
+        PrintSystemAddress address{server, answerMs, [hold, onceTheJobExists] {
                                        if (onceTheJobExists)
                                            onceTheJobExists();
                                    }};
-        threadsHold.reset();
-        const std::optional<SavedPdf> saved =
-            systemPrintTarget([this] { return documents(); }, [] { return SheetPrintTime; }, std::move(address))
-                ->print(job);
-        while (!heldByThreads.expired())
-            QThread::msleep(ThreadPollMs);
-        return saved;
+        return systemPrintTarget([this] { return documents(); }, [] { return SheetPrintTime; }, std::move(address));
+    }
+
+    // Once the targets are gone: a thread given up on would still
+    // hold its connections when the test goes on.
+    void waitForPrintThreads()
+    {
+        for (const std::weak_ptr<int>& hold : std::exchange(addressHolds_, {})) {
+            while (!hold.expired())
+                QThread::msleep(ThreadPollMs);
+        }
     }
 
     QString documents() const { return dir_.path() + "/Documents"; }
     QStringList savedPdfs() const { return QDir(documents()).entryList({"*.pdf"}, QDir::Files, QDir::Name); }
 
     QTemporaryDir dir_;
+    std::vector<std::weak_ptr<int>> addressHolds_;
 };
 
 TEST_F(SystemPrintTargetTest, TheDefaultPrinterGetsEachSheetAsA4InItsOrientation)
@@ -219,6 +235,56 @@ TEST_F(SystemPrintTargetTest, TheWaitCursorShowsWhileThePrintSystemIsAsked)
             EXPECT_GT(looks, 0) << "the window thread waited on the print system";
         }
         EXPECT_EQ(imposedCursor(), std::nullopt);
+    }
+}
+
+// The other sheets of that print do not wait on it again, nor go
+// to paper when it is back; the next print asks again.
+TEST_F(SystemPrintTargetTest, APrintThatFoundThePrintSystemAwayAsksItNoMore)
+{
+    const struct {
+        const char* what;
+        void (PrivatePrintSystem::*away)();
+        void (PrivatePrintSystem::*back)();
+        int connections; // to the print system, in that print
+        PdfReason reason;
+    } cases[] = {
+        {"stopped", &PrivatePrintSystem::pause, &PrivatePrintSystem::resume, 1, PdfReason::PrintSystemSilent},
+        {"not running", &PrivatePrintSystem::end, &PrivatePrintSystem::restart, 0, PdfReason::PrintSystemUnreachable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(documents()).removeRecursively();
+        PrivatePrintSystem system;
+        const int connectionsBefore = system.connectionsTaken();
+        (system.*c.away)();
+        {
+            Printer printer(target(system.server(), 1000));
+            const auto printSheet = [&](const SheetJob& sheet) {
+                printer.printSheet(sheet.name, sheet.sizeTwips, sheet.paint);
+            };
+            {
+                const Printer::OnePrint twoSheets(printer);
+                // Back once page 1 is going into its PDF file.
+                printSheet(wordsSheet(QPageLayout::Portrait, [&] { (system.*c.back)(); }));
+                printSheet(wordsSheet(QPageLayout::Portrait));
+            }
+            const QList<SavedPdf> saved = printer.takeSavedPdfs();
+            EXPECT_EQ(saved.size(), 2);
+            for (const SavedPdf& pdf : saved)
+                EXPECT_EQ(pdf.reason, c.reason);
+            EXPECT_EQ(savedPdfs().size(), 2);
+            EXPECT_EQ(system.connectionsTaken() - connectionsBefore, c.connections);
+            EXPECT_TRUE(system.heldJobs().isEmpty());
+
+            {
+                const Printer::OnePrint next(printer);
+                printSheet(wordsSheet(QPageLayout::Portrait));
+            }
+            EXPECT_TRUE(printer.takeSavedPdfs().isEmpty());
+            EXPECT_EQ(system.heldJobs().size(), 1);
+        }
+        waitForPrintThreads();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "plot/ui/frm_report_wave_color.h"
 #include "services/core/program_identity.h"
 #include "services/ui/message_window.h"
+#include "support/cursor_watch.h"
 #include "support/failing_print_target.h"
 #include "support/file_size_limit.h"
 #include "support/pdf_tools.h"
@@ -148,6 +149,42 @@ TEST_F(PrintCommandsTest, APrintSystemThatDoesNotAnswerHoldsNothingUp)
     ASSERT_EQ(printedFiles().size(), 1);
     ASSERT_EQ(dialogs().log().size(), 1u);
     EXPECT_EQ(dialogs().log()[0].text, program().langText(texts::SavedAsPdfSilent) + u'\n' + printedFiles()[0]);
+}
+
+// Its sheets wait on it once, under the wait cursor, and one message names both PDFs; the next
+// print asks again.
+TEST_F(PrintCommandsTest, ADetailedPrintAsksASilentPrintSystemOnce)
+{
+    PrivatePrintSystem system;
+    const int connectionsBefore = system.connectionsTaken();
+    system.pause();
+    setPrintTarget(platform::print::systemPrintTarget([this] { return printedFolder(); },
+                                                      [] { return QDateTime::currentDateTime(); },
+                                                      {system.server(), 1000}));
+    openPreview();
+    const QString silent = program().langText(texts::SavedAsPdfSilent);
+    dialogs().answer(Answer::Ok, silent);
+    qsizetype waiting = 0;
+    {
+        const CursorWatch watch;
+        print(report::FrmReport::DetailedPrint);
+        waiting = watch.seenWaiting();
+    }
+    EXPECT_GT(waiting, 0) << "the wait was not shown";
+    EXPECT_EQ(imposedCursor(), std::nullopt);
+    EXPECT_EQ(printedFiles().size(), 2);
+    ASSERT_EQ(dialogs().log().size(), 1u);
+    QStringList told = dialogs().log()[0].text.split(u'\n');
+    EXPECT_EQ(told.takeFirst(), silent);
+    told.sort();
+    EXPECT_EQ(told, printedFiles());
+    system.resume();
+    EXPECT_EQ(system.connectionsTaken() - connectionsBefore, 1);
+
+    print(report::FrmReport::StandardPrint);
+    EXPECT_EQ(printedFiles().size(), 2);
+    EXPECT_EQ(system.heldJobs().size(), 1);
+    EXPECT_EQ(dialogs().log().size(), 1u);
 }
 
 // Named as a data file's fault is: the folder, or the file in its

@@ -66,6 +66,10 @@ public:
     virtual ~PrintTarget() = default;
     // Nothing when the sheet went to a printer.
     virtual std::optional<SavedPdf> print(const SheetJob& job) = 0;
+    // Around the sheets of one print; a sheet outside them is a
+    // print of its own.
+    virtual void beginPrint() {}
+    virtual void endPrint() {}
 };
 
 } // namespace platform::print

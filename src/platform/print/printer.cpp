@@ -6,6 +6,20 @@ namespace platform::print {
 
 Printer::Printer(std::unique_ptr<PrintTarget> target) : target_(std::move(target)) {}
 
+Printer::OnePrint::OnePrint(Printer& printer) : printer_(printer)
+{
+    if (printer_.target_)
+        printer_.target_->beginPrint();
+}
+
+// Through the printer: the target it began with may have been
+// replaced since.
+Printer::OnePrint::~OnePrint()
+{
+    if (printer_.target_)
+        printer_.target_->endPrint();
+}
+
 void Printer::setOrientation(int code)
 {
     if (code != Portrait && code != Landscape)

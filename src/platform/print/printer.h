@@ -19,6 +19,19 @@ class Printer {
 public:
     explicit Printer(std::unique_ptr<PrintTarget> target);
 
+    // The sheets of one user command, printed while it lives: what
+    // one sheet learnt of the print system holds for the others.
+    class OnePrint {
+    public:
+        explicit OnePrint(Printer& printer);
+        ~OnePrint();
+        OnePrint(const OnePrint&) = delete;
+        OnePrint& operator=(const OnePrint&) = delete;
+
+    private:
+        Printer& printer_;
+    };
+
     int Orientation() const { return orientation_; }
     void setOrientation(int code); // Portrait or Landscape, else error 380
     int PaperSize() const { return paperSize_; }

@@ -23,18 +23,27 @@ public:
 
     std::optional<SavedPdf> print(const SheetJob& job) override
     {
+        if (awayThisPrint_)
+            return savePdf(job, *awayThisPrint_);
         const DefaultPrinter printer = ask<DefaultPrinter>([address = address_] { return lookUpDefaultPrinter(address); });
         if (printer.reach != PrintSystemReach::Answered)
-            return savePdf(job, reasonOf(printer.reach));
+            return savePdfAway(job, printer.reach);
         if (printer.name.isEmpty())
             return savePdf(job, PdfReason::NoPrinter);
         const PdfJob sent{printer.name, job.name, job.orientation, sheetPdf(job, printer.marginsMillimetres, PrinterResolution)};
         const JobOutcome outcome = ask<JobOutcome>([address = address_, sent] { return sendPdfJob(address, sent); });
         if (outcome.reach != PrintSystemReach::Answered)
-            return savePdf(job, reasonOf(outcome.reach));
+            return savePdfAway(job, outcome.reach);
         if (!outcome.taken)
             throw JobRefused(printer.name, outcome.notAccepting, outcome.message);
         return std::nullopt;
+    }
+
+    void beginPrint() override { inPrint_ = true; }
+    void endPrint() override
+    {
+        inPrint_ = false;
+        awayThisPrint_.reset();
     }
 
 private:
@@ -54,6 +63,16 @@ private:
         return reach == PrintSystemReach::Silent ? PdfReason::PrintSystemSilent : PdfReason::PrintSystemUnreachable;
     }
 
+    // Not asked again for the rest of the print: a silent one would
+    // be waited for once more, and one reason covers all its PDFs.
+    SavedPdf savePdfAway(const SheetJob& job, PrintSystemReach reach)
+    {
+        const PdfReason reason = reasonOf(reach);
+        if (inPrint_)
+            awayThisPrint_ = reason;
+        return savePdf(job, reason);
+    }
+
     SavedPdf savePdf(const SheetJob& job, PdfReason reason) const
     {
         return {PdfFolderTarget(documentsFolder_(), DefaultPdfMarginsMillimetres, now_).write(job), reason};
@@ -62,6 +81,8 @@ private:
     std::function<QString()> documentsFolder_;
     std::function<QDateTime()> now_;
     PrintSystemAddress address_;
+    bool inPrint_ = false;
+    std::optional<PdfReason> awayThisPrint_;
 };
 
 } // namespace

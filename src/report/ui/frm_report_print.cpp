@@ -58,10 +58,15 @@ void tellPdfFiles(Program& program)
 } // namespace
 
 // A print's event pumps must not start another print, close
-// the preview or change what the sheets read.
+// the preview or change what the sheets read. Its sheets are one
+// print to the printer.
 class FrmReport::PrintRun {
 public:
-    explicit PrintRun(FrmReport& preview) : preview_(preview), inert_(preview) { preview_.printing_ = true; }
+    explicit PrintRun(FrmReport& preview)
+        : preview_(preview), inert_(preview), onePrint_(*preview.program_.runtime.printer)
+    {
+        preview_.printing_ = true;
+    }
     ~PrintRun() { preview_.printing_ = false; }
     PrintRun(const PrintRun&) = delete;
     PrintRun& operator=(const PrintRun&) = delete;
@@ -69,6 +74,7 @@ public:
 private:
     FrmReport& preview_;
     platform::ui::InputBlock inert_;
+    platform::print::Printer::OnePrint onePrint_;
 };
 
 print::SheetInputs FrmReport::sheetInputs()
