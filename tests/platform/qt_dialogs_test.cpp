@@ -458,6 +458,37 @@ TEST(QtDialogs, QuestionsBreakByTheJapaneseRulesAndKeepEveryCharacterOfAPath)
         }
 }
 
+// Where the box's frame showed up.
+QRect shownBox(QtDialogs& dialogs, const QString& text)
+{
+    QRect shown;
+    onModal([&](QWidget& box) {
+        shown = box.frameGeometry();
+        press(box, "&No");
+    });
+    dialogs.message({text, "KVT-2700", Buttons::YesNo, Icon::Question, 1});
+    return shown;
+}
+
+void expectCentredOver(const QRect& shown, const QWidget& owner)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect over = owner.frameGeometry();
+    const int x = std::clamp(over.center().x() - shown.width() / 2, screen.left(), screen.right() + 1 - shown.width());
+    const int y = std::clamp(over.center().y() - shown.height() / 2, screen.top(), screen.bottom() + 1 - shown.height());
+    EXPECT_NEAR(shown.x(), x, 4);
+    EXPECT_NEAR(shown.y(), y, 4);
+    EXPECT_TRUE(screen.contains(shown));
+}
+
+void showActive(QWidget& window, const QRect& geometry)
+{
+    window.setGeometry(geometry);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
 // Also right after another box (no window active).
 TEST(QtDialogs, BoxesOpenCentredOverTheirWindowInsideTheScreen)
 {
@@ -465,24 +496,30 @@ TEST(QtDialogs, BoxesOpenCentredOverTheirWindowInsideTheScreen)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     for (const int left : {screen.center().x() - 200, screen.right() - 250}) {
         QWidget owner;
-        owner.setGeometry(left, screen.top() + 150, 400, 300);
-        owner.show();
-        owner.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+        showActive(owner, QRect(left, screen.top() + 150, 400, 300));
         for (const char* text : {"Delete the selected customer?", "All data of this customer will be deleted. Delete it?"}) {
-            QRect shown;
-            onModal([&](QWidget& box) {
-                shown = box.frameGeometry();
-                press(box, "&No");
-            });
-            dialogs.message({text, "KVT-2700", Buttons::YesNo, Icon::Question, 1});
-            const QRect over = owner.frameGeometry();
-            const int x = std::clamp(over.center().x() - shown.width() / 2, screen.left(), screen.right() + 1 - shown.width());
-            const int y = std::clamp(over.center().y() - shown.height() / 2, screen.top(), screen.bottom() + 1 - shown.height());
             SCOPED_TRACE(text);
-            EXPECT_NEAR(shown.x(), x, 4) << left;
-            EXPECT_NEAR(shown.y(), y, 4) << left;
-            EXPECT_TRUE(screen.contains(shown)) << left;
+            SCOPED_TRACE(left);
+            expectCentredOver(shownBox(dialogs, text), owner);
         }
+    }
+}
+
+// A progress window that was active is gone: the box
+// goes over the window it was shown for, not the screen.
+TEST(QtDialogs, ABoxAfterAWindowClosesIsCentredOverTheWindowBelow)
+{
+    QtDialogs dialogs;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget owner;
+    showActive(owner, QRect(screen.topLeft() + QPoint(10, 40), QSize(400, 300)));
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "hidden");
+        auto progress = std::make_unique<QWidget>(&owner, Qt::Window | Qt::FramelessWindowHint);
+        showActive(*progress, QRect(screen.bottomRight() - QPoint(300, 100), QSize(300, 60)));
+        progress->hide();
+        if (destroyed)
+            progress.reset();
+        expectCentredOver(shownBox(dialogs, "The backup is complete."), owner);
     }
 }

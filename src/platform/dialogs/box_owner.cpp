@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace platform::dialogs {
 
 BoxOwner::BoxOwner()
@@ -12,8 +14,10 @@ BoxOwner::BoxOwner()
         return;
     const auto follow = [this] {
         QWidget* active = QApplication::activeWindow();
-        if (active && !qobject_cast<QDialog*>(active))
-            lastWindow_ = active;
+        if (!active || qobject_cast<QDialog*>(active))
+            return;
+        std::erase_if(recentWindows_, [active](const QPointer<QWidget>& window) { return !window || window == active; });
+        recentWindows_.emplace_back(active);
     };
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &context_, follow);
     follow();
@@ -25,7 +29,9 @@ QWidget* BoxOwner::get() const
         return active;
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    return lastWindow_ && lastWindow_->isVisible() ? lastWindow_.data() : nullptr;
+    const auto shown = std::find_if(recentWindows_.rbegin(), recentWindows_.rend(),
+                                    [](const QPointer<QWidget>& window) { return window && window->isVisible(); });
+    return shown != recentWindows_.rend() ? shown->data() : nullptr;
 }
 
 } // namespace platform::dialogs

@@ -2,6 +2,7 @@
 // The window a box is centred over.
 #include <QObject>
 #include <QPointer>
+#include <vector>
 
 class QWidget;
 
@@ -10,13 +11,15 @@ namespace platform::dialogs {
 class BoxOwner {
 public:
     BoxOwner(); // follows the active window from here on
-    // Active, else modal, else the last active shown:
-    // between two boxes none is active for a moment.
+    // Active, else modal, else the last active still shown:
+    // between two boxes, or when a progress window has just
+    // closed, none is active for a moment.
     QWidget* get() const;
 
 private:
     QObject context_;
-    QPointer<QWidget> lastWindow_; // boxes and dialogs aside: they go as they answer
+    // Most recent last; boxes and dialogs aside: they go as they answer.
+    std::vector<QPointer<QWidget>> recentWindows_;
 };
 
 } // namespace platform::dialogs
