@@ -6,6 +6,7 @@
 #include "platform/files/path_map.h"
 #include "platform/files/text_file.h"
 #include "services/program_basics.h"
+#include "services/system_helpers.h"
 #include "text/core/text_numbers.h"
 
 #include <QDateTime>
@@ -165,7 +166,7 @@ void OpenDocumentsFolder(ProgramBasics& program, const QString& folder, const QS
         if (const platform::files::FileResult written = platform::files::writeTextLines(markerPath, {QString()}); !written)
             platform::raiseFileError(written.number(), markerPath);
     }
-    program.runtime.shellOpen->open(folder);
+    ShellOpenTelling(program, folder, texts::FolderCannotOpen);
 }
 
 void RunSubSystem(ProgramBasics& program, const QString& file)

@@ -38,7 +38,8 @@ std::int32_t GetFileLine(ProgramBasics& program, const QString& path);
 // "YYYY/MM/DD HH:NN:SS", Japan time (UTC+9) whatever the
 // PC's zone; "" if no such file.
 QString FileTimeGet(const QString& path);
-// If missing, made first with an empty marker file.
+// If missing, made first with an empty marker file. When
+// the desktop cannot open it, a message names it.
 void OpenDocumentsFolder(ProgramBasics& program, const QString& folder, const QString& marker);
 // Case-blind; a missing `folder` throws error 76.
 bool SubFolderExists(const QString& folder, const QString& name);

@@ -3,6 +3,8 @@
 #include "platform/files/cp932.h"
 #include "platform/files/text_file.h"
 #include "platform/sys/event_pump.h"
+#include "services/messages.h"
+#include "services/program_basics.h"
 
 #include <QDate>
 #include <QUrl>
@@ -20,6 +22,12 @@ bool ShellOpen(platform::sys::ShellOpen& opener, const QString& target)
     if (trimmed.isEmpty())
         return true;
     return opener.open(trimmed);
+}
+
+void ShellOpenTelling(ProgramBasics& program, const QString& target, int refusal)
+{
+    if (!ShellOpen(*program.runtime.shellOpen, target))
+        showTextAboutFile(program, refusal, target);
 }
 
 bool Wait(std::int32_t milliseconds)

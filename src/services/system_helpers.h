@@ -8,6 +8,8 @@
 
 namespace services {
 
+class ProgramBasics;
+
 // 1 to 11 name Windows releases; here always 0 (none).
 constexpr int WindowsVersionGet() { return 0; }
 
@@ -15,6 +17,9 @@ QString UserNameGet(const platform::sys::SystemInfo& system);
 
 // Blank text does nothing (true); false if not opened.
 bool ShellOpen(platform::sys::ShellOpen& opener, const QString& target);
+// Not opened: `refusal` tells it, the target below, so the
+// user can open it another way.
+void ShellOpenTelling(ProgramBasics& program, const QString& target, int refusal);
 
 // Pumps events; any handler may run. Always true.
 bool Wait(std::int32_t milliseconds);

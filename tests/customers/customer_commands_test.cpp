@@ -201,6 +201,35 @@ TEST_F(CustomerCommandsTest, DocumentsFoldersAreMadeWithTheirMarkerAndOpened)
     EXPECT_EQ(shellOpened().size(), 2);
 }
 
+// The user can still open it another way.
+TEST_F(CustomerCommandsTest, ADocumentsFolderTheDesktopCannotOpenIsNamed)
+{
+    writeFile(dataRoot() + "/MODULE_DATA/Maker/M1.dat", QByteArray(20, '\n'));
+    storeCustomer("5", "new");
+    mainWindow();
+    chooseModuleMaker("Maker");
+    open("5");
+    desktopOpensNothing();
+    struct Case {
+        int button;
+        QString folder;
+    };
+    const QList<Case> cases{
+        {MainButton::ModuleDocuments, dataRoot() + "/MODULE_DATA/Maker/" + text(texts::ModuleDocumentsFolder)},
+        {MainButton::CustomerDocuments, users() + "/5_new/" + text(texts::CustomerDocumentsFolder)},
+    };
+    for (const Case& c : cases) {
+        const std::size_t before = dialogs().log().size();
+        dialogs().answer(Answer::Ok);
+        click(c.button);
+        ASSERT_EQ(dialogs().log().size(), before + 1) << c.button;
+        const platform::dialogs::LoggedDialog& shown = dialogs().log().back();
+        EXPECT_EQ(shown.text, text(texts::FolderCannotOpen) + '\n' + c.folder);
+        EXPECT_EQ(shown.icon, platform::dialogs::Icon::Warning);
+        EXPECT_TRUE(QFileInfo(c.folder).isDir());
+    }
+}
+
 // End to end
 
 TEST_F(CustomerCommandsTest, ACustomerMadeSavedRenamedAndLaidOutIsTheSameAfterARestart)

@@ -25,6 +25,8 @@ protected:
     bool ended() const { return runtime_->ending.ended(); }
     // What the program asked the desktop to open.
     const QStringList& shellOpened() const { return shellOpened_->opened; }
+    // As a bare window manager: nothing opens folders or pages.
+    void desktopOpensNothing() { shellOpened_->opens = false; }
 
     QString home() const { return dir_.path() + "/home"; }
     QString programFolder() const { return dir_.path() + "/program"; }

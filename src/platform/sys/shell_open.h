@@ -26,9 +26,10 @@ public:
     bool open(const QString& target) override
     {
         opened << target;
-        return true;
+        return opens;
     }
     QStringList opened;
+    bool opens = true; // false: a desktop with no opener
 };
 
 } // namespace platform::sys

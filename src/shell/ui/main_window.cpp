@@ -157,9 +157,7 @@ void FrmMain::Form_QueryUnload(bool& cancel, CloseReason reason)
 
 void FrmMain::MnuUpdateInternet_Click()
 {
-    if (!services::ShellOpen(*program_.runtime.shellOpen, DownloadPage))
-        platform::dialogs::inform(program_.dialogs(), program_.langText(texts::PageCannotOpen) + "\n" + DownloadPage,
-                                  services::ProgramTitle, Icon::Warning);
+    services::ShellOpenTelling(program_, DownloadPage, texts::PageCannotOpen);
 }
 
 void FrmMain::MnuSaveFolderSel_Click()

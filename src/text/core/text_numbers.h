@@ -515,6 +515,7 @@ inline constexpr int SettingNotSaved = 802;
 
 // Main window, data folder, backup and import
 inline constexpr int PageCannotOpen = 803;
+inline constexpr int FolderCannotOpen = 830; // followed by the folder
 inline constexpr int OwnCatalogueFolder = 804;
 inline constexpr int MergeQuestion = 805;
 inline constexpr int ReplaceQuestion = 806;
