@@ -12,6 +12,7 @@
 #include "platform/usb/emulator_socket.h"
 #include "platform/usb/fake_transport.h"
 #include "platform/usb/instrument_transport.h"
+#include "services/core/program_identity.h"
 #include "support/program_fixture.h"
 #include "support/time_zone.h"
 
@@ -203,8 +204,10 @@ protected:
     {
         ProgramFixture::SetUp();
         program().lang.LangText.reset();
-        for (int number : {563, 567, 568, 570, 571, 572, 573, 574, 950, 966, 967})
+        for (int number : {563, 567, 568, 570, 571, 572, 573, 574, 818, 822, 823, 824, 828, 829, 950, 966, 967})
             program().lang.LangText.set(number, QString("T%1").arg(number));
+        for (int label : {819, 820, 821})
+            program().lang.LangText.set(label, QString("T%1 %2").arg(label).arg("%1"));
     }
 
     // In the home folder; dated `written` if given.
@@ -613,11 +616,12 @@ TEST_F(EmulatorFirmwareTest, BadImageIsRefusedBeforeAnythingIsSent)
         QByteArray file;
         QString message;
     };
+    const QString file = "T819 " + home() + "/QTA.MOT";
     const QList<Case> cases{
-        {withLine(3, badChecksum), "T571\n\n[" + home() + "/QTA.MOT: 3]"},
-        {withLine(2, "S1130000G0"), "T571\n\n[" + home() + "/QTA.MOT: 2]"},
-        {withLine(2, srec('1', data(0, 28))), "T966\n\n[" + home() + "/QTA.MOT: 2]"},  // records too long for the instrument
-        {header + "\r\n" + ending + "\r\n", "T571\n\n[" + home() + "/QTA.MOT]"},
+        {withLine(3, badChecksum), "T818\n\n" + file + "\nT820 3\nT821 T822"},
+        {withLine(2, "S1130000G0"), "T818\n\n" + file + "\nT820 2\nT821 T823"},
+        {withLine(2, srec('1', data(0, 28))), "T966\n\n" + file + "\nT820 2"},  // records too long for the instrument
+        {header + "\r\n" + ending + "\r\n", "T818\n\n" + file + "\nT821 T829"},
     };
     serve("");
     ASSERT_TRUE(instrument::openReporting(program(), link(), false));
@@ -626,11 +630,15 @@ TEST_F(EmulatorFirmwareTest, BadImageIsRefusedBeforeAnythingIsSent)
         dialogs().answer(Answer::Ok, c.message);
         EXPECT_EQ(transfer(link(), image), FirmwareTransfer::Outcome::ImageRefused);
     }
-    dialogs().answer(Answer::Ok, "T571\n\n[" + home() + "/QTC400.MOT]");
+    dialogs().answer(Answer::Ok, "T571\n\nT819 " + home() + "/QTC400.MOT");
     EXPECT_EQ(transfer(link(), home() + "/QTC400.MOT"), FirmwareTransfer::Outcome::ImageRefused);
     EXPECT_FALSE(ended());
     EXPECT_TRUE(server().hostLog().isEmpty());
-    EXPECT_EQ(dialogs().texts().size(), 5);
+    ASSERT_EQ(dialogs().log().size(), 5u);
+    for (const platform::dialogs::LoggedDialog& shown : dialogs().log()) {
+        EXPECT_EQ(shown.title, services::ProgramTitle) << shown.text.toStdString(); // not the instrument's fault
+        EXPECT_EQ(shown.icon, platform::dialogs::Icon::Warning);
+    }
 }
 
 } // namespace

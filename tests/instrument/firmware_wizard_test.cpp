@@ -213,20 +213,20 @@ struct UnsoundImage {
     const char* name;
     QByteArray image;
     int text;
-    QString place; // after the image's path
+    QString place; // the lines after the image's path
 };
 
 void PrintTo(const UnsoundImage& c, std::ostream* out) { *out << c.name; }
 
 class UnsoundImages : public WizardTest, public ::testing::WithParamInterface<UnsoundImage> {};
 
-// The refusal names the file and what to do;
-// nothing is sent and start-up goes on.
+// The refusal says what to do and names the file, the
+// line and the damage; nothing is sent and start-up goes on.
 TEST_P(UnsoundImages, AreRefusedBeforeTheUpdateIsOffered)
 {
     const UnsoundImage& c = GetParam();
     serve({}, c.image);
-    dialogs().answer(platform::dialogs::Answer::Ok, program().langText(c.text) + "\n\n[" + home() + "/QTA.MOT" + c.place);
+    dialogs().answer(platform::dialogs::Answer::Ok);
     bool offered = false;
     QTimer watcher;
     // Note and close an offer, so start-up goes on.
@@ -239,17 +239,37 @@ TEST_P(UnsoundImages, AreRefusedBeforeTheUpdateIsOffered)
     watcher.start(5);
     EXPECT_TRUE(runMain({}));
     EXPECT_FALSE(dialogs().pending());
+    ASSERT_EQ(dialogs().log().size(), 1u);
+    const platform::dialogs::LoggedDialog& shown = dialogs().log().front();
+    EXPECT_EQ(shown.text, program().langText(c.text) + "\n\nFile: " + home() + "/QTA.MOT" + c.place);
+    EXPECT_EQ(shown.title, "KVT-2700"); // the instrument is not at fault
+    EXPECT_EQ(shown.icon, platform::dialogs::Icon::Warning);
     EXPECT_FALSE(offered);
     expectStartUpWentOn();
     EXPECT_EQ(server().hostLog(), QList<QByteArray>{"#DATE"});
 }
 
+QByteArray damaged(const QByteArray& sound, const QByteArray& made)
+{
+    QByteArray image = Image;
+    return image.replace(sound, made);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Images, UnsoundImages,
-    ::testing::Values(UnsoundImage{"NoImage", "S1 is not a record\r\n", texts::FileUnreadable, ": 1]"},
+    ::testing::Values(UnsoundImage{"Checksum", damaged("S9030000FC", "S9030000FB"), texts::ImageDamaged,
+                                   "\nLine: 6\nDamage: The checksum does not match the bytes of the record."},
+                      UnsoundImage{"HexDigits", damaged("090A0B", "090a0B"), texts::ImageDamaged,
+                                   "\nLine: 2\nDamage: The record is not written in pairs of hexadecimal digits (0-9, A-F)."},
+                      UnsoundImage{"ByteCount", damaged("S1131020", "S1141020"), texts::ImageDamaged,
+                                   "\nLine: 4\nDamage: The byte count does not match the length of the record."},
+                      UnsoundImage{"RecordType", damaged("S1131030", "S4131030"), texts::ImageDamaged,
+                                   "\nLine: 5\nDamage: The line is not a record of a known type (S0 to S3, S5 to S9)."},
+                      UnsoundImage{"NoData", "S00600004844521B\r\nS9030000FC\r\n", texts::ImageDamaged,
+                                   "\nDamage: The file holds no data records (S1, S2 or S3), so there is nothing to write."},
                       // 74 characters; the instrument takes 65.
                       UnsoundImage{"RecordsTooLong", Image.left(18) + "S1230000" + QByteArray(64, '0') + "DC\r\n" + Image.mid(18),
-                                   texts::RecordsTooLong, ": 2]"}),
+                                   texts::RecordsTooLong, "\nLine: 2"}),
     [](const ::testing::TestParamInfo<UnsoundImage>& info) { return std::string(info.param.name); });
 
 class WizardTextsTest : public ProgramFixture {

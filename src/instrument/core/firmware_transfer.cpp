@@ -112,8 +112,7 @@ FirmwareTransfer::Result FirmwareTransfer::FirmwareWrite(const QString& imagePat
     if (const auto* fault = std::get_if<SRecordFault>(&reading)) {
         Result refused;
         refused.outcome = Outcome::ImageRefused;
-        refused.imagePlace = faultPlace(imagePath, *fault);
-        refused.imageFault = fault->kind;
+        refused.imageFault = *fault;
         return refused;
     }
     try {

@@ -38,8 +38,7 @@ public:
     };
     struct Result {
         Outcome outcome = Outcome::Written;
-        QString imagePlace;                   // ImageRefused: "[path: line]", or "[path]"
-        SRecordFault::Kind imageFault = SRecordFault::Kind::CannotRead; // ImageRefused: why
+        SRecordFault imageFault;              // ImageRefused: why and where
         int fault = 0;                        // Failed: text of the refusal or missing reply
         SendOutcome send = SendOutcome::Sent; // Failed by a send: why (no fault text)
         bool memoryTouched = false;           // Failed after an erase step went out

@@ -1,9 +1,6 @@
 #include "instrument/core/srecord_image.h"
 
 #include "platform/files/whole_read.h"
-#include "platform/numbers/number_text.h"
-
-#include <QDir>
 
 #include <algorithm>
 #include <array>
@@ -106,14 +103,6 @@ SRecordReading readSRecordImageFile(const QString& path)
     if (!bytes)
         return SRecordFault{Kind::CannotRead, 0};
     return readSRecordImage(*bytes);
-}
-
-QString faultPlace(const QString& imagePath, const SRecordFault& fault)
-{
-    QString where = QDir::toNativeSeparators(imagePath);
-    if (fault.line > 0)
-        where += ": " + platform::numbers::general(fault.line);
-    return "[" + where + "]";
 }
 
 } // namespace instrument

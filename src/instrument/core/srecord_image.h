@@ -39,9 +39,6 @@ using SRecordReading = std::variant<SRecordImage, SRecordFault>;
 SRecordReading readSRecordImage(QByteArrayView fileBytes);
 SRecordReading readSRecordImageFile(const QString& path);
 
-// For messages: "[path: line]", or "[path]".
-QString faultPlace(const QString& imagePath, const SRecordFault& fault);
-
 // S7, S8 or S9.
 bool isTermination(QByteArrayView record);
 

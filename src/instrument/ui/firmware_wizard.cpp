@@ -1,6 +1,7 @@
 #include "instrument/ui/firmware_wizard.h"
 
 #include "instrument/core/usb_link.h"
+#include "instrument/image_refusal.h"
 #include "instrument/link_report.h"
 #include "platform/numbers/number_text.h"
 #include "platform/sys/event_pump.h"
@@ -31,12 +32,6 @@ void leaveWizard(Program& program)
     program.firmware.UpdateRunning = false;
 }
 
-void tellImageRefused(services::ProgramBasics& program, SRecordFault::Kind fault, const QString& place)
-{
-    // Overlong records mean another model's image, not damage.
-    showFault(program, fault == SRecordFault::Kind::LineLength ? texts::RecordsTooLong : texts::FileUnreadable, place);
-}
-
 FirmwareTransfer::Outcome writeFirmwareTelling(services::ProgramBasics& program, FirmwareTransfer& transfer,
                                                const QString& imagePath)
 {
@@ -45,7 +40,7 @@ FirmwareTransfer::Outcome writeFirmwareTelling(services::ProgramBasics& program,
     case FirmwareTransfer::Outcome::Written:
         break;
     case FirmwareTransfer::Outcome::ImageRefused:
-        tellImageRefused(program, result.imageFault, result.imagePlace);
+        tellImageRefused(program, imagePath, result.imageFault);
         break;
     case FirmwareTransfer::Outcome::Failed: {
         const QString incomplete = result.memoryTouched ? program.langText(texts::FirmwareIncomplete) : QString();

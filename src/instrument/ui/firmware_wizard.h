@@ -25,9 +25,6 @@ QString startScreenCaption(int major, int minor, int revision);
 void closeWizardLink(Program& program);
 void leaveWizard(Program& program);
 
-// Told with its "[path: line]"; nothing was sent.
-void tellImageRefused(services::ProgramBasics& program, SRecordFault::Kind fault, const QString& place);
-
 // Over the link start-up left open. A failure ends the
 // program; an unsound image is told, and nothing sent.
 FirmwareTransfer::Outcome runWizardTransfer(Program& program, FirmwareTransfer::ProgressFunction progress);

@@ -1,7 +1,7 @@
 #include "instrument/ui/startup_update_window.h"
 
+#include "instrument/image_refusal.h"
 #include "instrument/link_report.h"
-#include "instrument/ui/firmware_wizard.h"
 #include "instrument/ui/firmware_wizard_screens.h"
 #include "platform/sys/event_pump.h"
 #include "program.h"
@@ -29,7 +29,7 @@ FirmwareDecision checkFirmwareTelling(services::ProgramBasics& program, UsbLink&
         showReadFailure(program, decision.reply);
         program.end();
     case FirmwareDecision::Outcome::ImageRefused:
-        tellImageRefused(program, decision.imageFault.kind, faultPlace(decision.imagePath, decision.imageFault));
+        tellImageRefused(program, decision.imagePath, decision.imageFault);
         break;
     }
     return decision;

@@ -645,6 +645,15 @@ inline constexpr int PrinterNotAccepting = 936;
 
 // Instrument
 inline constexpr int RecordsTooLong = 966; // followed by the image file and line; says what to do
+inline constexpr int ImageDamaged = 818;     // followed by the image file, line and damage; says what to do
+inline constexpr int ImageFile = 819;        // %1: the image file
+inline constexpr int ImageLine = 820;        // %1: the line number
+inline constexpr int ImageDamage = 821;      // %1: one of the Damaged texts
+inline constexpr int DamagedChecksum = 822;
+inline constexpr int DamagedHexDigits = 823;
+inline constexpr int DamagedByteCount = 824;
+inline constexpr int DamagedRecordType = 828;
+inline constexpr int DamagedNoData = 829;
 inline constexpr int CheckConnection = 967;
 
 // Data-view page
